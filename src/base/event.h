@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <source_location>
+#include <utility>
+#include <vector>
+
+#include "base/log.h"
+#include "base/subscription.h"
+
+namespace asteron {
+
+/// A callback without arguments; it may be empty.
+using Action = std::function<void()>;
+
+/// A list of handlers, raised in the order they were added. Handlers may be added and removed while it is raised: a new
+/// one waits for the next raise, a removed one is skipped. A handler that throws is logged and the others still run.
+template <class... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    /// Adds a handler for as long as the event lives.
+    void Add(Handler handler, std::source_location place = std::source_location::current()) {
+        Append(std::move(handler), place);
+    }
+
+    /// Adds a handler for as long as the result is kept.
+    [[nodiscard]] Subscription Subscribe(Handler handler,
+                                         std::source_location place = std::source_location::current()) {
+        return Subscription(Append(std::move(handler), place));
+    }
+
+    void Clear() {
+        for (const auto& entry : entries) {
+            entry->isCancelled = true;
+        }
+        entries.clear();
+    }
+
+    void operator()(Args... args) const {
+        const auto raised = entries;
+        for (const auto& entry : raised) {
+            if (!entry->isCancelled) {
+                Guarded([&] { entry->handler(args...); }, entry->place);
+            }
+        }
+    }
+
+private:
+    struct Entry : Subscription::Link {
+        Handler handler;
+        std::source_location place;
+    };
+
+    std::shared_ptr<Entry> Append(Handler handler, std::source_location place) {
+        std::erase_if(entries, [](const auto& entry) { return entry->isCancelled; });
+        auto entry = std::make_shared<Entry>();
+        entry->isCancelled = !handler;
+        entry->handler = std::move(handler);
+        entry->place = place;
+        entries.push_back(entry);
+        return entry;
+    }
+
+    std::vector<std::shared_ptr<Entry>> entries;
+};
+
+}  // namespace asteron

@@ -1,0 +1,74 @@
+#include "base/log.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace asteron::Log {
+namespace {
+
+constexpr std::array kLevelNames{"info", "warning", "error", "exception"};
+
+struct Listener : Subscription::Link {
+    std::function<void(Level, std::string_view)> hear;
+};
+
+Level InitialPrintedLevel() {
+    const char* setting = std::getenv("ASTERON_LOG");
+    return setting != nullptr && std::string_view(setting) == "info" ? Level::Info : Level::Warning;
+}
+
+struct Sink {
+    std::recursive_mutex mutex;
+    Level printedLevel = InitialPrintedLevel();
+    std::vector<std::shared_ptr<Listener>> listeners;
+};
+
+// Never destroyed: other statics may log while the process exits.
+Sink& TheSink() {
+    static Sink& sink = *new Sink;
+    return sink;
+}
+
+}  // namespace
+
+void Write(Level level, std::string_view line) {
+    Sink& sink = TheSink();
+    const std::scoped_lock lock(sink.mutex);
+    if (level >= sink.printedLevel) {
+        std::fputs(fmt::format("{}: {}\n", kLevelNames[static_cast<size_t>(level)], line).c_str(), stderr);
+    }
+    for (const auto& listener : std::vector(sink.listeners)) {
+        if (!listener->isCancelled) {
+            listener->hear(level, line);
+        }
+    }
+}
+
+void SetPrintedLevel(Level level) {
+    const std::scoped_lock lock(TheSink().mutex);
+    TheSink().printedLevel = level;
+}
+
+Subscription Listen(std::function<void(Level, std::string_view)> listener) {
+    Sink& sink = TheSink();
+    const std::scoped_lock lock(sink.mutex);
+    std::erase_if(sink.listeners, [](const auto& entry) { return entry->isCancelled; });
+    sink.listeners.push_back(std::make_shared<Listener>());
+    sink.listeners.back()->hear = std::move(listener);
+    return Subscription(sink.listeners.back());
+}
+
+void Exception(const std::exception& error, std::string_view place) {
+    Write(Level::Exception, fmt::format("{} (in {})", error.what(), place));
+}
+
+void Exception(const std::exception& error, std::source_location place) {
+    Exception(error, fmt::format("{}:{}", std::filesystem::path(place.file_name()).filename().string(), place.line()));
+}
+
+}  // namespace asteron::Log

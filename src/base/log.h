@@ -1,0 +1,59 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <source_location>
+#include <string_view>
+
+#include <fmt/core.h>
+
+#include "base/subscription.h"
+
+namespace asteron {
+
+/// The process's log, safe to write from any thread. Tokens, session ids and keys never go into it.
+namespace Log {
+
+enum class Level { Info, Warning, Error, Exception };
+
+void Write(Level level, std::string_view line);
+
+/// Lines below this level reach the listeners but not the terminal. It starts at `Warning`, or at `Info` when the
+/// environment sets ASTERON_LOG=info.
+void SetPrintedLevel(Level level);
+
+/// Hears every line, on the thread that wrote it.
+[[nodiscard]] Subscription Listen(std::function<void(Level, std::string_view)> listener);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Info, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Warning, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Error, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+/// A programming error that was caught at the edge of a callback. Tests and scripted plays fail on it.
+void Exception(const std::exception& error, std::string_view place);
+void Exception(const std::exception& error, std::source_location place = std::source_location::current());
+
+}  // namespace Log
+
+/// Runs `callback`; what it throws is logged with `place` and goes no further.
+template <class Callback>
+void Guarded(Callback&& callback, std::source_location place = std::source_location::current()) {
+    try {
+        callback();
+    } catch (const std::exception& error) {
+        Log::Exception(error, place);
+    }
+}
+
+}  // namespace asteron

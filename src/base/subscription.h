@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+namespace asteron {
+
+/// Keeps a handler on an event until it is cancelled, replaced or destroyed. It may outlive the event.
+class Subscription {
+public:
+    struct Link {
+        bool isCancelled = false;
+    };
+
+    Subscription() = default;
+    explicit Subscription(std::weak_ptr<Link> link) : link(std::move(link)) {}
+    Subscription(Subscription&&) noexcept = default;
+    ~Subscription() { Cancel(); }
+
+    Subscription& operator=(Subscription&& other) noexcept {
+        Cancel();
+        link = std::move(other.link);
+        return *this;
+    }
+
+    void Cancel() {
+        if (const auto live = link.lock()) {
+            live->isCancelled = true;
+        }
+        link.reset();
+    }
+
+private:
+    std::weak_ptr<Link> link;
+};
+
+}  // namespace asteron
