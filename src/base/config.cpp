@@ -1,0 +1,75 @@
+#include "base/config.h"
+
+#include <mutex>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "base/files.h"
+#include "base/json.h"
+#include "base/paths.h"
+
+namespace asteron::Config {
+namespace {
+
+constexpr std::string_view kDefaultsFile = "config.json";
+constexpr std::string_view kPathSuffix = "_file";
+
+std::mutex mutex;
+
+Json& Settings() {
+    static Json settings = Files::ReadJson(Paths::Content() / kDefaultsFile);
+    return settings;
+}
+
+Json& Setting(std::string_view name) {
+    if (!Settings().Contains(name)) {
+        throw std::out_of_range(fmt::format("there is no setting \"{}\"", name));
+    }
+    return Settings()[name];
+}
+
+Json Copy(std::string_view name) {
+    const std::scoped_lock lock(mutex);
+    return Setting(name);
+}
+
+}  // namespace
+
+void Load(const std::filesystem::path& file) {
+    const Json overrides = Files::ReadJson(file);
+    if (!overrides.IsObject()) {
+        throw FileError(file, "the settings must be a JSON object");
+    }
+    const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+    const std::scoped_lock lock(mutex);
+    for (const auto& [name, value] : overrides.Members()) {
+        if (!Settings().Contains(name)) {
+            throw FileError(file, fmt::format("there is no setting \"{}\"", name));
+        }
+        Setting(name) = name.ends_with(kPathSuffix) ? Json((folder / value.AsString()).string()) : value;
+    }
+}
+
+std::string Get(std::string_view name) {
+    return Copy(name).AsString();
+}
+
+int GetInt(std::string_view name) {
+    return Copy(name).AsInt();
+}
+
+bool GetBool(std::string_view name) {
+    return Copy(name).AsBool();
+}
+
+std::filesystem::path GetPath(std::string_view name) {
+    return Paths::Data() / Get(name);
+}
+
+void Set(std::string_view name, std::string value) {
+    const std::scoped_lock lock(mutex);
+    Setting(name) = std::move(value);
+}
+
+}  // namespace asteron::Config

@@ -1,0 +1,100 @@
+#include "base/files.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <system_error>
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include "base/json.h"
+
+namespace asteron {
+namespace {
+
+constexpr size_t kReadBlockSize = 16 * 1024;
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+FileError SystemError(const std::filesystem::path& path, std::string_view attempt, int code = errno) {
+    return {path, fmt::format("cannot {}: {}", attempt, std::generic_category().message(code))};
+}
+
+bool WriteDurably(int descriptor, std::string_view bytes) {
+    const File file(fdopen(descriptor, "wb"), std::fclose);
+    return file && (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size()) &&
+           std::fflush(file.get()) == 0 && fdatasync(descriptor) == 0;
+}
+
+}  // namespace
+
+FileError::FileError(const std::filesystem::path& path, std::string_view problem)
+    : std::runtime_error(fmt::format("{}: {}", path.string(), problem)) {}
+
+std::string Files::Read(const std::filesystem::path& path) {
+    const File file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file) {
+        throw SystemError(path, "read");
+    }
+    std::string bytes;
+    std::array<char, kReadBlockSize> block;
+    while (const size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
+        bytes.append(block.data(), count);
+    }
+    if (std::ferror(file.get())) {
+        throw SystemError(path, "read");
+    }
+    return bytes;
+}
+
+std::optional<std::string> Files::TryRead(const std::filesystem::path& path) {
+    try {
+        return Read(path);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+Json Files::ReadJson(const std::filesystem::path& path) {
+    try {
+        return Json::Parse(Read(path));
+    } catch (const std::invalid_argument& error) {
+        throw FileError(path, error.what());
+    }
+}
+
+void Files::Write(const std::filesystem::path& path, std::string_view bytes) {
+    std::error_code folderError;
+    std::filesystem::create_directories(std::filesystem::absolute(path).parent_path(), folderError);
+    if (folderError) {
+        throw SystemError(path, "write", folderError.value());
+    }
+    std::string temporary = path.string() + ".XXXXXX";
+    const int descriptor = mkstemp(temporary.data());
+    if (descriptor < 0) {
+        throw SystemError(path, "write");
+    }
+    if (!WriteDurably(descriptor, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int code = errno;
+        std::remove(temporary.c_str());
+        throw SystemError(path, "write", code);
+    }
+}
+
+std::vector<std::filesystem::path> Files::List(const std::filesystem::path& folder, std::string_view extension) {
+    std::vector<std::filesystem::path> files;
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, missing)) {
+        if (entry.is_regular_file() && (extension.empty() || entry.path().extension() == extension)) {
+            files.push_back(entry.path());
+        }
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+}  // namespace asteron

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace asteron {
+
+class Json;
+
+/// Its message is one line that starts with the file's path.
+class FileError : public std::runtime_error {
+public:
+    FileError(const std::filesystem::path& path, std::string_view problem);
+};
+
+/// Whole files as strings of bytes. Failures throw `FileError`.
+namespace Files {
+
+std::string Read(const std::filesystem::path& path);
+/// None when the file is missing or cannot be read.
+std::optional<std::string> TryRead(const std::filesystem::path& path);
+Json ReadJson(const std::filesystem::path& path);
+
+/// Makes the folders, writes a temporary file that only the user can read, and renames it: a crash leaves the old
+/// content or the new, never a mixture.
+void Write(const std::filesystem::path& path, std::string_view bytes);
+
+/// The files below `folder` with this extension (".xml"; empty for all), sorted. A missing folder has none.
+std::vector<std::filesystem::path> List(const std::filesystem::path& folder, std::string_view extension = {});
+
+}  // namespace Files
+}  // namespace asteron

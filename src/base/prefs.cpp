@@ -1,0 +1,112 @@
+#include "base/prefs.h"
+
+#include "base/files.h"
+#include "base/json.h"
+#include "base/log.h"
+#include "base/paths.h"
+
+namespace asteron::Prefs {
+namespace {
+
+constexpr std::string_view kFileName = "settings.json";
+constexpr std::string_view kDamagedFileName = "settings.damaged.json";
+
+struct Store {
+    std::filesystem::path folder;
+    Json values;
+    bool isChanged = false;
+};
+
+Json Load(const std::filesystem::path& folder) {
+    const auto text = Files::TryRead(folder / kFileName);
+    if (!text) {
+        return Json::Object();
+    }
+    if (auto values = Json::TryParse(*text); values && values->IsObject()) {
+        return std::move(*values);
+    }
+    Log::Warning("{}: damaged; it is set aside and the defaults apply", (folder / kFileName).string());
+    std::error_code ignored;
+    std::filesystem::rename(folder / kFileName, folder / kDamagedFileName, ignored);
+    return Json::Object();
+}
+
+/// The settings of the current data folder.
+Store& Current() {
+    static Store store;
+    if (store.values.IsNull() || store.folder.native() != Paths::Data().native()) {
+        store = {Paths::Data(), Load(Paths::Data())};
+    }
+    return store;
+}
+
+const Json& Get(std::string_view key) {
+    return std::as_const(Current().values)[key];
+}
+
+void Set(std::string_view key, Json value) {
+    if (Get(key) != value) {
+        Current().values.Set(key, std::move(value));
+        Current().isChanged = true;
+    }
+}
+
+}  // namespace
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return Get(key).IsString() ? Get(key).AsString() : std::string(fallback);
+}
+
+int GetInt(std::string_view key, int fallback) {
+    return Get(key).IsInteger() ? Get(key).AsInt() : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    return Get(key).IsNumber() ? Get(key).AsFloat() : fallback;
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    Set(key, value);
+}
+
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+bool HasKey(std::string_view key) {
+    return Current().values.Contains(key);
+}
+
+void DeleteKey(std::string_view key) {
+    if (Current().values.Remove(key)) {
+        Current().isChanged = true;
+    }
+}
+
+void DeleteAll() {
+    Current().values = Json::Object();
+    Current().isChanged = true;
+}
+
+void Save() {
+    Store& store = Current();
+    if (!std::exchange(store.isChanged, false)) {
+        return;
+    }
+    try {
+        Files::Write(store.folder / kFileName, store.values.DumpPretty());
+    } catch (const FileError& error) {
+        Log::Error("{}", error.what());
+    }
+}
+
+void Reload() {
+    Current().values = Load(Paths::Data());
+    Current().isChanged = false;
+}
+
+}  // namespace asteron::Prefs
