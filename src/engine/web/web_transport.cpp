@@ -1,0 +1,39 @@
+#include "engine/web/web_transport.h"
+
+#include "base/config.h"
+#include "base/crypto.h"
+#include "base/files.h"
+
+namespace asteron {
+namespace {
+
+std::shared_ptr<WebTransport>& Current() {
+    static std::shared_ptr<WebTransport> transport;
+    return transport;
+}
+
+}  // namespace
+
+CertPublicKey CertPublicKey::Pinned() {
+    const std::string pem = Files::TryRead(Config::GetPath("pinned_certificate_file")).value_or("");
+    return {Crypto::CertificatePublicKey(pem).value_or("")};
+}
+
+void Web::SetTransport(std::shared_ptr<WebTransport> transport) {
+    Current() = std::move(transport);
+}
+
+WebTransport& Web::Transport() {
+    if (!Current()) {
+        Current() = MakeCurlTransport();
+    }
+    return *Current();
+}
+
+void Web::Poll(float realSeconds) {
+    if (const auto transport = Current()) {
+        transport->Poll(realSeconds);
+    }
+}
+
+}  // namespace asteron
