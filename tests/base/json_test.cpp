@@ -1,0 +1,53 @@
+#include "base/json.h"
+
+#include <climits>
+
+#include <gtest/gtest.h>
+
+namespace asteron {
+namespace {
+
+TEST(Json, KeepsKeyOrderEveryDigitAndNull) {
+    const std::string digits(400, '9');
+    const std::string text = R"({"z":)" + digits + R"(,"a":[-)" + digits +
+                             R"(,18446744073709551615,-5,1.5,2.0,null,"",true],"글":"\"\\\n\u0001😀","m":{}})";
+    const Json json = Json::Parse("\xEF\xBB\xBF" + text + "\n");
+    EXPECT_EQ(json.Dump(), text);
+    EXPECT_EQ(Json::Parse(json.DumpPretty()), json);
+    EXPECT_EQ(json["z"].AsBigInteger(), BigInteger::Pow(10, 400) - 1);
+    EXPECT_EQ(Json::Object({{"rate", 0.1f}, {"ids", Json::Array(std::vector{1, 2})}}).Dump(),
+              R"({"rate":0.1,"ids":[1,2]})");
+}
+
+TEST(Json, ReadsLeniently) {
+    const Json json = Json::Parse(R"({"text":"12","big":"99999999999999999999","real":2.5,"flag":"TRUE","on":true})");
+    EXPECT_EQ(json["text"].AsInt(), 12);
+    EXPECT_EQ(json["big"].AsInt(), INT_MAX);
+    EXPECT_EQ(json["real"].AsInt(), 2);
+    EXPECT_TRUE(json["flag"].AsBool());
+    EXPECT_EQ(json["flag"].AsInt(7), 7);
+    EXPECT_EQ(json["on"].AsString(), "True");
+    EXPECT_EQ(json["missing"]["deeper"][0].AsString("none"), "none");
+}
+
+TEST(Json, RefusesBrokenText) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "{", "[1,]", "{} x", "\"\xFF\"", std::string(9999, '[')}) {
+        EXPECT_EQ(Json::TryParse(text), std::nullopt) << text.substr(0, 10);
+    }
+}
+
+TEST(BigInteger, TruncatesTowardZeroAndRefusesBadInput) {
+    EXPECT_EQ(BigInteger(-7) / 2, -3);
+    EXPECT_EQ(BigInteger(-7) % 2, -1);
+    EXPECT_EQ(BigInteger(-2.9), -2);
+    EXPECT_EQ((-BigInteger::Pow(10, 30)).ToInt(), INT_MIN);
+    EXPECT_NEAR(BigInteger::Pow(10, 400).Log10(), 400, 1e-9);
+    EXPECT_THROW(BigInteger(1) / 0, std::domain_error);
+    for (const char* text : {"", "-", "1 2", "1.0", "0x1"}) {
+        EXPECT_EQ(BigInteger::TryParse(text), std::nullopt) << text;
+    }
+}
+
+}  // namespace
+}  // namespace asteron

@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+
+#include "base/config.h"
+#include "base/files.h"
+#include "base/paths.h"
+#include "base/prefs.h"
+
+namespace asteron {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Prefs, OnlySavedValuesSurviveAndKeepTheirTypes) {
+    Prefs::SetFloat("BGMVolume", 0.3f);
+    Prefs::SetString("Language", "7");
+    Prefs::Save();
+    Prefs::SetInt("Unsaved", 1);
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetFloat("BGMVolume"), 0.3f);
+    EXPECT_EQ(Prefs::GetString("Language"), "7");
+    EXPECT_EQ(Prefs::GetInt("Language", -1), -1);
+    EXPECT_FALSE(Prefs::HasKey("Unsaved"));
+}
+
+TEST(Prefs, ADamagedFileIsSetAside) {
+    Files::Write(Paths::Data() / "settings.json", R"({"SkillAuto": 0)");
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("SkillAuto", 1), 1);
+    EXPECT_EQ(Files::Read(Paths::Data() / "settings.damaged.json"), R"({"SkillAuto": 0)");
+}
+
+TEST(Files, AFailedWriteNamesTheFileAndLeavesNothingBehind) {
+    const auto folder = Paths::Data() / "writes";
+    Files::Write(folder / "taken/file", "x");
+    EXPECT_THAT([&] { Files::Write(folder / "taken", "y"); }, ThrowsMessage<FileError>(HasSubstr("writes/taken:")));
+    EXPECT_THAT(Files::List(folder), testing::ElementsAre(folder / "taken/file"));
+}
+
+TEST(Config, AFileOverridesOnlyWhatItNames) {
+    const std::string key = Config::Get("request_key");
+    const auto file = Paths::Data() / "other/config.json";
+    Files::Write(file, R"({"pinned_certificate_file": "pin.pem"})");
+    Config::Load(file);
+    EXPECT_EQ(Config::GetPath("pinned_certificate_file"), Paths::Data() / "other/pin.pem");
+    EXPECT_EQ(Config::Get("request_key"), key);
+
+    Files::Write(file, R"({"game_sever_url": ""})");
+    EXPECT_THAT([&] { Config::Load(file); }, ThrowsMessage<FileError>(HasSubstr("game_sever_url")));
+}
+
+}  // namespace
+}  // namespace asteron
