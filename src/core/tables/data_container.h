@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "base/ordered_map.h"
+
+namespace asteron {
+
+/// One entry of a bundle. The bytes of a table or of the version list are UTF-8 text.
+struct DataMeta {
+    std::string name;
+    std::string bytes;
+};
+
+/// The entries of one bundle by name.
+struct DataContainer {
+    OrderedMap<std::string, DataMeta> table;
+};
+
+}  // namespace asteron
