@@ -35,7 +35,8 @@ std::array<float, 3> VectorComponents(const Json& json) {
         ThrowMisfit(json, "a vector");
     }
     std::string text = json.AsString();
-    std::ranges::replace_if(text, [](char letter) { return kVectorSeparators.find(letter) != std::string_view::npos; }, ' ');
+    std::ranges::replace_if(
+        text, [](char letter) { return kVectorSeparators.find(letter) != std::string_view::npos; }, ' ');
 
     std::array<float, 3> components{};
     std::size_t count = 0;

@@ -41,10 +41,15 @@ void ReadJson(const Json& json, DateTime& value);
 void ReadJson(const Json& json, Vector2& value);
 void ReadJson(const Json& json, Vector3& value);
 void ReadJson(const Json& json, Json& value);
-template <class T> requires std::is_enum_v<T> void ReadJson(const Json& json, T& value);
-template <class T> void ReadJson(const Json& json, std::optional<T>& value);
-template <class T> void ReadJson(const Json& json, std::vector<T>& values);
-template <DescribedRecord T> void ReadJson(const Json& json, T& record);
+template <class T>
+    requires std::is_enum_v<T>
+void ReadJson(const Json& json, T& value);
+template <class T>
+void ReadJson(const Json& json, std::optional<T>& value);
+template <class T>
+void ReadJson(const Json& json, std::vector<T>& values);
+template <DescribedRecord T>
+void ReadJson(const Json& json, T& record);
 
 Json ToJson(const std::string& value);
 Json ToJson(const char* value);
@@ -59,10 +64,15 @@ Json ToJson(Vector2 value);
 Json ToJson(Vector3 value);
 Json ToJson(const Json& value);
 /// An enumeration is written as its number.
-template <class T> requires std::is_enum_v<T> Json ToJson(T value);
-template <class T> Json ToJson(const std::optional<T>& value);
-template <class T> Json ToJson(const std::vector<T>& values);
-template <DescribedRecord T> Json ToJson(const T& record);
+template <class T>
+    requires std::is_enum_v<T>
+Json ToJson(T value);
+template <class T>
+Json ToJson(const std::optional<T>& value);
+template <class T>
+Json ToJson(const std::vector<T>& values);
+template <DescribedRecord T>
+Json ToJson(const T& record);
 
 /// Throws, naming the field, when a value does not fit. Null gives an empty text, list, record or date-time, but is no
 /// number, boolean, enumeration or vector.
@@ -106,10 +116,12 @@ void AddField(RecordLayout& layout, std::string name, const void* record, const 
 template <class T, template <class...> class List, class... Members>
 RecordLayout MakeLayout(List<Members...>) {
     const T record{};
-    RecordLayout layout{.exactKeys = requires { T::kExactKeys; }};
-    (AddField(layout, Members::name, &record, record.*Members::pointer), ...);
-    return layout;
+    RecordLayout layout{.exactKeys = requires {T::kExactKeys;
 }
+};  // namespace json_convert
+(AddField(layout, Members::name, &record, record.*Members::pointer), ...);
+return layout;
+}  // namespace asteron
 
 }  // namespace json_convert
 
@@ -120,7 +132,8 @@ const RecordLayout& LayoutOf() {
     return layout;
 }
 
-template <class T> requires std::is_enum_v<T>
+template <class T>
+    requires std::is_enum_v<T>
 void ReadJson(const Json& json, T& value) {
     const std::string text = json_convert::ScalarText(json);
     const std::optional<T> exact = TryParseEnum<T>(text);
@@ -145,7 +158,8 @@ void ReadJson(const Json& json, T& record) {
     LayoutOf<T>().Read(json, &record);
 }
 
-template <class T> requires std::is_enum_v<T>
+template <class T>
+    requires std::is_enum_v<T>
 Json ToJson(T value) {
     return ToJson(static_cast<int>(value));
 }

@@ -36,24 +36,39 @@ Binding BoundTo() {
 Binding BindingOf(E::ItemType type) {
     using enum E::ItemType;
     switch (type) {
-        case currency: return BoundTo<CurrencyData>();
-        case chip: return BoundTo<ChipData>();
-        case stone: return BoundTo<StoneData>();
-        case equip: return BoundTo<EquipData>();
-        case character_equip: return BoundTo<CharacterEquipData>();
-        case relic: return BoundTo<RelicData>();
+        case currency:
+            return BoundTo<CurrencyData>();
+        case chip:
+            return BoundTo<ChipData>();
+        case stone:
+            return BoundTo<StoneData>();
+        case equip:
+            return BoundTo<EquipData>();
+        case character_equip:
+            return BoundTo<CharacterEquipData>();
+        case relic:
+            return BoundTo<RelicData>();
         case gacha_chip:
         case gacha_equip:
         case gacha_relic:
-        case gacha_pet: return BoundTo<GachaData>();
-        case randombox: return BoundTo<RandomBoxData>();
-        case gacha_coupon: return BoundTo<GachaCouponData>();
-        case card: return BoundTo<CharacterCardData>();
-        case pet: return BoundTo<PetData>();
-        case costume: return BoundTo<Costume>();
-        case pet_marble: return BoundTo<PetMarbleData>();
-        case pet_piece: return BoundTo<PetPieceData>();
-        default: return {};
+        case gacha_pet:
+            return BoundTo<GachaData>();
+        case randombox:
+            return BoundTo<RandomBoxData>();
+        case gacha_coupon:
+            return BoundTo<GachaCouponData>();
+        case card:
+            return BoundTo<CharacterCardData>();
+        case pet:
+            return BoundTo<PetData>();
+        case costume:
+            return BoundTo<Costume>();
+        case pet_marble:
+            return BoundTo<PetMarbleData>();
+        case pet_piece:
+            return BoundTo<PetPieceData>();
+        default:
+            return {};
     }
 }
 

@@ -39,7 +39,9 @@ template <class K1, class K2, class K3, class V>
 class MultiKeyDictionary<K1, K2, K3, V> : public OrderedMap<K1, MultiKeyDictionary<K2, K3, V>> {
 public:
     /// The empty value when the first key is missing; throws `std::out_of_range` when only a later one is.
-    V Get(const K1& k1, const K2& k2, const K3& k3) const { return this->contains(k1) ? this->at(k1).Get(k2, k3) : V{}; }
+    V Get(const K1& k1, const K2& k2, const K3& k3) const {
+        return this->contains(k1) ? this->at(k1).Get(k2, k3) : V{};
+    }
 
     void Add(const K1& k1, const K2& k2, const K3& k3, V value) { (*this)[k1].Add(k2, k3, std::move(value)); }
 

@@ -64,7 +64,22 @@ Registry Register() {
 
 const Registry& TheRegistry() {
     static const Registry registry = Register<
-        CharacterData, SkillData, EnemyData, StageData, BuffData, TeamBuffData, FeverRizuruData, PlayerLevelData, PortraitData, QuestData, StoryToonData, TextData, GlobalSettingData, GuildSettingData, CurrencyData, ItemTypeData, ChipData, StoneData, EquipData, CharacterEquipData, CharacterEquipLevelData, RelicData, Costume, CostumeGrowthProbData, CostumeBadgeData, CostumeBadgeBonusData, CharacterCardData, CharacterCardCollectionData, PetData, PetPieceData, PetMarbleData, PetGachaDecideExchangeData, AmpleLabInfoData, AmpleLabProbData, ShopData, GachaData, GachaCouponData, GachaProbData, EquipGachaProbData, EquipGachaLevelData, RandomBoxData, RandomBoxProbData, ProductPackageData, ProductPriorityPackageData, PeriodPackageData, PeriodPackageRewardData, StepUpPackData, PassEventInfoData, PassSpecialEventInfoData, PassEventRewardData, PassCollectEventInfoData, AchievementData, MainQuestData, AttendanceData, DelegateData, PVPRewardData, PVPLeagueData, RushTowerData, GoldLandInfoData, DealRankEnemyInfoData, DealRankWeeklyRewardData, DealRankDailyRewardData, CollectEventInfoData, CollectEventDungeonInfoData, ContentsEventShopData, GuildEmblemData, GuildQuestData, GuildLevelEffectData, GuildBuffShopData, PlayerInfoData, PlayerCharacterData, PlayerPresetData, PlayerBuffData, PlayerJumpTicketData, PlayerQuestData, PlayerAttendanceData, PlayerMailData, PlayerChipData, PlayerStoneData, PlayerEquipData, PlayerCharEquipData, PlayerRelicData, PlayerCostumeData, PlayerCharacterCardData, PlayerShopData, PlayerRushTowerData, PlayerContentsEventShopData, PlayerAmpleInfoData, PlayerPetData, PlayerPetPresetData, PlayerPetPieceData, PlayerPetMarbleData>();
+        CharacterData, SkillData, EnemyData, StageData, BuffData, TeamBuffData, FeverRizuruData, PlayerLevelData,
+        PortraitData, QuestData, StoryToonData, TextData, GlobalSettingData, GuildSettingData, CurrencyData,
+        ItemTypeData, ChipData, StoneData, EquipData, CharacterEquipData, CharacterEquipLevelData, RelicData, Costume,
+        CostumeGrowthProbData, CostumeBadgeData, CostumeBadgeBonusData, CharacterCardData, CharacterCardCollectionData,
+        PetData, PetPieceData, PetMarbleData, PetGachaDecideExchangeData, AmpleLabInfoData, AmpleLabProbData, ShopData,
+        GachaData, GachaCouponData, GachaProbData, EquipGachaProbData, EquipGachaLevelData, RandomBoxData,
+        RandomBoxProbData, ProductPackageData, ProductPriorityPackageData, PeriodPackageData, PeriodPackageRewardData,
+        StepUpPackData, PassEventInfoData, PassSpecialEventInfoData, PassEventRewardData, PassCollectEventInfoData,
+        AchievementData, MainQuestData, AttendanceData, DelegateData, PVPRewardData, PVPLeagueData, RushTowerData,
+        GoldLandInfoData, DealRankEnemyInfoData, DealRankWeeklyRewardData, DealRankDailyRewardData,
+        CollectEventInfoData, CollectEventDungeonInfoData, ContentsEventShopData, GuildEmblemData, GuildQuestData,
+        GuildLevelEffectData, GuildBuffShopData, PlayerInfoData, PlayerCharacterData, PlayerPresetData, PlayerBuffData,
+        PlayerJumpTicketData, PlayerQuestData, PlayerAttendanceData, PlayerMailData, PlayerChipData, PlayerStoneData,
+        PlayerEquipData, PlayerCharEquipData, PlayerRelicData, PlayerCostumeData, PlayerCharacterCardData,
+        PlayerShopData, PlayerRushTowerData, PlayerContentsEventShopData, PlayerAmpleInfoData, PlayerPetData,
+        PlayerPetPresetData, PlayerPetPieceData, PlayerPetMarbleData>();
     return registry;
 }
 

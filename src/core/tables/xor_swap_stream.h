@@ -25,7 +25,9 @@ protected:
     pos_type seekoff(off_type offset, std::ios_base::seekdir origin, std::ios_base::openmode side) override {
         return inner.pubseekoff(offset, origin, side);
     }
-    pos_type seekpos(pos_type position, std::ios_base::openmode side) override { return inner.pubseekpos(position, side); }
+    pos_type seekpos(pos_type position, std::ios_base::openmode side) override {
+        return inner.pubseekpos(position, side);
+    }
 
 private:
     int_type Masked(int_type byte) const;

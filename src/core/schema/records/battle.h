@@ -35,7 +35,8 @@ struct IngameNetEventStruct {
     int drop_gold_buff = 0;
     int box_pet = 0;
 };
-ASTERON_FIELDS(IngameNetEventStruct, event_type, event_id, priority, stat_type, level, char_id, quest_id, equip_id, relic_id, card_id, use_stone_id, compose_count, drop_gold_buff, box_pet)
+ASTERON_FIELDS(IngameNetEventStruct, event_type, event_id, priority, stat_type, level, char_id, quest_id, equip_id,
+               relic_id, card_id, use_stone_id, compose_count, drop_gold_buff, box_pet)
 
 /// The enemies of one wave in the older stage tables.
 struct EnemyGroupInfoStruct {

@@ -21,7 +21,8 @@ struct PlayerDelegateStruct {
     std::string end_datetime;
     std::string created_datetime;
 };
-ASTERON_FIELDS(PlayerDelegateStruct, id, delegate_id, boss_hp, boss_lv, delta_time, start_datetime, end_datetime, created_datetime)
+ASTERON_FIELDS(PlayerDelegateStruct, id, delegate_id, boss_hp, boss_lv, delta_time, start_datetime, end_datetime,
+               created_datetime)
 
 /// How far one delegation stage has come.
 struct PlayerDelegateWaveStruct {
@@ -52,7 +53,8 @@ struct PlayerDailyMissionStruct {
     DateTime end_datetime;
     DateTime created_datetime;
 };
-ASTERON_FIELDS(PlayerDailyMissionStruct, id, quest_id, quest_type, goal_type, goal_value, goal_start_amount, goal_end_amount, reward_received, end_datetime, created_datetime)
+ASTERON_FIELDS(PlayerDailyMissionStruct, id, quest_id, quest_type, goal_type, goal_value, goal_start_amount,
+               goal_end_amount, reward_received, end_datetime, created_datetime)
 
 /// One entry of the stage ranking.
 struct StageRankingStruct {
@@ -80,7 +82,9 @@ struct PlayerSimpleInfoStruct {
     std::string guildName;
     std::string guildBadge;
 };
-ASTERON_FIELDS(PlayerSimpleInfoStruct, characterDataIdList, characterLevelList, characterPowerList, equipIdList, equipLevelList, characterEquipIdList, characterEquipGradeList, characterEquipLevelList, costumeIdList, guildName, guildBadge)
+ASTERON_FIELDS(PlayerSimpleInfoStruct, characterDataIdList, characterLevelList, characterPowerList, equipIdList,
+               equipLevelList, characterEquipIdList, characterEquipGradeList, characterEquipLevelList, costumeIdList,
+               guildName, guildBadge)
 
 /// One entry of the gold land.
 struct PlayerGoldLandStruct {

@@ -49,7 +49,8 @@ struct PvPFlowStruct {
     std::vector<SplashDamageStruct> splashDamageList;
     float delay = 0;
 };
-ASTERON_FIELDS(PvPFlowStruct, isTurnPass, team, index, targetIndex, attackType, damageList, healList, splashDamageList, delay)
+ASTERON_FIELDS(PvPFlowStruct, isTurnPass, team, index, targetIndex, attackType, damageList, healList, splashDamageList,
+               delay)
 
 /// A whole fight, computed before it is shown.
 struct PvPStruct {
@@ -80,7 +81,8 @@ struct PvPCharacterStruct {
     std::vector<SkillBuffStruct> buffList;
     BigInteger storedDamage;
 };
-ASTERON_FIELDS(PvPCharacterStruct, team, index, animControllerName, attribute, targetingType, attack, curHp, maxHp, speed, criticalPer, criticalDamagePer, defPer, skillKey, sp_per_second, sp, buffList, storedDamage)
+ASTERON_FIELDS(PvPCharacterStruct, team, index, animControllerName, attribute, targetingType, attack, curHp, maxHp,
+               speed, criticalPer, criticalDamagePer, defPer, skillKey, sp_per_second, sp, buffList, storedDamage)
 
 /// A player's fight record.
 struct PvPHistoryStruct {

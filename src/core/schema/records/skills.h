@@ -44,7 +44,8 @@ struct SkillPassiveStruct {
     E::Target passive_target{};
     float passive_value = 0;
 };
-ASTERON_FIELDS(SkillPassiveStruct, passive_type, key, trigger, per, value_min, value_max, buffs, passive_stat_type, passive_target, passive_value)
+ASTERON_FIELDS(SkillPassiveStruct, passive_type, key, trigger, per, value_min, value_max, buffs, passive_stat_type,
+               passive_target, passive_value)
 
 /// What `SkillData::skill_json` holds; `key` selects the skill's behaviour.
 struct SkillStruct {
@@ -56,6 +57,7 @@ struct SkillStruct {
     std::vector<SkillBuffStruct> pvp_buffs;
     std::vector<SkillPassiveStruct> stage_passives;
 };
-ASTERON_FIELDS(SkillStruct, key, act_time, stage_skill_actions, pvp_skill_actions, stage_buffs, pvp_buffs, stage_passives)
+ASTERON_FIELDS(SkillStruct, key, act_time, stage_skill_actions, pvp_skill_actions, stage_buffs, pvp_buffs,
+               stage_passives)
 
 }  // namespace asteron::S

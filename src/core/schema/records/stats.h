@@ -16,7 +16,8 @@ struct StatStruct {
     float base_enchant_stat_per = 0;
     float base_enchant_stat_per_growth = 0;
 };
-ASTERON_FIELDS(StatStruct, stat_type, base_stat_per, base_stat_per_growth, base_enchant_stat_per, base_enchant_stat_per_growth)
+ASTERON_FIELDS(StatStruct, stat_type, base_stat_per, base_stat_per_growth, base_enchant_stat_per,
+               base_enchant_stat_per_growth)
 
 /// What `CharacterCardData::stat_json` holds.
 struct StatGroupStruct {

@@ -23,7 +23,8 @@ struct CutStruct {
     float size_y = 0;
     std::string pop_type;
 };
-ASTERON_FIELDS(CutStruct, order, cut_type, cut_index_plus, text_id, font_size, image_name, pos_x, pos_y, size_x, size_y, pop_type)
+ASTERON_FIELDS(CutStruct, order, cut_type, cut_index_plus, text_id, font_size, image_name, pos_x, pos_y, size_x, size_y,
+               pop_type)
 
 /// One comic page.
 struct PageStruct {
@@ -71,7 +72,8 @@ struct StoryFlowStruct {
     std::string character_id;
     int level = 0;
 };
-ASTERON_FIELDS(StoryFlowStruct, event_type, all_clear, cut_index_plus, image_name, pos_x, pos_y, size_x, size_y, pivot, pop_type, pause_wave, pause_hp_per, character_id, level)
+ASTERON_FIELDS(StoryFlowStruct, event_type, all_clear, cut_index_plus, image_name, pos_x, pos_y, size_x, size_y, pivot,
+               pop_type, pause_wave, pause_hp_per, character_id, level)
 
 /// What `StoryToonData::ingame_flow_json` holds.
 struct StoryStruct {

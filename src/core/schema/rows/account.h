@@ -16,18 +16,18 @@ struct PlayerInfoData {
 
     /// A timed buff item.
     struct BuffData {
-    std::string id;
-    std::string pid;
-    std::string buff_type;
-    std::string buff_end_time;
-};
+        std::string id;
+        std::string pid;
+        std::string buff_type;
+        std::string buff_end_time;
+    };
 
     /// The held coupons of one kind.
     struct PlayerCouponData {
-    std::string id;
-    std::string coupon_id;
-    int count = 0;
-};
+        std::string id;
+        std::string coupon_id;
+        int count = 0;
+    };
 
     std::string pid;
     std::string name;
@@ -91,6 +91,15 @@ struct PlayerInfoData {
 };
 ASTERON_FIELDS(PlayerInfoData::BuffData, id, pid, buff_type, buff_end_time)
 ASTERON_FIELDS(PlayerInfoData::PlayerCouponData, id, coupon_id, count)
-ASTERON_MANY_FIELDS(PlayerInfoData, (pid, name, level, exp, fever_level, full_charge_level, battle_speed_level, colleague_attack_level, playing_stage, playing_wave, playable_stage, playable_wave, book_mark_stage, book_mark_wave, playable_story, playable_story_wave, preset_num), (gold, dia, potion_heal, pvp_ticket, tower_ticket, tower_charge_count, dungeon_ticket, dungeon_charge_count, h_coin, mileage, albacoin, equip_coin, ample_syringe, skein, dice, potion_end_datetime, special_gacha_count, drone_count, ad_remove, infinity_buff, is_set_nick, is_skein, main_quest_num, max_battle_character_count, pvp_best_rank, mascot_id, coupon, equip_gache_exp, equip_gacha_level, equip_gacha_rewards, pet_gacha_index, pet_gacha_count, body_armor, glove, eyewear, in_ear, guild_id, guild_name, guild_point, buff_time_item))
+ASTERON_MANY_FIELDS(PlayerInfoData,
+                    (pid, name, level, exp, fever_level, full_charge_level, battle_speed_level, colleague_attack_level,
+                     playing_stage, playing_wave, playable_stage, playable_wave, book_mark_stage, book_mark_wave,
+                     playable_story, playable_story_wave, preset_num),
+                    (gold, dia, potion_heal, pvp_ticket, tower_ticket, tower_charge_count, dungeon_ticket,
+                     dungeon_charge_count, h_coin, mileage, albacoin, equip_coin, ample_syringe, skein, dice,
+                     potion_end_datetime, special_gacha_count, drone_count, ad_remove, infinity_buff, is_set_nick,
+                     is_skein, main_quest_num, max_battle_character_count, pvp_best_rank, mascot_id, coupon,
+                     equip_gache_exp, equip_gacha_level, equip_gacha_rewards, pet_gacha_index, pet_gacha_count,
+                     body_armor, glove, eyewear, in_ear, guild_id, guild_name, guild_point, buff_time_item))
 
 }  // namespace asteron

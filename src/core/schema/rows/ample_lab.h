@@ -37,7 +37,8 @@ struct AmpleLabProbData {
 
     const std::string& Id() const { return id; }
 };
-ASTERON_FIELDS(AmpleLabProbData, id, grade, ample_stat_type, ample_stat_value, ample_stat_type_2, ample_stat_value_2, text_id, prob)
+ASTERON_FIELDS(AmpleLabProbData, id, grade, ample_stat_type, ample_stat_value, ample_stat_type_2, ample_stat_value_2,
+               text_id, prob)
 
 /// The `AmpleLabProbData` id rolled into each lab slot.
 struct PlayerAmpleInfoData {

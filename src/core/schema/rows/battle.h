@@ -46,7 +46,10 @@ struct EnemyData {
 
     const std::string& Id() const { return id; }
 };
-ASTERON_FIELDS(EnemyData, id, name_text_id, attribute, boss, anim_controller_name, profile_sprite, shadow_pos, shadow_scale, exp, exp_growth, skill_a, skill_b, skill_c, hp, hp_growth, shield, shield_growth, attack, attack_growth, speed, speed_growth, def, def_growth, critical_chance, critical_chance_growth, critical_damage, critical_damage_growth)
+ASTERON_FIELDS(EnemyData, id, name_text_id, attribute, boss, anim_controller_name, profile_sprite, shadow_pos,
+               shadow_scale, exp, exp_growth, skill_a, skill_b, skill_c, hp, hp_growth, shield, shield_growth, attack,
+               attack_growth, speed, speed_growth, def, def_growth, critical_chance, critical_chance_growth,
+               critical_damage, critical_damage_growth)
 
 /// A stage of the main road; its id is 100000 plus its number.
 struct StageData {
@@ -77,7 +80,10 @@ struct StageData {
 
     const std::string& Id() const { return id; }
 };
-ASTERON_FIELDS(StageData, id, mode_type, max_wave, boss_wave_count, enemy_exp, name_stage, desc_stage, background_sprite, flag_sprite, map_anchor_pos, require_lv, enemy_id, boss_id, enemy_gold, enemy_gold_growth, enemy_equip_coin, reward_gold, reward_chip_id, reward_chip, reward_dia, unlock_char_value)
+ASTERON_FIELDS(StageData, id, mode_type, max_wave, boss_wave_count, enemy_exp, name_stage, desc_stage,
+               background_sprite, flag_sprite, map_anchor_pos, require_lv, enemy_id, boss_id, enemy_gold,
+               enemy_gold_growth, enemy_equip_coin, reward_gold, reward_chip_id, reward_chip, reward_dia,
+               unlock_char_value)
 
 /// A timed account buff.
 struct BuffData {
@@ -100,7 +106,8 @@ struct BuffData {
 
     const std::string& Id() const { return id; }
 };
-ASTERON_FIELDS(BuffData, id, name_text_id, desc_text_id, icon_name, target, status, status_type, status_val, use_time, dia, dia_time, big_dia, big_dia_time)
+ASTERON_FIELDS(BuffData, id, name_text_id, desc_text_id, icon_name, target, status, status_type, status_val, use_time,
+               dia, dia_time, big_dia, big_dia_time)
 
 /// An upgrade of the laboratory.
 struct FeverRizuruData {
@@ -124,7 +131,8 @@ struct FeverRizuruData {
 
     const std::string& Id() const { return id; }
 };
-ASTERON_FIELDS(FeverRizuruData, id, name_text_id, desc_text_id, max_lv, status_a, status_a_name, status_a_val, status_a_growth, status_b, status_b_name, status_b_val, status_b_growth, dia, dia_growth)
+ASTERON_FIELDS(FeverRizuruData, id, name_text_id, desc_text_id, max_lv, status_a, status_a_name, status_a_val,
+               status_a_growth, status_b, status_b_name, status_b_val, status_b_growth, dia, dia_growth)
 
 /// A running account buff: its `BuffData` id and the seconds left.
 struct PlayerBuffData {

@@ -32,7 +32,8 @@ struct CharacterCardData {
     const std::string& NameId() const { return name_text_id; }
     std::string Icon() const;
 };
-ASTERON_FIELDS(CharacterCardData, id, name_text_id, grade, stat_json, controller_name, chip_id, base_chip, base_chip_growth, is_base_card, max_level, max_enchant_level, target_upgrade)
+ASTERON_FIELDS(CharacterCardData, id, name_text_id, grade, stat_json, controller_name, chip_id, base_chip,
+               base_chip_growth, is_base_card, max_level, max_enchant_level, target_upgrade)
 
 /// A set of buff cards and the reward for owning it.
 struct CharacterCardCollectionData {
@@ -49,7 +50,8 @@ struct CharacterCardCollectionData {
 
     const std::string& Id() const { return id; }
 };
-ASTERON_FIELDS(CharacterCardCollectionData, id, controller_name, collection_grade, card_ids, reward_type, reward_value, reward_amount)
+ASTERON_FIELDS(CharacterCardCollectionData, id, controller_name, collection_grade, card_ids, reward_type, reward_value,
+               reward_amount)
 
 /// An owned buff card.
 struct PlayerCharacterCardData {

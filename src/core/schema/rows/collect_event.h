@@ -8,8 +8,8 @@
 #include "base/big_integer.h"
 #include "base/date_time.h"
 #include "core/schema/describe.h"
-#include "core/schema/event_time.h"
 #include "core/schema/enums.h"
+#include "core/schema/event_time.h"
 #include "core/schema/records/items.h"
 
 namespace asteron {
@@ -36,7 +36,9 @@ struct CollectEventInfoData {
     DateTime EndTime() const { return EventTime(end_time); }
     DateTime OverTime() const { return EventTime(over_time); }
 };
-ASTERON_FIELDS(CollectEventInfoData, id, enemy_drop_amount, dungeon_drop_amount, event_dungeon_play_need_count, is_shop, start_time, end_time, over_time, event_name_short_text, event_name_long_text, icon_banner_name, icon_name)
+ASTERON_FIELDS(CollectEventInfoData, id, enemy_drop_amount, dungeon_drop_amount, event_dungeon_play_need_count, is_shop,
+               start_time, end_time, over_time, event_name_short_text, event_name_long_text, icon_banner_name,
+               icon_name)
 
 /// A dungeon of the collect event.
 struct CollectEventDungeonInfoData {
@@ -74,7 +76,8 @@ struct ContentsEventShopData {
 
     const std::string& Id() const { return id; }
 };
-ASTERON_FIELDS(ContentsEventShopData, id, contents_id, priority, mail_desc_text_id, reward_type, reward_value, reward_amount, cost_type, cost_value, cost_amount, bulk_type, reset, reset_value, purchase_limit)
+ASTERON_FIELDS(ContentsEventShopData, id, contents_id, priority, mail_desc_text_id, reward_type, reward_value,
+               reward_amount, cost_type, cost_value, cost_amount, bulk_type, reset, reset_value, purchase_limit)
 
 /// The purchases of one product of an exchange shop.
 struct PlayerContentsEventShopData {

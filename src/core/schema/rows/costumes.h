@@ -35,7 +35,9 @@ struct Costume {
     const std::string& NameId() const { return name_text_id; }
     std::string Icon() const { return {}; }
 };
-ASTERON_FIELDS(Costume, id, controller_name, name_text_id, max_level, attack_base, attack_growth, critdamage_base, critdamage_growth, hp_base, hp_growth, level_50_bonus_type, level_50_bonus_value, level_50_bonus_text_id, level_100_bonus_type, level_100_bonus_value, level_100_bonus_text_id, base_costume, hide)
+ASTERON_FIELDS(Costume, id, controller_name, name_text_id, max_level, attack_base, attack_growth, critdamage_base,
+               critdamage_growth, hp_base, hp_growth, level_50_bonus_type, level_50_bonus_value, level_50_bonus_text_id,
+               level_100_bonus_type, level_100_bonus_value, level_100_bonus_text_id, base_costume, hide)
 
 /// One outcome of a costume's growth roll.
 struct CostumeGrowthProbData {
@@ -64,7 +66,9 @@ struct CostumeBadgeData {
     int dice_range_max = 0;
 
     const std::string& Id() const { return id; }
-    bool IsContain(int totalAddValue) const { return dice_range_min <= totalAddValue && totalAddValue <= dice_range_max; }
+    bool IsContain(int totalAddValue) const {
+        return dice_range_min <= totalAddValue && totalAddValue <= dice_range_max;
+    }
 };
 ASTERON_FIELDS(CostumeBadgeData, id, name_text_id, icon_name, dice_range_min, dice_range_max)
 
@@ -83,7 +87,8 @@ struct CostumeBadgeBonusData {
 
     const std::string& Id() const { return id; }
 };
-ASTERON_FIELDS(CostumeBadgeBonusData, id, name_text_id, icon_name, dice_total_range_min, stat_type, stat_value, stat_text)
+ASTERON_FIELDS(CostumeBadgeBonusData, id, name_text_id, icon_name, dice_total_range_min, stat_type, stat_value,
+               stat_text)
 
 /// An owned costume; `slot_0` to `slot_2` are its badge dice.
 struct PlayerCostumeData {

@@ -37,7 +37,9 @@ struct EquipData {
     /// For logs.
     std::string ToString() const;
 };
-ASTERON_FIELDS(EquipData, id, name_text_id, desc_text_id, icon_name, type, max_lv, lv_up_equip_coin, lv_up_equip_coin_growth, lvup_exp, lvup_exp_growth, grade, status, status_type, status_val, status_growth, none_equip_rate)
+ASTERON_FIELDS(EquipData, id, name_text_id, desc_text_id, icon_name, type, max_lv, lv_up_equip_coin,
+               lv_up_equip_coin_growth, lvup_exp, lvup_exp_growth, grade, status, status_type, status_val,
+               status_growth, none_equip_rate)
 
 /// A hero's exclusive equipment: one `key` at one `grade`.
 struct CharacterEquipData {
@@ -63,7 +65,8 @@ struct CharacterEquipData {
     /// For logs.
     std::string ToString() const;
 };
-ASTERON_FIELDS(CharacterEquipData, sequence, key, grade, stat_json, name_text_id, desc_text_id, icon_name, controller_name, upgrade_cost_type, upgrade_cost_value, upgrade_cost_amount, upgrade_target_grade)
+ASTERON_FIELDS(CharacterEquipData, sequence, key, grade, stat_json, name_text_id, desc_text_id, icon_name,
+               controller_name, upgrade_cost_type, upgrade_cost_value, upgrade_cost_amount, upgrade_target_grade)
 
 /// Cost and gain of one level of a hero's exclusive equipment.
 struct CharacterEquipLevelData {
@@ -83,7 +86,8 @@ struct CharacterEquipLevelData {
 
     const std::string& Id() const { return id; }
 };
-ASTERON_FIELDS(CharacterEquipLevelData, id, controller_name, level, upgrade_cost_type, upgrade_cost_value, upgrade_cost_amount, character_equip_need_count, stat_type_1, stat_value_1, stat_text_1)
+ASTERON_FIELDS(CharacterEquipLevelData, id, controller_name, level, upgrade_cost_type, upgrade_cost_value,
+               upgrade_cost_amount, character_equip_need_count, stat_type_1, stat_value_1, stat_text_1)
 
 /// A relic.
 struct RelicData {
@@ -107,7 +111,8 @@ struct RelicData {
     const std::string& NameId() const { return name_text_id; }
     const std::string& Icon() const { return icon; }
 };
-ASTERON_FIELDS(RelicData, id, name_text_id, desc_text_id, icon, attribute, max_level, stone, stone_growth, status, status_type, status_val, status_growth)
+ASTERON_FIELDS(RelicData, id, name_text_id, desc_text_id, icon, attribute, max_level, stone, stone_growth, status,
+               status_type, status_val, status_growth)
 
 /// The stones that raise relics.
 struct StoneData {

@@ -70,7 +70,8 @@ struct GuildLevelEffectData {
     const std::string& Id() const { return Key; }
     int Level() const;
 };
-ASTERON_FIELDS(GuildLevelEffectData, Key, exp, max_member_count, max_attendance_count, max_withrow_count, attencdance_random_box, lotto_reward_type, lotto_reward_value, lotto_reward_amount)
+ASTERON_FIELDS(GuildLevelEffectData, Key, exp, max_member_count, max_attendance_count, max_withrow_count,
+               attencdance_random_box, lotto_reward_type, lotto_reward_value, lotto_reward_amount)
 
 /// A product of the guild's buff shop.
 struct GuildBuffShopData {
@@ -89,6 +90,7 @@ struct GuildBuffShopData {
 
     const std::string& Id() const { return Key; }
 };
-ASTERON_FIELDS(GuildBuffShopData, Key, priority, mail_desc_text_id, reward_type, reward_value, reward_amount, cost_type, cost_value, cost_amount)
+ASTERON_FIELDS(GuildBuffShopData, Key, priority, mail_desc_text_id, reward_type, reward_value, reward_amount, cost_type,
+               cost_value, cost_amount)
 
 }  // namespace asteron

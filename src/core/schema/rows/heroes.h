@@ -50,7 +50,11 @@ struct CharacterData {
     /// For logs.
     std::string ToString() const;
 };
-ASTERON_FIELDS(CharacterData, id, name_text_id, grade, max_lv, attribute, anim_controller_name, projectile_name, attack_effect_prefab, skill_a, skill_b, skill_c, synth_able, synth_gold, chip_id, max_status_lv, status_lvup_gold_base, status_lvup_gold_growth, atk_delay, hp, hp_growth, attack, attack_growth, critical_chance, critical_chance_growth, critical_damage, critical_damage_growth, super_critical_chance, super_critical_chance_growth, super_critical_damage, super_critical_damage_growth)
+ASTERON_FIELDS(CharacterData, id, name_text_id, grade, max_lv, attribute, anim_controller_name, projectile_name,
+               attack_effect_prefab, skill_a, skill_b, skill_c, synth_able, synth_gold, chip_id, max_status_lv,
+               status_lvup_gold_base, status_lvup_gold_growth, atk_delay, hp, hp_growth, attack, attack_growth,
+               critical_chance, critical_chance_growth, critical_damage, critical_damage_growth, super_critical_chance,
+               super_critical_chance_growth, super_critical_damage, super_critical_damage_growth)
 
 /// A hero's or an enemy's skill.
 struct SkillData {
@@ -71,7 +75,8 @@ struct SkillData {
 
     const std::string& Id() const { return id; }
 };
-ASTERON_FIELDS(SkillData, id, name_text_id, desc_text_id, icon_name, char_id, target, skill_key_1, skill_key_2, skill_key_3, skill_json, cooltime)
+ASTERON_FIELDS(SkillData, id, name_text_id, desc_text_id, icon_name, char_id, target, skill_key_1, skill_key_2,
+               skill_key_3, skill_json, cooltime)
 
 /// The bonuses of a team that fields all of `mem01` to `mem05`.
 struct TeamBuffData {
@@ -92,7 +97,8 @@ struct TeamBuffData {
 
     const std::string& Id() const { return id; }
 };
-ASTERON_FIELDS(TeamBuffData, id, name_text, mem01, mem02, mem03, mem04, mem05, hp, attack, critical_chance, critical_damage)
+ASTERON_FIELDS(TeamBuffData, id, name_text, mem01, mem02, mem03, mem04, mem05, hp, attack, critical_chance,
+               critical_damage)
 
 /// The chips that raise a hero.
 struct ChipData {
@@ -134,7 +140,9 @@ struct PlayerCharacterData {
     /// For logs.
     std::string ToString() const;
 };
-ASTERON_FIELDS(PlayerCharacterData, id, data_id, level, hp_level, attack_level, speed_level, def_level, critchance_level, critdamage_level, super_critchance_level, super_critdamage_level, costume_id, relic_id, join_delegate_id)
+ASTERON_FIELDS(PlayerCharacterData, id, data_id, level, hp_level, attack_level, speed_level, def_level,
+               critchance_level, critdamage_level, super_critchance_level, super_critdamage_level, costume_id, relic_id,
+               join_delegate_id)
 
 /// A team preset, with a copy of the first three heroes' values for the arena.
 struct PlayerPresetData {
@@ -204,7 +212,14 @@ struct PlayerPresetData {
     float& CharCriticalDamage(int slot);
     float& CharDefence(int slot);
 };
-ASTERON_FIELDS(PlayerPresetData, id, num, char_1, char_2, char_3, char_4, char_5, skill_1, skill_2, skill_3, skill_4, skill_5, char_1_power, char_2_power, char_3_power, char_4_power, char_5_power, party_power, pvp_attack_type_1, pvp_attack_type_2, pvp_attack_type_3, char_data_1, char_data_2, char_data_3, char_1_lv, char_2_lv, char_3_lv, char_1_attack_point, char_2_attack_point, char_3_attack_point, char_1_hp_point, char_2_hp_point, char_3_hp_point, char_1_speed_point, char_2_speed_point, char_3_speed_point, char_1_critical_chance, char_2_critical_chance, char_3_critical_chance, char_1_critical_damage, char_2_critical_damage, char_3_critical_damage, char_1_defence, char_2_defence, char_3_defence)
+ASTERON_FIELDS(PlayerPresetData, id, num, char_1, char_2, char_3, char_4, char_5, skill_1, skill_2, skill_3, skill_4,
+               skill_5, char_1_power, char_2_power, char_3_power, char_4_power, char_5_power, party_power,
+               pvp_attack_type_1, pvp_attack_type_2, pvp_attack_type_3, char_data_1, char_data_2, char_data_3,
+               char_1_lv, char_2_lv, char_3_lv, char_1_attack_point, char_2_attack_point, char_3_attack_point,
+               char_1_hp_point, char_2_hp_point, char_3_hp_point, char_1_speed_point, char_2_speed_point,
+               char_3_speed_point, char_1_critical_chance, char_2_critical_chance, char_3_critical_chance,
+               char_1_critical_damage, char_2_critical_damage, char_3_critical_damage, char_1_defence, char_2_defence,
+               char_3_defence)
 
 /// The heroes whose level-up costs no dia.
 struct PlayerJumpTicketData {

@@ -42,7 +42,9 @@ struct DelegateData {
 
     const std::string& Id() const { return id; }
 };
-ASTERON_FIELDS(DelegateData, id, max_wave, exp, exp_growth, name_stage, desc_stage, flag_sprite, map_anchor_pos, char_slot, boss_id, boss_lv, boss_lv_growth, chip_id, chip, chip_growth, gacha_coupon_id, gacha_coupon_amount, gacha_coupon_growth, dia, stone_id, stone, stone_growth)
+ASTERON_FIELDS(DelegateData, id, max_wave, exp, exp_growth, name_stage, desc_stage, flag_sprite, map_anchor_pos,
+               char_slot, boss_id, boss_lv, boss_lv_growth, chip_id, chip, chip_growth, gacha_coupon_id,
+               gacha_coupon_amount, gacha_coupon_growth, dia, stone_id, stone, stone_growth)
 
 /// One floor of a hero's rush tower.
 struct RushTowerData {
@@ -102,7 +104,8 @@ struct DealRankWeeklyRewardData {
 
     const std::string& Id() const { return id; }
 };
-ASTERON_FIELDS(DealRankWeeklyRewardData, id, rank_type, rank_lower, rank_upper, reward_type, reward_value, reward_amount)
+ASTERON_FIELDS(DealRankWeeklyRewardData, id, rank_type, rank_lower, rank_upper, reward_type, reward_value,
+               reward_amount)
 
 /// The reward for a number of damage-ranking plays in a day.
 struct DealRankDailyRewardData {

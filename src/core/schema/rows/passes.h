@@ -8,8 +8,8 @@
 #include "base/big_integer.h"
 #include "base/date_time.h"
 #include "core/schema/describe.h"
-#include "core/schema/event_time.h"
 #include "core/schema/enums.h"
+#include "core/schema/event_time.h"
 #include "core/schema/records/items.h"
 
 namespace asteron {
@@ -33,7 +33,8 @@ struct PassEventInfoData {
     const std::string& Id() const { return key; }
     DateTime EndTime() const { return EventTime(end_time); }
 };
-ASTERON_FIELDS(PassEventInfoData, key, type, is_accumulate, priority, mail_desc_text_id, desc_text_id, sub_desc_text_id, individual_day, start_time, end_time)
+ASTERON_FIELDS(PassEventInfoData, key, type, is_accumulate, priority, mail_desc_text_id, desc_text_id, sub_desc_text_id,
+               individual_day, start_time, end_time)
 
 /// The pass of a special event.
 struct PassSpecialEventInfoData {
@@ -58,7 +59,8 @@ struct PassSpecialEventInfoData {
     DateTime EndTime() const { return EventTime(end_time); }
     DateTime OverTime() const { return EventTime(over_time); }
 };
-ASTERON_FIELDS(PassSpecialEventInfoData, key, type, mail_desc_text_id, desc_text_id, sub_desc_text_id, reward_desc_text_id, start_time, end_time, over_time, individual_day, icon_name, drop_range_max)
+ASTERON_FIELDS(PassSpecialEventInfoData, key, type, mail_desc_text_id, desc_text_id, sub_desc_text_id,
+               reward_desc_text_id, start_time, end_time, over_time, individual_day, icon_name, drop_range_max)
 
 /// One step of the pass `event_id`, with its free and its paid rewards.
 struct PassEventRewardData {
@@ -77,7 +79,8 @@ struct PassEventRewardData {
 
     const std::string& Id() const { return key; }
 };
-ASTERON_FIELDS(PassEventRewardData, key, event_id, priority, goal_type, goal_value, goal_amount, desc_text_id, reward_json, paid_reward_json)
+ASTERON_FIELDS(PassEventRewardData, key, event_id, priority, goal_type, goal_value, goal_amount, desc_text_id,
+               reward_json, paid_reward_json)
 
 /// The pass of the collect event.
 struct PassCollectEventInfoData {
@@ -94,6 +97,7 @@ struct PassCollectEventInfoData {
 
     const std::string& Id() const { return key; }
 };
-ASTERON_FIELDS(PassCollectEventInfoData, key, type, icon_name, mail_desc_text_id, desc_text_id, sub_desc_text_id, reward_desc_text_id)
+ASTERON_FIELDS(PassCollectEventInfoData, key, type, icon_name, mail_desc_text_id, desc_text_id, sub_desc_text_id,
+               reward_desc_text_id)
 
 }  // namespace asteron

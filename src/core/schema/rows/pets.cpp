@@ -45,30 +45,56 @@ PetLook LookOf(E::PetType type) {
 
 }  // namespace
 
-std::string PetData::Name() const { return ToText(name_text_id); }
+std::string PetData::Name() const {
+    return ToText(name_text_id);
+}
 
-std::string PetData::ParticipateEffectName() const { return ToText("pet_participate_effect_" + participate_effect); }
+std::string PetData::ParticipateEffectName() const {
+    return ToText("pet_participate_effect_" + participate_effect);
+}
 
-std::string PetData::OwnEffectName() const { return ToText("name_" + have_stat_type); }
+std::string PetData::OwnEffectName() const {
+    return ToText("name_" + have_stat_type);
+}
 
-E::PetType PetData::PetType() const { return ParseEnum<E::PetType>(prefab_name); }
+E::PetType PetData::PetType() const {
+    return ParseEnum<E::PetType>(prefab_name);
+}
 
-std::string PetData::PetSpriteName() const { return "Sprite_" + prefab_name + std::string(LookOf(PetType()).spriteSuffix); }
+std::string PetData::PetSpriteName() const {
+    return "Sprite_" + prefab_name + std::string(LookOf(PetType()).spriteSuffix);
+}
 
-float PetData::PetIconScaleValue() const { return LookOf(PetType()).iconScale; }
+float PetData::PetIconScaleValue() const {
+    return LookOf(PetType()).iconScale;
+}
 
-float PetData::PetIconPosXValue() const { return LookOf(PetType()).iconPosX; }
+float PetData::PetIconPosXValue() const {
+    return LookOf(PetType()).iconPosX;
+}
 
-E::PetStateType PetData::PetStateType() const { return LookOf(PetType()).state; }
+E::PetStateType PetData::PetStateType() const {
+    return LookOf(PetType()).state;
+}
 
-float PetData::PetInGameScale() const { return LookOf(PetType()).inGameScale; }
+float PetData::PetInGameScale() const {
+    return LookOf(PetType()).inGameScale;
+}
 
-float PetData::PetUIScale() const { return LookOf(PetType()).uiScale; }
+float PetData::PetUIScale() const {
+    return LookOf(PetType()).uiScale;
+}
 
-bool PetData::IsEnoughDiaByUnLock() const { return PlayerInfo()->dia >= unlock_need_dia; }
+bool PetData::IsEnoughDiaByUnLock() const {
+    return PlayerInfo()->dia >= unlock_need_dia;
+}
 
-int PlayerPetData::TotalLevel() const { return std::accumulate(level.begin(), level.end(), 0); }
+int PlayerPetData::TotalLevel() const {
+    return std::accumulate(level.begin(), level.end(), 0);
+}
 
-bool PlayerPetData::IsMaxGrade() const { return grade == kMaxPetGrade; }
+bool PlayerPetData::IsMaxGrade() const {
+    return grade == kMaxPetGrade;
+}
 
 }  // namespace asteron

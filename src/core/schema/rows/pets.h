@@ -47,7 +47,9 @@ struct PetData {
     float PetUIScale() const;
     bool IsEnoughDiaByUnLock() const;
 };
-ASTERON_FIELDS(PetData, id, name_text_id, prefab_name, unlock_need_dia, have_stat_type, stat_max_level, participate_effect, participate_base, participate_growth, stat_base, stat_growth, level_up_need_gold, level_up_need_piece_id, level_up_need_piece_count, compose_need_piece_count)
+ASTERON_FIELDS(PetData, id, name_text_id, prefab_name, unlock_need_dia, have_stat_type, stat_max_level,
+               participate_effect, participate_base, participate_growth, stat_base, stat_growth, level_up_need_gold,
+               level_up_need_piece_id, level_up_need_piece_count, compose_need_piece_count)
 
 /// The pieces of one pet and grade.
 struct PetPieceData {

@@ -68,7 +68,8 @@ struct MainQuestData {
 
     const std::string& Id() const { return id; }
 };
-ASTERON_FIELDS(MainQuestData, id, desc_text, only_client_check, goal_type, goal_value, goal_amount, reward_type, reward_value, reward_amount)
+ASTERON_FIELDS(MainQuestData, id, desc_text, only_client_check, goal_type, goal_value, goal_amount, reward_type,
+               reward_value, reward_amount)
 
 /// The reward of one attendance day.
 struct AttendanceData {
@@ -127,6 +128,7 @@ struct PlayerMailData {
 
     const std::string& Id() const { return id; }
 };
-ASTERON_FIELDS(PlayerMailData, id, mail_type, mail_desc, item_type, item_value, item_amount, send_dateTime, start_dateTime, remain_seconds, expireTimer)
+ASTERON_FIELDS(PlayerMailData, id, mail_type, mail_desc, item_type, item_value, item_amount, send_dateTime,
+               start_dateTime, remain_seconds, expireTimer)
 
 }  // namespace asteron

@@ -44,7 +44,10 @@ struct ShopData {
 
     const std::string& Id() const { return key; }
 };
-ASTERON_FIELDS(ShopData, key, display, popup_type, category, priority, sub_category, sub_category_priority, name_text_id, desc_text_id, sub_desc_text_id, icon_name, prize, reward_type, reward_value, reward_amount, cost_type, cost_value, cost_amount, iap_market_id, mileage, reset, reset_value, purchase_limit, iap_efficiency, text_simple_noti, icon_scale, icon_atlas_type)
+ASTERON_FIELDS(ShopData, key, display, popup_type, category, priority, sub_category, sub_category_priority,
+               name_text_id, desc_text_id, sub_desc_text_id, icon_name, prize, reward_type, reward_value, reward_amount,
+               cost_type, cost_value, cost_amount, iap_market_id, mileage, reset, reset_value, purchase_limit,
+               iap_efficiency, text_simple_noti, icon_scale, icon_atlas_type)
 
 /// One item of the package `key`; `order` is unique across the table.
 struct ProductPackageData {

@@ -25,7 +25,8 @@ struct StoryToonData {
 
     const std::string& Id() const { return id; }
 };
-ASTERON_FIELDS(StoryToonData, id, unlock_animator_name, recommend_power, unlock_stage, toon_flow_json, ingame_flow_json, condition_text)
+ASTERON_FIELDS(StoryToonData, id, unlock_animator_name, recommend_power, unlock_stage, toon_flow_json, ingame_flow_json,
+               condition_text)
 
 /// The reward of a range of arena ranks.
 struct PVPRewardData {
