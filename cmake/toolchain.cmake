@@ -16,6 +16,8 @@ set(CMAKE_CXX_FLAGS_ASAN "-O1 -gline-tables-only -fsanitize=address,undefined -f
 
 # Shot counts and prices depend on 32-bit floats being evaluated as written, so no fused multiply-add.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# The stable sorts of libstdc++ 12 call a function that it has itself deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold)
 
 find_program(CCACHE ccache)

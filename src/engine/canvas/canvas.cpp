@@ -1,0 +1,36 @@
+#include "engine/canvas/canvas.h"
+
+#include "engine/layout/describe.h"
+#include "engine/screen.h"
+
+namespace asteron {
+
+DESCRIBE(Canvas) {
+    PROPERTIES(order);
+}
+
+void Canvas::SetMatchesHeight(bool matches) {
+    matchesHeight = matches;
+    FitToScreen();
+}
+
+void Canvas::OnEnable() {
+    ListenWhileEnabled(Screen::resized, &Canvas::FitToScreen);
+    FitToScreen();
+}
+
+void Canvas::FitToScreen() {
+    const Vector2 view = Screen::WorldRect().Size();
+    const float unit = matchesHeight ? view.y / kReferenceSize.y : view.x / kReferenceSize.x;
+    node->SetScale(unit);
+    node->SetSize(view / unit);
+}
+
+DESCRIBE(CanvasGroup) {
+    PROPERTIES(alpha, blocksTaps);
+    type.ImpliedBy({"alpha", "blocksTaps"});
+}
+
+DESCRIBE(Mask) {}
+
+}  // namespace asteron

@@ -1,0 +1,60 @@
+#include "engine/engine.h"
+
+#include "engine/game_time.h"
+#include "engine/lifecycle.h"
+#include "engine/node.h"
+#include "engine/routine_scheduler.h"
+#include "engine/scenes.h"
+#include "engine/tween/tween.h"
+
+namespace asteron::Engine {
+namespace {
+
+bool isQuitting = false;
+
+}  // namespace
+
+Event<> quitting;
+
+void RunFrame(float realSeconds, const Action& draw) {
+    Time::BeginFrame(realSeconds);
+    // TODO(engine): input
+    // TODO(engine): finished web requests and asset loads
+    Lifecycle::RunStarts();
+    while (Time::BeginFixedStep()) {
+        Lifecycle::RunFixedUpdates();
+        RoutineScheduler::ResumeAfterFixedStep();
+    }
+    Lifecycle::RunUpdates();
+    RoutineScheduler::ResumeAfterUpdate();
+    Tween::UpdateAll();
+    // TODO(engine): animation clips and their events
+    Lifecycle::RunStarts();
+    Lifecycle::RunLateUpdates();
+    // TODO(engine): layout
+    if (draw) {
+        Guarded(draw);
+    }
+    RoutineScheduler::ResumeAtEndOfFrame();
+    Lifecycle::FinishDestruction();
+    Scenes::FinishLoading();
+}
+
+void Quit() {
+    isQuitting = true;
+}
+
+bool IsQuitting() {
+    return isQuitting;
+}
+
+void Shutdown() {
+    isQuitting = true;
+    quitting();
+    for (const Ref<Node>& node : Node::Root().Children()) {
+        node->Destroy();
+    }
+    Lifecycle::FinishDestruction();
+}
+
+}  // namespace asteron::Engine
