@@ -10,6 +10,8 @@ namespace asteron {
 struct DataMeta {
     std::string name;
     std::string bytes;
+
+    bool operator==(const DataMeta&) const = default;
 };
 
 /// The entries of one bundle by name.
