@@ -9,8 +9,8 @@
 
 #include "base/ordered_map.h"
 
-/// A simpler reader than `CsvParser`, which the game's tables do not use: a record is a line, and cells lose their outer
-/// quotes and all backslashes. Lines whose first cell is empty are skipped.
+/// A simpler reader than `CsvParser`, which the game's tables do not use: a record is a line, and cells lose their
+/// outer quotes and all backslashes. Lines whose first cell is empty are skipped.
 namespace asteron::CSVReader {
 
 using Value = std::variant<int, float, std::string>;

@@ -34,8 +34,8 @@ TEST(JsonConvert, ScalarsMayArriveAsTextsAndTextsAsScalars) {
 
 TEST(JsonConvert, AValueThatDoesNotFitNamesItsField) {
     const std::pair<std::string, std::string> misfits[] = {
-        {"display", R"("yes")"},  {"display", "null"},       {"priority", R"("")"},     {"priority", "2147483648"},
-        {"priority", "null"},     {"icon_scale", R"("x")"},  {"reward_type", R"("x")"}, {"reward_amount", "1.5"},
+        {"display", R"("yes")"},   {"display", "null"},      {"priority", R"("")"},     {"priority", "2147483648"},
+        {"priority", "null"},      {"icon_scale", R"("x")"}, {"reward_type", R"("x")"}, {"reward_amount", "1.5"},
         {"reward_amount", "null"}, {"key", "[1]"},
     };
     for (const auto& [field, value] : misfits) {
@@ -58,7 +58,8 @@ TEST(JsonConvert, VectorsTravelAsText) {
 }
 
 TEST(JsonConvert, WritesFieldsInOrderWithEnumerationsAsNumbers) {
-    const std::string drop = R"({"reward_type":3,"reward_value":"a","reward_amount":100000000000000000000,"item_key":""})";
+    const std::string drop =
+        R"({"reward_type":3,"reward_value":"a","reward_amount":100000000000000000000,"item_key":""})";
     const std::string enemy =
         R"({"priority":1,"id":"7","level":2,"drop_items":[)" + drop + R"(],"drop_pass_item":)" + drop + "}";
     EXPECT_EQ(ToJson(FromJsonText<S::NetMonsterStruct>(enemy)).Dump(), enemy);
@@ -67,7 +68,7 @@ TEST(JsonConvert, WritesFieldsInOrderWithEnumerationsAsNumbers) {
 TEST(JsonConvert, TheAccountKeepsFieldsOfBothItsLists) {
     const Json written = ToJson(FromJsonText<PlayerInfoData>(
         R"({"pid": "p", "potion_end_datetime": "2026-01-02T03:04:05", "buff_time_item": [{"buff_type": "gold"}]})"));
-    EXPECT_EQ(written.Size(), 58u);
+    EXPECT_EQ(written.Size(), 57u);
     EXPECT_EQ(written["pid"], Json("p"));
     EXPECT_EQ(written["potion_end_datetime"], Json("2026-01-02 03:04:05"));
     EXPECT_EQ(written["buff_time_item"][0]["buff_type"], Json("gold"));

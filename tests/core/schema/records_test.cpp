@@ -19,8 +19,12 @@ TEST(ExpireTimer, ShowsItsTwoLargestUnits) {
         std::string words;
         std::string digits;
     } cases[] = {
-        {86700, "1일 0시간 님음", "01:00"}, {3720, "1시간 2분 님음", "01:02"}, {61, "1분 1초 님음", "01:01"},
-        {59, "59초 님음", "00:59"}, {0, "", ""}, {-5, "", ""},
+        {86700, "1일 0시간 님음", "01:00"},
+        {3720, "1시간 2분 님음", "01:02"},
+        {61, "1분 1초 님음", "01:01"},
+        {59, "59초 님음", "00:59"},
+        {0, "", ""},
+        {-5, "", ""},
     };
     for (const auto& [seconds, words, digits] : cases) {
         S::ExpireTimer timer;
@@ -48,7 +52,8 @@ TEST(ExpireTimer, FollowsTheClockAndTakesEndlessTimes) {
 
 TEST(Rows, AnAbsentEventTimeIsTheEarliestButAnEmptyOneIsAnError) {
     EXPECT_EQ(FromJsonText<PassEventInfoData>("{}").EndTime(), DateTime::MinValue());
-    EXPECT_EQ(FromJsonText<PassEventInfoData>(R"({"end_time": "2026-05-01 09:00:00"})").EndTime(), DateTime(2026, 5, 1, 9));
+    EXPECT_EQ(FromJsonText<PassEventInfoData>(R"({"end_time": "2026-05-01 09:00:00"})").EndTime(),
+              DateTime(2026, 5, 1, 9));
     EXPECT_ANY_THROW(FromJsonText<PassEventInfoData>(R"({"end_time": ""})").EndTime());
 }
 

@@ -29,8 +29,11 @@ TEST_F(NetDataUtilTest, TextsFallBackToTheirIdAndBreakLinesOnRequest) {
 }
 
 TEST_F(NetDataUtilTest, TimeTextsLeaveOutUnitsThatAreZero) {
-    for (const auto& [id, text] : {std::pair{"text_day", "{0}d"}, {"text_hour", "{0}h"}, {"text_min", "{0}m"},
-                                   {"text_sec", "{0}s"}, {"title_remain", "left"}}) {
+    for (const auto& [id, text] : {std::pair{"text_day", "{0}d"},
+                                   {"text_hour", "{0}h"},
+                                   {"text_min", "{0}m"},
+                                   {"text_sec", "{0}s"},
+                                   {"title_remain", "left"}}) {
         PutRow(TextData{.id = id, .kr = text});
     }
     EXPECT_EQ(ToTimeText(90061, true), "1d 1h 1m 1s left");

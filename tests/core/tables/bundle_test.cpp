@@ -28,7 +28,8 @@ TEST(Bundles, ReferenceBundlesOpenWithTheirDigests) {
 }
 
 TEST(Bundles, AreWrittenByteForByteLikeTheReference) {
-    for (const auto& [file, key] : {std::pair{"Language.bytes", 204}, {"Unmasked.bytes", 256}, {"NoEntries.bytes", 7}}) {
+    for (const auto& [file, key] :
+         {std::pair{"Language.bytes", 204}, {"Unmasked.bytes", 256}, {"NoEntries.bytes", 7}}) {
         EXPECT_TRUE(DataBuilder::Serialize(DataBuilder::Deserialize(Sample(file), key), key) == Sample(file)) << file;
     }
     // This one shares a byte array between two entries, which the writer does not; all before that is the same.
@@ -50,8 +51,8 @@ TEST(Bundles, AnythingButAWholeContainerIsRefused) {
         {"DataContainer", "EvilContainer"},
         {"\x04\0\0\0\x02text"s, "\xff\xff\xff\x7f\x02text"s},  // a huge length
         {"\x04\0\0\0\x02text"s, "\xff\xff\xff\xff\x02text"s},  // a negative one
-        {"\x09\x0a\0\0\0"s, "\x09\x63\0\0\0"s},  // bytes that do not exist
-        {"\x09\x0a\0\0\0"s, "\x09\x01\0\0\0"s},  // the root as its own bytes
+        {"\x09\x0a\0\0\0"s, "\x09\x63\0\0\0"s},                // bytes that do not exist
+        {"\x09\x0a\0\0\0"s, "\x09\x01\0\0\0"s},                // the root as its own bytes
     };
     for (const auto& [from, to] : damage) {
         EXPECT_THROW(DataBuilder::Deserialize(Replace(good, from, to), 0), std::runtime_error);
@@ -62,7 +63,9 @@ TEST(Bundles, TheMaskingStreamTakesAnyPieces) {
     std::stringbuf inner;
     XORSwapStream masking(inner, 0x1FF);
     std::iostream stream(&masking);
-    stream << "\xff" "bc" << '\0';
+    stream << "\xff"
+              "bc"
+           << '\0';
     EXPECT_EQ(inner.str(), "\0\x9d\x9c\xff"s);
 
     EXPECT_EQ(stream.get(), 0xFF);
