@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/schema/enums.h"
+#include "core/store/row.h"
+
+namespace asteron {
+
+struct PlayerCostumeData;
+
+/// What the owned costumes add for all heroes, worn or not, in percent points.
+namespace CommonUtil {
+
+/// Hp, attack and critical damage from their levels; nothing until the account has opened costumes.
+float GetCostumeLevelBonus(E::StatType stat);
+/// Attack from the dice of their badges.
+float GetCostumeBadgeBonus(E::StatType stat);
+/// Super-critical damage from their growth rolls, whatever stat a roll names.
+float GetCostumeGrowthBonus(E::StatType stat);
+
+/// Final damage from reaching the levels 50 and 100.
+float GetCostumeFinalDamagePer();
+/// Super-critical damage from the growth rolls of that stat on costumes of level 100.
+float GetCostumeSuperCriticalDamagePer();
+
+/// Final damage from the first badge bonus, in table order, that the costume's dice reach.
+float GetCostumeBadgeFinalDamagePer(const Row<PlayerCostumeData>& costume);
+float GetAllCostumeBadgeFinalDamagePer();
+
+}  // namespace CommonUtil
+}  // namespace asteron
