@@ -28,14 +28,14 @@ bool IsUsable(const Costume& costume) {
 
 float LevelValue(const Costume& costume, int level, E::StatType stat) {
     switch (stat) {
-    case E::StatType::hp:
-        return GetGrowthValuePer(costume.hp_base, costume.hp_growth, level, 1);
-    case E::StatType::attack:
-        return GetGrowthValuePer(costume.attack_base, costume.attack_growth, level, 1);
-    case E::StatType::critical_damage:
-        return GetGrowthValuePer(costume.critdamage_base, costume.critdamage_growth, level, 1);
-    default:
-        return 0;
+        case E::StatType::hp:
+            return GetGrowthValuePer(costume.hp_base, costume.hp_growth, level, 1);
+        case E::StatType::attack:
+            return GetGrowthValuePer(costume.attack_base, costume.attack_growth, level, 1);
+        case E::StatType::critical_damage:
+            return GetGrowthValuePer(costume.critdamage_base, costume.critdamage_growth, level, 1);
+        default:
+            return 0;
     }
 }
 
@@ -114,7 +114,8 @@ float GetCostumeSuperCriticalDamagePer() {
 
 float GetCostumeBadgeFinalDamagePer(const Row<PlayerCostumeData>& costume) {
     const int dice = DiceSum(*costume);
-    const auto bonus = FindRowIf<CostumeBadgeBonusData>([&](const auto& row) { return row.dice_total_range_min <= dice; });
+    const auto bonus =
+        FindRowIf<CostumeBadgeBonusData>([&](const auto& row) { return row.dice_total_range_min <= dice; });
     return bonus ? bonus->stat_value : 0;
 }
 

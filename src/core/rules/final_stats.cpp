@@ -63,7 +63,8 @@ float GetFinalStat(const HeroRow& hero, E::StatType stat, int presetNum, const s
 float GetFinalHpBuffPer(const HeroRow& hero, int presetNum) {
     constexpr E::StatType kHp = E::StatType::hp;
     return (GetTeamBuffStatBonus(hero, kHp, presetNum) + GetPassiveStatBonus(hero, kHp) + GetAmpleLabBonus(hero, kHp) +
-            100) * 0.01f;
+            100) *
+           0.01f;
 }
 
 BigInteger GetFinalPower(const BigInteger& attack, const BigInteger& hp, float critChance, float critDamage) {

@@ -4,7 +4,7 @@
 #include "base/log.h"
 #include "core/rules/fixed_point.h"
 #include "core/rules/growth.h"
-#include "core/schema/rows/general.h"
+#include "core/store/net_data_util.h"
 
 namespace asteron::CommonUtil {
 namespace {
@@ -33,7 +33,8 @@ int TierOf(const PlayerCharacterData& hero) {
 }
 
 /// Spreads a stat level over the hero's tiers in `run`, up to the one in which it runs out.
-std::vector<TierShare> SpreadOverTiers(const DataStore& tables, const PlayerCharacterData& hero, TierRun run, int level) {
+std::vector<TierShare> SpreadOverTiers(const DataStore& tables, const PlayerCharacterData& hero, TierRun run,
+                                       int level) {
     const int ownTier = TierOf(hero);
     const int familyId = ParseInt(hero.data_id) - ownTier;
     std::vector<TierShare> shares;
@@ -74,10 +75,6 @@ bool IsFullyGrown(const PlayerCharacterData& hero, const CharacterData& row) {
     return hero.level == row.max_lv && row.synth_able == 0;
 }
 
-std::string Setting(const DataStore& tables, std::string_view id) {
-    return tables.Get<GlobalSettingData>(id)->value;
-}
-
 }  // namespace
 
 bool CheckBigIntegerStat(E::StatType stat) {
@@ -103,12 +100,12 @@ BigInteger GetBaseStatBigInteger(const DataStore& tables, const PlayerCharacterD
         return 0;
     }
     switch (stat) {
-    case E::StatType::hp:
-        return SumTiers(tables, hero, hero.hp_level, &CharacterData::hp, &CharacterData::hp_growth);
-    case E::StatType::attack:
-        return SumTiers(tables, hero, hero.attack_level, &CharacterData::attack, &CharacterData::attack_growth);
-    default:
-        return 0;
+        case E::StatType::hp:
+            return SumTiers(tables, hero, hero.hp_level, &CharacterData::hp, &CharacterData::hp_growth);
+        case E::StatType::attack:
+            return SumTiers(tables, hero, hero.attack_level, &CharacterData::attack, &CharacterData::attack_growth);
+        default:
+            return 0;
     }
 }
 
@@ -117,20 +114,20 @@ float GetBaseStat(const DataStore& tables, const PlayerCharacterData& hero, E::S
         return 0;
     }
     switch (stat) {
-    case E::StatType::critical_chance:
-        return SumTiers(SpreadOverTiers(tables, hero, kCriticalTiers, hero.critchance_level),
-                        &CharacterData::critical_chance, &CharacterData::critical_chance_growth);
-    case E::StatType::critical_damage:
-        return SumTiers(SpreadOverTiers(tables, hero, kCriticalTiers, hero.critdamage_level),
-                        &CharacterData::critical_damage, &CharacterData::critical_damage_growth);
-    case E::StatType::super_critical_chance:
-        return SumTiers(SpreadOverTiers(tables, hero, kSuperCriticalTiers, hero.super_critchance_level),
-                        &CharacterData::super_critical_chance, &CharacterData::super_critical_chance_growth);
-    case E::StatType::super_critical_damage:
-        return SumTiers(SpreadOverTiers(tables, hero, kSuperCriticalTiers, hero.super_critdamage_level),
-                        &CharacterData::super_critical_damage, &CharacterData::super_critical_damage_growth);
-    default:
-        return 0;
+        case E::StatType::critical_chance:
+            return SumTiers(SpreadOverTiers(tables, hero, kCriticalTiers, hero.critchance_level),
+                            &CharacterData::critical_chance, &CharacterData::critical_chance_growth);
+        case E::StatType::critical_damage:
+            return SumTiers(SpreadOverTiers(tables, hero, kCriticalTiers, hero.critdamage_level),
+                            &CharacterData::critical_damage, &CharacterData::critical_damage_growth);
+        case E::StatType::super_critical_chance:
+            return SumTiers(SpreadOverTiers(tables, hero, kSuperCriticalTiers, hero.super_critchance_level),
+                            &CharacterData::super_critical_chance, &CharacterData::super_critical_chance_growth);
+        case E::StatType::super_critical_damage:
+            return SumTiers(SpreadOverTiers(tables, hero, kSuperCriticalTiers, hero.super_critdamage_level),
+                            &CharacterData::super_critical_damage, &CharacterData::super_critical_damage_growth);
+        default:
+            return 0;
     }
 }
 
@@ -149,21 +146,21 @@ int GetStatLevel(const PlayerCharacterData& hero, std::string_view stat) {
 
 int GetNeedGoldCount(const DataStore& tables, const PlayerCharacterData& hero) {
     const auto row = tables.Get<CharacterData>(hero.data_id);
-    const int price = row->grade * ParseInt(Setting(tables, "char_level_up_gold_multiply"));
+    const int price = row->grade * NetDataUtil::GetGlobalSettingInt("char_level_up_gold_multiply", tables);
     return IsFullyGrown(hero, *row) ? 0 : price;
 }
 
 int GetNeedDiaCount(const DataStore& tables, const PlayerCharacterData& hero, const Row<PlayerJumpTicketData>& jumps) {
     const auto row = tables.Get<CharacterData>(hero.data_id);
-    const int price = ParseInt(Setting(tables, fmt::format("level_up_dia_star_{}", row->grade)));
+    const int price = NetDataUtil::GetGlobalSettingInt(fmt::format("level_up_dia_star_{}", row->grade), tables);
     const bool hasJump = jumps && std::ranges::count(jumps->jump_chars, row->id) > 0;
     return hasJump || IsFullyGrown(hero, *row) ? 0 : price;
 }
 
 BigInteger GetFinalPower(const DataStore& tables, const BigInteger& attack, const BigInteger& hp, float critChance,
                          float critDamage) {
-    const float attackFactor = ParseFloat(Setting(tables, "attack_power_factor"));
-    const float hpFactor = ParseFloat(Setting(tables, "hp_power_factor"));
+    const float attackFactor = NetDataUtil::GetGlobalSettingFloat("attack_power_factor", tables);
+    const float hpFactor = NetDataUtil::GetGlobalSettingFloat("hp_power_factor", tables);
     return Multiply(attack, attackFactor) + Multiply(hp, hpFactor) +
            Multiply(attack, attackFactor * critChance * critDamage * 0.0001f);
 }

@@ -28,16 +28,16 @@ float EquipValue(const EquipData& equip, const PlayerEquipData& owned) {
 
 std::string WornEquipId(E::StatType stat) {
     switch (stat) {
-    case E::StatType::hp:
-        return PlayerInfo()->body_armor;
-    case E::StatType::attack:
-        return PlayerInfo()->glove;
-    case E::StatType::critical_chance:
-        return PlayerInfo()->eyewear;
-    case E::StatType::critical_damage:
-        return PlayerInfo()->in_ear;
-    default:
-        return "";
+        case E::StatType::hp:
+            return PlayerInfo()->body_armor;
+        case E::StatType::attack:
+            return PlayerInfo()->glove;
+        case E::StatType::critical_chance:
+            return PlayerInfo()->eyewear;
+        case E::StatType::critical_damage:
+            return PlayerInfo()->in_ear;
+        default:
+            return "";
     }
 }
 

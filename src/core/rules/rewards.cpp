@@ -162,34 +162,35 @@ void GainHero(const Drop& drop) {
 
 void Gain(const Drop& drop) {
     switch (drop.reward_type) {
-    case E::ItemType::currency:
-        return GainCurrency(drop);
-    case E::ItemType::chip:
-        return GainStack(drop, &PlayerChipData::chip_id);
-    case E::ItemType::stone:
-        return GainStack(drop, &PlayerStoneData::stone_id);
-    case E::ItemType::pet_marble:
-        return GainStack(drop, &PlayerPetMarbleData::marble_id);
-    case E::ItemType::pet_piece:
-        return GainStack(drop, &PlayerPetPieceData::piece_id);
-    case E::ItemType::equip:
-        return GainEquip(drop);
-    case E::ItemType::character_equip:
-        return GainCharacterEquip(drop);
-    case E::ItemType::relic:
-        return GainRelic(drop);
-    case E::ItemType::gacha_coupon:
-        return GainCoupon(drop);
-    case E::ItemType::card:
-        return GainCard(drop);
-    case E::ItemType::ITEM_PASS_DROP:
-        return Rules::Events().goalAdvanced(E::GoalType::ITEM_PASS_DROP, drop.reward_value, drop.reward_amount.ToInt());
-    case E::ItemType::costume:
-        return GainCostume(drop);
-    case E::ItemType::hero:
-        return GainHero(drop);
-    default:
-        return;
+        case E::ItemType::currency:
+            return GainCurrency(drop);
+        case E::ItemType::chip:
+            return GainStack(drop, &PlayerChipData::chip_id);
+        case E::ItemType::stone:
+            return GainStack(drop, &PlayerStoneData::stone_id);
+        case E::ItemType::pet_marble:
+            return GainStack(drop, &PlayerPetMarbleData::marble_id);
+        case E::ItemType::pet_piece:
+            return GainStack(drop, &PlayerPetPieceData::piece_id);
+        case E::ItemType::equip:
+            return GainEquip(drop);
+        case E::ItemType::character_equip:
+            return GainCharacterEquip(drop);
+        case E::ItemType::relic:
+            return GainRelic(drop);
+        case E::ItemType::gacha_coupon:
+            return GainCoupon(drop);
+        case E::ItemType::card:
+            return GainCard(drop);
+        case E::ItemType::ITEM_PASS_DROP:
+            return Rules::Events().goalAdvanced(E::GoalType::ITEM_PASS_DROP, drop.reward_value,
+                                                drop.reward_amount.ToInt());
+        case E::ItemType::costume:
+            return GainCostume(drop);
+        case E::ItemType::hero:
+            return GainHero(drop);
+        default:
+            return;
     }
 }
 

@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::string_view kKorean = "KOR";
 constexpr size_t kKoreanGroup = 4;
-constexpr std::string_view kKoreanUnits[] = {"", "만", "억", "조", "경", "해", "자", "양", "구", "간", "정", "재", "극", "항하사", "아승기", "나유타", "불가사의", "무량대수"};
+constexpr std::string_view kKoreanUnits[] = {"",   "만",     "억",     "조",     "경",       "해",
+                                             "자", "양",     "구",     "간",     "정",       "재",
+                                             "극", "항하사", "아승기", "나유타", "불가사의", "무량대수"};
 
 constexpr size_t kLetterGroup = 3;
 constexpr size_t kLetters = 26;

@@ -36,16 +36,16 @@ std::vector<Row<TeamBuffData>> CompletedBuffs(const std::vector<std::string>& fa
 /// The table marks a bonus that a buff does not give with -1.
 float BuffValue(const TeamBuffData& buff, E::StatType stat) {
     switch (stat) {
-    case E::StatType::hp:
-        return static_cast<float>(std::max(buff.hp, 0));
-    case E::StatType::attack:
-        return std::max(buff.attack, 0.0f);
-    case E::StatType::critical_chance:
-        return static_cast<float>(std::max(buff.critical_chance, 0));
-    case E::StatType::critical_damage:
-        return static_cast<float>(std::max(buff.critical_damage, 0));
-    default:
-        return 0;
+        case E::StatType::hp:
+            return static_cast<float>(std::max(buff.hp, 0));
+        case E::StatType::attack:
+            return std::max(buff.attack, 0.0f);
+        case E::StatType::critical_chance:
+            return static_cast<float>(std::max(buff.critical_chance, 0));
+        case E::StatType::critical_damage:
+            return static_cast<float>(std::max(buff.critical_damage, 0));
+        default:
+            return 0;
     }
 }
 
@@ -55,14 +55,14 @@ bool Raises(const S::SkillPassiveStruct& passive, E::StatType stat) {
 
 std::optional<E::Attribute> AttributeOf(E::Target target) {
     switch (target) {
-    case E::Target::FirePlayerAll:
-        return E::Attribute::Fire;
-    case E::Target::NaturePlayerAll:
-        return E::Attribute::Nature;
-    case E::Target::WaterPlayerAll:
-        return E::Attribute::Water;
-    default:
-        return std::nullopt;
+        case E::Target::FirePlayerAll:
+            return E::Attribute::Fire;
+        case E::Target::NaturePlayerAll:
+            return E::Attribute::Nature;
+        case E::Target::WaterPlayerAll:
+            return E::Attribute::Water;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -71,14 +71,14 @@ bool Covers(E::Target target, const HeroRow& hero, bool isOwner) {
         return GetAttribute(hero) == attribute;
     }
     switch (target) {
-    case E::Target::Player:
-        return isOwner;
-    case E::Target::PlayerAll:
-        return true;
-    case E::Target::PlayerAllExceptMe:
-        return !isOwner;
-    default:
-        return IsOfFamily(GetCharacterData(hero)->anim_controller_name, EnumName(target));
+        case E::Target::Player:
+            return isOwner;
+        case E::Target::PlayerAll:
+            return true;
+        case E::Target::PlayerAllExceptMe:
+            return !isOwner;
+        default:
+            return IsOfFamily(GetCharacterData(hero)->anim_controller_name, EnumName(target));
     }
 }
 

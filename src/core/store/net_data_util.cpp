@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/json.h"
 #include "base/strings.h"
+#include "core/rules/hero_family.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/general.h"
 #include "core/schema/rows/guild.h"
@@ -86,7 +87,7 @@ bool HaveCheck(E::ItemType costType, std::string_view costValue, const BigIntege
 Row<PlayerCharacterData> GetPlayerCharacterDataByController(std::string_view controllerName) {
     return FindRowIf<PlayerCharacterData>([&](const PlayerCharacterData& owned) {
         const Row<CharacterData> hero = FindRow<CharacterData>(owned.data_id);
-        return hero && Contains(hero->anim_controller_name, controllerName);
+        return hero && IsOfFamily(hero->anim_controller_name, controllerName);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "core/schema/records/items.h"
 
 #include "base/format.h"
+#include "core/rules/short_text.h"
 #include "core/schema/rows/equipment.h"
 #include "core/store/net_data_util.h"
 
@@ -16,7 +17,7 @@ std::string RandomBoxItemStruct::ItemName() const {
 }
 
 std::string RandomBoxItemStruct::ItemFullName() const {
-    return ItemName() + " " + item_amount.ToString();  // TODO(core): the amount's short form
+    return ItemName() + " " + ExtensionContainer::ToShortString(item_amount);
 }
 
 ItemStruct DailyPackageStruct::ToItemStruct() const {
