@@ -6,6 +6,7 @@
 #include "engine/routine_scheduler.h"
 #include "engine/scenes.h"
 #include "engine/tween/tween.h"
+#include "engine/web/web_transport.h"
 
 namespace asteron::Engine {
 namespace {
@@ -19,7 +20,7 @@ Event<> quitting;
 void RunFrame(float realSeconds, const Action& draw) {
     Time::BeginFrame(realSeconds);
     // TODO(engine): input
-    // TODO(engine): finished web requests and asset loads
+    Web::Poll(realSeconds);
     Lifecycle::RunStarts();
     while (Time::BeginFixedStep()) {
         Lifecycle::RunFixedUpdates();

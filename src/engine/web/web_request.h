@@ -17,7 +17,7 @@ std::string EncodeForm(const WebForm& fields);
 /// A handle to an exchange in flight. It is never done in the frame that sent it; dropping every copy abandons it.
 ///
 ///     const WebRequest request = WebRequest::Get(url);
-///     co_await WaitUntil([request] { return request.IsDone(); });
+///     co_await Until([request] { return request.IsDone(); });
 class WebRequest {
 public:
     static WebRequest Send(const WebCall& call);

@@ -1,0 +1,119 @@
+#include "net/request.h"
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "base/clock.h"
+#include "base/log.h"
+#include "net/net_connection.h"
+
+namespace asteron {
+namespace {
+
+/// Keeps the keys of requests that are made in the same tick apart.
+int64_t gIndex = 0;
+
+ResponseDelegate OnlyWhen(bool isSucceed, ResponseDelegate handler) {
+    if (!handler) {
+        return {};
+    }
+    return [isSucceed, handler = std::move(handler)](const Response& response) {
+        if (response.IsSucceed() == isSucceed) {
+            handler(response);
+        }
+    };
+}
+
+}  // namespace
+
+struct Request::State {
+    std::string action;
+    std::string uniqueKey;
+    Json param;
+    std::vector<ResponseDelegate> handlers;
+    std::optional<int> loadingHandle;
+    bool isAnswered = false;
+};
+
+Request::Request(std::string_view action) : state(std::make_shared<State>()) {
+    state->action = action;
+    state->uniqueKey = fmt::format("{}@{}@{}", action, ++gIndex, Clock::Now().UtcTicks());
+    state->param = Json::Object({{"client_key", state->uniqueKey}, {"api", action}});
+}
+
+Request& Request::AddParam(std::string_view key, Json value) {
+    if (state->param.Contains(key)) {
+        throw std::invalid_argument(fmt::format("the request {} already has \"{}\"", state->action, key));
+    }
+    state->param.Set(key, std::move(value));
+    return *this;
+}
+
+Request& Request::AddParamWhen(bool condition, std::string_view key, Json value) {
+    return condition ? AddParam(key, std::move(value)) : *this;
+}
+
+Request& Request::SetParams(std::initializer_list<Json::Member> members) {
+    return AddParam("prms", Json::Object(members));
+}
+
+Request& Request::SetOnResponse(ResponseDelegate handler) {
+    if (handler) {
+        state->handlers.push_back(std::move(handler));
+    }
+    return *this;
+}
+
+Request& Request::SetOnSucceed(ResponseDelegate handler) {
+    return SetOnResponse(OnlyWhen(true, std::move(handler)));
+}
+
+Request& Request::SetOnFault(ResponseDelegate handler) {
+    return SetOnResponse(OnlyWhen(false, std::move(handler)));
+}
+
+void Request::Call(bool useShotLoading) {
+    if (NetConnection::Enqueue(*this) && useShotLoading) {
+        state->loadingHandle = NetConnection::Increase();
+    }
+}
+
+Wait Request::CoCall(bool useShotLoading) {
+    Log::Info("{}", state->action);
+    Call(useShotLoading);
+    return Until([state = state] { return state->isAnswered; });
+}
+
+const std::string& Request::Action() const {
+    return state->action;
+}
+
+const std::string& Request::UniqueKey() const {
+    return state->uniqueKey;
+}
+
+const Json& Request::Param() const {
+    return state->param;
+}
+
+bool Request::IsAnswered() const {
+    return state->isAnswered;
+}
+
+void Request::InvokeOnResponse(const Response& response) const {
+    if (state->loadingHandle) {
+        NetConnection::Decrease(*state->loadingHandle);
+    }
+    for (const ResponseDelegate& handler : std::exchange(state->handlers, {})) {
+        try {
+            handler(response);
+        } catch (const std::exception& error) {
+            Log::Write(Log::Level::Exception, fmt::format("[Response]Dispatch Exception\naction : {}\nexception : {}",
+                                                          state->action, error.what()));
+        }
+    }
+    *state = {.uniqueKey = state->uniqueKey, .isAnswered = true};
+}
+
+}  // namespace asteron

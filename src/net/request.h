@@ -1,0 +1,63 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/json.h"
+#include "engine/routine.h"
+#include "net/response.h"
+
+namespace asteron {
+
+/// One action for the game server, made by `NetConnection::NewRequest`. Copies are the same request.
+///
+///     NetConnection::NewRequest("buy_shop_product")
+///         .SetParams({{"product_id", id}, {"count", 1}})
+///         .SetOnSucceed(ApplyPurchase)                         // holds even when the popup has closed
+///         .SetOnSucceed(WhileAlive(&ShopPopup::ShowPurchase))  // takes a `const Response&`, or nothing
+///         .Call();
+///
+/// Handlers run in the order they were added, after the store has taken the answer's rows; one that throws is logged
+/// and the rest still run. None runs when the batch is dropped: see `NetConnection::OnError`.
+class Request {
+public:
+    /// Adds one property to the body; throws for a key that is already there.
+    Request& AddParam(std::string_view key, Json value);
+    Request& AddParamWhen(bool condition, std::string_view key, Json value);
+    /// Short for `AddParam("prms", Json::Object({...}))`.
+    Request& SetParams(std::initializer_list<Json::Member> members);
+
+    /// An empty handler adds nothing.
+    Request& SetOnResponse(ResponseDelegate handler);
+    Request& SetOnSucceed(ResponseDelegate handler);
+    Request& SetOnFault(ResponseDelegate handler);
+
+    /// Queues it, with the loading indicator until it is answered. While a restart is pending it is silently dropped.
+    void Call(bool useShotLoading = true);
+    /// Queues it at once; `co_await` the result to go on after its handlers. The wait never ends for a dropped request.
+    Wait CoCall(bool useShotLoading = true);
+
+    /// Empty once it has been answered.
+    const std::string& Action() const;
+    const std::string& UniqueKey() const;
+    /// The body as it is sent; null once it has been answered.
+    const Json& Param() const;
+    bool IsAnswered() const;
+
+    bool operator==(const Request&) const = default;
+
+private:
+    friend class NetConnection;
+    struct State;
+
+    explicit Request(std::string_view action);
+
+    /// Gives back the loading indicator, runs the handlers and spends the request.
+    void InvokeOnResponse(const Response& response) const;
+
+    std::shared_ptr<State> state;
+};
+
+}  // namespace asteron

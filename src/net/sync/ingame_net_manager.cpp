@@ -1,0 +1,218 @@
+#include "net/sync/ingame_net_manager.h"
+
+#include <algorithm>
+
+#include "base/enum_names.h"
+#include "core/schema/json_convert.h"
+#include "core/schema/rows/account.h"
+#include "core/store/net_data_service.h"
+#include "core/store/net_data_util.h"
+#include "engine/layout/describe.h"
+#include "net/sync/play_ledger.h"
+#include "net/sync/sync_event_list.h"
+#include "net/sync/sync_hooks.h"
+
+namespace asteron {
+namespace {
+
+constexpr std::string_view kSyncAction = "sync_play_status";
+constexpr int kEnemiesBetweenSyncs = 25;
+/// Game seconds that the fight may stand without enemies before the player is sent back to the title.
+constexpr float kRestartPromptSeconds = 100;
+
+/// The server lists its enemies with priorities that rise by one, so the new ones are the tail of its list.
+void TopUpEnemies(const std::vector<Json>& serverList, int freshListLength) {
+    if (serverList.empty()) {
+        return;
+    }
+    std::vector<S::NetMonsterStruct>& enemies = IngameNetManager::monsterList;
+    const int64_t lastPriority = serverList.back()["priority"].AsInt();
+    const int64_t missing = enemies.empty() ? freshListLength : lastPriority - enemies.back().priority;
+    const auto firstNew = serverList.end() - std::clamp<int64_t>(missing, 0, std::ssize(serverList));
+    std::transform(firstNew, serverList.end(), std::back_inserter(enemies), FromJson<S::NetMonsterStruct>);
+}
+
+void ReportDailyFlags(const Json& payload) {
+    if (payload["mission_refresh"].AsBool()) {
+        SyncHooks::missionRefreshed();
+        PlayerInfo()->drone_count = 0;
+    }
+    if (payload["drone_drop"].AsBool()) {
+        SyncHooks::droneDropped();
+    }
+    if (const Json& hotTime = payload["hot_time_event_info"]; !hotTime.IsNull()) {
+        SyncHooks::hotTimeReported(hotTime);
+    }
+}
+
+void ReportNews(const Json& payload) {
+    for (const Json& notice : payload["equip_notice_list"].Items()) {
+        SyncHooks::equipNoticed(notice);
+    }
+    SyncHooks::acknowledged();
+    if (const auto serverTime = DateTime::TryParse(payload["current_datetime"].AsString())) {
+        IngameNetManager::currentNetDateTime = *serverTime;
+        SyncHooks::serverTimeReported(*serverTime);
+    }
+}
+
+}  // namespace
+
+struct IngameNetManager::SentSync {
+    Ref<IngameNetManager> manager;
+    PlayLedger ledger;
+    int syncMonsterCount = 0;
+};
+
+DESCRIBE(IngameNetManager) {}
+
+void IngameNetManager::Awake() {
+    instance = this;
+    syncTerm = NetDataUtil::GetGlobalSettingInt("sync_term");
+    syncMonsterCount = NetDataUtil::GetGlobalSettingInt("sync_monster_count");
+    syncTermEnemyCount = NetDataUtil::GetGlobalSettingInt("sync_client_monster_term");
+    isDebugSyncNoti = NetDataUtil::GetGlobalSettingInt("show_sync_noti") == 1;
+    StartRoutine(CoCheckSyncTerm());
+}
+
+void IngameNetManager::SetBattleInfo(const Json& battleInfo) {
+    monsterList = FromJson<std::vector<S::NetMonsterStruct>>(battleInfo["enemy_list"]);
+    bossStruct = FromJson<S::NetMonsterStruct>(battleInfo["boss_info"]);
+}
+
+bool IngameNetManager::IsSending() {
+    return NetConnection::IsSending() || (instance && instance->isSyncing);
+}
+
+void IngameNetManager::AddStatUpgradeInfo(const S::IngameNetEventStruct& upgrade) {
+    PlayLedger::Current().statUpgradeDic[upgrade.char_id][upgrade.stat_type] = upgrade.level;
+}
+
+void IngameNetManager::AddCharLevelUpgradeInfo(const S::IngameNetEventStruct& upgrade) {
+    PlayLedger::Current().charLevelUpgradeDic[upgrade.char_id] = upgrade.level;
+}
+
+void IngameNetManager::AddEvent(S::IngameNetEventStruct event) {
+    event.event_id = eventId;
+    eventDic[eventId++] = std::move(event);
+}
+
+void IngameNetManager::AddEvent(EventType eventType) {
+    if (eventType == EventType::USE_POTION) {
+        AddEvent({.event_type = EnumName(eventType)});
+    }
+}
+
+void IngameNetManager::KillMonster() {
+    if (!monsterList.empty()) {
+        monsterList.erase(monsterList.begin());
+    }
+    const auto remaining = std::ssize(monsterList);
+    if (remaining == 0) {
+        RestartRoutine("CoAutoReStarter", CoAutoReStarter(StartRoutine(CoSync(true, true, true))));
+    } else if (isNeedSync || (remaining <= syncTermEnemyCount && remaining % kEnemiesBetweenSyncs == 0)) {
+        StartRoutine(CoSync(false, false, true));
+    }
+}
+
+void IngameNetManager::Sync(bool isWait, bool isShotLoading, bool isDroneCheck, ResponseDelegate onSucceed) {
+    if (instance) {
+        instance->StartRoutine(CoSync(isWait, isShotLoading, isDroneCheck, std::move(onSucceed)));
+    }
+}
+
+Routine IngameNetManager::CoSync(bool isWait, bool isShotLoading, bool isDroneCheck, ResponseDelegate onSucceed) {
+    if (isShotLoading) {
+        co_await WaitForNetwork();
+    } else {
+        co_await While(IsSending);
+    }
+    if (!instance) {
+        co_return;
+    }
+    Request request = instance->BuildSyncRequest(isDroneCheck).SetOnSucceed(std::move(onSucceed));
+    instance->syncTermCheckTime = 0;
+    instance->isSyncing = true;
+    instance->isNeedSync = false;
+    if (isWait) {
+        co_await request.CoCall(isShotLoading);
+    } else {
+        request.Call(isShotLoading);
+    }
+}
+
+Request IngameNetManager::BuildSyncRequest(bool isDroneCheck) {
+    const SentSync sent{this, PlayLedger::Current(), syncMonsterCount};
+    const auto quests = SyncHooks::partTimeQuests ? SyncHooks::partTimeQuests() : std::vector<Row<PlayerQuestData>>();
+    return NetConnection::NewRequest(kSyncAction, [sent](const Response& response) { SetSyncResponse(sent, response); })
+        .SetParams({{"drone_check", isDroneCheck},
+                    {"event_list", BuildSyncEventList(sent.ledger, eventDic.Values(), quests)},
+                    {"user_wallet", NetDataService::Instance().GetUserWallet()},
+                    {"exp", PlayerInfo()->exp}})
+        // A handler of its own, so that no answer, however broken, leaves the flag set.
+        .SetOnResponse(WhileAlive([this] { isSyncing = false; }));
+}
+
+void IngameNetManager::SetSyncResponse(const SentSync& sent, const Response& response) {
+    const Json& payload = response.json[kSyncAction];
+    if (!payload.IsObject()) {
+        return;
+    }
+    TopUpEnemies(payload["battle_info"]["enemy_list"].Items(), sent.syncMonsterCount);
+    if (sent.manager) {
+        sent.manager->AcknowledgeEvents(payload["event_id"].AsInt());
+    }
+    ReportDailyFlags(payload);
+
+    PlayLedger& ledger = PlayLedger::Current();
+    ledger.AcknowledgeBuffs(payload);
+    ledger.AcknowledgeQuestGold(payload);
+    if (response.IsSucceed()) {
+        ledger.AcknowledgePurchases(sent.ledger);
+    }
+
+    ReportNews(payload);
+    if (sent.manager && sent.manager->isDebugSyncNoti) {
+        SyncHooks::debugNoticed("[DEBUG] 서버와 동기화 완료");
+    }
+}
+
+void IngameNetManager::AcknowledgeEvents(int lastEventId) {
+    while (eventDic.erase(lastEventId) > 0) {
+        --lastEventId;
+    }
+}
+
+Routine IngameNetManager::CoCheckSyncTerm() {
+    while (true) {
+        co_await RealSeconds(1);
+        if (!isNeedSync && ++syncTermCheckTime == syncTerm) {
+            isNeedSync = true;
+            syncTermCheckTime = 0;
+        }
+    }
+}
+
+Routine IngameNetManager::CoAutoReStarter(RoutineHandle refill) {
+    co_await Seconds(kRestartPromptSeconds);
+    // A hidden indicator means that the error handler has already dealt with this sync.
+    if (refill.IsRunning() && NetConnection::IsLoadingShown()) {
+        NetConnection::Exit();
+        NetConnection::isNeedRestart = true;
+        isSyncing = false;
+        SyncHooks::stalled();
+    }
+}
+
+Routine WaitForNetwork() {
+    if (IngameNetManager::IsSending()) {
+        const LoadingHold hold;
+        co_await While(IngameNetManager::IsSending);
+    }
+}
+
+Routine FlushPlayEvents(bool isDroneCheck) {
+    return IngameNetManager::CoSync(false, true, isDroneCheck);
+}
+
+}  // namespace asteron
