@@ -26,7 +26,8 @@ class SampleTables : public testing::Test {
 protected:
     SampleTables() {
         LoadContentTables(ClientStore());
-        EXPECT_THAT(LoadTable(ClientStore(), RowTypeOf<GlobalSettingData>(), GatherTable("GlobalSetting")), testing::IsEmpty());
+        EXPECT_THAT(LoadTable(ClientStore(), RowTypeOf<GlobalSettingData>(), GatherTable("GlobalSetting")),
+                    testing::IsEmpty());
         NetDataUtil::PlayerId = PutRow(PlayerInfoData{.pid = "me"})->pid;
     }
     ~SampleTables() override { ClientStore().Clear(); }
@@ -36,10 +37,15 @@ protected:
     void SetTeam(int heroes, int grade, int statLevel) {
         const int critical = std::min(statLevel, kSuperCriticalStartLevel);
         for (int family = 1; family <= heroes; ++family) {
-            PutRow(PlayerCharacterData{.id = std::to_string(family), .data_id = std::to_string(family * 100 + grade - 1),
-                .level = std::max(1, statLevel / 100), .hp_level = statLevel, .attack_level = statLevel,
-                .critchance_level = critical, .critdamage_level = critical,
-                .super_critchance_level = statLevel - critical, .super_critdamage_level = statLevel - critical});
+            PutRow(PlayerCharacterData{.id = std::to_string(family),
+                                       .data_id = std::to_string(family * 100 + grade - 1),
+                                       .level = std::max(1, statLevel / 100),
+                                       .hp_level = statLevel,
+                                       .attack_level = statLevel,
+                                       .critchance_level = critical,
+                                       .critdamage_level = critical,
+                                       .super_critchance_level = statLevel - critical,
+                                       .super_critdamage_level = statLevel - critical});
         }
     }
 
@@ -47,9 +53,11 @@ protected:
         using enum E::StatType;
         const auto speed = GetRow<FeverRizuruData>("RiZuru_attack_speed");
         const auto allies = GetRow<FeverRizuruData>("colleague_attack");
-        const double rate = GetControllerName(hero) == kMainHeroFamily
-            ? GetGrowthValue(speed->status_a_val, speed->status_a_growth, labLevel, 1)
-            : kAllyAttacksPerSecond * (1 + GetGrowthValuePer(allies->status_a_val, allies->status_a_growth, labLevel, 1) / 100);
+        const double rate =
+            GetControllerName(hero) == kMainHeroFamily
+                ? GetGrowthValue(speed->status_a_val, speed->status_a_growth, labLevel, 1)
+                : kAllyAttacksPerSecond *
+                      (1 + GetGrowthValuePer(allies->status_a_val, allies->status_a_growth, labLevel, 1) / 100);
         return GetFinalStatBigInteger(hero, attack).ToDouble() * rate *
                (1 + GetFinalStat(hero, critical_chance) * GetFinalStat(hero, critical_damage) / 1e4) *
                (1 + GetFinalStat(hero, super_critical_chance) * GetFinalStat(hero, super_critical_damage) / 1e4);
@@ -59,7 +67,8 @@ protected:
         const auto enemy = GetRow<EnemyData>(enemyId);
         double damage = 0;
         for (const HeroRow& hero : AllRows<PlayerCharacterData>()) {
-            const auto outcome = NetDataUtil::GetVS(GetAttribute(hero), NetDataUtil::ToEnum<E::Attribute>(enemy->attribute));
+            const auto outcome =
+                NetDataUtil::GetVS(GetAttribute(hero), NetDataUtil::ToEnum<E::Attribute>(enemy->attribute));
             damage += DamagePerSecond(hero) * (1.5 - 0.5 * static_cast<int>(outcome));
         }
         const BigInteger health = GetBigGrowthValue(enemy->hp, enemy->hp_growth, wave) +
@@ -74,8 +83,9 @@ protected:
         for (int tier = 0; tier < grade; ++tier) {
             const auto row = GetRow<CharacterData>(std::to_string(100 + tier));
             const int to = std::min(statLevel, row->max_lv * row->max_status_lv);
-            gold += 4.0 * (to - from) *
-                    GetBigGrowthValue(row->status_lvup_gold_base, row->status_lvup_gold_growth, (from + to) / 2).ToDouble();
+            gold +=
+                4.0 * (to - from) *
+                GetBigGrowthValue(row->status_lvup_gold_base, row->status_lvup_gold_growth, (from + to) / 2).ToDouble();
             from = to;
         }
         return gold;
@@ -167,8 +177,14 @@ TEST_F(SampleTables, TheDocumentedTeamsSuitTheirStagesAndCanBePaidFor) {
     struct Team {
         int stage, heroes, grade, level, labLevel;
     };
-    for (const Team team : {Team{10, 3, 1, 12, 3}, {24, 3, 1, 50, 7}, {60, 4, 2, 85, 15}, {119, 5, 3, 300, 30},
-                            {174, 5, 4, 500, 30}, {229, 5, 5, 750, 30}, {289, 5, 6, 1050, 30}, {305, 5, 7, 1052, 30},
+    for (const Team team : {Team{10, 3, 1, 12, 3},
+                            {24, 3, 1, 50, 7},
+                            {60, 4, 2, 85, 15},
+                            {119, 5, 3, 300, 30},
+                            {174, 5, 4, 500, 30},
+                            {229, 5, 5, 750, 30},
+                            {289, 5, 6, 1050, 30},
+                            {305, 5, 7, 1052, 30},
                             {419, 5, 7, 1400, 30}}) {
         SCOPED_TRACE(team.stage);
         SetTeam(team.heroes, team.grade, team.level * 100);

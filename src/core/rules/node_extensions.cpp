@@ -75,9 +75,9 @@ void ScaleY(const Ref<Node>& node, float y) {
 
 void AngleZ(const Ref<Node>& node, float degrees) {
     for (Ref<Node> above = node->Parent(); above; above = above->Parent()) {
-degrees -= above->Rotation();
-}
-node->SetRotation(degrees);
+        degrees -= above->Rotation();
+    }
+    node->SetRotation(degrees);
 }
 
 void SetWidth(const Ref<Node>& node, float width) {

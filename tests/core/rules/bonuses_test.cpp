@@ -30,16 +30,22 @@ TEST_F(Bonuses, WornEquipmentCountsInFullAndAsHeld) {
 
 TEST_F(Bonuses, ExclusiveEquipmentAndCardsServeTheirOwnFamily) {
     for (int grade = 1; grade <= 2; ++grade) {
-        PutRow(CharacterEquipData{.sequence = std::to_string(grade), .key = "orb", .grade = grade,
-            .stat_json = fmt::format(R"({{"character_equip_ability_group": [{{"ability_type": "hp", "ability_value": {}}},)"
-                                     R"({{"ability_type": "hp", "ability_value": 99}}]}})", grade * 10),
+        PutRow(CharacterEquipData{
+            .sequence = std::to_string(grade),
+            .key = "orb",
+            .grade = grade,
+            .stat_json =
+                fmt::format(R"({{"character_equip_ability_group": [{{"ability_type": "hp", "ability_value": {}}},)"
+                            R"({{"ability_type": "hp", "ability_value": 99}}]}})",
+                            grade * 10),
             .controller_name = "Raru_"});
     }
     PutRow(PlayerCharEquipData{.id = "1", .data_id = "orb", .grade = 2});
     EXPECT_EQ(GetCharacterEquipBonus(ivan, hp), 20);
     EXPECT_EQ(GetCharacterEquipBonus(ivan, attack) + GetCharacterEquipBonus(nanki, hp), 0);
 
-    PutRow(CharacterCardData{.id = "c",
+    PutRow(CharacterCardData{
+        .id = "c",
         .stat_json = R"({"stat_group": [{"stat_type": "attack", "base_stat_per": 4, "base_stat_per_growth": 2,)"
                      R"("base_enchant_stat_per": 50, "base_enchant_stat_per_growth": 25}]})",
         .controller_name = "Nanki_"});
@@ -52,9 +58,11 @@ TEST_F(Bonuses, ExclusiveEquipmentAndCardsServeTheirOwnFamily) {
 
 TEST_F(Bonuses, RelicsGoByAttributeAndStatus) {
     float value = 1;
-    for (const auto& [attribute, status] : {std::pair{"all", "attack"}, {"fire", "attack"}, {"all", "Nanki_attack"}, {"water", "hp"}}) {
+    for (const auto& [attribute, status] :
+         {std::pair{"all", "attack"}, {"fire", "attack"}, {"all", "Nanki_attack"}, {"water", "hp"}}) {
         const std::string id = std::to_string(value);
-        PutRow(RelicData{.id = id, .attribute = attribute, .status = status, .status_val = value, .status_growth = value});
+        PutRow(
+            RelicData{.id = id, .attribute = attribute, .status = status, .status_val = value, .status_growth = value});
         PutRow(PlayerRelicData{.id = id, .relic_id = id, .level = 2});
         value *= 10;
     }
@@ -67,8 +75,10 @@ TEST_F(Bonuses, RelicsGoByAttributeAndStatus) {
 }
 
 TEST_F(Bonuses, BaseCostumesWaitForTheirGrade) {
-    for (const auto& [id, isBase, value] : {std::tuple{"Nanki_2", 1, 1.0f}, {"Nanki_3", 1, 10}, {"DoVo_1", 1, 100}, {"DoVo_4", 0, 1000}}) {
-        PutRow(Costume{.id = id, .controller_name = FamilyOf(id) + "_", .hp_base = value, .hp_growth = 2, .base_costume = isBase});
+    for (const auto& [id, isBase, value] :
+         {std::tuple{"Nanki_2", 1, 1.0f}, {"Nanki_3", 1, 10}, {"DoVo_1", 1, 100}, {"DoVo_4", 0, 1000}}) {
+        PutRow(Costume{
+            .id = id, .controller_name = FamilyOf(id) + "_", .hp_base = value, .hp_growth = 2, .base_costume = isBase});
         PutRow(PlayerCostumeData{.id = id, .costume_id = id, .level = 2});
     }
     EXPECT_EQ(GetCostumeLevelBonus(hp), 0);
@@ -77,11 +87,15 @@ TEST_F(Bonuses, BaseCostumesWaitForTheirGrade) {
 }
 
 TEST_F(Bonuses, CostumeLevelsBadgesAndRolls) {
-    PutRow(Costume{.id = "c", .level_50_bonus_type = "all_final_damage", .level_50_bonus_value = 1,
-                   .level_100_bonus_type = "all_final_damage", .level_100_bonus_value = 10});
+    PutRow(Costume{.id = "c",
+                   .level_50_bonus_type = "all_final_damage",
+                   .level_50_bonus_value = 1,
+                   .level_100_bonus_type = "all_final_damage",
+                   .level_100_bonus_value = 10});
     PutRow(CostumeGrowthProbData{.id = "g", .stat_type = "all_super_critical_damage", .stat_value = 7});
     const auto owned = PutRow(PlayerCostumeData{.id = "1", .costume_id = "c", .growth_id = "g"});
-    for (const auto& [level, finalDamage, superCritical] : {std::tuple{49, 0, 0}, {50, 1, 0}, {99, 1, 0}, {100, 11, 7}}) {
+    for (const auto& [level, finalDamage, superCritical] :
+         {std::tuple{49, 0, 0}, {50, 1, 0}, {99, 1, 0}, {100, 11, 7}}) {
         owned->level = level;
         EXPECT_EQ(GetCostumeFinalDamagePer(), finalDamage) << level;
         EXPECT_EQ(GetCostumeSuperCriticalDamagePer(), superCritical) << level;
@@ -101,8 +115,13 @@ TEST_F(Bonuses, CostumeLevelsBadgesAndRolls) {
 }
 
 TEST_F(Bonuses, PetsCountTheirOpenedLinesAndTheirMode) {
-    const auto pet = PutRow(PetData{.id = "bee", .have_stat_type = "attack", .participate_effect = "Gold_Up",
-        .participate_base = 5, .participate_growth = 2, .stat_base = {{1, 10, 0, 0, 0, 100}}, .stat_growth = {{1, 1, 0, 0, 0, 2}}});
+    const auto pet = PutRow(PetData{.id = "bee",
+                                    .have_stat_type = "attack",
+                                    .participate_effect = "Gold_Up",
+                                    .participate_base = 5,
+                                    .participate_growth = 2,
+                                    .stat_base = {{1, 10, 0, 0, 0, 100}},
+                                    .stat_growth = {{1, 1, 0, 0, 0, 2}}});
     PutRow(PlayerPetData{.id = "7", .pet_id = "bee", .grade = 3, .level = {{2, 0, 0, 0, 0, 1}}});
     PutRow(PlayerPetPresetData{.num = 0, .pet_id = "7"});
     PutRow(PlayerPetPresetData{.num = 6, .pet_id = "8"});
@@ -146,15 +165,17 @@ TEST_F(Bonuses, ATeamBuffNeedsAllItsMembers) {
 
 TEST_F(Bonuses, PassivesReachTheirTargetsAsStatsAndAsFinalDamage) {
     EXPECT_TRUE(GetPassiveFinalDamagePerDic().empty());
-    S::SkillPassiveStruct passive{.passive_type = E::PassiveType::StatPassive, .passive_stat_type = attack, .passive_value = 1};
-    const S::SkillPassiveStruct triggered{.passive_stat_type = attack, .passive_target = E::Target::PlayerAll, .passive_value = 50};
+    S::SkillPassiveStruct passive{
+        .passive_type = E::PassiveType::StatPassive, .passive_stat_type = attack, .passive_value = 1};
+    const S::SkillPassiveStruct triggered{
+        .passive_stat_type = attack, .passive_target = E::Target::PlayerAll, .passive_value = 50};
     Rules::Sources().fightingHeroes = [&] {
         return std::vector<FightingHero>{{rizuru->id}, {"guest"}, {nanki->id, {passive, triggered}}, {ivan->id}};
     };
     using enum E::Target;
     const std::pair<E::Target, std::array<float, 3>> cases[] = {
-        {Player, {0, 1, 0}}, {PlayerAll, {1, 1, 1}}, {PlayerAllExceptMe, {1, 0, 1}}, {FirePlayerAll, {0, 1, 1}},
-        {WaterPlayerAll, {1, 0, 0}}, {RiZuru_, {1, 0, 0}}, {Kirilo_, {0, 0, 0}}, {EnemyAll, {0, 0, 0}},
+        {Player, {0, 1, 0}},         {PlayerAll, {1, 1, 1}}, {PlayerAllExceptMe, {1, 0, 1}}, {FirePlayerAll, {0, 1, 1}},
+        {WaterPlayerAll, {1, 0, 0}}, {RiZuru_, {1, 0, 0}},   {Kirilo_, {0, 0, 0}},           {EnemyAll, {0, 0, 0}},
     };
     for (const auto& [target, expected] : cases) {
         passive.passive_target = target;

@@ -47,7 +47,8 @@ TEST_F(HeroStats, AStatOfTheWrongKindIsLoggedAndZero) {
     const LogCapture log;
     EXPECT_EQ(GetFinalStatBigInteger(rizuru, defence), 0);
     EXPECT_EQ(GetFinalStat(rizuru, hp), 0);
-    EXPECT_THAT(log.lines, testing::ElementsAre("defence 스탯은 BigInteger 타입이 아닙니다", "hp 스탯은 Percent 타입이 아닙니다"));
+    EXPECT_THAT(log.lines,
+                testing::ElementsAre("defence 스탯은 BigInteger 타입이 아닙니다", "hp 스탯은 Percent 타입이 아닙니다"));
 }
 
 TEST_F(HeroStats, GrowingIsFreeOnlyAtTheVeryEndOrWithAJump) {
@@ -85,7 +86,8 @@ TEST_F(HeroStats, HpTakesTheModesPetAndTeamBuffsButNoNegativeBuff) {
     Rules::Sources().petPresetInPlay = [] { return E::PetPresetType::RushTower; };
     EXPECT_EQ(GetFinalStatBigInteger(rizuru, hp, 4), 180000);
 
-    const S::SkillPassiveStruct curse{.passive_type = E::PassiveType::StatPassive, .passive_stat_type = hp, .passive_value = -90};
+    const S::SkillPassiveStruct curse{
+        .passive_type = E::PassiveType::StatPassive, .passive_stat_type = hp, .passive_value = -90};
     Rules::Sources().fightingHeroes = [&] { return std::vector<FightingHero>{{rizuru->id, {curse}}}; };
     EXPECT_EQ(GetFinalStatBigInteger(rizuru, hp, 4), 120000);
 }

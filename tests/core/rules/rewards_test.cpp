@@ -45,7 +45,8 @@ TEST_F(Rewards, BigCurrenciesArriveInFullAndSmallOnesStopAtTheirMaximum) {
         GetDrops({{currency, key, huge}, {currency, key, 1}});
         EXPECT_EQ(GetCurrencyAmount(*account, key), huge + 1) << key;
     }
-    for (const char* key : {"dia", "potion_heal", "pvp_ticket", "tower_ticket", "h_coin", "mileage", "dice", "guild_point"}) {
+    for (const char* key :
+         {"dia", "potion_heal", "pvp_ticket", "tower_ticket", "h_coin", "mileage", "dice", "guild_point"}) {
         GetDrops({{currency, key, 5}});
         EXPECT_EQ(GetCurrencyAmount(*account, key), 5) << key;
         GetDrops({{currency, key, INT_MAX}});
@@ -57,7 +58,8 @@ TEST_F(Rewards, BigCurrenciesArriveInFullAndSmallOnesStopAtTheirMaximum) {
 }
 
 TEST_F(Rewards, TheFirstCopyMakesARowAndLaterOnesCountUp) {
-    for (const E::ItemType type : {chip, stone, pet_marble, pet_piece, equip, character_equip, relic, gacha_coupon, card}) {
+    for (const E::ItemType type :
+         {chip, stone, pet_marble, pet_piece, equip, character_equip, relic, gacha_coupon, card}) {
         GetDrops({{type, "x", 3, "first"}, {type, "x", 4, "second"}});
     }
     EXPECT_EQ(GetRow<PlayerChipData>("x")->id, "first");
@@ -115,7 +117,8 @@ TEST_F(Rewards, ExperienceRaisesTheLevelButNeverLowersIt) {
 
 TEST_F(Rewards, APurchaseAnswerChangesOnlyTheKeysItHas) {
     account->mileage = 8;
-    ReadPlayerInfo(Json::Parse(R"({"dia": "30", "ad_remove": true, "gold": 9, "jump": {"pid": "me", "jump_chars": ["100"]}})"));
+    ReadPlayerInfo(
+        Json::Parse(R"({"dia": "30", "ad_remove": true, "gold": 9, "jump": {"pid": "me", "jump_chars": ["100"]}})"));
     EXPECT_EQ(account->dia, 30);
     EXPECT_TRUE(account->ad_remove);
     EXPECT_EQ(account->mileage, 8);

@@ -35,7 +35,8 @@ protected:
     }
 
     /// Its table has a row for each grade up to its own, each with 10 hero levels of 10 stat levels.
-    static CommonUtil::HeroRow AddHero(int familyId, int grade, const std::string& family, const std::string& attribute) {
+    static CommonUtil::HeroRow AddHero(int familyId, int grade, const std::string& family,
+                                       const std::string& attribute) {
         for (int tier = 0; tier < grade; ++tier) {
             PutRow(CharacterData{.id = std::to_string(familyId + tier),
                                  .grade = tier + 1,
@@ -48,8 +49,11 @@ protected:
                                  .critical_chance = 10,
                                  .critical_damage = 50});
         }
-        return PutRow(PlayerCharacterData{
-            .id = "my" + family, .data_id = std::to_string(familyId + grade - 1), .level = 1, .hp_level = 1, .attack_level = 1});
+        return PutRow(PlayerCharacterData{.id = "my" + family,
+                                          .data_id = std::to_string(familyId + grade - 1),
+                                          .level = 1,
+                                          .hp_level = 1,
+                                          .attack_level = 1});
     }
 
     Row<PlayerInfoData> account;
