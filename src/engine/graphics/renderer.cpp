@@ -1,0 +1,182 @@
+#include "engine/graphics/renderer.h"
+
+#include <algorithm>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/canvas/canvas.h"
+#include "engine/graphics/atlas.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphic.h"
+#include "engine/graphics/painter.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/layout/component_type.h"
+
+namespace asteron::Renderer {
+namespace {
+
+enum class Role { None, Graphic, Canvas, Group, Mask };
+
+/// What a node hands down to its children.
+struct Branch {
+    /// From the node's units to the world's.
+    Transform toWorld;
+    Transform worldToPixels;
+    Rect rect;
+    Painter::View view;
+    float depth = 0;
+    /// 0 in the world; the canvases count from 1 in tree order.
+    int canvasNumber = 0;
+    int canvasOrder = 0;
+};
+
+struct Item {
+    auto SortKey() const { return std::tuple(canvasNumber > 0, order, canvasNumber, -depth); }
+
+    Graphic* graphic;
+    Rect rect;
+    Painter::View view;
+    int canvasNumber;
+    int order;
+    float depth;
+};
+
+int interval = 1;
+
+Role RoleOf(const Component& component) {
+    static std::unordered_map<const ComponentType*, Role> roles;
+    const ComponentType& type = component.Type();
+    const auto [entry, isNew] = roles.try_emplace(&type);
+    if (isNew) {
+        entry->second = type.IsA(Graphic::StaticType())       ? Role::Graphic
+                        : type.IsA(Canvas::StaticType())      ? Role::Canvas
+                        : type.IsA(CanvasGroup::StaticType()) ? Role::Group
+                        : type.IsA(Mask::StaticType())        ? Role::Mask
+                                                              : Role::None;
+    }
+    return entry->second;
+}
+
+/// Gathers the graphics that can be seen, in tree order.
+class Collector {
+public:
+    explicit Collector(std::vector<Item>& items) : items(items) {}
+
+    void CollectScene() {
+        const float pixelsPerUnit = Screen::Size().y / Screen::WorldRect().Size().y;
+        canvasToPixels = Transform::Of(Screen::Size() / 2, 0, {pixelsPerUnit, pixelsPerUnit});
+        const Painter::View view{.clip = {{}, Screen::Size()},
+                                 .restingScale = pixelsPerUnit / SpriteRenderer::kPixelsPerUnit};
+        CollectChildren(Node::Root(), {.worldToPixels = canvasToPixels * Camera::WorldToCanvas(), .view = view});
+    }
+
+private:
+    void CollectChildren(const Node& parent, const Branch& branch) {
+        for (const auto& child : parent.ChildNodes()) {
+            if (child->IsActiveSelf() && child->Scale().x != 0 && child->Scale().y != 0) {
+                Collect(*child, branch);
+            }
+        }
+    }
+
+    void Collect(const Node& node, Branch branch) {
+        branch.toWorld = branch.toWorld * node.LocalTransformIn(branch.rect);
+        branch.rect = node.LocalRectIn(branch.rect);
+        branch.depth += node.Depth();
+        const size_t firstOwnItem = items.size();
+        bool masks = false;
+        for (const auto& component : node.Components()) {
+            const Role role = component->IsEnabled() ? RoleOf(*component) : Role::None;
+            if (role == Role::Canvas) {
+                EnterCanvas(static_cast<const Canvas&>(*component), branch);
+            } else if (role == Role::Group) {
+                branch.view.alpha *= std::min(static_cast<const CanvasGroup&>(*component).alpha, 1.0f);
+            } else if (role == Role::Graphic && static_cast<Graphic&>(*component).Alpha() > 0) {
+                items.push_back({.graphic = static_cast<Graphic*>(component.get())});
+            }
+            masks |= role == Role::Mask;
+        }
+        if (branch.view.alpha <= 0) {
+            items.resize(firstOwnItem);
+            return;
+        }
+
+        branch.view.toPixels = branch.worldToPixels * branch.toWorld;
+        for (Item& item : std::span(items).subspan(firstOwnItem)) {
+            item = ItemOf(*item.graphic, branch);
+        }
+        if (masks) {
+            branch.view.clip = branch.view.clip.Intersection(branch.view.toPixels.Apply(branch.rect));
+        }
+        if (!branch.view.clip.IsEmpty()) {
+            CollectChildren(node, branch);
+        }
+    }
+
+    void EnterCanvas(const Canvas& canvas, Branch& branch) {
+        branch.worldToPixels = canvasToPixels;
+        branch.view.restingScale = (canvasToPixels * branch.toWorld).yAxis.Length();
+        branch.canvasNumber = ++canvasCount;
+        branch.canvasOrder = canvas.order;
+    }
+
+    static Item ItemOf(Graphic& graphic, const Branch& branch) {
+        const bool isOnCanvas = branch.canvasNumber > 0;
+        return {&graphic,
+                branch.rect,
+                branch.view,
+                branch.canvasNumber,
+                isOnCanvas ? branch.canvasOrder : graphic.order,
+                isOnCanvas ? 0 : branch.depth};
+    }
+
+    std::vector<Item>& items;
+    Transform canvasToPixels;
+    int canvasCount = 0;
+};
+
+void Reset(DrawList& frame) {
+    frame.width = static_cast<int>(Screen::Size().x);
+    frame.height = static_cast<int>(Screen::Size().y);
+    frame.background = Camera::Main() ? Camera::Main()->background : kBlack;
+    frame.vertices.clear();
+    frame.indices.clear();
+    frame.calls.clear();
+}
+
+}  // namespace
+
+const DrawList& Draw() {
+    static Atlas atlas;
+    static DrawList frame;
+    static std::vector<Item> items;
+    Reset(frame);
+    atlas.BeginFrame();
+
+    items.clear();
+    Collector(items).CollectScene();
+    std::ranges::stable_sort(items, {}, &Item::SortKey);
+    for (const Item& item : items) {
+        Painter painter(frame, atlas, item.view);
+        item.graphic->Draw(painter, item.rect);
+    }
+    return frame;
+}
+
+void SaveScreenshot(const std::filesystem::path& file) {
+    Draw().Rasterize().SavePng(file);
+}
+
+int Interval() {
+    return interval;
+}
+
+void SetInterval(int frames) {
+    interval = std::max(frames, 1);
+}
+
+bool IsFrameDue() {
+    return Time::FrameCount() % interval == 0;
+}
+
+}  // namespace asteron::Renderer
