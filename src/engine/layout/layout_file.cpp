@@ -19,6 +19,11 @@ constexpr int kDeepestInclusion = 32;
 
 using Parameters = std::map<std::string, std::string, std::less<>>;
 
+std::vector<std::filesystem::path>& Folders() {
+    static std::vector folders{Paths::Content()};
+    return folders;
+}
+
 struct Theme {
     std::map<std::string, Color, std::less<>> colors;
     std::map<std::string, const XmlElement*, std::less<>> styles;
@@ -289,10 +294,25 @@ const LayoutAttribute* LayoutElement::Find(std::string_view attribute) const {
     return found != attributes.end() ? &*found : nullptr;
 }
 
+void LayoutFile::AddFolder(std::filesystem::path folder) {
+    Folders().push_back(std::move(folder));
+}
+
+std::optional<std::filesystem::path> LayoutFile::Locate(std::string_view path) {
+    if (path.starts_with('/') || path.find("..") != path.npos) {
+        return std::nullopt;
+    }
+    for (const std::filesystem::path& folder : Folders()) {
+        std::error_code unreadable;
+        if (auto file = folder / (std::string(path) + ".xml"); std::filesystem::exists(file, unreadable)) {
+            return file;
+        }
+    }
+    return std::nullopt;
+}
+
 bool LayoutFile::Exists(std::string_view path) {
-    const bool staysInContent = !path.starts_with('/') && path.find("..") == path.npos;
-    std::error_code unreadable;
-    return staysInContent && std::filesystem::exists(Paths::Content() / (std::string(path) + ".xml"), unreadable);
+    return Locate(path).has_value();
 }
 
 // Layout folders begin with a capital; the others hold styles, art and tables.

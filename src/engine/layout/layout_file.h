@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,11 @@ struct LayoutElement {
 /// Reads the XML files of content/.
 namespace LayoutFile {
 
+/// Layouts that content/ lacks are looked for here too; tests keep theirs apart this way.
+void AddFolder(std::filesystem::path folder);
+
+/// The file of a layout, or none.
+std::optional<std::filesystem::path> Locate(std::string_view path);
 bool Exists(std::string_view path);
 
 /// False for style sheets and for widgets that only work inside another layout.

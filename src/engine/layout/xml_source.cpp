@@ -7,7 +7,6 @@
 #include <pugixml.hpp>
 
 #include "base/files.h"
-#include "base/paths.h"
 #include "engine/layout/prefab.h"
 
 namespace asteron {
@@ -15,8 +14,7 @@ namespace {
 
 class Reader {
 public:
-    explicit Reader(std::string_view path)
-        : path(path), text(Files::Read(Paths::Content() / (std::string(path) + ".xml"))) {
+    explicit Reader(std::string_view path) : path(path), text(Files::Read(LayoutFile::Locate(path).value())) {
         for (size_t end = text.find('\n'); end != text.npos; end = text.find('\n', end + 1)) {
             lineEnds.push_back(static_cast<ptrdiff_t>(end));
         }

@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include "engine/component.h"
+#include "engine/singleton.h"
+#include "engine/tween/tween.h"
+#include "tests/support/frames.h"
+#include "tests/support/log_capture.h"
+
+namespace asteron {
+namespace {
+
+std::string trace;
+
+std::string TakeTrace() {
+    return std::exchange(trace, {});
+}
+
+class Probe : public Component {
+public:
+    void Note(std::string_view what) const { trace += fmt::format("{}.{} ", node->Name(), what); }
+
+    Routine CoNoteAfter(Wait wait, std::string what) {
+        co_await wait;
+        Note(what);
+    }
+
+    bool tracesUpdates = false;
+    Action onDisable;
+
+private:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("Enable"); }
+    void Start() override { Note("Start"); }
+    void OnDestroy() override { Note("Destroy"); }
+    void FixedUpdate() override { NoteUpdate("Fixed"); }
+    void Update() override { NoteUpdate("Update"); }
+    void LateUpdate() override { NoteUpdate("Late"); }
+
+    void OnDisable() override {
+        Note("Disable");
+        if (onDisable) {
+            std::exchange(onDisable, nullptr)();
+        }
+    }
+
+    void NoteUpdate(std::string_view what) const {
+        if (tracesUpdates) {
+            Note(what);
+        }
+    }
+};
+
+TEST(Frame, RunsItsPhasesInOrder) {
+    const Ref<Probe> probe = Node::Create("a")->AddComponent<Probe>();
+    probe->tracesUpdates = true;
+    probe->StartRoutine(probe->CoNoteAfter(EndOfFrame(), "EndOfFrame"));
+    probe->StartRoutine(probe->CoNoteAfter(NextFrame(), "Routine"));
+    probe->StartRoutine(probe->CoNoteAfter(NextFixedStep(), "FixedRoutine"));
+    Tween::After(probe, 0, [=] { probe->Note("Tween"); });
+    probe->node->Destroy();
+
+    Engine::RunFrame(2 * Time::kFixedDelta, [=] { probe->Note("Draw"); });
+    EXPECT_EQ(TakeTrace(),
+              "a.Awake a.Enable a.Start a.Fixed a.FixedRoutine a.Fixed a.Update a.Routine a.Tween a.Late a.Draw "
+              "a.EndOfFrame a.Disable a.Destroy ");
+}
+
+TEST(Frame, AFixedStepStandsForLessRealTimeWhenTimeRunsFast) {
+    struct Stopwatch : Component {
+        void FixedUpdate() override {
+            scaled += Time::Delta();
+            real += Time::UnscaledDelta();
+        }
+        float scaled = 0;
+        float real = 0;
+    };
+    const auto stopwatch = Node::Create("clock")->AddComponent<Stopwatch>();
+    Time::SetScale(2);
+    RunSeconds(1);
+    Time::SetScale(1);
+    EXPECT_NEAR(stopwatch->scaled, 2, 1e-4);
+    EXPECT_NEAR(stopwatch->real, 1, 1e-4);
+}
+
+TEST(Component, WakesWithItsNodeAndStartsOnlyWhileActive) {
+    const Ref<Node> parent = Node::Create("parent");
+    parent->SetActive(false);
+    Node::Create("a", parent)->AddComponent<Probe>();
+    EXPECT_EQ(TakeTrace(), "");
+
+    parent->SetActive(true);
+    parent->SetActive(false);
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "a.Awake a.Enable a.Disable ");
+
+    parent->SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(TakeTrace(), "a.Enable a.Start ");
+}
+
+TEST(Component, AHookMayDestroyTheBranchThatIsBeingSwitchedOff) {
+    const Ref<Node> parent = Node::Create("parent");
+    const Ref<Probe> first = Node::Create("a", parent)->AddComponent<Probe>();
+    Node::Create("b", parent)->AddComponent<Probe>();
+    first->onDisable = [=] { parent->DestroyImmediate(); };
+    TakeTrace();
+
+    parent->SetActive(false);
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "a.Disable a.Destroy b.Disable b.Destroy ");
+}
+
+TEST(Ref, ReadsAsNoneAndThrowsOnceTheFrameOfItsDestructionEnds) {
+    const Ref<Probe> probe = Node::Create("a")->AddComponent<Probe>();
+    Event<int> event;
+    int heard = 0;
+    probe->Listen(event, [&](int value) { heard += value; });
+    auto callback = probe->WhileAlive([&] { ++heard; });
+
+    probe->node->Destroy();
+    event(10);
+    callback("ignored");
+    EXPECT_TRUE(probe);
+
+    RunFrames();
+    event(10);
+    callback();
+    EXPECT_EQ(heard, 11);
+    EXPECT_FALSE(probe);
+    EXPECT_THROW(probe->Note("late"), std::logic_error);
+}
+
+TEST(Component, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
+    struct Broken : Component {
+        void Start() override { Ref<Node>()->SetActive(false); }
+    };
+    LogCapture log;
+    Node::Create("culprit")->AddComponent<Broken>();
+    Node::Create("a")->AddComponent<Probe>();
+    RunFrames();
+    EXPECT_EQ(log.Count("Broken::Start of culprit"), 1);
+    EXPECT_THAT(TakeTrace(), testing::HasSubstr("a.Start"));
+}
+
+TEST(Node, AnchorsPlaceARectangleAndPositionsCrossScaledParents) {
+    const Ref<Node> panel = Node::Create("panel");
+    panel->SetSizeDelta({400, 200});
+    panel->SetScale(0.5f);
+    const Ref<Node> strip = Node::Create("strip", panel);
+    strip->SetAnchors({0, 1}, {1, 1});
+    strip->SetPivot({0.5f, 1});
+    strip->SetSizeDelta({-40, 50});
+    EXPECT_EQ(strip->WorldRect(), (Rect{{-90, 25}, {90, 50}}));
+
+    strip->SetPosition({10, 0});
+    EXPECT_EQ(strip->AnchoredPosition(), (Vector2{20, -100}));
+    strip->SetParentInPlace(nullptr);
+    EXPECT_EQ(strip->Position(), Vector3(10, 0));
+    EXPECT_EQ(strip->Scale(), (Vector2{0.5f, 0.5f}));
+}
+
+TEST(MonoSingleton, UsesTheOneInTheSceneAndIsGoneForGoodAfterIt) {
+    struct Service : MonoSingleton<Service> {};
+    LogCapture log;
+    const Ref<Service> placed = Node::Create("placed")->AddComponent<Service>();
+    EXPECT_EQ(Service::Instance(), placed);
+    EXPECT_FALSE(placed->node->IsKeptAcrossScenes());
+
+    placed->node->DestroyImmediate();
+    EXPECT_FALSE(Service::Instance());
+    EXPECT_EQ(log.Count("already destroyed. Returning null."), 1);
+}
+
+}  // namespace
+}  // namespace asteron

@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "engine/component.h"
+#include "tests/support/frames.h"
+#include "tests/support/log_capture.h"
+
+namespace asteron {
+namespace {
+
+class Host : public Component {
+public:
+    Routine CoCount() {
+        while (true) {
+            ++count;
+            co_await NextFrame();
+        }
+    }
+
+    Routine CoCountAfter(Routine first) {
+        co_await std::move(first);
+        ++count;
+    }
+
+    Routine CoWait(Wait wait) { co_await wait; }
+    Routine CoWaitFor(RoutineHandle other) { co_await other; }
+
+    Routine CoStopItself() {
+        co_await NextFrame();
+        StopRoutine("self");
+        ++count;
+        co_await NextFrame();
+        ++count;
+    }
+
+    Routine CoThrow() {
+        co_await NextFrame();
+        throw std::runtime_error("broken step");
+    }
+
+    int count = 0;
+};
+
+class Routines : public testing::Test {
+protected:
+    int FramesUntilDone(Routine routine) const {
+        const RoutineHandle handle = host->StartRoutine(std::move(routine));
+        int frames = 0;
+        for (; handle.IsRunning() && frames < 1000; ++frames) {
+            RunFrames();
+        }
+        return frames;
+    }
+
+    Ref<Host> host = Node::Create("host")->AddComponent<Host>();
+};
+
+TEST_F(Routines, RunAtOnceAndEndForGoodWithADeactivatedHost) {
+    host->StartRoutine(host->CoCount());
+    EXPECT_EQ(host->count, 1);
+    host->SetEnabled(false);
+    RunFrames();
+    EXPECT_EQ(host->count, 2);
+
+    host->SetActive(false);
+    EXPECT_FALSE(host->StartRoutine(host->CoCount()).IsRunning());
+    host->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(host->count, 2);
+}
+
+TEST_F(Routines, FixedWaitsCountWholeSteps) {
+    for (const auto& [seconds, steps] : {std::pair{0.1f, 5}, {0.03f, 2}, {0.0f, 0}, {-1.0f, 0}}) {
+        EXPECT_EQ(FramesUntilDone(Fixed::WaitForSeconds(seconds)), steps) << seconds;
+    }
+}
+
+TEST_F(Routines, OnlyScaledWaitsFollowTheTimeScale) {
+    Time::SetScale(2);
+    EXPECT_EQ(FramesUntilDone(host->CoWait(Seconds(0.99f))), 25);
+    Time::SetScale(0);
+    EXPECT_EQ(FramesUntilDone(host->CoWait(RealSeconds(0.99f))), 50);
+    Time::SetScale(1);
+}
+
+TEST_F(Routines, OneThatStopsItselfFinishesItsStepButNotItsCaller) {
+    host->StartRoutine("self", host->CoCountAfter(host->CoStopItself()));
+    RunFrames(3);
+    EXPECT_EQ(host->count, 1);
+}
+
+TEST_F(Routines, AWaiterGoesOnWhenTheOtherHostIsDestroyed) {
+    const Ref<Host> other = Node::Create("other")->AddComponent<Host>();
+    host->StartRoutine(host->CoCountAfter(host->CoWaitFor(other->StartRoutine(other->CoCount()))));
+    RunFrames(3);
+    EXPECT_EQ(host->count, 0);
+    other->node->DestroyImmediate();
+    RunFrames();
+    EXPECT_EQ(host->count, 1);
+}
+
+TEST_F(Routines, AnExceptionInAnInnerStepEndsTheWholeRoutineAndIsLogged) {
+    LogCapture log;
+    EXPECT_EQ(FramesUntilDone(host->CoCountAfter(host->CoThrow())), 1);
+    EXPECT_EQ(host->count, 0);
+    EXPECT_EQ(log.Count("broken step (in routine_test.cpp"), 1);
+}
+
+}  // namespace
+}  // namespace asteron
