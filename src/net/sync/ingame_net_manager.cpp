@@ -40,9 +40,7 @@ void ReportDailyFlags(const Json& payload) {
     if (payload["drone_drop"].AsBool()) {
         SyncHooks::droneDropped();
     }
-    if (const Json& hotTime = payload["hot_time_event_info"]; !hotTime.IsNull()) {
-        SyncHooks::hotTimeReported(hotTime);
-    }
+    SyncHooks::hotTimeReported(payload["hot_time_event_info"]);
 }
 
 void ReportNews(const Json& payload) {

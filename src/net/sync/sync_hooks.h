@@ -22,7 +22,7 @@ inline std::function<std::vector<Row<PlayerQuestData>>()> partTimeQuests;
 inline Event<> missionRefreshed;
 /// The supply drone is due.
 inline Event<> droneDropped;
-/// The "hot_time_event_info" for the HUD's badge.
+/// The "hot_time_event_info" for the HUD's badge; null outside a hot time.
 inline Event<const Json&> hotTimeReported;
 /// One rare drop for the chat's broadcast.
 inline Event<const Json&> equipNoticed;
