@@ -27,9 +27,7 @@ Sprite Sprite::Find(std::string_view fullName) {
 }
 
 Sprite Sprite::TryFind(std::string_view fullName) {
-    Sprite sprite;
-    sprite.picture = Library().Find(std::string(fullName));
-    return sprite;
+    return Sprite(Library().Find(std::string(fullName)));
 }
 
 std::vector<Sprite> Sprite::List(std::string_view folder) {

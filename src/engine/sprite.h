@@ -14,6 +14,7 @@ struct Picture;
 class Sprite {
 public:
     Sprite() = default;
+    explicit Sprite(const Picture* picture) : picture(picture) {}
 
     /// By its full name, "RenewUI/btn_green_upgrade". A missing one is none, and is logged once as a warning.
     static Sprite Find(std::string_view fullName);
