@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "server/http/certificate.h"
+
+namespace httplib {
+class SSLServer;
+}
+
+namespace asteron::server {
+
+class LocalServer;
+
+/// Serves a `LocalServer` over HTTPS on the loopback address, on threads of its own, for as long as it lives.
+class HttpsListener {
+public:
+    /// Listens at once; `port` 0 takes any free one. The certificate is kept in `folder`. Throws when it cannot listen.
+    HttpsListener(LocalServer& server, const std::filesystem::path& folder, int port = 0);
+    ~HttpsListener();
+
+    /// The address without a path, such as "https://127.0.0.1:8443".
+    std::string Origin() const;
+    /// The PEM file of the certificate that the client must pin.
+    const std::filesystem::path& CertificateFile() const { return files.certificate; }
+
+private:
+    CertificateFiles files;
+    std::unique_ptr<httplib::SSLServer> https;
+    int port;
+    std::thread thread;
+};
+
+}  // namespace asteron::server

@@ -1,0 +1,88 @@
+#include "server/storage/database.h"
+
+#include <initializer_list>
+#include <stdexcept>
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+namespace asteron::server {
+namespace {
+
+constexpr int kBusyTimeoutMilliseconds = 5000;
+
+[[noreturn]] void Fail(sqlite3* connection) {
+    throw std::runtime_error(fmt::format("save file: {}", sqlite3_errmsg(connection)));
+}
+
+/// Runs one statement and returns the first column of its first row, if it has one.
+std::optional<std::string> Run(sqlite3* connection, const char* sql,
+                               std::initializer_list<std::string_view> values = {}) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        Fail(connection);
+    }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+    int place = 0;
+    for (const std::string_view value : values) {
+        // A null pointer would bind NULL instead of the empty text.
+        sqlite3_bind_text64(statement, ++place, value.empty() ? "" : value.data(), value.size(), SQLITE_STATIC,
+                            SQLITE_UTF8);
+    }
+    const int status = sqlite3_step(statement);
+    if (status == SQLITE_DONE) {
+        return std::nullopt;
+    }
+    if (status != SQLITE_ROW) {
+        Fail(connection);
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    return std::string(text, text + sqlite3_column_bytes(statement, 0));
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+    if (file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path());
+    }
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &opened);
+    connection.reset(opened);
+    if (status != SQLITE_OK) {
+        Fail(opened);
+    }
+    sqlite3_busy_timeout(opened, kBusyTimeoutMilliseconds);
+    // A commit reaches the write-ahead log before its answer leaves, so it survives the death of the process.
+    Run(opened, "PRAGMA journal_mode = WAL");
+    Run(opened, "PRAGMA synchronous = NORMAL");
+    Run(opened, "CREATE TABLE IF NOT EXISTS documents (owner TEXT, key TEXT, json TEXT NOT NULL, PRIMARY KEY (owner, key))");
+}
+
+std::optional<std::string> Database::Read(std::string_view owner, std::string_view key) const {
+    return Run(connection.get(), "SELECT json FROM documents WHERE owner = ? AND key = ?", {owner, key});
+}
+
+void Database::Write(std::string_view owner, std::string_view key, std::string_view text) {
+    Run(connection.get(), "INSERT OR REPLACE INTO documents VALUES (?, ?, ?)", {owner, key, text});
+}
+
+void Database::Erase(std::string_view owner) {
+    Run(connection.get(), "DELETE FROM documents WHERE owner = ?", {owner});
+}
+
+Database::Transaction::Transaction(Database& database) : connection(database.connection.get()) {
+    Run(connection, "BEGIN IMMEDIATE");
+}
+
+Database::Transaction::~Transaction() {
+    if (sqlite3_get_autocommit(connection) == 0) {
+        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+void Database::Transaction::Commit() {
+    Run(connection, "COMMIT");
+}
+
+}  // namespace asteron::server
