@@ -1,0 +1,38 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/store/row.h"
+
+namespace asteron::server {
+
+/// The code of a request that no client of ours sends: an unknown action, or a parameter that makes no sense.
+inline constexpr std::string_view kBadRequest = "ERROR_INVALID_API";
+
+/// Its message is the error code.
+class Refusal : public std::runtime_error {
+public:
+    explicit Refusal(std::string_view code) : std::runtime_error(std::string(code)) {}
+};
+
+/// Ends the action with an error code and undoes all that it has changed.
+[[noreturn]] inline void Refuse(std::string_view code) {
+    throw Refusal(code);
+}
+
+inline void Require(bool holds, std::string_view code = kBadRequest) {
+    if (!holds) {
+        Refuse(code);
+    }
+}
+
+/// Passes the row on, or refuses when it is none.
+template <class T>
+Row<T> Require(Row<T> row, std::string_view code = kBadRequest) {
+    Require(static_cast<bool>(row), code);
+    return row;
+}
+
+}  // namespace asteron::server

@@ -1,0 +1,60 @@
+#include "server/shared/progress.h"
+
+#include "base/strings.h"
+#include "core/rules/arithmetic.h"
+#include "core/schema/rows/general.h"
+#include "server/shared/goals.h"
+
+namespace asteron::server {
+namespace {
+
+constexpr int kStageIdBase = 100000;
+
+/// The last digit of a hero's id is its grade.
+int FamilyOf(std::string_view heroId) {
+    return ParseInt(heroId) / 10;
+}
+
+}  // namespace
+
+std::string StageId(int number) {
+    return std::to_string(kStageIdBase + number);
+}
+
+int StageNumber(std::string_view stageId) {
+    return ParseInt(stageId) - kStageIdBase;
+}
+
+bool HasReached(Context& context, std::string_view stageId) {
+    return StageNumber(context.Info().playable_stage) >= StageNumber(stageId);
+}
+
+BigInteger GoldPerKill(const StageData& stage, int wave) {
+    const float raise = stage.enemy_gold_growth * static_cast<float>(wave - 1) * 0.01f;
+    return stage.enemy_gold + CommonUtil::Multiply(stage.enemy_gold, raise);
+}
+
+BigInteger BestGoldPerKill(Context& context) {
+    const PlayerInfoData& info = context.Info();
+    return GoldPerKill(*context.tables.Get<StageData>(info.playable_stage), info.playable_wave);
+}
+
+void AddExp(Context& context, const BigInteger& amount) {
+    PlayerInfoData& info = context.Info();
+    info.exp += amount;
+    for (;;) {
+        const auto next = context.tables.Find<PlayerLevelData>(std::to_string(info.level + 1));
+        if (!next || next->before_level_total_exp > info.exp) {
+            return;
+        }
+        ++info.level;
+        AddGoal(context, E::GoalType::PLAYER_STATUS, "LEVEL");
+    }
+}
+
+Row<PlayerCharacterData> FindHeroOfFamily(Context& context, const CharacterData& hero) {
+    return context.rows.FindIf<PlayerCharacterData>(
+        [&](const PlayerCharacterData& owned) { return FamilyOf(owned.data_id) == FamilyOf(hero.id); });
+}
+
+}  // namespace asteron::server

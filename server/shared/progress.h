@@ -1,0 +1,30 @@
+// How far an account has come: stages, experience and heroes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/schema/rows/battle.h"
+#include "core/schema/rows/heroes.h"
+#include "server/context.h"
+
+namespace asteron::server {
+
+/// The id of the main stage with this number, counted from 1.
+std::string StageId(int number);
+int StageNumber(std::string_view stageId);
+/// Whether the account's furthest stage is this one or a later one.
+bool HasReached(Context& context, std::string_view stageId);
+
+/// What a normal enemy pays, without buffs.
+BigInteger GoldPerKill(const StageData& stage, int wave);
+/// The same at the account's furthest wave.
+BigInteger BestGoldPerKill(Context& context);
+
+/// Raises the account level too, and counts the levels gained.
+void AddExp(Context& context, const BigInteger& amount);
+
+/// The owned hero of the same family as `hero`, in whatever grade; none when the account lacks it.
+Row<PlayerCharacterData> FindHeroOfFamily(Context& context, const CharacterData& hero);
+
+}  // namespace asteron::server
