@@ -18,6 +18,13 @@ BigInteger GoalValue(Context& context, E::GoalType type, std::string_view value)
     return AllGoals(context)[EnumName(type)][value].AsBigInteger();
 }
 
+void RaiseLevel(Context& context, int& level, int reportedLevel, E::GoalType type) {
+    if (reportedLevel > level) {
+        AddGoal(context, type, "COUNT", reportedLevel - level);
+        level = reportedLevel;
+    }
+}
+
 const Json& AllGoals(Context& context) {
     return context.State<Json>(kGoalsKey);
 }

@@ -12,6 +12,9 @@ namespace asteron::server {
 void AddGoal(Context& context, E::GoalType type, std::string_view value = "COUNT", const BigInteger& amount = 1);
 BigInteger GoalValue(Context& context, E::GoalType type, std::string_view value = "COUNT");
 
+/// Takes a level that the client has bought, and counts the gain. One that is not higher was reported before.
+void RaiseLevel(Context& context, int& level, int reportedLevel, E::GoalType type);
+
 /// Every counter, by the name of its type and its value.
 const Json& AllGoals(Context& context);
 

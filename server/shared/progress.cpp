@@ -1,7 +1,7 @@
 #include "server/shared/progress.h"
 
 #include "base/strings.h"
-#include "core/rules/arithmetic.h"
+#include "core/rules/fixed_point.h"
 #include "core/schema/rows/general.h"
 #include "server/shared/goals.h"
 

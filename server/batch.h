@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/json.h"
+
+namespace asteron {
+class TransportCipher;
+}
+
+namespace asteron::server {
+
+/// One form that the client has posted.
+struct Batch {
+    /// None for a form that lacks a field, does not decrypt, or holds anything but requests.
+    static std::optional<Batch> Decode(std::string_view form, const TransportCipher& cipher);
+
+    std::string pid;
+    std::string sessionId;
+    std::int64_t number = 0;
+    /// Without the nulls that stand for answered requests in a retry.
+    std::vector<Json> requests;
+};
+
+}  // namespace asteron::server

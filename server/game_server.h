@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "base/random.h"
+#include "core/protocol/transport_cipher.h"
+#include "server/server_options.h"
+#include "server/storage/database.h"
+
+namespace asteron {
+class DataStore;
+class Json;
+}  // namespace asteron
+
+namespace asteron::server {
+
+struct Batch;
+class Context;
+
+/// Answers the client's batches. A batch is one transaction: a stopping error code undoes all of it, since the client
+/// then drops the whole answer. A repeat of a player's latest batch gets its first answer again and changes nothing.
+class GameServer {
+public:
+    GameServer(const ServerOptions& options, const DataStore& tables);
+
+    /// Takes a posted form and gives the encrypted answer.
+    std::string Answer(std::string_view form);
+
+    /// Runs `edit` on an account like an action of its own.
+    void Edit(const std::string& pid, const std::function<void(Context&)>& edit);
+
+private:
+    std::string Answer(const Batch& batch);
+    Json Respond(const Batch& batch, const Json& request);
+    Json Act(Context& context, const Batch& batch, const Json& request);
+    std::string Encode(const Json& responses) const;
+    std::string FailAll(const Batch& batch, std::string_view code) const;
+
+    ServerOptions options;
+    const DataStore& tables;
+    Database database;
+    RandomSource random;
+    TransportCipher requestCipher = TransportCipher::ForRequests();
+    TransportCipher responseCipher = TransportCipher::ForResponses();
+};
+
+}  // namespace asteron::server

@@ -1,0 +1,12 @@
+// Guilds.
+
+#include "core/schema/rows/guild.h"
+#include "server/feature.h"
+
+namespace asteron::server {
+namespace {
+
+const Feature kGuild = Feature().Table<GuildSettingData>("GuildSetting");
+
+}  // namespace
+}  // namespace asteron::server

@@ -1,0 +1,79 @@
+// Heroes and their growth.
+
+#include "server/feature.h"
+#include "server/shared/goals.h"
+#include "server/shared/items.h"
+#include "server/shared/progress.h"
+
+namespace asteron::server {
+namespace {
+
+constexpr std::string_view kInvalidLevel = "ERROR_SYNC_INVALID_LEVEL";
+constexpr int kSampleChipsPerStage = 10;
+
+struct Stat {
+    int PlayerCharacterData::* level;
+    bool isSuperCritical = false;
+};
+
+const std::map<std::string, Stat> kStats = {
+    {"hp", {&PlayerCharacterData::hp_level}},
+    {"attack", {&PlayerCharacterData::attack_level}},
+    {"critical_chance", {&PlayerCharacterData::critchance_level}},
+    {"critical_damage", {&PlayerCharacterData::critdamage_level}},
+    {"super_critical_chance", {&PlayerCharacterData::super_critchance_level, true}},
+    {"super_critical_damage", {&PlayerCharacterData::super_critdamage_level, true}},
+};
+
+/// Upgrades name a hero by its table id, which a grade up may have changed since.
+Row<PlayerCharacterData> UpgradedHero(Context& context, const Params& upgrade) {
+    const auto named = Require(context.tables.Find<CharacterData>(upgrade.Text("character_id")), "ERROR_INVALID_CHARACTER");
+    return Require(FindHeroOfFamily(context, *named), "ERROR_NO_CHARACTER");
+}
+
+void TakeLevelUps(Context& context, const Params& event) {
+    for (const Params& upgrade : event.Objects("characters")) {
+        const auto hero = UpgradedHero(context, upgrade);
+        const int level = upgrade.Int("level");
+        Require(level <= context.tables.Get<CharacterData>(hero->data_id)->max_lv, kInvalidLevel);
+        RaiseLevel(context, hero->level, level, E::GoalType::CHAR_UPGRADE);
+    }
+}
+
+void TakeStatUpgrades(Context& context, const Params& event) {
+    for (const Params& upgrade : event.Objects("stat")) {
+        const auto hero = UpgradedHero(context, upgrade);
+        const auto stat = kStats.find(upgrade.Text("stat_type"));
+        Require(stat != kStats.end());
+        const int cap = hero->level * context.tables.Get<CharacterData>(hero->data_id)->max_status_lv -
+                        (stat->second.isSuperCritical ? kLastCriticalLevel : 0);
+        const int level = upgrade.Int("level");
+        Require(level <= cap, kInvalidLevel);
+        RaiseLevel(context, *hero.*stat->second.level, level, E::GoalType::STAT_UPGRADE);
+    }
+}
+
+Json GetJumpInfo(Context& context) {
+    const auto jumps = context.rows.Find<PlayerJumpTicketData>(context.pid);
+    return ToJson(jumps ? *jumps : PlayerJumpTicketData{context.pid});
+}
+
+void StockSample(Context& context, const Sample& sample) {
+    if (sample.kind == Sample::Kind::Rival) {
+        return;
+    }
+    for (const auto& chip : context.tables.All<ChipData>()) {
+        Grant(context, E::ItemType::chip, chip->id, kSampleChipsPerStage * sample.stage);
+    }
+}
+
+const Feature kHeroes = Feature()
+                            .Rows<PlayerCharacterData>()
+                            .Rows<PlayerChipData>()
+                            .Action("get_player_jump_info", GetJumpInfo)
+                            .SyncEvent("CHAR_LEVEL_UPGRADE", TakeLevelUps)
+                            .SyncEvent("STAT_UPGRADE", TakeStatUpgrades)
+                            .On(Hooks::sampleAccount, StockSample);
+
+}  // namespace
+}  // namespace asteron::server

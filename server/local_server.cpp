@@ -1,0 +1,29 @@
+#include "server/local_server.h"
+
+#include "base/paths.h"
+
+namespace asteron::server {
+
+std::filesystem::path ServerFolder() {
+    return Paths::Data() / "server";
+}
+
+LocalServer::LocalServer(const ServerOptions& options) : content(tables), game(options, tables) {}
+
+HttpAnswer LocalServer::Handle(std::string_view method, std::string_view path, std::string_view body) {
+    if (method == "POST" && path == kGamePath) {
+        const std::scoped_lock lock(gameMutex);
+        return {.body = game.Answer(body)};
+    }
+    if (auto file = method == "GET" ? content.Get(path) : std::nullopt) {
+        return {.body = std::move(*file)};
+    }
+    return {HttpAnswer::kNotFound};
+}
+
+void LocalServer::Edit(const std::string& pid, const std::function<void(Context&)>& edit) {
+    const std::scoped_lock lock(gameMutex);
+    game.Edit(pid, edit);
+}
+
+}  // namespace asteron::server

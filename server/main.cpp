@@ -1,0 +1,80 @@
+#include <csignal>
+#include <cstdio>
+#include <span>
+#include <stdexcept>
+
+#include "base/config.h"
+#include "base/enum_names.h"
+#include "base/paths.h"
+#include "base/strings.h"
+#include "server/http/https_listener.h"
+#include "server/local_server.h"
+
+namespace asteron::server {
+namespace {
+
+/// That of the client's default settings.
+constexpr int kDefaultPort = 47820;
+constexpr const char* kUsage =
+    "usage: asteron-server [--port N] [--account fresh|mid|late] [--data-dir DIR] [--config FILE] [--seed N]";
+
+struct Arguments {
+    ServerOptions options;
+    int port = kDefaultPort;
+};
+
+Arguments ReadArguments(std::span<char*> words) {
+    Arguments arguments;
+    for (; words.size() >= 2; words = words.subspan(2)) {
+        const std::string_view name = words[0];
+        const char* value = words[1];
+        if (name == "--port") {
+            arguments.port = ParseInt(value);
+        } else if (name == "--account") {
+            arguments.options.newAccounts = ParseEnum<AccountKind>(value, true);
+        } else if (name == "--data-dir") {
+            Paths::SetData(value);
+        } else if (name == "--config") {
+            Config::Load(value);
+        } else if (name == "--seed") {
+            arguments.options.seed = ParseInt64(value);
+        } else {
+            break;
+        }
+    }
+    if (!words.empty()) {
+        throw std::invalid_argument(kUsage);
+    }
+    arguments.options.folder = ServerFolder();
+    return arguments;
+}
+
+void ServeUntilStopped(const Arguments& arguments) {
+    // Blocked before any thread starts, so that only the wait below sees them.
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+
+    LocalServer server(arguments.options);
+    const HttpsListener listener(server, arguments.options.folder, arguments.port);
+    fmt::print("Listening on {} with the certificate {}\n", listener.Origin(), listener.CertificateFile().string());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stops, &received);
+}
+
+}  // namespace
+}  // namespace asteron::server
+
+int main(int argc, char** argv) {
+    using namespace asteron::server;
+    try {
+        ServeUntilStopped(ReadArguments({argv + 1, argv + argc}));
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "asteron-server: {}\n", error.what());
+        return 1;
+    }
+}

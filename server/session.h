@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "server/context.h"
+#include "server/params.h"
+#include "server/server_options.h"
+
+namespace asteron::server {
+
+/// The action "login". The first one makes the account and binds it to its platform token; each ends the session before.
+Json Login(Context& context, const Params& prms, AccountKind kindIfNew);
+
+/// Refuses unless `sessionId` is that of the account's living session, which it then prolongs.
+void CheckSession(Context& context, std::string_view sessionId, TimeSpan lifetime);
+
+/// When the account last sent a request; during `Hooks::login`, the last one before this login.
+DateTime LastSeen(Context& context);
+
+/// What is stored in place of a secret.
+std::string Fingerprint(std::string_view secret);
+
+}  // namespace asteron::server

@@ -1,0 +1,156 @@
+#include <csignal>
+#include "base/files.h"
+#include "server/feature.h"
+#include "server/shared/items.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/test_player.h"
+
+namespace asteron::server {
+namespace {
+
+/// Grants a dia, then ends as its parameter says.
+Json GrantThen(Context& context, const Params& prms) {
+    Grant(context, "dia", 1);
+    const std::string end = prms.Text("end");
+    if (end == "throw") {
+        throw std::logic_error("a fault in the handler");
+    }
+    if (end == "die") {
+        std::raise(SIGKILL);
+    }
+    Require(end == "succeed", end);
+    return Json::Object({{"dia", context.Info().dia}});
+}
+
+std::string turns;
+
+const Feature kTestFeature = Feature()
+                                 .Action("grant_then", GrantThen)
+                                 .On(Hooks::newDay, [](Context&) { turns += 'd'; })
+                                 .On(Hooks::newWeek, [](Context&) { turns += 'w'; })
+                                 .On(Hooks::newMonth, [](Context&) { turns += 'm'; });
+
+std::string FormOfEnds(TestPlayer& player, const std::vector<std::string>& ends) {
+    std::vector<Json> requests;
+    for (const std::string& end : ends) {
+        requests.push_back(player.Request("grant_then", {{"end", end}}));
+    }
+    return player.Form(requests);
+}
+
+TEST(Batch, AnswersInOrderAndUndoesOnlyTheActionThatFailsWithAPlainCode) {
+    TestPlayer player;
+    const Json answers = player.Post(FormOfEnds(player, {"succeed", "ERROR_PLAIN", "succeed"}));
+
+    ASSERT_EQ(answers.Size(), 3u);
+    EXPECT_EQ(answers[0]["client_key"].AsString(), "grant_then@2");
+    EXPECT_EQ(answers[1]["result"].AsString(), "false");
+    EXPECT_EQ(answers[1]["error_code"].AsString(), "ERROR_PLAIN");
+    EXPECT_EQ(answers[2]["grant_then"]["dia"].AsInt(), 2);
+    EXPECT_EQ(player.Info().dia, 2);
+}
+
+TEST(Batch, StoppingCodeOrFaultUndoesAllOfIt) {
+    TestPlayer player;
+    const LogCapture log;
+    for (const auto& [end, code] : {std::pair{"ERROR_NO_EVENT", "ERROR_NO_EVENT"}, {"throw", "ERROR_SERVER_ERROR"}}) {
+        const Json answers = player.Post(FormOfEnds(player, {"succeed", end, "succeed"}));
+        EXPECT_EQ(answers[0]["error_code"].AsString(), code);
+        EXPECT_EQ(player.Info().dia, 0);
+    }
+    EXPECT_EQ(log.Count("a fault in the handler"), 1);
+}
+
+TEST(Batch, RepeatGetsTheFirstAnswerAndChangesNothing) {
+    TestPlayer player;
+    const Json first = player.Request("grant_then", {{"end", "succeed"}});
+    const Json second = player.Request("grant_then", {{"end", "succeed"}});
+    const std::string form = player.Form({first, second});
+    const Json answers = player.Post(form);
+
+    EXPECT_EQ(player.Post(form), answers);
+    --player.batchNumber;
+    EXPECT_EQ(player.Post(player.Form({nullptr, second})), answers);
+    player.Call("get_server_time");
+    EXPECT_EQ(player.Post(form)[0]["error_code"].AsString(), "ERROR_INVALID_PLAYING_SESSION");
+    EXPECT_EQ(player.Info().dia, 2);
+}
+
+TEST(Batch, NumbersRestartWithANewSession) {
+    TestPlayer player;
+    player.Call("grant_then", {{"end", "succeed"}});
+    TestPlayer restarted(player.server, player.pid);
+
+    EXPECT_EQ(restarted.Call("grant_then", {{"end", "succeed"}})["dia"].AsInt(), 2);
+    EXPECT_EQ(player.Refusal("get_server_time"), "ERROR_SESSION_CHANGED_SID");
+}
+
+TEST(Batch, BadInputGetsAnErrorAndChangesNothing) {
+    TestPlayer player;
+    const Json grant = player.Request("grant_then", {{"end", "succeed"}});
+    const auto with = [&](const std::string& from, const std::string& to) { return Replace(player.Form({grant}), from, to); };
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"", kBadRequest},
+        {with("requests=", "requests=AAAA"), kBadRequest},
+        {with("&idx=", "&idx=x"), kBadRequest},
+        {player.Form({grant, 7}), kBadRequest},
+        {player.Form({grant, player.Request("no_such_action")}), kBadRequest},
+        {player.Form({grant, player.Request("grant_then")}), kBadRequest},
+        {player.Form({grant, player.Request("start_battle", {{"stage_id", "100001"}, {"wave_id", "first"}})}), kBadRequest},
+        {with("pid=player", "pid="), "ERROR_SESSION_NO_PID"},
+        {with("pid=player", "pid=stranger"), "ERROR_NO_PLAYER"},
+        {with("pid=player", "pid=rival-01"), "ERROR_NO_PLAYER"},
+        {with(player.sessionId, ""), "ERROR_SESSION_NO_SID"},
+        {with(player.sessionId, "guess"), "ERROR_SESSION_CHANGED_SID"},
+        {player.Form({player.Request("login", {{"token", "guess"}})}), "ERROR_GAMEPOT_AUTH_ERROR"},
+    };
+    for (const auto& [form, code] : cases) {
+        EXPECT_EQ(player.Post(form)[0]["error_code"].AsString(), code) << form;
+    }
+    EXPECT_EQ(player.Call("grant_then", {{"end", "succeed"}})["dia"].AsInt(), 1);
+    EXPECT_EQ(TestPlayer(player.server, "rival-01").sessionId, "");
+}
+
+TEST(Batch, SilentSessionExpires) {
+    TestPlayer player(ServerOptions{.sessionLifetime = TimeSpan::FromSeconds(100)});
+    for (int turn = 0; turn < 2; ++turn) {
+        Clock::Advance(100);
+        player.Call("get_server_time");
+    }
+    Clock::Advance(101);
+    EXPECT_EQ(player.Refusal("get_server_time"), "ERROR_SESSION_EXPIRED_SID");
+}
+
+TEST(Batch, DeathInTheMiddleKeepsWhatWasAcknowledgedAndStoresNoSecret) {
+    const ServerOptions options{.folder = ServerFolder()};
+    const auto playAndDie = [&] {
+        TestPlayer player(options);
+        player.Call("grant_then", {{"end", "succeed"}});
+        player.Post(FormOfEnds(player, {"succeed", "die"}));
+    };
+    EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+    TestPlayer player(options);
+    EXPECT_EQ(player.Info().dia, 1);
+    for (const auto& file : Files::List(options.folder)) {
+        EXPECT_FALSE(Contains(Files::Read(file), "token of")) << file;
+        EXPECT_FALSE(Contains(Files::Read(file), player.sessionId)) << file;
+    }
+}
+
+TEST(Calendar, EachPeriodTurnsOnceAndNeverBackwards) {
+    TestPlayer player;
+    const std::pair<DateTime, const char*> visits[] = {
+        {{2025, 3, 12, 23, 59, 59}, ""}, {{2025, 3, 13}, "d"}, {{2025, 3, 16, 23}, "d"}, {{2025, 3, 17}, "wd"},
+        {{2025, 3, 16}, ""},             {{2025, 3, 17, 1}, ""}, {{2025, 3, 31}, "wd"},    {{2025, 4, 1}, "md"},
+    };
+    for (const auto& [moment, expected] : visits) {
+        turns.clear();
+        Clock::SetVirtual(moment);
+        player.Call("get_server_time");
+        EXPECT_EQ(turns, expected) << moment;
+    }
+}
+
+}  // namespace
+}  // namespace asteron::server

@@ -1,0 +1,111 @@
+#include <httplib.h>
+#include "base/files.h"
+#include "core/tables/data_builder.h"
+#include "core/tables/table_bundles.h"
+#include "core/schema/rows/general.h"
+#include "core/schema/rows/costumes.h"
+#include "server/http/https_listener.h"
+#include "server/shared/progress.h"
+#include "tests/support/test_player.h"
+
+namespace asteron::server {
+namespace {
+
+constexpr const char* kStartUpReads[] = {
+    "get_player_party", "get_player_account_info", "get_playerbuff", "get_playerchip", "get_player_quest_info",
+    "get_static_value", "get_guild_setting", "get_player_delegate", "get_player_equip_info", "get_player_relic_info",
+    "get_playerstone", "get_playercard", "get_player_character_equip_info", "get_player_costume_info", "get_player_pet",
+    "get_player_pet_preset", "get_player_pet_piece", "get_player_pet_marble", "get_player_jump_info",
+    "get_player_amplelist", "get_player_limit_product", "get_player_achievement", "get_player_record_list",
+    "get_player_mission", "get_chat_black_player", "get_collecteventinfo", "get_collecteventdungeoninfo",
+    "get_contentseventshop", "get_player_counting", "get_playerchar",
+};
+
+TEST(StartUp, ReadsFillAStoreWithATeamThatSuitsTheStage) {
+    const struct {
+        AccountKind kind;
+        const char* stage;
+        std::size_t heroes;
+        const char* mainHero;
+        int attackLevel;
+    } cases[] = {
+        {AccountKind::Fresh, "100001", 1, "100", 0},
+        {AccountKind::Mid, "100060", 4, "101", 8500},
+        {AccountKind::Late, "100305", 5, "106", 105200},
+    };
+    for (const auto& expected : cases) {
+        TestPlayer player(expected.kind);
+        DataStore store;
+        for (const char* action : kStartUpReads) {
+            const Json answer = player.Send(action);
+            EXPECT_EQ(answer["result"].AsString(), "true") << answer;
+            store.SetRows(answer);
+        }
+        const auto info = store.Get<PlayerInfoData>(player.pid);
+        const auto team = store.FindIf<PlayerPresetData>([&](const auto& preset) { return preset.num == info->preset_num; });
+        const auto mainHero = store.Get<PlayerCharacterData>(team->char_1);
+        EXPECT_EQ(info->playing_stage, expected.stage);
+        EXPECT_EQ(store.Count<PlayerCharacterData>(), expected.heroes);
+        EXPECT_EQ(mainHero->data_id, expected.mainHero);
+        EXPECT_EQ(mainHero->attack_level, expected.attackLevel);
+        EXPECT_TRUE(store.Find<PlayerBuffData>("buff_speed"));
+        EXPECT_TRUE(store.Find<PlayerJumpTicketData>(player.pid));
+        EXPECT_TRUE(store.FindIf<PlayerCostumeData>([](const auto& row) { return row.costume_id == "RiZuru_1"; }));
+        EXPECT_EQ(player.Send("get_player_record_list")["player_record"]["PLAYER_STATUS"]["LEVEL"].AsInt(), info->level);
+    }
+}
+
+TEST(StartUp, OfflineRewardNeedsARealAbsenceAndStopsAtEightHours) {
+    TestPlayer player;
+    Clock::Advance(60);
+    EXPECT_FALSE(player.Login().Contains("off_reward"));
+
+    Clock::Advance(30 * 3600);
+    const Json answer = player.Login();
+    EXPECT_EQ(answer["off_time"].AsInt(), 8 * 3600);
+    EXPECT_GT(player.Info().gold, 0);
+    EXPECT_EQ(answer["off_reward"][0]["reward_amount"].AsBigInteger(), player.Info().gold);
+    EXPECT_FALSE(player.Login().Contains("off_reward"));
+}
+
+TEST(Content, EveryListedBundleOpensWithItsDigestAndNothingElseIsServed) {
+    TestPlayer player;
+    const auto get = [&](const std::string& path) { return player.server->Handle("GET", path, ""); };
+    DataBuilder::key = player.Read(&Context::SettingInt, "csv_key");
+
+    const auto versions = TableBundles::ReadVersions(get("/Data/Version.bytes").body);
+    EXPECT_EQ(std::ssize(versions), std::ranges::count_if(RowTypes(), [](const RowType& type) { return !type.table.empty(); }));
+    for (const auto& listed : versions) {
+        TableBundles::Save(listed.file, get("/Data/" + listed.file + ".bytes").body);
+        EXPECT_TRUE(TableBundles::IsCurrent(listed)) << listed.file;
+    }
+    EXPECT_EQ(get("/BuildVersion.txt").status, HttpAnswer::kOk);
+    for (const char* path : {"/Data/None.bytes", "/Data/Stage", "/Bundle/Android/../config.json", "/Bundle/Android/", "/"}) {
+        EXPECT_EQ(get(path).status, HttpAnswer::kNotFound) << path;
+    }
+}
+
+TEST(Https, CarriesALargeSyncUnderACertificateThatLasts) {
+    TestPlayer player;
+    const std::string certificate = Files::Read(HttpsListener(*player.server, ServerFolder()).CertificateFile());
+    const HttpsListener listener(*player.server, ServerFolder());
+    EXPECT_EQ(Files::Read(listener.CertificateFile()), certificate);
+    httplib::Client client(listener.Origin());
+    client.set_ca_cert_path(listener.CertificateFile().c_str());
+
+    std::vector<Json> events;
+    for (int id = 1; id <= 300; ++id) {
+        events.push_back(Json::Object({{"event_type", "USE_POTION"}, {"event_id", id}}));
+    }
+    const std::string form = player.Form({player.SyncRequest(events)});
+    ASSERT_GT(form.size(), 8192u);
+    const auto result = client.Post(std::string(LocalServer::kGamePath), form, "application/x-www-form-urlencoded");
+
+    ASSERT_TRUE(result) << result.error();
+    EXPECT_EQ(TestPlayer::Decode(result->body)[0]["sync_play_status"]["event_id"].AsInt(), 300);
+    EXPECT_EQ(client.Get("/Data/Version.bytes")->status, HttpAnswer::kOk);
+    EXPECT_THROW(HttpsListener(*player.server, ServerFolder(), ParseInt(Split(listener.Origin(), ':').back())), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace asteron::server
