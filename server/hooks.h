@@ -48,7 +48,7 @@ inline constinit Hook<const Sample&> sampleAccount;
 /// Once for a save file, after all rivals are made: for guilds and boards. The context is the first rival's.
 inline constinit Hook<> newWorld;
 
-/// Before an account's first action of a day, week or month, however many have passed; also for a new account.
+/// Before an account's first action of a day, week or month, however many have passed, its very first included.
 inline constinit Hook<> newDay;
 inline constinit Hook<> newWeek;
 inline constinit Hook<> newMonth;

@@ -3,6 +3,8 @@
 #include <span>
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "base/config.h"
 #include "base/enum_names.h"
 #include "base/paths.h"

@@ -1,6 +1,7 @@
 // Heroes and their growth.
 
 #include "server/feature.h"
+#include "core/rules/hero_formulas.h"
 #include "server/shared/goals.h"
 #include "server/shared/items.h"
 #include "server/shared/progress.h"
@@ -46,7 +47,7 @@ void TakeStatUpgrades(Context& context, const Params& event) {
         const auto stat = kStats.find(upgrade.Text("stat_type"));
         Require(stat != kStats.end());
         const int cap = hero->level * context.tables.Get<CharacterData>(hero->data_id)->max_status_lv -
-                        (stat->second.isSuperCritical ? kLastCriticalLevel : 0);
+                        (stat->second.isSuperCritical ? CommonUtil::kSuperCriticalStartLevel : 0);
         const int level = upgrade.Int("level");
         Require(level <= cap, kInvalidLevel);
         RaiseLevel(context, *hero.*stat->second.level, level, E::GoalType::STAT_UPGRADE);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/strings.h"
+#include "core/rules/hero_formulas.h"
 #include "server/shared/goals.h"
 #include "server/shared/items.h"
 #include "server/shared/progress.h"
@@ -99,8 +100,8 @@ void Train(Context& context, PlayerCharacterData& hero, int level) {
     hero.data_id = row->id;
     hero.level = level;
     hero.hp_level = hero.attack_level = statLevel;
-    hero.critchance_level = hero.critdamage_level = std::min(statLevel, kLastCriticalLevel);
-    hero.super_critchance_level = hero.super_critdamage_level = std::max(statLevel - kLastCriticalLevel, 0);
+    hero.critchance_level = hero.critdamage_level = std::min(statLevel, CommonUtil::kSuperCriticalStartLevel);
+    hero.super_critchance_level = hero.super_critdamage_level = std::max(statLevel - CommonUtil::kSuperCriticalStartLevel, 0);
     AddGoal(context, E::GoalType::CHAR_UPGRADE, "COUNT", level - 1);
     AddGoal(context, E::GoalType::STAT_UPGRADE, "COUNT", 4 * statLevel);
 }

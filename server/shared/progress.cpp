@@ -2,18 +2,14 @@
 
 #include "base/strings.h"
 #include "core/rules/fixed_point.h"
-#include "core/schema/rows/general.h"
+#include "core/rules/hero_family.h"
+#include "core/store/net_data_util.h"
 #include "server/shared/goals.h"
 
 namespace asteron::server {
 namespace {
 
 constexpr int kStageIdBase = 100000;
-
-/// The last digit of a hero's id is its grade.
-int FamilyOf(std::string_view heroId) {
-    return ParseInt(heroId) / 10;
-}
 
 }  // namespace
 
@@ -42,19 +38,15 @@ BigInteger BestGoldPerKill(Context& context) {
 void AddExp(Context& context, const BigInteger& amount) {
     PlayerInfoData& info = context.Info();
     info.exp += amount;
-    for (;;) {
-        const auto next = context.tables.Find<PlayerLevelData>(std::to_string(info.level + 1));
-        if (!next || next->before_level_total_exp > info.exp) {
-            return;
-        }
-        ++info.level;
-        AddGoal(context, E::GoalType::PLAYER_STATUS, "LEVEL");
+    const int level = NetDataUtil::AccountLevel(info.exp, context.tables);
+    if (level > info.level) {
+        AddGoal(context, E::GoalType::PLAYER_STATUS, "LEVEL", level - std::exchange(info.level, level));
     }
 }
 
 Row<PlayerCharacterData> FindHeroOfFamily(Context& context, const CharacterData& hero) {
     return context.rows.FindIf<PlayerCharacterData>(
-        [&](const PlayerCharacterData& owned) { return FamilyOf(owned.data_id) == FamilyOf(hero.id); });
+        [&](const PlayerCharacterData& owned) { const auto row = context.tables.Get<CharacterData>(owned.data_id); return IsSameFamilyKey(FamilyOf(row->anim_controller_name), FamilyOf(hero.anim_controller_name)); });
 }
 
 }  // namespace asteron::server

@@ -10,9 +10,6 @@
 
 namespace asteron::server {
 
-/// The critical stats end here, with grade 6, and the super-critical ones begin.
-inline constexpr int kLastCriticalLevel = 105000;
-
 /// The id of the main stage with this number, counted from 1.
 std::string StageId(int number);
 int StageNumber(std::string_view stageId);
