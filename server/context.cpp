@@ -20,7 +20,11 @@ DateTime WholeSeconds(DateTime moment) {
 }  // namespace
 
 World::World(Database& database, const DataStore& tables, RandomSource& random)
-    : database(database), tables(tables), random(random), now(WholeSeconds(Clock::Now())), shared(database, kSharedOwner) {}
+    : database(database),
+      tables(tables),
+      random(random),
+      now(WholeSeconds(Clock::Now())),
+      shared(database, kSharedOwner) {}
 
 World::~World() = default;
 

@@ -37,7 +37,9 @@ AnsweredBatch Summary(const Batch& batch) {
 
 /// Numbers restart with each process of the client, so its logins differ only in their requests.
 bool IsRepeat(const AnsweredBatch& batch, const AnsweredBatch& latest) {
-    const auto wasAnswered = [&](const std::string& request) { return std::ranges::count(latest.requests, request) > 0; };
+    const auto wasAnswered = [&](const std::string& request) {
+        return std::ranges::count(latest.requests, request) > 0;
+    };
     return batch.session == latest.session && batch.number == latest.number &&
            std::ranges::all_of(batch.requests, wasAnswered);
 }

@@ -60,7 +60,7 @@ inline constinit Hook<const Params&, Json&> sync;
 
 /// A normal enemy of the main battle is put on the list: the moment to add to its drops.
 inline constinit Hook<S::NetMonsterStruct&> enemyListed;
-/// Once for each such enemy that is killed, with its "KILL_ENEMY" event.
+/// Once for each such enemy that is killed, with the "KILL_ENEMY" event that told of it.
 inline constinit Hook<const Params&> enemyKilled;
 
 }  // namespace Hooks

@@ -8,7 +8,8 @@
 
 namespace asteron::server {
 
-/// The action "login". The first one makes the account and binds it to its platform token; each ends the session before.
+/// The action "login". The first one makes the account and binds it to its platform token; each ends the session
+/// before.
 Json Login(Context& context, const Params& prms, AccountKind kindIfNew);
 
 /// Refuses unless `sessionId` is that of the account's living session, which it then prolongs.

@@ -1,6 +1,7 @@
 // The ample lab. The server rolls its outcomes ahead, and the client uses them in order.
 
 #include "core/schema/rows/ample_lab.h"
+
 #include "server/feature.h"
 #include "server/shared/odds.h"
 #include "server/shared/progress.h"

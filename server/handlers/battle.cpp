@@ -1,6 +1,9 @@
 // The main battle: its enemy list, kills and bosses.
 
 #include <algorithm>
+#include <span>
+#include <utility>
+
 #include "server/feature.h"
 #include "server/shared/goals.h"
 #include "server/shared/items.h"
@@ -45,7 +48,8 @@ void TopUp(Context& context, Battle& battle) {
     const BigInteger gold = GoldPerKill(*stage, wave) * (IsHotTime(context.now) ? kHotTimeGoldRatio : 1);
     const int count = context.SettingInt("sync_monster_count");
     while (std::ssize(battle.enemies) < count) {
-        S::NetMonsterStruct enemy{++battle.lastPriority, stage->enemy_id, wave, {{E::ItemType::currency, "gold", gold}}};
+        S::NetMonsterStruct enemy{
+            ++battle.lastPriority, stage->enemy_id, wave, {{E::ItemType::currency, "gold", gold}}};
         if (stage->enemy_equip_coin > 0) {
             enemy.drop_items.push_back({E::ItemType::currency, "equip_coin", stage->enemy_equip_coin});
         }
@@ -74,7 +78,8 @@ Json StartBattle(Context& context, const Params& prms) {
     TopUp(context, battle);
     const auto stage = context.tables.Get<StageData>(info.playing_stage);
     const S::NetMonsterStruct boss{.id = stage->boss_id, .level = info.playing_wave};
-    return Json::Object({{"battle_info", Json::Object({{"enemy_list", ToJson(battle.enemies)}, {"boss_info", ToJson(boss)}})}});
+    return Json::Object(
+        {{"battle_info", Json::Object({{"enemy_list", ToJson(battle.enemies)}, {"boss_info", ToJson(boss)}})}});
 }
 
 /// The last wave of the last stage is fought again and again.
@@ -141,12 +146,14 @@ void CountKill(Context& context, const Params& event) {
     if (enemy == battle.enemies.end()) {
         return;
     }
-    Grant(context, enemy->drop_items);
-    GrantReward(context, enemy->drop_pass_item);
-    // The reports of those before it were lost with their scene.
+    // Enemies die in order: any before this one were killed too, and their reports were lost with their scene.
+    for (const S::NetMonsterStruct& killed : std::span(battle.enemies.begin(), enemy + 1)) {
+        Grant(context, killed.drop_items);
+        GrantReward(context, killed.drop_pass_item);
+        AddGoal(context, E::GoalType::KILL_ENEMY);
+        Hooks::enemyKilled(context, event);
+    }
     battle.enemies.erase(battle.enemies.begin(), enemy + 1);
-    AddGoal(context, E::GoalType::KILL_ENEMY);
-    Hooks::enemyKilled(context, event);
 }
 
 /// The reported wallet has the last word on potions too.

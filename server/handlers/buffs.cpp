@@ -1,6 +1,7 @@
 // Timed account buffs.
 
 #include <algorithm>
+
 #include "core/schema/rows/battle.h"
 #include "server/feature.h"
 

@@ -1,6 +1,7 @@
 // Buff cards.
 
 #include "core/schema/rows/cards.h"
+
 #include "server/feature.h"
 
 namespace asteron::server {

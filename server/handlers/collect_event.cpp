@@ -1,6 +1,7 @@
 // The collect event.
 
 #include "core/schema/rows/collect_event.h"
+
 #include "server/feature.h"
 
 namespace asteron::server {

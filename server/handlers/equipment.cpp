@@ -1,7 +1,8 @@
 // Common equipment and the heroes' own.
 
-#include "base/strings.h"
 #include "core/schema/rows/equipment.h"
+
+#include "base/strings.h"
 #include "server/feature.h"
 #include "server/shared/goals.h"
 #include "server/shared/items.h"
@@ -25,7 +26,8 @@ void TakeComposition(Context& context, const Params& event) {
 
 void TakeLevelUps(Context& context, const Params& event) {
     for (const Params& upgrade : event.Objects("equip")) {
-        const auto owned = Require(context.rows.FindBy(&PlayerEquipData::equip_id, upgrade.Text("equip_id")), kInvalidEquip);
+        const auto owned =
+            Require(context.rows.FindBy(&PlayerEquipData::equip_id, upgrade.Text("equip_id")), kInvalidEquip);
         const int level = upgrade.Int("level");
         Require(level <= context.tables.Get<EquipData>(owned->equip_id)->max_lv, "ERROR_SYNC_INVALID_LEVEL");
         RaiseLevel(context, owned->level, level, E::GoalType::EQUIP_LEVEL_UPGRADE);

@@ -1,6 +1,7 @@
 // Guilds.
 
 #include "core/schema/rows/guild.h"
+
 #include "server/feature.h"
 
 namespace asteron::server {

@@ -1,7 +1,7 @@
 // Heroes and their growth.
 
-#include "server/feature.h"
 #include "core/rules/hero_formulas.h"
+#include "server/feature.h"
 #include "server/shared/goals.h"
 #include "server/shared/items.h"
 #include "server/shared/progress.h"
@@ -28,7 +28,8 @@ const std::map<std::string, Stat> kStats = {
 
 /// Upgrades name a hero by its table id, which a grade up may have changed since.
 Row<PlayerCharacterData> UpgradedHero(Context& context, const Params& upgrade) {
-    const auto named = Require(context.tables.Find<CharacterData>(upgrade.Text("character_id")), "ERROR_INVALID_CHARACTER");
+    const auto named =
+        Require(context.tables.Find<CharacterData>(upgrade.Text("character_id")), "ERROR_INVALID_CHARACTER");
     return Require(FindHeroOfFamily(context, *named), "ERROR_NO_CHARACTER");
 }
 

@@ -1,6 +1,7 @@
 // Daily and repeat missions. A mission's progress is its goal counter less the counter's value at its start.
 
 #include <algorithm>
+
 #include "base/enum_names.h"
 #include "core/schema/records/progress.h"
 #include "core/schema/rows/quests.h"
@@ -35,7 +36,8 @@ void RenewMissions(Context& context) {
     auto& missions = Missions(context);
     std::erase_if(missions, [&](const Mission& mission) { return mission.end_datetime <= context.now; });
     for (const auto& row : context.tables.All<AchievementData>()) {
-        if (row->type != E::AchievementType::general && std::ranges::count(missions, row->id, &Mission::quest_id) == 0) {
+        if (row->type != E::AchievementType::general &&
+            std::ranges::count(missions, row->id, &Mission::quest_id) == 0) {
             missions.push_back(Issue(context, *row));
         }
     }

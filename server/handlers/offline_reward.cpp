@@ -1,6 +1,7 @@
 // What the heroes earn while the player is away.
 
 #include <algorithm>
+
 #include "server/feature.h"
 #include "server/session.h"
 #include "server/shared/items.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+
 #include "server/feature.h"
 #include "server/shared/items.h"
 #include "server/shared/progress.h"

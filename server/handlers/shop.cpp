@@ -1,6 +1,7 @@
 // The shop.
 
 #include "core/schema/rows/shop.h"
+
 #include "server/feature.h"
 
 namespace asteron::server {

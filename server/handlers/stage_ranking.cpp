@@ -1,6 +1,7 @@
 // The stage ranking and the profiles that its rows open.
 
 #include <algorithm>
+
 #include "base/strings.h"
 #include "core/schema/records/progress.h"
 #include "server/feature.h"
@@ -17,10 +18,11 @@ std::vector<S::StageRankingStruct> Standings(Context& context) {
     for (Context* player : context.Everyone()) {
         const PlayerInfoData& info = player->Info();
         const int score = ParseInt(info.playable_stage) * kScorePerStage + info.playable_wave;
-        standings.push_back({.pid = info.pid, .score = score, .mascot_id = info.mascot_id, .name = info.name, .exp = info.exp});
+        standings.push_back(
+            {.pid = info.pid, .score = score, .mascot_id = info.mascot_id, .name = info.name, .exp = info.exp});
     }
     std::ranges::stable_sort(standings, std::greater(), &S::StageRankingStruct::score);
-    for (int rank = 0; S::StageRankingStruct& entry : standings) {
+    for (int rank = 0; S::StageRankingStruct & entry : standings) {
         entry.rank = ++rank;
         entry.per = 100.0f * static_cast<float>(rank) / static_cast<float>(standings.size());
     }

@@ -68,7 +68,8 @@ void FormTeam(Context& context, int num) {
     }
     ids.resize(kTeamSize);
     const auto stored = context.rows.FindBy(&PlayerPresetData::num, num);
-    context.rows.Put(PlayerPresetData{stored ? stored->id : context.NewId(), num, ids[0], ids[1], ids[2], ids[3], ids[4]});
+    context.rows.Put(
+        PlayerPresetData{stored ? stored->id : context.NewId(), num, ids[0], ids[1], ids[2], ids[3], ids[4]});
 }
 
 void StartOut(Context& context) {
@@ -101,7 +102,8 @@ void Train(Context& context, PlayerCharacterData& hero, int level) {
     hero.level = level;
     hero.hp_level = hero.attack_level = statLevel;
     hero.critchance_level = hero.critdamage_level = std::min(statLevel, CommonUtil::kSuperCriticalStartLevel);
-    hero.super_critchance_level = hero.super_critdamage_level = std::max(statLevel - CommonUtil::kSuperCriticalStartLevel, 0);
+    hero.super_critchance_level = hero.super_critdamage_level =
+        std::max(statLevel - CommonUtil::kSuperCriticalStartLevel, 0);
     AddGoal(context, E::GoalType::CHAR_UPGRADE, "COUNT", level - 1);
     AddGoal(context, E::GoalType::STAT_UPGRADE, "COUNT", 4 * statLevel);
 }
@@ -141,7 +143,7 @@ void WalkRoad(Context& context, int stage) {
 void FillWallet(Context& context, int stage) {
     constexpr int kKillsOfGold = 5000;
     constexpr std::pair<const char*, int> kPerStage[] = {
-        {"dia", 500},       {"potion_heal", 1},   {"h_coin", 10}, {"mileage", 1},
+        {"dia", 500},      {"potion_heal", 1},   {"h_coin", 10},       {"mileage", 1},
         {"albacoin", 100}, {"equip_coin", 2000}, {"ample_syringe", 3},
     };
     Grant(context, "gold", BestGoldPerKill(context) * kKillsOfGold);

@@ -45,8 +45,10 @@ void AddExp(Context& context, const BigInteger& amount) {
 }
 
 Row<PlayerCharacterData> FindHeroOfFamily(Context& context, const CharacterData& hero) {
-    return context.rows.FindIf<PlayerCharacterData>(
-        [&](const PlayerCharacterData& owned) { const auto row = context.tables.Get<CharacterData>(owned.data_id); return IsSameFamilyKey(FamilyOf(row->anim_controller_name), FamilyOf(hero.anim_controller_name)); });
+    return context.rows.FindIf<PlayerCharacterData>([&](const PlayerCharacterData& owned) {
+        const auto row = context.tables.Get<CharacterData>(owned.data_id);
+        return IsSameFamilyKey(FamilyOf(row->anim_controller_name), FamilyOf(hero.anim_controller_name));
+    });
 }
 
 }  // namespace asteron::server

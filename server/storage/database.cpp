@@ -56,7 +56,8 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
     // A commit reaches the write-ahead log before its answer leaves, so it survives the death of the process.
     Run(opened, "PRAGMA journal_mode = WAL");
     Run(opened, "PRAGMA synchronous = NORMAL");
-    Run(opened, "CREATE TABLE IF NOT EXISTS documents (owner TEXT, key TEXT, json TEXT NOT NULL, PRIMARY KEY (owner, key))");
+    Run(opened,
+        "CREATE TABLE IF NOT EXISTS documents (owner TEXT, key TEXT, json TEXT NOT NULL, PRIMARY KEY (owner, key))");
 }
 
 std::optional<std::string> Database::Read(std::string_view owner, std::string_view key) const {

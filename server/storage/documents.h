@@ -22,7 +22,9 @@ public:
     T& Get(std::string_view key) {
         static const Codec codec{
             typeid(T),
-            [](const Json* json) -> std::shared_ptr<void> { return std::make_shared<T>(json ? FromJson<T>(*json) : T{}); },
+            [](const Json* json) -> std::shared_ptr<void> {
+                return std::make_shared<T>(json ? FromJson<T>(*json) : T{});
+            },
             [](const void* value) { return ToJson(*static_cast<const T*>(value)); },
         };
         return *static_cast<T*>(Open(key, codec));

@@ -1,4 +1,5 @@
 #include <csignal>
+
 #include "base/files.h"
 #include "server/feature.h"
 #include "server/shared/items.h"
@@ -88,7 +89,9 @@ TEST(Batch, NumbersRestartWithANewSession) {
 TEST(Batch, BadInputGetsAnErrorAndChangesNothing) {
     TestPlayer player;
     const Json grant = player.Request("grant_then", {{"end", "succeed"}});
-    const auto with = [&](const std::string& from, const std::string& to) { return Replace(player.Form({grant}), from, to); };
+    const auto with = [&](const std::string& from, const std::string& to) {
+        return Replace(player.Form({grant}), from, to);
+    };
     const std::pair<std::string, std::string_view> cases[] = {
         {"", kBadRequest},
         {with("requests=", "requests=AAAA"), kBadRequest},
@@ -96,7 +99,8 @@ TEST(Batch, BadInputGetsAnErrorAndChangesNothing) {
         {player.Form({grant, 7}), kBadRequest},
         {player.Form({grant, player.Request("no_such_action")}), kBadRequest},
         {player.Form({grant, player.Request("grant_then")}), kBadRequest},
-        {player.Form({grant, player.Request("start_battle", {{"stage_id", "100001"}, {"wave_id", "first"}})}), kBadRequest},
+        {player.Form({grant, player.Request("start_battle", {{"stage_id", "100001"}, {"wave_id", "first"}})}),
+         kBadRequest},
         {with("pid=player", "pid="), "ERROR_SESSION_NO_PID"},
         {with("pid=player", "pid=stranger"), "ERROR_NO_PLAYER"},
         {with("pid=player", "pid=rival-01"), "ERROR_NO_PLAYER"},
@@ -141,8 +145,9 @@ TEST(Batch, DeathInTheMiddleKeepsWhatWasAcknowledgedAndStoresNoSecret) {
 TEST(Calendar, EachPeriodTurnsOnceAndNeverBackwards) {
     TestPlayer player;
     const std::pair<DateTime, const char*> visits[] = {
-        {{2025, 3, 12, 23, 59, 59}, ""}, {{2025, 3, 13}, "d"}, {{2025, 3, 16, 23}, "d"}, {{2025, 3, 17}, "wd"},
-        {{2025, 3, 16}, ""},             {{2025, 3, 17, 1}, ""}, {{2025, 3, 31}, "wd"},    {{2025, 4, 1}, "md"},
+        {{2025, 3, 12, 23, 59, 59}, ""}, {{2025, 3, 13}, "d"}, {{2025, 3, 16, 23}, "d"},
+        {{2025, 3, 17}, "wd"},           {{2025, 3, 16}, ""},  {{2025, 3, 17, 1}, ""},
+        {{2025, 3, 31}, "wd"},           {{2025, 4, 1}, "md"},
     };
     for (const auto& [moment, expected] : visits) {
         turns.clear();

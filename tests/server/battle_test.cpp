@@ -65,7 +65,7 @@ TEST(Battle, OnlyReachedWavesOpen) {
 TEST(Battle, KillCountsOnceByItsPriorityAndTheListIsToppedUp) {
     TestPlayer player;
     const int count = static_cast<int>(Start(player, "100001", 1)["enemy_list"].Size());
-    player.Sync({Kill(1, 1), Kill(2, 2)});
+    player.Sync({Kill(1, 2)});  // the report of the first was lost
     const Json answer = player.Sync({Kill(1, 2), Kill(2, 3), Kill(3, 3)});
 
     EXPECT_EQ(answer["event_id"].AsInt(), 3);
@@ -83,7 +83,9 @@ TEST(Battle, KillCountsOnceByItsPriorityAndTheListIsToppedUp) {
 
 TEST(Battle, HotTimeDoublesTheListedGold) {
     TestPlayer player;
-    const auto listedGold = [&] { return Start(player, "100001", 1)["enemy_list"][0]["drop_items"][0]["reward_amount"].AsInt(); };
+    const auto listedGold = [&] {
+        return Start(player, "100001", 1)["enemy_list"][0]["drop_items"][0]["reward_amount"].AsInt();
+    };
     const int plain = listedGold();
     EXPECT_TRUE(player.Sync()["hot_time_event_info"].IsNull());
     Clock::Advance(8 * 3600);
@@ -94,7 +96,8 @@ TEST(Battle, HotTimeDoublesTheListedGold) {
 TEST(Drone, PaysOnceForEachFlightUpToTheDailyCount) {
     TestPlayer player;
     const int dailyCount = player.Read(&Context::SettingInt, "drone_daily_count");
-    const BigInteger adGold = player.Read(BestGoldPerKill) * player.Read(&Context::SettingInt, "drone_gold_ad_multiply");
+    const BigInteger adGold =
+        player.Read(BestGoldPerKill) * player.Read(&Context::SettingInt, "drone_gold_ad_multiply");
     EXPECT_FALSE(player.Sync()["drone_drop"].AsBool());
     for (int claim = 1; claim <= dailyCount; ++claim) {
         EXPECT_EQ(player.Refusal("drone_reward", {{"is_ad", 1}}), "ERROR_DRONE_COUNT_OVER");

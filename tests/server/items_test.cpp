@@ -1,10 +1,12 @@
+#include "server/shared/items.h"
+
 #include <climits>
+
 #include "core/schema/rows/cards.h"
 #include "core/schema/rows/equipment.h"
 #include "core/schema/rows/gacha.h"
 #include "core/schema/rows/quests.h"
 #include "server/shared/goals.h"
-#include "server/shared/items.h"
 #include "server/shared/mail.h"
 #include "server/shared/progress.h"
 #include "tests/support/test_player.h"
@@ -18,8 +20,8 @@ TEST(Items, EveryCountedKindIsGrantedIntoOneStackAndPaidFromIt) {
     TestPlayer().Edit([](Context& context) {
         const std::pair<Kind, std::string> items[] = {
             {Kind::currency, "skein"}, {Kind::currency, "dice"}, {Kind::collect_event, "x"}, {Kind::gacha_coupon, "x"},
-            {Kind::chip, "x"}, {Kind::stone, "x"}, {Kind::pet_marble, "x"}, {Kind::pet_piece, "x"},
-            {Kind::equip, "x"}, {Kind::relic, "x"}, {Kind::card, "x"},
+            {Kind::chip, "x"},         {Kind::stone, "x"},       {Kind::pet_marble, "x"},    {Kind::pet_piece, "x"},
+            {Kind::equip, "x"},        {Kind::relic, "x"},       {Kind::card, "x"},
         };
         for (const auto& [kind, value] : items) {
             SCOPED_TRACE(static_cast<int>(kind));

@@ -62,8 +62,10 @@ TEST(PlaySync, UpgradesCountOnceAndStayWithinTheirCaps) {
 TEST(PlaySync, AcknowledgesJobCyclesAndNoMoreBuffSecondsThanAreLeft) {
     TestPlayer player;
     player.Edit([](Context& context) { context.rows.Put(PlayerBuffData{"buff_speed", 50}); });
-    const Json cycles = Section("QUEST_GET_GOLD", "quests", {{"quest_id", "0"}, {"level", 2}, {"count", 3}}).Set("total_gold", 90);
-    const Json answer = player.Sync({cycles, Json::Object({{"event_type", "SPEND_BUFF"}, {"buff_key", "buff_speed"}, {"spend_sec", 60}})});
+    const Json cycles =
+        Section("QUEST_GET_GOLD", "quests", {{"quest_id", "0"}, {"level", 2}, {"count", 3}}).Set("total_gold", 90);
+    const Json answer = player.Sync(
+        {cycles, Json::Object({{"event_type", "SPEND_BUFF"}, {"buff_key", "buff_speed"}, {"spend_sec", 60}})});
 
     EXPECT_EQ(answer["quests"], cycles["quests"]);
     EXPECT_EQ(answer["quest_total_gold"].AsInt(), 90);
@@ -78,9 +80,12 @@ TEST(PlaySync, ComposesEquipmentAndLevelsTheNewItem) {
     player.AddTableRow(EquipData{.id = "9003", .type = "eyewear"});
     player.Edit([](Context& context) { Grant(context, E::ItemType::equip, "9001", 11); });
     const auto compose = [](const char* id, int count) {
-        return Json::Object({{"event_type", "EQUIP_COMPOSE"}, {"event_id", 1}, {"equip_id", id}, {"compose_count", count}});
+        return Json::Object(
+            {{"event_type", "EQUIP_COMPOSE"}, {"event_id", 1}, {"equip_id", id}, {"compose_count", count}});
     };
-    const auto levelUp = [](int level) { return Section("EQUIP_UPGRADE", "equip", {{"equip_id", "9002"}, {"level", level}}); };
+    const auto levelUp = [](int level) {
+        return Section("EQUIP_UPGRADE", "equip", {{"equip_id", "9002"}, {"level", level}});
+    };
 
     player.Sync({compose("9001", 2), levelUp(10)});
     const auto owned = player.Rows<PlayerEquipData>();
@@ -101,7 +106,8 @@ TEST(PlaySync, LabChangesMustFollowTheRolledList) {
     const auto read = [&] { return player.Call("get_player_amplelist")["player_ample"]; };
     const Json rolled = read()["ample_list"];
     const auto change = [](const char* slot, const Json& outcome) {
-        return Section("AMPLE_LAB", "change", {{"slot", slot}, {"ample_idx", 2}, {"prob_id", outcome}}).Set("last_change_idx", 2);
+        return Section("AMPLE_LAB", "change", {{"slot", slot}, {"ample_idx", 2}, {"prob_id", outcome}})
+            .Set("last_change_idx", 2);
     };
 
     EXPECT_EQ(player.SyncRefusal({change("0", "best")}), kBadRequest);
@@ -114,8 +120,10 @@ TEST(PlaySync, LabChangesMustFollowTheRolledList) {
 
 TEST(Missions, DailyOnesRestartFromTheCounterAndRepeatOnesGoOn) {
     TestPlayer player;
-    player.AddTableRow(AchievementData{.id = "test_daily", .type = E::AchievementType::daily, .goal_type = E::GoalType::TUTO, .goal_value = "TEST"});
-    player.AddTableRow(AchievementData{.id = "test_repeat", .type = E::AchievementType::repeat, .goal_type = E::GoalType::TUTO, .goal_value = "TEST"});
+    player.AddTableRow(AchievementData{
+        .id = "test_daily", .type = E::AchievementType::daily, .goal_type = E::GoalType::TUTO, .goal_value = "TEST"});
+    player.AddTableRow(AchievementData{
+        .id = "test_repeat", .type = E::AchievementType::repeat, .goal_type = E::GoalType::TUTO, .goal_value = "TEST"});
     std::map<std::string, Json> missions;
     for (int day = 0; day < 2; ++day) {
         player.Edit([](Context& context) { AddGoal(context, E::GoalType::TUTO, "TEST", 5); });

@@ -1,9 +1,10 @@
 #include <httplib.h>
+
 #include "base/files.h"
+#include "core/schema/rows/costumes.h"
+#include "core/schema/rows/general.h"
 #include "core/tables/data_builder.h"
 #include "core/tables/table_bundles.h"
-#include "core/schema/rows/general.h"
-#include "core/schema/rows/costumes.h"
 #include "server/http/https_listener.h"
 #include "server/shared/progress.h"
 #include "tests/support/test_player.h"
@@ -12,13 +13,36 @@ namespace asteron::server {
 namespace {
 
 constexpr const char* kStartUpReads[] = {
-    "get_player_party", "get_player_account_info", "get_playerbuff", "get_playerchip", "get_player_quest_info",
-    "get_static_value", "get_guild_setting", "get_player_delegate", "get_player_equip_info", "get_player_relic_info",
-    "get_playerstone", "get_playercard", "get_player_character_equip_info", "get_player_costume_info", "get_player_pet",
-    "get_player_pet_preset", "get_player_pet_piece", "get_player_pet_marble", "get_player_jump_info",
-    "get_player_amplelist", "get_player_limit_product", "get_player_achievement", "get_player_record_list",
-    "get_player_mission", "get_chat_black_player", "get_collecteventinfo", "get_collecteventdungeoninfo",
-    "get_contentseventshop", "get_player_counting", "get_playerchar",
+    "get_player_party",
+    "get_player_account_info",
+    "get_playerbuff",
+    "get_playerchip",
+    "get_player_quest_info",
+    "get_static_value",
+    "get_guild_setting",
+    "get_player_delegate",
+    "get_player_equip_info",
+    "get_player_relic_info",
+    "get_playerstone",
+    "get_playercard",
+    "get_player_character_equip_info",
+    "get_player_costume_info",
+    "get_player_pet",
+    "get_player_pet_preset",
+    "get_player_pet_piece",
+    "get_player_pet_marble",
+    "get_player_jump_info",
+    "get_player_amplelist",
+    "get_player_limit_product",
+    "get_player_achievement",
+    "get_player_record_list",
+    "get_player_mission",
+    "get_chat_black_player",
+    "get_collecteventinfo",
+    "get_collecteventdungeoninfo",
+    "get_contentseventshop",
+    "get_player_counting",
+    "get_playerchar",
 };
 
 TEST(StartUp, ReadsFillAStoreWithATeamThatSuitsTheStage) {
@@ -42,7 +66,8 @@ TEST(StartUp, ReadsFillAStoreWithATeamThatSuitsTheStage) {
             store.SetRows(answer);
         }
         const auto info = store.Get<PlayerInfoData>(player.pid);
-        const auto team = store.FindIf<PlayerPresetData>([&](const auto& preset) { return preset.num == info->preset_num; });
+        const auto team =
+            store.FindIf<PlayerPresetData>([&](const auto& preset) { return preset.num == info->preset_num; });
         const auto mainHero = store.Get<PlayerCharacterData>(team->char_1);
         EXPECT_EQ(info->playing_stage, expected.stage);
         EXPECT_EQ(store.Count<PlayerCharacterData>(), expected.heroes);
@@ -51,7 +76,8 @@ TEST(StartUp, ReadsFillAStoreWithATeamThatSuitsTheStage) {
         EXPECT_TRUE(store.Find<PlayerBuffData>("buff_speed"));
         EXPECT_TRUE(store.Find<PlayerJumpTicketData>(player.pid));
         EXPECT_TRUE(store.FindIf<PlayerCostumeData>([](const auto& row) { return row.costume_id == "RiZuru_1"; }));
-        EXPECT_EQ(player.Send("get_player_record_list")["player_record"]["PLAYER_STATUS"]["LEVEL"].AsInt(), info->level);
+        EXPECT_EQ(player.Send("get_player_record_list")["player_record"]["PLAYER_STATUS"]["LEVEL"].AsInt(),
+                  info->level);
     }
 }
 
@@ -74,13 +100,15 @@ TEST(Content, EveryListedBundleOpensWithItsDigestAndNothingElseIsServed) {
     DataBuilder::key = player.Read(&Context::SettingInt, "csv_key");
 
     const auto versions = TableBundles::ReadVersions(get("/Data/Version.bytes").body);
-    EXPECT_EQ(std::ssize(versions), std::ranges::count_if(RowTypes(), [](const RowType& type) { return !type.table.empty(); }));
+    EXPECT_EQ(std::ssize(versions),
+              std::ranges::count_if(RowTypes(), [](const RowType& type) { return !type.table.empty(); }));
     for (const auto& listed : versions) {
         TableBundles::Save(listed.file, get("/Data/" + listed.file + ".bytes").body);
         EXPECT_TRUE(TableBundles::IsCurrent(listed)) << listed.file;
     }
     EXPECT_EQ(get("/BuildVersion.txt").status, HttpAnswer::kOk);
-    for (const char* path : {"/Data/None.bytes", "/Data/Stage", "/Bundle/Android/../config.json", "/Bundle/Android/", "/"}) {
+    for (const char* path :
+         {"/Data/None.bytes", "/Data/Stage", "/Bundle/Android/../config.json", "/Bundle/Android/", "/"}) {
         EXPECT_EQ(get(path).status, HttpAnswer::kNotFound) << path;
     }
 }
@@ -104,7 +132,8 @@ TEST(Https, CarriesALargeSyncUnderACertificateThatLasts) {
     ASSERT_TRUE(result) << result.error();
     EXPECT_EQ(TestPlayer::Decode(result->body)[0]["sync_play_status"]["event_id"].AsInt(), 300);
     EXPECT_EQ(client.Get("/Data/Version.bytes")->status, HttpAnswer::kOk);
-    EXPECT_THROW(HttpsListener(*player.server, ServerFolder(), ParseInt(Split(listener.Origin(), ':').back())), std::runtime_error);
+    EXPECT_THROW(HttpsListener(*player.server, ServerFolder(), ParseInt(Split(listener.Origin(), ':').back())),
+                 std::runtime_error);
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ public:
     /// The payload of an action that must succeed.
     Json Call(const std::string& action, Members prms = {}) { return Payload(Send(action, prms)); }
     /// The error code; empty when the action succeeds.
-    std::string Refusal(const std::string& action, Members prms = {}) { return Send(action, prms)["error_code"].AsString(); }
+    std::string Refusal(const std::string& action, Members prms = {}) {
+        return Send(action, prms)["error_code"].AsString();
+    }
     /// The whole element of the answer, with what stands beside the payload.
     Json Send(const std::string& action, Members prms = {}) { return Post(Form({Request(action, prms)}))[0]; }
 
@@ -92,14 +94,17 @@ public:
         for (const char* name : {"gold", "dia", "potion_heal", "equip_coin", "ample_syringe"}) {
             wallet.Add(Json::Object({{"item_type", "currency"}, {"item_value", name}, {"item_amount", info[name]}}));
         }
-        return Request("sync_play_status",
-                       {{"drone_check", true}, {"event_list", Json::Array(events)}, {"user_wallet", wallet}, {"exp", info["exp"]}});
+        return Request("sync_play_status", {{"drone_check", true},
+                                            {"event_list", Json::Array(events)},
+                                            {"user_wallet", wallet},
+                                            {"exp", info["exp"]}});
     }
 
     /// The form of the next batch.
     std::string Form(const std::vector<Json>& requests) {
         const std::string encrypted = TransportCipher::ForRequests().EncryptData(Json::Array(requests).Dump());
-        return fmt::format("requests={}&pid={}&idx={}&sid={}", UrlEncode(encrypted), UrlEncode(pid), ++batchNumber, sessionId);
+        return fmt::format("requests={}&pid={}&idx={}&sid={}", UrlEncode(encrypted), UrlEncode(pid), ++batchNumber,
+                           sessionId);
     }
 
     /// The elements of the answer to a form.
