@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/assets/content_loader.h"
 #include "engine/game_time.h"
 #include "engine/lifecycle.h"
 #include "engine/node.h"
@@ -21,6 +22,7 @@ void RunFrame(float realSeconds, const Action& draw) {
     Time::BeginFrame(realSeconds);
     // TODO(engine): input
     Web::Poll(realSeconds);
+    ContentLoader::Poll();
     Lifecycle::RunStarts();
     while (Time::BeginFixedStep()) {
         Lifecycle::RunFixedUpdates();
