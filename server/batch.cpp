@@ -22,7 +22,8 @@ std::map<std::string, std::string> FormFields(std::string_view form) {
 
 std::optional<Batch> Batch::Decode(std::string_view form, const TransportCipher& cipher) {
     auto fields = FormFields(form);
-    const auto number = TryParseInt64(fields["idx"]);
+    // A load-test bot numbers its batches "<bot>@<time>".
+    const auto number = TryParseInt64(Split(fields["idx"], '@').back());
     auto bodies = Json::TryParse(cipher.DecryptData(fields["requests"]).value_or(""));
     if (!number || !bodies || !bodies->IsArray()) {
         return std::nullopt;

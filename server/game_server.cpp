@@ -151,7 +151,9 @@ Json GameServer::Act(Context& context, const Batch& batch, const Json& request) 
     if (action == "login") {
         return Login(context, prms, options.newAccounts);
     }
-    CheckSession(context, batch.sessionId, options.sessionLifetime);
+    if (!options.admitsBots || !AdmitBot(context)) {
+        CheckSession(context, batch.sessionId, options.sessionLifetime);
+    }
     const auto handler = Registry::Get().actions.find(action);
     Require(handler != Registry::Get().actions.end());
     TurnCalendar(context);

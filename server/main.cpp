@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -18,7 +19,8 @@ namespace {
 /// That of the client's default settings.
 constexpr int kDefaultPort = 47820;
 constexpr const char* kUsage =
-    "usage: asteron-server [--port N] [--account fresh|mid|late] [--data-dir DIR] [--config FILE] [--seed N]";
+    "usage: asteron-server [--port N] [--account fresh|mid|late] [--data-dir DIR] [--config FILE] [--seed N] "
+    "[--admit-bots]";
 
 struct Arguments {
     ServerOptions options;
@@ -27,25 +29,29 @@ struct Arguments {
 
 Arguments ReadArguments(std::span<char*> words) {
     Arguments arguments;
-    for (; words.size() >= 2; words = words.subspan(2)) {
-        const std::string_view name = words[0];
-        const char* value = words[1];
-        if (name == "--port") {
-            arguments.port = ParseInt(value);
-        } else if (name == "--account") {
-            arguments.options.newAccounts = ParseEnum<AccountKind>(value, true);
-        } else if (name == "--data-dir") {
-            Paths::SetData(value);
-        } else if (name == "--config") {
-            Config::Load(value);
-        } else if (name == "--seed") {
-            arguments.options.seed = ParseInt64(value);
-        } else {
-            break;
+    const auto next = [&words] {
+        if (words.empty()) {
+            throw std::invalid_argument(kUsage);
         }
-    }
-    if (!words.empty()) {
-        throw std::invalid_argument(kUsage);
+        return std::exchange(words, words.subspan(1)).front();
+    };
+    while (!words.empty()) {
+        const std::string_view name = next();
+        if (name == "--port") {
+            arguments.port = ParseInt(next());
+        } else if (name == "--account") {
+            arguments.options.newAccounts = ParseEnum<AccountKind>(next(), true);
+        } else if (name == "--data-dir") {
+            Paths::SetData(next());
+        } else if (name == "--config") {
+            Config::Load(next());
+        } else if (name == "--seed") {
+            arguments.options.seed = ParseInt64(next());
+        } else if (name == "--admit-bots") {
+            arguments.options.admitsBots = true;
+        } else {
+            throw std::invalid_argument(kUsage);
+        }
     }
     arguments.options.folder = ServerFolder();
     return arguments;

@@ -22,6 +22,8 @@ struct ServerOptions {
     std::optional<std::uint64_t> seed;
     /// A session that is silent for longer has expired: the player logs in again and gets the offline reward.
     TimeSpan sessionLifetime = TimeSpan::FromHours(3);
+    /// Lets the accounts "bot_..." of the load test play without a login.
+    bool admitsBots = false;
 };
 
 /// The server's place in the data folder, where the client's default settings expect the certificate.

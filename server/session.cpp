@@ -9,6 +9,7 @@ namespace asteron::server {
 namespace {
 
 constexpr std::size_t kSessionIdBytes = 16;
+constexpr std::string_view kBotPrefix = "bot_";
 
 struct Session {
     static constexpr auto kKey = "session";
@@ -48,6 +49,16 @@ void CheckSession(Context& context, std::string_view sessionId, TimeSpan lifetim
     Require(Crypto::SecureEquals(session.idFingerprint, Fingerprint(sessionId)), "ERROR_SESSION_CHANGED_SID");
     Require(context.now - session.lastSeen <= lifetime, "ERROR_SESSION_EXPIRED_SID");
     session.lastSeen = context.now;
+}
+
+bool AdmitBot(Context& context) {
+    if (!context.pid.starts_with(kBotPrefix)) {
+        return false;
+    }
+    if (!context.Exists()) {
+        CreateAccount(context, AccountKind::Fresh);
+    }
+    return true;
 }
 
 DateTime LastSeen(Context& context) {

@@ -15,6 +15,9 @@ Json Login(Context& context, const Params& prms, AccountKind kindIfNew);
 /// Refuses unless `sessionId` is that of the account's living session, which it then prolongs.
 void CheckSession(Context& context, std::string_view sessionId, TimeSpan lifetime);
 
+/// For a load-test bot, which never logs in: makes its account at its first request. False for any other player.
+bool AdmitBot(Context& context);
+
 /// When the account last sent a request; during `Hooks::login`, the last one before this login.
 DateTime LastSeen(Context& context);
 

@@ -20,6 +20,9 @@ bool& IsNewDayUntold(Context& context) {
 
 void TakeWallet(Context& context, const Params& prms) {
     for (const S::ItemStruct& item : prms.Get<std::vector<S::ItemStruct>>("user_wallet")) {
+        if (item.item_type == E::ItemType::stone) {
+            continue;  // only load-test bots report stones, and the server's own count stands
+        }
         Require(item.item_type == E::ItemType::currency && item.item_amount >= 0, "ERROR_SYNC_INVALID_WALLET");
         if (std::ranges::count(kReportedCurrencies, item.item_value) > 0) {
             Pay(context, item.item_value, Held(context, item.item_type, item.item_value));

@@ -49,7 +49,8 @@ Json BaseBot::Body(std::string_view api, Json prms) const {
 Routine BaseBot::CoExchange(Json bodies) {
     const WebRequest request = WebRequest::Send({
         .url = NetConnection::Endpoint(),
-        .form = EncodeBatch({.bodies = std::move(bodies), .playerId = Format("bot_{0}", index), .batchNumber = Stamp()}),
+        .form =
+            EncodeBatch({.bodies = std::move(bodies), .playerId = Format("bot_{0}", index), .batchNumber = Stamp()}),
         .timeoutSeconds = kTimeoutSeconds,
         .certificate = BotTestManager::instance->certPubKey,
     });
@@ -57,8 +58,8 @@ Routine BaseBot::CoExchange(Json bodies) {
 
     answer.reset();
     if (request.IsNetworkError()) {
-        Log::Error("{}", Format("SERVER_ERROR:{0}, RESPONSE_CODE:{1}, IS_HTTP_ERR:{2}, IS_NETWORK_ERR:{3}", request.Error(),
-                                request.Status(), request.IsHttpError(), request.IsNetworkError()));
+        Log::Error("{}", Format("SERVER_ERROR:{0}, RESPONSE_CODE:{1}, IS_HTTP_ERR:{2}, IS_NETWORK_ERR:{3}",
+                                request.Error(), request.Status(), request.IsHttpError(), request.IsNetworkError()));
         co_return;
     }
     answer = request.Body().empty() ? std::string() : TransportCipher::ForResponses().DecryptData(request.Body());

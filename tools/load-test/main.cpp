@@ -92,7 +92,8 @@ bool Report(const BotTestManager& manager) {
         acknowledged += bot->AcknowledgedCount();
         healthy += bot->IsPlaying() && bot->SyncCount() > 0 ? 1 : 0;
     }
-    fmt::print("{} of {} bots syncing, {} of {} syncs acknowledged\n", healthy, manager.botList.size(), acknowledged, syncs);
+    fmt::print("{} of {} bots syncing, {} of {} syncs acknowledged\n", healthy, manager.botList.size(), acknowledged,
+               syncs);
     return healthy == std::ssize(manager.botList) && acknowledged == syncs;
 }
 

@@ -103,8 +103,8 @@ Routine SyncBot::CoSync() {
     for (const auto& [id, event] : eventDic) {
         events.Add(ToJson(event));
     }
-    const Json prms = Json::Object(
-        {{"drone_check", false}, {"event_list", events}, {"user_wallet", GetUserWallet()}, {"exp", exp}});
+    const Json prms =
+        Json::Object({{"drone_check", false}, {"event_list", events}, {"user_wallet", GetUserWallet()}, {"exp", exp}});
     co_await CoExchange(Json::Array({Body("sync_play_status", prms)}));
     ++syncCount;
     if (!answer || answer->empty()) {

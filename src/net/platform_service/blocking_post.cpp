@@ -23,7 +23,8 @@ void Configure(CURL* easy, const std::string& url, const std::string& form, int 
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(form.size()));
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, form.c_str());
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long{timeoutMilliseconds > 0 ? timeoutMilliseconds : kDefaultTimeoutMilliseconds});
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
+                     long{timeoutMilliseconds > 0 ? timeoutMilliseconds : kDefaultTimeoutMilliseconds});
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReadBufferBytes);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     if (const char* trustStore = std::getenv("SSL_CERT_FILE")) {
@@ -62,7 +63,8 @@ bool WasSent(CURL* easy, const std::string& form) {
 PostResult BlockingPost(const std::string& url, const std::string& form, int timeoutMilliseconds,
                         const std::stop_token& stop) {
     static const bool isCurlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(isCurlReady ? curl_easy_init() : nullptr, curl_easy_cleanup);
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(isCurlReady ? curl_easy_init() : nullptr,
+                                                                   curl_easy_cleanup);
     if (!easy) {
         return {PostResult::Outcome::NotSent, CURLE_FAILED_INIT, curl_easy_strerror(CURLE_FAILED_INIT)};
     }
@@ -82,16 +84,49 @@ PostResult BlockingPost(const std::string& url, const std::string& form, int tim
 
 std::string StatusName(int status) {
     static const std::map<int, std::string> kNames = {
-        {100, "Continue"}, {101, "SwitchingProtocols"}, {200, "OK"}, {201, "Created"}, {202, "Accepted"},
-        {203, "NonAuthoritativeInformation"}, {204, "NoContent"}, {205, "ResetContent"}, {206, "PartialContent"},
-        {300, "MultipleChoices"}, {301, "MovedPermanently"}, {302, "Found"}, {303, "SeeOther"}, {304, "NotModified"},
-        {305, "UseProxy"}, {307, "TemporaryRedirect"}, {308, "PermanentRedirect"}, {400, "BadRequest"}, {401, "Unauthorized"},
-        {402, "PaymentRequired"}, {403, "Forbidden"}, {404, "NotFound"}, {405, "MethodNotAllowed"},
-        {406, "NotAcceptable"}, {407, "ProxyAuthenticationRequired"}, {408, "RequestTimeout"}, {409, "Conflict"},
-        {410, "Gone"}, {411, "LengthRequired"}, {412, "PreconditionFailed"}, {413, "RequestEntityTooLarge"},
-        {414, "RequestUriTooLong"}, {415, "UnsupportedMediaType"}, {416, "RequestedRangeNotSatisfiable"},
-        {417, "ExpectationFailed"}, {426, "UpgradeRequired"}, {429, "TooManyRequests"}, {500, "InternalServerError"}, {501, "NotImplemented"},
-        {502, "BadGateway"}, {503, "ServiceUnavailable"}, {504, "GatewayTimeout"}, {505, "HttpVersionNotSupported"},
+        {100, "Continue"},
+        {101, "SwitchingProtocols"},
+        {200, "OK"},
+        {201, "Created"},
+        {202, "Accepted"},
+        {203, "NonAuthoritativeInformation"},
+        {204, "NoContent"},
+        {205, "ResetContent"},
+        {206, "PartialContent"},
+        {300, "MultipleChoices"},
+        {301, "MovedPermanently"},
+        {302, "Found"},
+        {303, "SeeOther"},
+        {304, "NotModified"},
+        {305, "UseProxy"},
+        {307, "TemporaryRedirect"},
+        {308, "PermanentRedirect"},
+        {400, "BadRequest"},
+        {401, "Unauthorized"},
+        {402, "PaymentRequired"},
+        {403, "Forbidden"},
+        {404, "NotFound"},
+        {405, "MethodNotAllowed"},
+        {406, "NotAcceptable"},
+        {407, "ProxyAuthenticationRequired"},
+        {408, "RequestTimeout"},
+        {409, "Conflict"},
+        {410, "Gone"},
+        {411, "LengthRequired"},
+        {412, "PreconditionFailed"},
+        {413, "RequestEntityTooLarge"},
+        {414, "RequestUriTooLong"},
+        {415, "UnsupportedMediaType"},
+        {416, "RequestedRangeNotSatisfiable"},
+        {417, "ExpectationFailed"},
+        {426, "UpgradeRequired"},
+        {429, "TooManyRequests"},
+        {500, "InternalServerError"},
+        {501, "NotImplemented"},
+        {502, "BadGateway"},
+        {503, "ServiceUnavailable"},
+        {504, "GatewayTimeout"},
+        {505, "HttpVersionNotSupported"},
     };
     const auto found = kNames.find(status);
     return found == kNames.end() ? "" : found->second;

@@ -25,7 +25,8 @@ ASTERON_FIELDS(ReqPlatformInfo, index, hashKey, version)
 /// Makes the platform object the first member of the request.
 std::string WithPlatform(std::string reqData) {
     const ReqPlatformInfo info{.version = Config::Get("app_version")};
-    const std::string member = "\"platform\":" + ZumUtil::JsonStrToJsonObj(&info).value() + (reqData == "{}" ? "" : ",");
+    const std::string member =
+        "\"platform\":" + ZumUtil::JsonStrToJsonObj(&info).value() + (reqData == "{}" ? "" : ",");
     const std::size_t brace = reqData.find('{');
     return reqData.insert(brace == std::string::npos ? 0 : brace + 1, member);
 }

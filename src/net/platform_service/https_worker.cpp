@@ -81,7 +81,8 @@ void HttpsWorker::Work(const std::stop_token& stop) {
             Guarded([&] { Perform(std::move(*request), stop); });
         }
         std::unique_lock lock(requestLock);
-        pause.wait_for(lock, stop, std::chrono::milliseconds(static_cast<int>(pauseSeconds * 1000)), [] { return false; });
+        pause.wait_for(lock, stop, std::chrono::milliseconds(static_cast<int>(pauseSeconds * 1000)),
+                       [] { return false; });
     }
 }
 

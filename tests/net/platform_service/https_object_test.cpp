@@ -114,11 +114,13 @@ TEST_F(PlatformService, PostsSealedFormsInOrderAndOpensTheAnswers) {
     ASSERT_THAT(ids, ElementsAre(1, 2, 3));
 
     const std::string platform = R"({"platform":{"index":11,"hashKey":"","version":"9.9"})";
-    const std::pair<std::string, int> expected[] = {{R"({"name":"용사"})", 13}, {platform + "}", 54}, {platform + R"(,"a":1})", 60}};
+    const std::pair<std::string, int> expected[] = {
+        {R"({"name":"용사"})", 13}, {platform + "}", 54}, {platform + R"(,"a":1})", 60}};
     for (std::size_t index = 0; index < answers.size(); ++index) {
         const std::vector<std::string> form = Split(answers[index].value().c_str(), '&');
         const auto& [data, length] = expected[index];
-        ASSERT_THAT(form, ElementsAre("serviceName=shop", "function=buy", StartsWith("data="), "length=" + std::to_string(length)));
+        ASSERT_THAT(form, ElementsAre("serviceName=shop", "function=buy", StartsWith("data="),
+                                      "length=" + std::to_string(length)));
         EXPECT_EQ(client->GetResponseData(form[2].substr(5)).value().c_str(), data);
     }
 }

@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "core/rules/short_text.h"
-#include "core/rules/short_text.h"
 #include "core/schema/rows/equipment.h"
 #include "core/store/net_data_util.h"
 
