@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "base/prefs.h"
 #include "engine/assets/content_loader.h"
 #include "engine/game_time.h"
 #include "engine/lifecycle.h"
@@ -58,6 +59,7 @@ void Shutdown() {
         node->Destroy();
     }
     Lifecycle::FinishDestruction();
+    Prefs::Save();
 }
 
 }  // namespace asteron::Engine

@@ -15,7 +15,7 @@ void RunFrame(float realSeconds, const Action& draw = {});
 void Quit();
 bool IsQuitting();
 
-/// Destroys every node, with its hooks.
+/// Destroys every node, with its hooks, and saves the stored settings.
 void Shutdown();
 
 }  // namespace asteron::Engine

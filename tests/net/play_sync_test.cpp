@@ -202,6 +202,14 @@ TEST_F(PlaySync, AFlushWaitsForTheLineAndTravelsAheadOfItsRequest) {
     EXPECT_FALSE(NetConnection::IsLoadingShown());
 }
 
+TEST_F(PlaySync, KillsDuringAPendingRestartLeaveTheScreenFree) {
+    NetConnection::isNeedRestart = true;
+    manager->KillMonster();
+    manager->KillMonster();
+    Exchange();
+    EXPECT_FALSE(NetConnection::IsLoadingShown());
+}
+
 TEST_F(PlaySync, OnlyAnUnansweredRefillPromptsARestart) {
     int prompts = 0;
     SyncHooks::stalled.Add([&] { ++prompts; });

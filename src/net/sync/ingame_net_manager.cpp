@@ -130,7 +130,8 @@ Routine IngameNetManager::CoSync(bool isWait, bool isShotLoading, bool isDroneCh
     }
     Request request = instance->BuildSyncRequest(isDroneCheck).SetOnSucceed(std::move(onSucceed));
     instance->syncTermCheckTime = 0;
-    instance->isSyncing = true;
+    // A pending restart drops the request. Waiting for it would put the indicator over the restart alert.
+    instance->isSyncing = !NetConnection::isNeedRestart;
     instance->isNeedSync = false;
     if (isWait) {
         co_await request.CoCall(isShotLoading);

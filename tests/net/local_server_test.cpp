@@ -1,0 +1,152 @@
+#include "server/local_server.h"
+
+#include <chrono>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "base/config.h"
+#include "base/paths.h"
+#include "core/schema/rows/account.h"
+#include "core/schema/rows/general.h"
+#include "core/store/rows.h"
+#include "engine/web/direct_transport.h"
+#include "engine/web/web_request.h"
+#include "net/sync/ingame_net_manager.h"
+#include "server/context.h"
+#include "server/http/https_listener.h"
+#include "tests/support/frames.h"
+
+namespace asteron {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kPlayer = "tester";
+
+/// The real client against the real local server.
+class ClientAndServer : public testing::Test {
+protected:
+    ClientAndServer() {
+        NetConnection::Init();
+        NetConnection::playerId = kPlayer;
+        for (const char* key : {"sync_term", "sync_monster_count", "sync_client_monster_term", "show_sync_noti"}) {
+            server.Edit(kPlayer,
+                        [&](server::Context& context) { PutRow(*context.tables.Get<GlobalSettingData>(key)); });
+        }
+    }
+
+    void Listen() {
+        listener.emplace(server, server::ServerFolder());
+        Config::Set("game_server_url", listener->Origin());
+        Config::Set("content_server_url", listener->Origin());
+    }
+
+    static void RunUntil(const std::function<bool()>& isOver) {
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (!isOver()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+            RunFrames();
+            std::this_thread::sleep_for(100us);
+        }
+    }
+
+    static void Settle() {
+        RunUntil([] { return !IngameNetManager::IsSending(); });
+    }
+
+    static void LogIn() {
+        NetConnection::NewRequest("login")
+            .SetParams({{"token", "secret"}})
+            .SetOnSucceed([](const Response& response) {
+                NetConnection::sessionKey = response.json["res_data"]["sessionid"].AsString();
+            })
+            .Call();
+        Settle();
+    }
+
+    static void EnterBattle() {
+        LogIn();
+        NetConnection::NewRequest("get_player_account_info").Call();
+        Settle();
+        NetConnection::NewRequest("start_battle")
+            .SetParams({{"stage_id", PlayerInfo()->playing_stage}, {"wave_id", 1}})
+            .SetOnSucceed(
+                [](const Response& response) { IngameNetManager::SetBattleInfo(response.Payload()["battle_info"]); })
+            .Call();
+        Settle();
+        Node::Create("Net")->AddComponent<IngameNetManager>();
+    }
+
+    /// Kills that many enemies for a coin each, and sends them in one sync.
+    static void ReportKills(int count) {
+        auto& enemies = IngameNetManager::monsterList;
+        for (int i = 0; i < count; ++i) {
+            IngameNetManager::instance->AddEvent({.event_type = "KILL_ENEMY", .priority = enemies.at(0).priority});
+            enemies.erase(enemies.begin());
+        }
+        PlayerInfo()->gold += count;
+        IngameNetManager::Sync();
+    }
+
+    void ExpectInStep(int firstPriority) {
+        ASSERT_EQ(std::ssize(IngameNetManager::monsterList),
+                  ParseInt(GetRow<GlobalSettingData>("sync_monster_count")->value));
+        EXPECT_EQ(IngameNetManager::monsterList.front().priority, firstPriority);
+        server.Edit(kPlayer, [](server::Context& context) { EXPECT_EQ(context.Info().gold, PlayerInfo()->gold); });
+    }
+
+    server::LocalServer server{{}};
+    std::optional<server::HttpsListener> listener;
+};
+
+TEST_F(ClientAndServer, ALargeSyncAndAContentFileTravelOverHttps) {
+    Listen();
+    EnterBattle();
+    const int first = IngameNetManager::monsterList.at(0).priority;
+    // Each kill takes over 200 bytes, so the form is far beyond 8 KB.
+    ReportKills(80);
+    Settle();
+    ExpectInStep(first + 80);
+
+    const WebRequest found = WebRequest::Get(ContentServerUrl("Bundle/Android/Preload.json"));
+    const WebRequest missing = WebRequest::Get(ContentServerUrl("Bundle/Android/Nothing.json"));
+    RunUntil([&] { return found.IsDone() && missing.IsDone(); });
+    EXPECT_TRUE(found.IsSucceed()) << found.Error();
+    EXPECT_EQ(missing.Error(), "HTTP 404");
+}
+
+TEST_F(ClientAndServer, AWrongOrMissingCertificateIsANetworkFailure) {
+    Listen();
+    std::vector<std::string> errors;
+    const Subscription watch = NetConnection::OnError.Subscribe([&](const auto& code) { errors.push_back(code); });
+    const auto stranger = server::EnsureCertificate(Paths::Data() / "stranger").certificate;
+    for (const auto& pinned : {Paths::Data() / "absent.pem", stranger}) {
+        Config::Set("pinned_certificate_file", pinned.string());
+        LogIn();
+    }
+    EXPECT_THAT(errors, testing::ElementsAre("REQUEST_TIMEOUT", "REQUEST_TIMEOUT"));
+    server.Edit(kPlayer, [](server::Context& context) { EXPECT_FALSE(context.Exists()); });
+}
+
+TEST_F(ClientAndServer, ASyncWhoseAnswerIsLostOrSpoiltArrivesOnItsRetry) {
+    const auto transport = std::make_shared<DirectTransport>([this](const std::string& path, const auto& form) {
+        const server::HttpAnswer answer = server.Handle("POST", path, form.value());
+        return WebAnswer{answer.status, answer.body};
+    });
+    Web::SetTransport(transport);
+    EnterBattle();
+    for (const NetCondition condition : {NetCondition::LoseAnswers, NetCondition::Garbage}) {
+        const int first = IngameNetManager::monsterList.at(0).priority;
+        transport->SetCondition(condition);
+        ReportKills(5);
+        RunSeconds(1);
+        EXPECT_TRUE(IngameNetManager::IsSending());
+        transport->SetCondition(NetCondition::Ok);
+        Settle();
+        ExpectInStep(first + 5);
+    }
+}
+
+}  // namespace
+}  // namespace asteron
