@@ -2,6 +2,8 @@
 
 #include "base/prefs.h"
 #include "engine/assets/content_loader.h"
+#include "engine/canvas/arrangement.h"
+#include "engine/canvas/input.h"
 #include "engine/game_time.h"
 #include "engine/lifecycle.h"
 #include "engine/node.h"
@@ -21,7 +23,7 @@ Event<> quitting;
 
 void RunFrame(float realSeconds, const Action& draw) {
     Time::BeginFrame(realSeconds);
-    // TODO(engine): input
+    Input::Dispatch();
     Web::Poll(realSeconds);
     ContentLoader::Poll();
     Lifecycle::RunStarts();
@@ -35,7 +37,7 @@ void RunFrame(float realSeconds, const Action& draw) {
     // TODO(engine): animation clips and their events
     Lifecycle::RunStarts();
     Lifecycle::RunLateUpdates();
-    // TODO(engine): layout
+    Arrangement::Update();
     if (draw) {
         Guarded(draw);
     }

@@ -43,7 +43,7 @@ void Node::SetParent(const Ref<Node>& newParent) {
     }
     owner.children.push_back(Detach());
     parent = &owner;
-    MarkLayoutDirty();
+    ForgetArrangement();
     RefreshActivity();
 }
 

@@ -187,6 +187,14 @@ public:
     Vector2 Size() const;
     void SetSize(Vector2 size);
 
+    /// `Size` answers what a layout group or a fit made of the node, until it gets another size or parent. This is the
+    /// size that its anchors and size delta alone would give.
+    Vector2 AnchoredSize() const;
+
+    /// For the arranging pass; `kNotArranged` leaves an axis to the anchors.
+    static constexpr float kNotArranged = -1;
+    void SetArrangedSize(Vector2 size);
+
     /// The rectangle around the pivot, in this node's own units.
     Rect LocalRect() const;
     Rect WorldRect() const { return WorldTransform().Apply(LocalRect()); }
@@ -215,6 +223,9 @@ private:
     void RefreshActivity();
     void SpreadActivity(std::vector<Ref<Component>>& affected);
     void EndBranchLife();
+    void ForgetArrangement();
+    void MarkResized();
+    Vector2 SizeIn(const Rect& parentRect) const;
     Rect ParentRect() const;
     Vector2 AnchorPointIn(const Rect& parentRect) const;
 
@@ -232,6 +243,7 @@ private:
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
     Vector2 sizeDelta;
+    Vector2 arrangedSize{kNotArranged, kNotArranged};
 
     bool isActiveSelf = true;
     bool isActive = true;

@@ -41,7 +41,7 @@ void Node::SetAnchors(Vector2 min, Vector2 max) {
     if (anchorMin != min || anchorMax != max) {
         anchorMin = min;
         anchorMax = max;
-        MarkLayoutDirty();
+        ForgetArrangement();
     }
 }
 
@@ -55,11 +55,43 @@ void Node::SetPivot(Vector2 newPivot) {
 void Node::SetSizeDelta(Vector2 delta) {
     if (sizeDelta != delta) {
         sizeDelta = delta;
-        MarkLayoutDirty();
+        ForgetArrangement();
     }
 }
 
 Vector2 Node::Size() const {
+    return SizeIn(anchorMin == anchorMax ? Rect{} : ParentRect());
+}
+
+Vector2 Node::SizeIn(const Rect& parentRect) const {
+    const Vector2 anchored = parentRect.Size() * (anchorMax - anchorMin) + sizeDelta;
+    return {arrangedSize.x < 0 ? anchored.x : arrangedSize.x, arrangedSize.y < 0 ? anchored.y : arrangedSize.y};
+}
+
+void Node::SetArrangedSize(Vector2 size) {
+    if (arrangedSize != size) {
+        arrangedSize = size;
+        MarkResized();
+    }
+}
+
+void Node::ForgetArrangement() {
+    arrangedSize = {kNotArranged, kNotArranged};
+    MarkResized();
+    MarkLayoutDirty();
+}
+
+// The children that span this node change size with it.
+void Node::MarkResized() {
+    isLayoutDirty = true;
+    for (const auto& child : children) {
+        if (child->anchorMin != child->anchorMax) {
+            child->MarkResized();
+        }
+    }
+}
+
+Vector2 Node::AnchoredSize() const {
     return anchorMin == anchorMax ? sizeDelta : ParentRect().Size() * (anchorMax - anchorMin) + sizeDelta;
 }
 
@@ -72,7 +104,7 @@ Rect Node::LocalRect() const {
 }
 
 Rect Node::LocalRectIn(const Rect& parentRect) const {
-    const Vector2 size = parentRect.Size() * (anchorMax - anchorMin) + sizeDelta;
+    const Vector2 size = SizeIn(parentRect);
     return {-size * pivot, size - size * pivot};
 }
 

@@ -31,6 +31,9 @@ class CanvasGroup : public Component {
 public:
     float alpha = 1;
     bool blocksTaps = true;
+
+    /// Below 1 darkens the branch; a button on the same node sets it.
+    float brightness = 1;
 };
 
 /// Shows its descendants, and lets them take taps, only inside its rectangle.

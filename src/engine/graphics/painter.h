@@ -19,6 +19,7 @@ public:
         Transform toPixels;
         Rect clip;
         float alpha = 1;
+        float brightness = 1;
         /// Pixels to a sprite's unit where nothing is scaled or zoomed; pictures are sharpest at this scale.
         float restingScale = 1;
     };

@@ -91,6 +91,7 @@ private:
                 EnterCanvas(static_cast<const Canvas&>(*component), branch);
             } else if (role == Role::Group) {
                 branch.view.alpha *= std::min(static_cast<const CanvasGroup&>(*component).alpha, 1.0f);
+                branch.view.brightness *= static_cast<const CanvasGroup&>(*component).brightness;
             } else if (role == Role::Graphic && static_cast<Graphic&>(*component).Alpha() > 0) {
                 items.push_back({.graphic = static_cast<Graphic*>(component.get())});
             }

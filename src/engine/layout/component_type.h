@@ -73,6 +73,10 @@ public:
     static const ComponentType* FindImplied(std::string_view attribute);
 
     const std::string& Name() const { return name; }
+
+    /// Gives the class another tag in layouts.
+    void SetName(std::string tag) { name = std::move(tag); }
+
     bool IsA(const ComponentType& other) const;
     bool IsAbstract() const { return create == nullptr; }
     Ref<Component> AddTo(Node& node) const;

@@ -1,0 +1,35 @@
+#include "engine/canvas/layout_item.h"
+
+#include "engine/layout/describe.h"
+
+namespace asteron {
+
+DESCRIBE(LayoutItem) {
+    type.AddProperty("grow", &LayoutItem::SetGrow);
+    type.AddProperty("ignoreLayout", &LayoutItem::SetIgnoreLayout);
+    type.AddProperty("fit", &LayoutItem::SetFit);
+    type.ImpliedBy({"grow", "ignoreLayout", "fit"});
+}
+
+Ref<LayoutItem> LayoutItem::Of(Node& node) {
+    const Ref<LayoutItem> item = node.GetComponent<LayoutItem>();
+    return item ? item : node.AddComponent<LayoutItem>();
+}
+
+void LayoutItem::SetGrow(float share) {
+    grow = share;
+    node->MarkLayoutDirty();
+}
+
+void LayoutItem::SetIgnoreLayout(bool ignores) {
+    ignoresLayout = ignores;
+    node->MarkLayoutDirty();
+}
+
+void LayoutItem::SetFit(Fit axes) {
+    fit = axes;
+    node->SetArrangedSize({Node::kNotArranged, Node::kNotArranged});
+    node->MarkLayoutDirty();
+}
+
+}  // namespace asteron

@@ -1,0 +1,108 @@
+#include "engine/canvas/screen_map.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/canvas/canvas.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphic.h"
+#include "engine/screen.h"
+
+namespace asteron {
+namespace {
+
+/// What a node hands down to its children.
+struct Branch {
+    auto SortKey() const { return std::tuple(canvasNumber > 0, order, canvasNumber, canvasNumber > 0 ? 0 : -depth); }
+
+    ScreenMap::Entry entry;
+    Transform toWorld;
+    Rect localRect;
+    bool blocksTaps = true;
+    int canvasNumber = 0;
+    int order = 0;
+    float depth = 0;
+};
+
+template <class T>
+Ref<T> Enabled(const Node& node) {
+    const Ref<T> component = node.GetComponent<T>();
+    return component && component->IsEnabled() ? component : nullptr;
+}
+
+Ref<PointerHandler> OwnHandler(const Node& node) {
+    for (const auto& component : node.Components()) {
+        auto* handler = dynamic_cast<PointerHandler*>(component.get());
+        if (handler != nullptr && handler->IsEnabled() && handler->TakesTaps()) {
+            return handler;
+        }
+    }
+    return nullptr;
+}
+
+void Collect(Node& node, Branch branch, std::vector<Branch>& found) {
+    ScreenMap::Entry& entry = branch.entry;
+    branch.toWorld = branch.toWorld * node.LocalTransformIn(branch.localRect);
+    branch.localRect = node.LocalRectIn(branch.localRect);
+    branch.depth += node.Depth();
+
+    const Ref<Graphic> graphic = Enabled<Graphic>(node);
+    if (const Ref<Canvas> canvas = Enabled<Canvas>(node)) {
+        entry.isOnCanvas = true;
+        branch.canvasNumber = static_cast<int>(found.size()) + 1;
+        branch.order = canvas->order;
+    } else if (graphic && !entry.isOnCanvas) {
+        branch.order = graphic->order;
+    }
+    if (const Ref<CanvasGroup> group = Enabled<CanvasGroup>(node)) {
+        entry.alpha *= group->alpha;
+        branch.blocksTaps = branch.blocksTaps && group->blocksTaps;
+    }
+    entry.node = node;
+    entry.toScreen = entry.isOnCanvas ? branch.toWorld : Camera::WorldToCanvas() * branch.toWorld;
+    entry.rect = entry.toScreen.Apply(branch.localRect);
+    entry.takesTaps = branch.blocksTaps && ((graphic && graphic->takesTaps) || OwnHandler(node));
+    found.push_back(branch);
+
+    if (Enabled<Mask>(node)) {
+        entry.clip = entry.Shown();
+    }
+    for (const auto& child : node.ChildNodes()) {
+        if (child->IsActiveSelf()) {
+            Collect(*child, branch, found);
+        }
+    }
+}
+
+}  // namespace
+
+ScreenMap::ScreenMap() {
+    std::vector<Branch> found;
+    for (const auto& top : Node::Root().ChildNodes()) {
+        if (top->IsActiveSelf()) {
+            Collect(*top, {.entry = {.clip = Screen::WorldRect()}}, found);
+        }
+    }
+    std::ranges::stable_sort(found, {}, &Branch::SortKey);
+    for (Branch& branch : found) {
+        entries.push_back(std::move(branch.entry));
+    }
+}
+
+Ref<Node> ScreenMap::TapTargetAt(Vector2 point) const {
+    const auto hit = std::find_if(entries.rbegin(), entries.rend(), [point](const Entry& entry) {
+        return entry.takesTaps && !entry.Shown().IsEmpty() && entry.Shown().Contains(point);
+    });
+    return hit != entries.rend() ? hit->node : nullptr;
+}
+
+Ref<PointerHandler> HandlerOf(Ref<Node> node) {
+    for (; node; node = node->Parent()) {
+        if (const Ref<PointerHandler> handler = OwnHandler(*node)) {
+            return handler;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace asteron

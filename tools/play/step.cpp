@@ -1,0 +1,48 @@
+#include "tools/play/step.h"
+
+#include <algorithm>
+#include <map>
+
+#include <fmt/core.h>
+
+namespace asteron::play {
+namespace {
+
+std::map<std::string, const Step*>& Steps() {
+    static std::map<std::string, const Step*> steps;
+    return steps;
+}
+
+}  // namespace
+
+Step::Step(std::string usage, std::string purpose, Body body)
+    : usage(std::move(usage)), purpose(std::move(purpose)), body(std::move(body)) {
+    Steps()[Line::Parse(this->usage).step] = this;
+}
+
+void Step::Run(Player& player, const Line& line) {
+    const auto found = Steps().find(line.step);
+    if (found == Steps().end()) {
+        throw Failure(fmt::format("there is no step '{}'; the steps are\n{}", line.step, Help()));
+    }
+    found->second->CheckArgumentCount(line);
+    found->second->body(player, line);
+}
+
+std::string Step::Help() {
+    std::string help;
+    for (const auto& [name, step] : Steps()) {
+        help += fmt::format("  {:<30}{}\n", step->usage, step->purpose);
+    }
+    return help;
+}
+
+void Step::CheckArgumentCount(const Line& line) const {
+    const std::vector<Word> expected = Line::Parse(usage).arguments;
+    const size_t required = std::ranges::count_if(expected, [](const Word& word) { return word.text[0] != '['; });
+    if (line.arguments.size() < required || line.arguments.size() > expected.size()) {
+        throw Failure(fmt::format("the step is written: {}", usage));
+    }
+}
+
+}  // namespace asteron::play
