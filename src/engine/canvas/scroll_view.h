@@ -9,8 +9,8 @@ namespace asteron {
 
 BOOST_DEFINE_ENUM_CLASS(ScrollDirection, vertical, horizontal)
 
-/// A window on a longer content, moved by dragging and by the wheel. The content is its first child that is no backdrop,
-/// or the node bound to `scrollContent`; without a length of its own, it is as long as what it holds.
+/// A window on a longer content, moved by dragging and by the wheel. The content is its first child that is no
+/// backdrop, or the node bound to `scrollContent`; without a length of its own, it is as long as what it holds.
 class ScrollView : public PointerHandler {
     COMPONENT(ScrollView, PointerHandler);
 

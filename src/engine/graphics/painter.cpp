@@ -104,9 +104,10 @@ void Painter::Draw(const Patch& patch, Polygon polygon) {
     }
     const int first = static_cast<int>(frame.vertices.size());
     for (const Polygon::Corner& corner : polygon.Corners()) {
-        frame.vertices.push_back({{corner.position.x, frame.height - corner.position.y},
-                                  Pixel::Pack(corner.color * Color{view.brightness, view.brightness, view.brightness} * view.alpha),
-                                  corner.pagePoint});
+        frame.vertices.push_back(
+            {{corner.position.x, frame.height - corner.position.y},
+             Pixel::Pack(corner.color * Color{view.brightness, view.brightness, view.brightness} * view.alpha),
+             corner.pagePoint});
     }
     for (int next = 2; next < cornerCount; ++next) {
         frame.indices.insert(frame.indices.end(), {first, first + next - 1, first + next});
