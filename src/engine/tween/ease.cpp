@@ -1,3 +1,5 @@
+#include <cstdint>  // Tweeny needs it first
+
 #include <tweeny/tweeny.h>
 
 #include "engine/tween/tween.h"
