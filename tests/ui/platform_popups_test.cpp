@@ -20,7 +20,8 @@ void TapButton(const Ref<Node>& popup, const std::string& name) {
 TEST(PlatformPopups, AQuestionGivesItsAnswerAndCloses) {
     std::vector<bool> answers;
     for (const char* button : {"BtnYes", "BtnNo"}) {
-        const Ref<Node> popup = TwoButtonPopup::Create("점검 안내", "계속할까요?", [&](bool yes) { answers.push_back(yes); });
+        const Ref<Node> popup =
+            TwoButtonPopup::Create("점검 안내", "계속할까요?", [&](bool yes) { answers.push_back(yes); });
         EXPECT_EQ(popup->Find("Panel/ContentsText")->GetComponent<Text>()->GetText(), "<b>점검 안내</b>\n계속할까요?");
         TapButton(popup, button);
         EXPECT_FALSE(popup);
