@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animator.h"
 #include "base/prefs.h"
 #include "engine/assets/content_loader.h"
 #include "engine/canvas/arrangement.h"
@@ -34,7 +35,7 @@ void RunFrame(float realSeconds, const Action& draw) {
     Lifecycle::RunUpdates();
     RoutineScheduler::ResumeAfterUpdate();
     Tween::UpdateAll();
-    // TODO(engine): animation clips and their events
+    Animator::UpdateAll();
     Lifecycle::RunStarts();
     Lifecycle::RunLateUpdates();
     Arrangement::Update();

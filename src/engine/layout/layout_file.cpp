@@ -317,7 +317,7 @@ bool LayoutFile::Exists(std::string_view path) {
 
 // Layout folders begin with a capital; the others hold styles, art and tables.
 bool LayoutFile::StandsAlone(std::string_view path) {
-    return std::isupper(static_cast<unsigned char>(path.front())) != 0 &&
+    return std::isupper(static_cast<unsigned char>(path.front())) != 0 && !path.starts_with("Animations/") &&
            !IsTrue(XmlElement::Load(path).Get("abstract"));
 }
 

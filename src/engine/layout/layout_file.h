@@ -54,7 +54,7 @@ void AddFolder(std::filesystem::path folder);
 std::optional<std::filesystem::path> Locate(std::string_view path);
 bool Exists(std::string_view path);
 
-/// False for style sheets and for widgets that only work inside another layout.
+/// False for style sheets, for animations and for widgets that only work inside another layout.
 bool StandsAlone(std::string_view path);
 
 LayoutElement Expand(std::string_view path);
