@@ -30,7 +30,8 @@ std::string GetCostumeId(const PlayerCharacterData& playerCharacterData);
 FigurePrefab GetSpinePrefab(std::string_view costumeId, PrefabType type);
 FigurePrefab GetSpinePrefab(const PlayerCharacterData& playerCharacterData, PrefabType type);
 
-/// A material is a picture for one part of a figure. `Attack` has a list of its own; the other types share the idle one.
+/// A material is a picture for one part of a figure. `Attack` has a list of its own; the other types share the idle
+/// one.
 std::vector<Sprite> GetSpineMaterialList(std::string_view costumeId, PrefabType type);
 
 /// A costume without materials leaves the figure its own pictures.

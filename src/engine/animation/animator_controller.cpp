@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "base/paths.h"
+#include "base/strings.h"
 #include "engine/animation/controller_reader.h"
 
 namespace asteron {
@@ -14,6 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kFolder = "Animations/";
 constexpr std::string_view kLastPathSegment = "Controller";
 
 /// The `<Controller>` elements of a folder's files, in the order of the file names.
@@ -37,7 +39,8 @@ std::vector<const XmlElement*> ControllersIn(const fs::path& folder) {
 }
 
 std::optional<AnimatorController> Read(const fs::path& path) {
-    if (path.filename() != kLastPathSegment) {
+    // Names come from the server's tables too, and must not lead out of the animations.
+    if (path.filename() != kLastPathSegment || !path.string().starts_with(kFolder) || Contains(path.string(), "..")) {
         return std::nullopt;
     }
     return ReadController(path.parent_path().filename().string(), ControllersIn(path.parent_path().parent_path()));

@@ -13,7 +13,8 @@ namespace {
 
 constexpr float kWorldUnitsPerCanvasUnit = 0.01f;
 
-/// A part is rasterised once, whatever its clips do to it, and a little large so that it stays sharp when they stretch it.
+/// A part is rasterised once, whatever its clips do to it, and a little large so that it stays sharp when they stretch
+/// it.
 constexpr float kOversampling = 1.18f;
 
 std::vector<PartPose> PosesOf(const AnimatorController& look, const Ref<Animator>& animator) {

@@ -34,7 +34,8 @@ public:
     Color flash = kBlack;
 
 private:
-    void DrawPart(Painter& whole, const Transform& placement, const Sprite& sprite, const Rect& area, float alpha) const;
+    void DrawPart(Painter& whole, const Transform& placement, const Sprite& sprite, const Rect& area,
+                  float alpha) const;
 
     /// From the figure's own units to the node's.
     Transform PlacementIn(const Rect& rect, const AnimatorController& shown) const;

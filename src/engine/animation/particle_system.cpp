@@ -71,7 +71,8 @@ void ParticleSystem::Draw(Painter& painter, const Rect& rect) {
 
     const Transform fromWorld = node->WorldTransform().Inverse();
     for (const Particle& particle : particles) {
-        DrawParticle(painter, particle, now - particle.birth, leavesTrail ? fromWorld.Apply(particle.source) : Vector2{});
+        DrawParticle(painter, particle, now - particle.birth,
+                     leavesTrail ? fromWorld.Apply(particle.source) : Vector2{});
     }
 }
 

@@ -8,6 +8,8 @@
 #include "base/log.h"
 #include "base/paths.h"
 #include "base/strings.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/graphics/pictures/sprite_row.h"
 #include "engine/web/web_request.h"
 
 namespace asteron::ContentLoader {
@@ -106,6 +108,16 @@ void AddLocations(std::vector<Location>& locations, const Json& entries, bool is
     }
 }
 
+void AddFigures(std::vector<Location>& locations, const Json& entries) {
+    for (const Json& entry : entries.Items()) {
+        for (const SpriteRow& row : SpriteRow::Expand(entry.AsString())) {
+            if (std::ranges::find(locations, row.name, &Location::address) == locations.end()) {
+                locations.push_back({.address = row.name, .controller = Trim(row.body)});
+            }
+        }
+    }
+}
+
 std::optional<std::vector<Location>> ReadLocations(const std::string& label) {
     const auto text = LocalCatalogue(label);
     if (!text) {
@@ -116,6 +128,7 @@ std::optional<std::vector<Location>> ReadLocations(const std::string& label) {
     std::vector<Location> locations;
     AddLocations(locations, catalogue["layouts"], false);
     AddLocations(locations, catalogue["sprites"], true);
+    Guarded([&] { AddFigures(locations, catalogue["figures"]); });
     return locations;
 }
 
@@ -123,6 +136,8 @@ Asset Load(const Location& location) {
     Asset asset{.name = location.address.substr(location.address.rfind('/') + 1)};
     if (location.isSprite) {
         asset.sprite = Sprite::Find(location.address);
+    } else if (!location.controller.empty()) {
+        Guarded([&] { asset.figure = AnimatorController::Find(location.controller); });
     } else {
         Guarded([&] { asset.prefab = Prefab::Find(location.address); });
     }
@@ -133,7 +148,7 @@ bool LoadEach(const std::vector<Location>& locations, const std::function<void(c
     bool areAllLoaded = true;
     for (const Location& location : locations) {
         const Asset asset = Load(location);
-        if (asset.prefab || asset.sprite) {
+        if (asset.prefab || asset.sprite || asset.figure != nullptr) {
             Guarded([&] { onAsset(asset); });
         } else {
             Log::Warning("Content {}: cannot be loaded", location.address);

@@ -10,9 +10,16 @@
 #include "engine/layout/prefab.h"
 #include "engine/sprite.h"
 
-/// Loads layouts and sprites by label. A label is a catalogue, content/labels/<Label>.json:
+namespace asteron {
+struct AnimatorController;
+}
+
+/// Loads layouts, sprites and figures by label. A label is a catalogue, content/labels/<Label>.json:
 ///
 ///     {"layouts": ["Prefabs/Pet/Cat", "Prefabs/Character/"], "sprites": ["Pet/Sprite_Cat_Icon"]}
+///
+/// An entry of "figures" gives a controller an address, "Cat_UI = Animations/Pet/Cat/Controller", and may use the
+/// braces of sprite lists.
 ///
 /// An entry that ends in a slash stands for everything in that folder. When the content server's catalogue
 /// differs from the installed one, downloading it into the data folder makes it take that one's place.
@@ -21,19 +28,22 @@
 namespace asteron::ContentLoader {
 
 struct Location {
-    /// The path of a layout, or the name of a sprite.
+    /// The path of a layout, the name of a sprite, or the address of a figure.
     std::string address;
     bool isSprite = false;
+    /// The path of a figure's controller; empty for anything else.
+    std::string controller;
 
     bool operator==(const Location&) const = default;
 };
 
-/// One of `prefab` and `sprite` is set.
+/// One of `prefab`, `sprite` and `figure` is set.
 struct Asset {
     /// The last part of its address.
     std::string name;
     Prefab prefab;
     Sprite sprite;
+    const AnimatorController* figure = nullptr;
 };
 
 struct Download {

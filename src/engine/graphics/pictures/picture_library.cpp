@@ -79,7 +79,9 @@ const Picture* PictureLibrary::Find(const std::string& name) {
 std::vector<std::string> PictureLibrary::NamesIn(const std::string& folder) {
     std::vector<std::string> names;
     for (const auto& [name, sources] : Open(folder)) {
-        names.push_back(JoinName(folder, name));
+        if (!Contains(name, "/")) {
+            names.push_back(JoinName(folder, name));
+        }
     }
     return names;
 }
@@ -91,6 +93,15 @@ const PictureLibrary::Folder& PictureLibrary::Open(const std::string& folderName
         return entry->second;
     }
     Folder& found = entry->second;
+    if (!folderName.empty()) {
+        // A list in the folder above may hold rows named "folder/name".
+        const auto [above, ownName] = SplitName(folderName);
+        for (const auto& [name, sources] : Open(above)) {
+            if (name.starts_with(ownName + '/')) {
+                found[name.substr(ownName.size() + 1)] = sources;
+            }
+        }
+    }
     for (const std::filesystem::path& file : FilesIn(root / folderName)) {
         if (file.extension() == ".png") {
             found[file.stem()].png = file;
