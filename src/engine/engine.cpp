@@ -1,7 +1,7 @@
 #include "engine/engine.h"
 
-#include "engine/animation/animator.h"
 #include "base/prefs.h"
+#include "engine/animation/animator.h"
 #include "engine/assets/content_loader.h"
 #include "engine/canvas/arrangement.h"
 #include "engine/canvas/input.h"
