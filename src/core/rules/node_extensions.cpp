@@ -1,5 +1,6 @@
 #include "core/rules/node_extensions.h"
 
+#include "engine/canvas/arrangement.h"
 #include "engine/graphics/graphic.h"
 #include "engine/node.h"
 
@@ -102,6 +103,10 @@ void SetAnchorX(const Ref<Node>& node, float x) {
 
 void SetAnchorY(const Ref<Node>& node, float y) {
     node->SetAnchoredPosition({node->AnchoredPosition().x, y});
+}
+
+void RefreshLayout(const Ref<Node>& node) {
+    Arrangement::Rebuild(node);
 }
 
 void SetAlpha(const Ref<Graphic>& graphic, float alpha) {

@@ -41,6 +41,9 @@ void SetSizeY(const Ref<Node>& node, float height);
 void SetAnchorX(const Ref<Node>& node, float x);
 void SetAnchorY(const Ref<Node>& node, float y);
 
+/// Arranges the layout groups below the node at once.
+void RefreshLayout(const Ref<Node>& node);
+
 /// For an image, a text or a sprite in the world.
 void SetAlpha(const Ref<Graphic>& graphic, float alpha);
 
