@@ -4,7 +4,7 @@
 
 #include "core/schema/enums.h"
 #include "core/store/row.h"
-#include "engine/graphics/sprite.h"
+#include "engine/sprite.h"
 
 namespace asteron {
 
