@@ -1,10 +1,11 @@
 #include "tools/play/script.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include <fmt/core.h>
+
+#include "base/strings.h"
 
 namespace asteron::play {
 namespace {
@@ -35,6 +36,18 @@ Word TakeBare(std::string_view& rest) {
     return word;
 }
 
+Word TakeWord(std::string_view& rest) {
+    const size_t quote = rest.find('"');
+    if (quote >= rest.find_first_of(kBlanks)) {
+        return TakeBare(rest);
+    }
+    const std::string prefix(rest.substr(0, quote));
+    rest.remove_prefix(quote);
+    Word word = TakeQuoted(rest);
+    word.prefix = prefix;
+    return word;
+}
+
 }  // namespace
 
 Line Line::Parse(std::string_view source) {
@@ -47,7 +60,7 @@ Line Line::Parse(std::string_view source) {
         if (line.step.empty()) {
             line.step = TakeBare(source).text;
         } else {
-            line.arguments.push_back(source.front() == '"' ? TakeQuoted(source) : TakeBare(source));
+            line.arguments.push_back(TakeWord(source));
         }
     }
 }
@@ -60,13 +73,11 @@ const Word& Line::At(size_t index) const {
 }
 
 float Line::Number(size_t index) const {
-    const std::string& text = At(index).text;
-    float number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) {
+    const std::optional<float> number = TryParseFloat(At(index).text);
+    if (!number || !std::isfinite(*number)) {
         throw Failure(fmt::format("{} is not a number", At(index).ToString()));
     }
-    return number;
+    return *number;
 }
 
 }  // namespace asteron::play

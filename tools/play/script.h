@@ -16,8 +16,11 @@ struct Word {
     std::string text;
     bool isQuoted = false;
 
+    /// What stands right before the opening quote, as in Row[2]/"구매".
+    std::string prefix;
+
     /// As the script spells it.
-    std::string ToString() const { return isQuoted ? '"' + text + '"' : text; }
+    std::string ToString() const { return isQuoted ? prefix + '"' + text + '"' : text; }
 };
 
 /// One line of a script: a step's name and its arguments. Asking for an argument that is missing or of the wrong kind

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <boost/describe/enum.hpp>
+
 #include "base/event.h"
 #include "base/geometry.h"
 #include "engine/node.h"
@@ -9,7 +11,7 @@
 namespace asteron {
 
 /// Escape is the back key.
-enum class Key { Escape, Enter, Backspace, Delete, Left, Right, Home, End };
+BOOST_DEFINE_ENUM_CLASS(Key, Escape, Enter, Backspace, Delete, Left, Right, Home, End)
 
 /// What the player does. The window or the scripted player queues it, and the next frame begins by handing it out.
 namespace Input {

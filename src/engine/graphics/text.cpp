@@ -107,6 +107,17 @@ float Text::PreferredHeight(float width) const {
     return kept.wrapped.For(kept.letters, {{{}, {width, 0}}, {}, wrap, false, lineSpacing, fontSize}).size.y;
 }
 
+Rect Text::Bounds() const {
+    const Rect rect = node->LocalRect();
+    const Vector2 size = WithLayout(rect).drawn.layout.size;
+    const Vector2 corner = rect.min + (rect.Size() - size) * alignment;
+    return {corner, corner + size};
+}
+
+float Text::ShrinkFactor() const {
+    return WithLayout(node->LocalRect()).drawn.layout.scale;
+}
+
 Rect Text::CaretAt(size_t offset) const {
     const Cache& kept = WithLayout(node->LocalRect());
     const auto letter = std::ranges::lower_bound(kept.letters, offset, {}, &Letter::offset);

@@ -39,6 +39,12 @@ public:
     float PreferredHeight() const { return PreferredHeight(node->Size().x); }
     float PreferredHeight(float width) const;
 
+    /// The box around its lines as they are drawn, in the node's units.
+    Rect Bounds() const;
+
+    /// Below 1 when it had to shrink.
+    float ShrinkFactor() const;
+
     /// The line, without width, before the byte at `offset`, in the node's units.
     Rect CaretAt(size_t offset) const;
 

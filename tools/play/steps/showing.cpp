@@ -1,0 +1,39 @@
+#include "engine/canvas/canvas.h"
+#include "engine/layout/prefab.h"
+#include "engine/scenes.h"
+#include "tools/play/player.h"
+#include "tools/play/step.h"
+
+namespace asteron::play {
+namespace {
+
+/// Above the game's own canvases.
+constexpr int kPreviewOrder = 10'000;
+
+void Show(Player& player, const Line& line) {
+    static Ref<Node> preview;
+    if (preview) {
+        preview->DestroyImmediate();
+    }
+    preview = Node::Create("Preview");
+    preview->AddComponent<Canvas>()->order = kPreviewOrder;
+    const Ref<Node> shown = Prefab::Load(line.At(0).text).Instantiate(preview);
+    if (shown->GetComponent<Canvas>()) {
+        shown->SetParent(nullptr);
+        std::exchange(preview, shown)->DestroyImmediate();
+    }
+    shown->SetActive(true);
+    player.RunFrame();
+}
+
+void LoadScene(Player& player, const Line& line) {
+    Scenes::Load(line.At(0).text);
+    player.RunFrame();  // the scene changes at the end of this frame
+    player.RunFrame();
+}
+
+const Step kShow("show LAYOUT", "puts any layout on a canvas of its own, in place of the last one", Show);
+const Step kScene("scene NAME", "loads the layout Scenes/NAME as the scene", LoadScene);
+
+}  // namespace
+}  // namespace asteron::play

@@ -1,0 +1,61 @@
+#include <fmt/core.h>
+
+#include "engine/graphics/renderer.h"
+#include "tools/play/dump.h"
+#include "tools/play/player.h"
+#include "tools/play/sight.h"
+#include "tools/play/step.h"
+
+namespace asteron::play {
+namespace {
+
+constexpr float kDefaultWaitSeconds = 10;
+
+/// Looking costs far more than a frame, so a long wait does not look at each one.
+constexpr int kFramesBetweenLooks = 4;
+
+bool IsShown(const Word& target) {
+    return !Sight().FindVisible(target).empty();
+}
+
+void Expect(Player&, const Line& line) {
+    if (!IsShown(line.At(0))) {
+        throw Failure(Sight().WhyNotVisible(line.At(0)));
+    }
+}
+
+void ExpectNot(Player&, const Line& line) {
+    const Sight sight;
+    if (const auto found = sight.FindVisible(line.At(0)); !found.empty()) {
+        throw Failure(fmt::format("{} is on screen: {}", line.At(0).ToString(), found.front()->node->Path()));
+    }
+}
+
+void WaitUntilShown(Player& player, const Line& line, bool shown) {
+    int frame = 0;
+    const auto isDone = [&] { return frame++ % kFramesBetweenLooks == 0 && IsShown(line.At(0)) == shown; };
+    if (!player.RunUntil(isDone, line.NumberOr(1, kDefaultWaitSeconds))) {
+        (shown ? Expect : ExpectNot)(player, line);
+    }
+}
+
+const Step kWait("wait SECONDS", "lets the game run",
+                 [](Player& player, const Line& line) { player.RunSeconds(line.Number(0)); });
+
+const Step kWaitFor("wait-for TARGET [SECONDS]", "runs until the target shows, for at most 10 seconds",
+                    [](Player& player, const Line& line) { WaitUntilShown(player, line, true); });
+
+const Step kWaitGone("wait-gone TARGET [SECONDS]", "runs until it no longer does",
+                     [](Player& player, const Line& line) { WaitUntilShown(player, line, false); });
+
+const Step kExpect("expect TARGET", "fails unless the target shows now", Expect);
+const Step kExpectNot("expect-not TARGET", "fails if it does", ExpectNot);
+
+const Step kDump("dump [all]", "prints the texts and controls on screen, and what looks wrong",
+                 [](Player&, const Line& line) { fmt::print("On screen:\n{}", Dump(!line.arguments.empty())); });
+
+const Step kShot("shot FILE", "saves the frame as a PNG",
+                 [](Player&, const Line& line) { Renderer::SaveScreenshot(line.At(0).text); });
+
+}  // namespace
+}  // namespace asteron::play
