@@ -34,7 +34,8 @@ bool Overlap(const Entry& a, const Entry& b) {
 
 bool LooksLikeId(const std::string& text) {
     const auto isIdLetter = [](unsigned char letter) { return std::isalnum(letter) != 0 || letter == '_'; };
-    return text.starts_with('@') || Contains(text, "{0") || (Contains(text, "_") && std::ranges::all_of(text, isIdLetter));
+    return text.starts_with('@') || Contains(text, "{0") ||
+           (Contains(text, "_") && std::ranges::all_of(text, isIdLetter));
 }
 
 std::string FlawsOf(const Entry& entry, const std::vector<const Entry*>& others) {

@@ -39,7 +39,8 @@ DateTime ResumedMoment() {
 
 }  // namespace
 
-Player::Player(Options chosen) : dice(chosen.seed), options(std::move(chosen)), ownsDataFolder(options.dataDir.empty()) {
+Player::Player(Options chosen)
+    : dice(chosen.seed), options(std::move(chosen)), ownsDataFolder(options.dataDir.empty()) {
     Paths::SetData(ownsDataFolder ? MakeTemporaryFolder() : options.dataDir);
     Clock::SetVirtual(options.now ? *options.now : ResumedMoment());
     Random::Seed(options.seed);

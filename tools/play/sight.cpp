@@ -16,7 +16,7 @@ namespace {
 constexpr float kFaintestAlpha = 0.01f;
 
 /// Where a tap is tried, as fractions of the target: the middle may lie under a badge or an inner button.
-constexpr Vector2 kAimPoints[] = {{0.5f, 0.5f}, {0.2f, 0.5f}, {0.8f, 0.5f},   {0.5f, 0.2f},
+constexpr Vector2 kAimPoints[] = {{0.5f, 0.5f}, {0.2f, 0.5f},   {0.8f, 0.5f},  {0.5f, 0.2f},
                                   {0.5f, 0.8f}, {0.03f, 0.03f}, {0.97f, 0.97f}};
 
 /// One name of a path: "Row", or "Row[2]" for the second.
@@ -151,9 +151,9 @@ Ref<Node> Sight::CoverAt(const Entry& entry, Vector2 point) const {
         return nullptr;
     }
     // A bare button laid over a cell is how that cell is tapped.
-    const bool isOverlay = !hit->GetComponent<Graphic>() && hit->ChildCount() == 0 && HandlerOf(hit) &&
-                           hit->Parent() && !hit->Parent()->GetComponent<Canvas>() &&
-                           entry.node->IsWithin(*hit->Parent()) && !BelongsToControl(&entry);
+    const bool isOverlay = !hit->GetComponent<Graphic>() && hit->ChildCount() == 0 && HandlerOf(hit) && hit->Parent() &&
+                           !hit->Parent()->GetComponent<Canvas>() && entry.node->IsWithin(*hit->Parent()) &&
+                           !BelongsToControl(&entry);
     const bool isAbove = &*std::ranges::find(entries, hit, &Entry::node) > &entry;
     return isAbove && !isOverlay ? hit : nullptr;
 }
