@@ -1,0 +1,24 @@
+#include "platform/review/review_service.h"
+
+namespace asteron {
+namespace {
+
+class LocalReviewService : public ReviewService {
+public:
+    std::shared_ptr<const ReviewOperation> RequestReviewFlow() override {
+        return std::make_shared<ReviewOperation>(ReviewOperation{.isDone = true, .ticket = ReviewTicket{}});
+    }
+
+    std::shared_ptr<const ReviewOperation> LaunchReviewFlow(std::optional<ReviewTicket> ticket) override {
+        const ReviewError error = ticket ? ReviewError::NoError : ReviewError::LaunchFailed;
+        return std::make_shared<ReviewOperation>(ReviewOperation{.isDone = true, .error = error});
+    }
+};
+
+}  // namespace
+
+std::function<std::unique_ptr<ReviewService>()> ReviewService::create = [] {
+    return std::make_unique<LocalReviewService>();
+};
+
+}  // namespace asteron

@@ -1,0 +1,28 @@
+#include "ui/item_icons.h"
+
+#include "base/format.h"
+#include "core/rules/short_text.h"
+#include "core/store/net_data_util.h"
+#include "ui/atlas_container.h"
+
+namespace asteron {
+
+std::string ItemName(E::ItemType type, std::string_view value) {
+    const Row<IItemKey> item = NetDataUtil::GetItemData(type, value);
+    return item ? ToText(item->NameId()) : std::string();
+}
+
+Sprite ItemIcon(E::ItemType type, std::string_view value, E::AtlasType atlas) {
+    const Row<IItemKey> item = NetDataUtil::GetItemData(type, value);
+    return item ? AtlasContainer::GetSprite(atlas, item->Icon()) : Sprite();
+}
+
+Sprite CurrencyIcon(std::string_view key) {
+    return ItemIcon(E::ItemType::currency, key, E::AtlasType::UI);
+}
+
+std::string CurrencyText(std::string_view key, const BigInteger& amount) {
+    return key == "gold" ? ExtensionContainer::ToShortString(amount) : ToString(amount, "N0");
+}
+
+}  // namespace asteron

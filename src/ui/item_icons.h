@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/big_integer.h"
+#include "core/schema/enums.h"
+#include "engine/graphics/sprite.h"
+
+// How any screen names and pictures an item.
+namespace asteron {
+
+/// The shown name of an item; empty when no row describes it.
+std::string ItemName(E::ItemType type, std::string_view value);
+
+/// The icon of the item's row, looked up in that atlas.
+Sprite ItemIcon(E::ItemType type, std::string_view value, E::AtlasType atlas);
+
+/// The icon of "gold", "dia" and the like.
+Sprite CurrencyIcon(std::string_view key);
+
+/// Gold in its short form, any other currency in groups of three digits.
+std::string CurrencyText(std::string_view key, const BigInteger& amount);
+
+}  // namespace asteron

@@ -1,0 +1,74 @@
+#include "ui/popups/back_key_manager.h"
+
+#include "engine/canvas/input/input.h"
+#include "engine/engine.h"
+#include "engine/scenes.h"
+#include "net/net_connection.h"
+#include "ui/dialogs/simple_text_popup.h"
+#include "ui/popups/popup_container.h"
+
+namespace asteron {
+namespace {
+
+bool IsNetworkLoadingShown() {
+    const Ref<Node> indicator = NetConnection::Instance()->loadingObj;
+    return indicator && indicator->IsActiveSelf();
+}
+
+/// The login chooser and the arena's result have to be answered, and the side modes ignore the key altogether.
+bool MayClose(const std::string& scene, const std::string& popup) {
+    if (scene == "Title") {
+        return popup != "LoginSelectPopup";
+    }
+    if (scene == "PVP") {
+        return popup != "PvPResultPopup";
+    }
+    return scene == "Game" || scene == "Story" || scene == "Lobby";
+}
+
+Routine CoSceneChange(std::string sceneName, Action onAction, float delay) {
+    Scenes::Load(std::move(sceneName));
+    co_await While(Scenes::IsLoading);
+    co_await Seconds(delay);
+    if (onAction) {
+        onAction();
+    }
+}
+
+}  // namespace
+
+void BackKeyManager::Init() {
+    const Ref<Node> home = Node::Create("BackKeyManager");
+    home->KeepAcrossScenes();
+    instance = home->AddComponent<BackKeyManager>();
+}
+
+void BackKeyManager::SceneChangeAsync(std::string sceneName, Action onAction, float delay) {
+    StartRoutine(CoSceneChange(std::move(sceneName), std::move(onAction), delay));
+}
+
+void BackKeyManager::Update() {
+    if (!Input::WasPressed(Key::Escape) || isBlock || IsNetworkLoadingShown()) {
+        return;
+    }
+    const Ref<BasePopup> top = PopupContainer::GetActivatedPopup();
+    if (top && MayClose(Scenes::Current(), top->node->Name())) {
+        top->Close();
+    } else if (!top && Scenes::Current() == "Game") {
+        Confirm({.title = "게임 종료", .desc = "게임을 종료 하시겠습니까?", .no = "아니오", .yes = "네"}, {})
+            ->rightGlobalButtonView->SetOnClick(Engine::Quit);
+    }
+}
+
+BackKeyBlock::~BackKeyBlock() {
+    if (wasBlocked && BackKeyManager::instance) {
+        BackKeyManager::instance->isBlock = *wasBlocked;
+    }
+}
+
+void BackKeyBlock::Engage() {
+    wasBlocked = wasBlocked.value_or(BackKeyManager::instance->isBlock);
+    BackKeyManager::instance->isBlock = true;
+}
+
+}  // namespace asteron

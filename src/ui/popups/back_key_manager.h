@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/component.h"
+
+namespace asteron {
+
+/// Closes the top popup when the back key is pressed, and in the battle scene asks whether to quit when none is open.
+class BackKeyManager : public Component {
+public:
+    static void Init();
+
+    void SetActiveBackKeyBlock(bool isActive) { isBlock = isActive; }
+
+    /// Loads a scene and runs `onAction` `delay` scaled seconds after it is there.
+    void SceneChangeAsync(std::string sceneName, Action onAction = {}, float delay = 0);
+
+    static inline Ref<BackKeyManager> instance;
+
+    /// While set, the key does nothing. It is a plain flag, not a counter.
+    bool isBlock = false;
+
+private:
+    void Update() override;
+};
+
+/// A popup's hold on the back key. As a member, it puts the earlier state back when the popup is destroyed.
+class BackKeyBlock {
+public:
+    BackKeyBlock() = default;
+    BackKeyBlock(const BackKeyBlock&) = delete;
+    BackKeyBlock& operator=(const BackKeyBlock&) = delete;
+    ~BackKeyBlock();
+
+    void Engage();
+
+private:
+    std::optional<bool> wasBlocked;
+};
+
+}  // namespace asteron

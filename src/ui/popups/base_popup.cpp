@@ -1,0 +1,57 @@
+#include "ui/popups/base_popup.h"
+
+#include "engine/layout/describe.h"
+#include "net/response.h"
+#include "ui/popups/popup_container.h"
+#include "ui/sound/sound_manager.h"
+#include "ui/ui_hooks.h"
+
+namespace asteron {
+
+DESCRIBE(BasePopup) {
+    HANDLERS(Close);
+}
+
+void BasePopup::Init(int) {
+    Pop(true);
+}
+
+void BasePopup::Init(const std::string&) {
+    Pop(true);
+}
+
+void BasePopup::Close() {
+    LeaveStack();
+    FinishClosing();
+}
+
+void BasePopup::Pop(bool isOverlay) {
+    PopupContainer::Pop(this, isOverlay);
+}
+
+BasePopup& BasePopup::SetNetResponse(const Response& answer) {
+    res = std::make_shared<Response>(answer);
+    return *this;
+}
+
+BasePopup& BasePopup::SetIgnoreBossSpawnCheck() {
+    isIgnoreBossSpawnCheck = true;
+    return *this;
+}
+
+BasePopup& BasePopup::SetBlockCloseByBossSpawn() {
+    isBlockCloseByBossSpawn = true;
+    return *this;
+}
+
+void BasePopup::LeaveStack() {
+    SoundManager::PlaySFX(SFXType::ef_btn_01);
+    PopupContainer::Close();
+}
+
+void BasePopup::FinishClosing() {
+    node->Destroy();
+    Ui::Events().popupClosed(!PopupContainer::GetActivatedPopup() && !isIgnoreBossSpawnCheck);
+}
+
+}  // namespace asteron

@@ -1,0 +1,27 @@
+#include "ui/ui_hooks.h"
+
+#include "ui/popups/back_key_manager.h"
+#include "ui/popups/popup_container.h"
+#include "ui/sound/sound_manager.h"
+#include "ui/timer.h"
+
+namespace asteron::Ui {
+
+UiEvents& Events() {
+    static UiEvents events;
+    return events;
+}
+
+UiSources& Sources() {
+    static UiSources sources;
+    return sources;
+}
+
+void Init() {
+    PopupContainer::Init();
+    BackKeyManager::Init();
+    Timer::Init();
+    SoundManager::InitSoundManager();
+}
+
+}  // namespace asteron::Ui
