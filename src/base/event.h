@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <source_location>
@@ -30,6 +31,10 @@ public:
     [[nodiscard]] Subscription Subscribe(Handler handler,
                                          std::source_location place = std::source_location::current()) {
         return Subscription(Append(std::move(handler), place));
+    }
+
+    bool HasHandlers() const {
+        return std::ranges::any_of(entries, [](const auto& entry) { return !entry->isCancelled; });
     }
 
     void Clear() {

@@ -10,11 +10,6 @@
 namespace asteron {
 namespace {
 
-bool IsNetworkLoadingShown() {
-    const Ref<Node> indicator = NetConnection::Instance()->loadingObj;
-    return indicator && indicator->IsActiveSelf();
-}
-
 /// The login chooser and the arena's result have to be answered, and the side modes ignore the key altogether.
 bool MayClose(const std::string& scene, const std::string& popup) {
     if (scene == "Title") {
@@ -48,7 +43,7 @@ void BackKeyManager::SceneChangeAsync(std::string sceneName, Action onAction, fl
 }
 
 void BackKeyManager::Update() {
-    if (!Input::WasPressed(Key::Escape) || isBlock || IsNetworkLoadingShown()) {
+    if (!Input::WasPressed(Key::Escape) || isBlock || NetConnection::IsLoadingShown()) {
         return;
     }
     const Ref<BasePopup> top = PopupContainer::GetActivatedPopup();

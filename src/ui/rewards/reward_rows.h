@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/schema/records/items.h"
+#include "engine/ref.h"
+
+namespace asteron {
+
+class PopupRewardInfo;
+
+/// The rows of one reward list, in which the repeats of an item share a row.
+class RewardRows {
+public:
+    /// The centred popup knows fewer kinds of items than the side panel.
+    enum class Form { Side, Centred };
+
+    /// Gives a row the name, picture and amount of a reward. False when repeats must not be merged into it: it shows a
+    /// hero, or the reward is of no kind that the form knows and the row has stayed as its layout made it.
+    static bool Fill(PopupRewardInfo& row, const S::DropStruct& reward, Form form = Form::Side);
+
+    void Build(const std::vector<S::DropStruct>& rewards, Form form, const std::function<Ref<PopupRewardInfo>()>& addRow);
+    void Multiply(float factor);
+
+private:
+    std::map<std::pair<E::ItemType, std::string>, Ref<PopupRewardInfo>> rewardInfoDic;
+};
+
+}  // namespace asteron
