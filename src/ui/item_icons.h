@@ -5,7 +5,7 @@
 
 #include "base/big_integer.h"
 #include "core/schema/enums.h"
-#include "engine/graphics/sprite.h"
+#include "engine/sprite.h"
 
 // How any screen names and pictures an item.
 namespace asteron {

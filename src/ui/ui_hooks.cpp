@@ -1,5 +1,7 @@
 #include "ui/ui_hooks.h"
 
+#include "core/store/rows.h"
+#include "engine/graphics/text.h"
 #include "ui/popups/back_key_manager.h"
 #include "ui/popups/popup_container.h"
 #include "ui/sound/sound_manager.h"
@@ -18,6 +20,7 @@ UiSources& Sources() {
 }
 
 void Init() {
+    Text::SetIdResolver([](const std::string& id) { return ToText(id, /*isMulLine=*/true); });
     PopupContainer::Init();
     BackKeyManager::Init();
     Timer::Init();

@@ -6,7 +6,7 @@
 
 #include "base/big_integer.h"
 #include "base/event.h"
-#include "engine/graphics/sprite.h"
+#include "engine/sprite.h"
 
 // Everything that the popups and widgets need of the features above them. The application connects these; unconnected,
 // the events go unheard and the sources answer with nothing.

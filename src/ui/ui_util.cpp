@@ -1,5 +1,7 @@
 #include "ui/ui_util.h"
 
+#include <cstdlib>
+
 namespace asteron::UIUtil {
 
 void SetText(const Ref<Text>& target, std::string text) {
@@ -10,7 +12,8 @@ void SetText(const Ref<Text>& target, std::string text) {
 
 void SetTextAlignment(const Ref<Text>& target, TextAnchor anchor) {
     if (target) {
-        target->SetAlignment(anchor);
+        const auto [line, column] = std::div(static_cast<int>(anchor), 3);
+target->alignment = {static_cast<float>(column) / 2, 1 - static_cast<float>(line) / 2};
     }
 }
 

@@ -4,11 +4,14 @@
 #include <string_view>
 
 #include "base/format.h"
-#include "engine/canvas/widgets/button.h"
+#include "engine/canvas/button.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
 
 namespace asteron {
+
+/// Where a text sits in its rectangle.
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 /// Setters for the parts that a layout may leave out: each does nothing when its target is none.
 namespace UIUtil {

@@ -1,6 +1,6 @@
 #include "ui/dialogs/simple_popup.h"
 
-#include "engine/canvas/arrange/arrange.h"
+#include "engine/canvas/arrangement.h"
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
 #include "ui/popups/back_key_manager.h"
@@ -37,7 +37,7 @@ return globalButtonViewPrefab.Instantiate<GlobalButtonView>(buttonGroupRectTr);
 
 void SimplePopup::Start() {
 BackKeyManager::instance->isBlock = isBlockBackkey;
-RefreshLayout(buttonGroupRectTr);
+Arrangement::Rebuild(buttonGroupRectTr);
 }
 
 void SimplePopup::OnDestroy() {

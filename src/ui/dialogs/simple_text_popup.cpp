@@ -1,6 +1,6 @@
 #include "ui/dialogs/simple_text_popup.h"
 
-#include "engine/canvas/widgets/button.h"
+#include "engine/canvas/button.h"
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
 #include "ui/popups/popup_container.h"

@@ -2,7 +2,7 @@
 
 #include "core/schema/rows/heroes.h"
 #include "core/store/net_data_util.h"
-#include "engine/canvas/widgets/scroll_view.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/layout/describe.h"
 #include "ui/hero_toggles/char_toggle_info.h"
 #include "ui/popups/popup_container.h"
@@ -15,7 +15,7 @@ FIELDS(scroll, togglePrefab, goRoot);
 
 void CommonCharToggleGroup::Init() {
 BindToggles(Upgrade::CharacterType::RiZuru);
-scroll->SetVerticalPosition(1);
+scroll->SetNormalizedPosition(1);
 }
 
 void CommonCharToggleGroup::Refresh() { BindToggles(toggleMgr.currentState); }

@@ -1,6 +1,6 @@
 #include "ui/popups/back_key_manager.h"
 
-#include "engine/canvas/input/input.h"
+#include "engine/canvas/input.h"
 #include "engine/engine.h"
 #include "engine/scenes.h"
 #include "net/net_connection.h"
@@ -43,7 +43,7 @@ void BackKeyManager::SceneChangeAsync(std::string sceneName, Action onAction, fl
 }
 
 void BackKeyManager::Update() {
-    if (!Input::WasPressed(Key::Escape) || isBlock || NetConnection::IsLoadingShown()) {
+    if (!Input::WasKeyPressed(Key::Escape) || isBlock || NetConnection::IsLoadingShown()) {
         return;
     }
     const Ref<BasePopup> top = PopupContainer::GetActivatedPopup();

@@ -5,7 +5,7 @@
 #include "base/color.h"
 #include "core/schema/records/items.h"
 #include "engine/component.h"
-#include "engine/graphics/sprite.h"
+#include "engine/sprite.h"
 
 namespace asteron {
 

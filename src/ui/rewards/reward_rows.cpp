@@ -11,7 +11,7 @@
 #include "core/schema/rows/heroes.h"
 #include "core/store/net_data_util.h"
 #include "ui/atlas_container.h"
-#include "ui/common_sprites.h"
+#include "core/rules/display_sprites.h"
 #include "ui/item_icons.h"
 #include "ui/rewards/popup_reward_info.h"
 #include "ui/ui_hooks.h"

@@ -4,9 +4,9 @@
 
 #include "base/format.h"
 #include "core/store/rows.h"
-#include "engine/canvas/arrange/arrange.h"
-#include "engine/canvas/widgets/button.h"
-#include "engine/canvas/widgets/scroll_view.h"
+#include "engine/canvas/layout_group.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/layout/describe.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/popups/popup_container.h"
@@ -39,7 +39,7 @@ return *this;
 }
 
 SideRewardPopup& SideRewardPopup::SetSpacingButtonGroup(float spacing) {
-if (const auto row = globalButtonViewParentTr->GetComponent<RowLayout>()) { row->SetSpacing(spacing); }
+if (const auto row = globalButtonViewParentTr->GetComponent<RowGroup>()) { row->SetGap(spacing); }
 return *this;
 }
 

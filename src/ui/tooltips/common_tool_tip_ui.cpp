@@ -27,7 +27,7 @@ ShowName(equip ? ToText(equip->name_text_id) : std::string());
 
 void CommonToolTipUI::Apply(const std::string& text, bool bUseTextID, int fontSize, TextAnchor textAnchor) {
 ShowName(bUseTextID ? ToText(text, /*isMulLine=*/true) : text);
-itemNameText->SetAlignment(textAnchor);
+UIUtil::SetTextAlignment(itemNameText, textAnchor);
 itemNameText->SetFontSize(fontSize);
 }
 

@@ -4,7 +4,7 @@
 
 #include "core/schema/records/items.h"
 #include "engine/component.h"
-#include "engine/graphics/text.h"
+#include "ui/ui_util.h"
 
 namespace asteron {
 

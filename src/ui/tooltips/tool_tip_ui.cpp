@@ -1,6 +1,6 @@
 #include "ui/tooltips/tool_tip_ui.h"
 
-#include "engine/canvas/input/input.h"
+#include "engine/canvas/input.h"
 #include "engine/layout/describe.h"
 #include "engine/screen.h"
 
@@ -67,7 +67,7 @@ tweener = Tween::Scale(node, 1, kGrowSeconds);
 
 // The touch that opened it does not close it.
 void ToolTipUI::Update() {
-if (Time::FrameCount() != openedFrame && (Input::WasPointerPressed() || Input::WasPressed(Key::Escape))) { OnClose(); }
+if (Time::FrameCount() != openedFrame && (Input::WasPointerPressed() || Input::WasKeyPressed(Key::Escape))) { OnClose(); }
 }
 
 }  // namespace asteron

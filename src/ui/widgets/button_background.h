@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/color.h"
-#include "engine/graphics/sprite.h"
+#include "engine/sprite.h"
 
 // What the large button and the priced button share.
 namespace asteron {

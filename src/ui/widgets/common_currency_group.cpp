@@ -7,7 +7,7 @@
 #include "base/format.h"
 #include "core/schema/rows/account.h"
 #include "core/store/rows.h"
-#include "engine/canvas/arrange/arrange.h"
+#include "engine/canvas/arrangement.h"
 #include "engine/layout/describe.h"
 #include "ui/atlas_container.h"
 #include "ui/item_icons.h"
@@ -48,7 +48,7 @@ currencyViewList.back()->SetCurrencyName(key).SetWidthBg(kCellWidth).SetSpriteCu
 }
 }
 RefreshWealth();
-RefreshLayout(node);
+Arrangement::Rebuild(node);
 wealthSubscription = Ui::Events().wealthChanged.Subscribe(WhileAlive(&CommonCurrencyGroup::RefreshWealth));
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/component.h"
-#include "engine/graphics/sprite.h"
+#include "engine/sprite.h"
 
 namespace asteron {
 

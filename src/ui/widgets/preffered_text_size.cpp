@@ -9,6 +9,6 @@ DESCRIBE(PrefferedTextSize) {
 FIELDS(rectTr, text);
 }
 
-void PrefferedTextSize::Update() { rectTr->SetSize(text->PreferredSize()); }
+void PrefferedTextSize::Update() { rectTr->SetSize({text->PreferredWidth(), text->PreferredHeight(text->PreferredWidth())}); }
 
 }  // namespace asteron

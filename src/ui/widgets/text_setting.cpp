@@ -8,8 +8,7 @@ namespace asteron {
 
 DESCRIBE(TextSetting) {
 OPTIONAL_FIELDS(text);
-type.AddProperty("textId", ASTERON_ACCESS(id));
-type.ImpliedBy({"textId"});
+PROPERTIES(id);
 }
 
 void TextSetting::OnEnable() {

@@ -9,7 +9,7 @@ namespace asteron {
 class Text;
 
 
-/// Shows a text of the table whenever it is enabled. In a layout, `textId="..."` on a `Text` adds it.
+/// Shows a text of the table whenever it is enabled.
 class TextSetting : public Component {
     COMPONENT(TextSetting, Component);
 

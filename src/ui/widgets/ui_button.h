@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/canvas/widgets/button.h"
+#include "engine/canvas/button.h"
 #include "ui/contents_color.h"
 
 namespace asteron {
