@@ -42,14 +42,18 @@ void BackKeyManager::SceneChangeAsync(std::string sceneName, Action onAction, fl
     StartRoutine(CoSceneChange(std::move(sceneName), std::move(onAction), delay));
 }
 
+void BackKeyManager::Awake() {
+ Listen(Scenes::loaded, [this](const std::string& name) { scene = name; });
+}
+
 void BackKeyManager::Update() {
     if (!Input::WasKeyPressed(Key::Escape) || isBlock || NetConnection::IsLoadingShown()) {
         return;
     }
     const Ref<BasePopup> top = PopupContainer::GetActivatedPopup();
-    if (top && MayClose(Scenes::Current(), top->node->Name())) {
+    if (top && MayClose(scene, top->node->Name())) {
         top->Close();
-    } else if (!top && Scenes::Current() == "Game") {
+    } else if (!top && scene == "Game") {
         Confirm({.title = "게임 종료", .desc = "게임을 종료 하시겠습니까?", .no = "아니오", .yes = "네"}, {})
             ->rightGlobalButtonView->SetOnClick(Engine::Quit);
     }

@@ -23,7 +23,10 @@ public:
     bool isBlock = false;
 
 private:
+    void Awake() override;
     void Update() override;
+
+    std::string scene;
 };
 
 /// A popup's hold on the back key. As a member, it puts the earlier state back when the popup is destroyed.
