@@ -13,7 +13,7 @@ void SetText(const Ref<Text>& target, std::string text) {
 void SetTextAlignment(const Ref<Text>& target, TextAnchor anchor) {
     if (target) {
         const auto [line, column] = std::div(static_cast<int>(anchor), 3);
-target->alignment = {static_cast<float>(column) / 2, 1 - static_cast<float>(line) / 2};
+        target->alignment = {static_cast<float>(column) / 2, 1 - static_cast<float>(line) / 2};
     }
 }
 

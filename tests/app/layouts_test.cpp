@@ -31,7 +31,8 @@ TEST(Layouts, EveryTextIdIsInTheTable) {
         std::string line;
         for (int number = 1; std::getline(layout, line); ++number) {
             for (std::sregex_iterator id(line.begin(), line.end(), textId), end; id != end; ++id) {
-                EXPECT_TRUE(FindRow<TextData>(id->str(1))) << file.path().string() << ":" << number << ": " << id->str(1);
+                EXPECT_TRUE(FindRow<TextData>(id->str(1)))
+                    << file.path().string() << ":" << number << ": " << id->str(1);
             }
         }
     }

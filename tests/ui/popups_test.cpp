@@ -88,8 +88,12 @@ TEST_F(PopupStack, TheBackKeyAsksBeforeQuitting) {
 
 TEST_F(PopupStack, TheBackKeyFollowsTheScene) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"Title", "LoginSelectPopup", false}, {"Title", "Other", true}, {"PVP", "PvPResultPopup", false},
-        {"PVP", "Other", true},               {"Story", "Other", true}, {"Lobby", "Other", true},
+        {"Title", "LoginSelectPopup", false},
+        {"Title", "Other", true},
+        {"PVP", "PvPResultPopup", false},
+        {"PVP", "Other", true},
+        {"Story", "Other", true},
+        {"Lobby", "Other", true},
         {"RushTower", "Other", false},
     };
     for (const auto& [scene, name, closes] : cases) {

@@ -24,8 +24,8 @@ struct ReviewOperation {
 /// The store's review form, shown without leaving the game.
 class ReviewService {
 public:
-    /// Makes a client. It starts as the stand-in of a machine without a store: that grants every request, shows nothing,
-    /// and fails only a launch without a ticket.
+    /// Makes a client. It starts as the stand-in of a machine without a store: that grants every request, shows
+    /// nothing, and fails only a launch without a ticket.
     static std::function<std::unique_ptr<ReviewService>()> create;
 
     virtual ~ReviewService() = default;

@@ -9,7 +9,6 @@ namespace asteron {
 
 class Text;
 
-
 /// A message with one button. It does not close itself: the click action decides what comes next.
 class AlertPopup : public BasePopup {
     COMPONENT(AlertPopup, BasePopup);
@@ -24,17 +23,16 @@ public:
     /// Counts `delay` scaled seconds down and then clicks the button.
     AlertPopup& SetAutoClick(int delay);
 
-void OnButtonClick();
+    void OnButtonClick();
 
-Ref<Text> titleText;
-Ref<Text> descText;
-Ref<Text> buttonText;
-Ref<Text> autoClickTimerText;
+    Ref<Text> titleText;
+    Ref<Text> descText;
+    Ref<Text> buttonText;
+    Ref<Text> autoClickTimerText;
 
 private:
-Action onClick;
-BackKeyBlock backKeyBlock;
+    Action onClick;
+    BackKeyBlock backKeyBlock;
 };
-
 
 }  // namespace asteron

@@ -7,27 +7,29 @@
 namespace asteron {
 
 DESCRIBE(DownloadCheckPopup) {
-FIELDS(sizeText, downloadButtonView);
+    FIELDS(sizeText, downloadButtonView);
 }
 
 DownloadCheckPopup& DownloadCheckPopup::SetTextSize(const std::string& value) {
-sizeText->SetText(value);
-return *this;
+    sizeText->SetText(value);
+    return *this;
 }
 
 DownloadCheckPopup& DownloadCheckPopup::SetOnClickDownload(Action action) {
-downloadButtonView->SetOnClick(std::move(action));
-return *this;
+    downloadButtonView->SetOnClick(std::move(action));
+    return *this;
 }
 
 DownloadCheckPopup& DownloadCheckPopup::SetOnClickClose(Action action) {
-onCloseAction = std::move(action);
-return *this;
+    onCloseAction = std::move(action);
+    return *this;
 }
 
 void DownloadCheckPopup::Close() {
-if (const Action action = onCloseAction) { action(); }
-BasePopup::Close();
+    if (const Action action = onCloseAction) {
+        action();
+    }
+    BasePopup::Close();
 }
 
 }  // namespace asteron

@@ -9,7 +9,6 @@ namespace asteron {
 class GlobalButtonView;
 class Text;
 
-
 /// Asks before the content is downloaded.
 class DownloadCheckPopup : public BasePopup {
     COMPONENT(DownloadCheckPopup, BasePopup);
@@ -20,14 +19,13 @@ public:
     /// Runs before any close, so the download action clears it first.
     DownloadCheckPopup& SetOnClickClose(Action action);
 
-void Close() override;
+    void Close() override;
 
-Ref<Text> sizeText;
-Ref<GlobalButtonView> downloadButtonView;
+    Ref<Text> sizeText;
+    Ref<GlobalButtonView> downloadButtonView;
 
 private:
-Action onCloseAction;
+    Action onCloseAction;
 };
-
 
 }  // namespace asteron

@@ -9,28 +9,34 @@
 namespace asteron {
 
 DESCRIBE(EventNoticePopup) {
-FIELDS(eventIconImg);
-HANDLERS(OnOkClick);
+    FIELDS(eventIconImg);
+    HANDLERS(OnOkClick);
 }
 
 Ref<EventNoticePopup> EventNoticePopup::Open(const std::string& eventTID, bool isOpenByEventPopup, float) {
-const auto popup = PopupContainer::CreatePopup<EventNoticePopup>();
-popup->Apply(eventTID, isOpenByEventPopup);
-return popup;
+    const auto popup = PopupContainer::CreatePopup<EventNoticePopup>();
+    popup->Apply(eventTID, isOpenByEventPopup);
+    return popup;
 }
 
 void EventNoticePopup::Apply(const std::string&, bool isOpenedByEventPopup) {
-isOpenByEventPopup = isOpenedByEventPopup;
+    isOpenByEventPopup = isOpenedByEventPopup;
 }
 
 void EventNoticePopup::OnOkClick() {
-if (isOpenByEventPopup) { Log::Info("이벤트 팝업 열려있음"); } else { Ui::Events().eventShopWanted(); }
-Close();
+    if (isOpenByEventPopup) {
+        Log::Info("이벤트 팝업 열려있음");
+    } else {
+        Ui::Events().eventShopWanted();
+    }
+    Close();
 }
 
 void EventNoticePopup::Close() {
-BasePopup::Close();
-if (action) { action->OnFinish(); }
+    BasePopup::Close();
+    if (action) {
+        action->OnFinish();
+    }
 }
 
 }  // namespace asteron

@@ -4,10 +4,6 @@
 
 namespace asteron {
 
-DESCRIBE(InDevelopPopup) {
-
-}
-
-
+DESCRIBE(InDevelopPopup) {}
 
 }  // namespace asteron

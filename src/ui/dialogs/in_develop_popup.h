@@ -4,15 +4,9 @@
 
 namespace asteron {
 
-
-
 /// Tells the player that a feature is still being made.
 class InDevelopPopup : public BasePopup {
     COMPONENT(InDevelopPopup, BasePopup);
-
-
-
 };
-
 
 }  // namespace asteron

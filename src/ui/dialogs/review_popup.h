@@ -12,7 +12,6 @@ namespace asteron {
 
 class Text;
 
-
 /// Asks for a store review. Its opener labels and binds the buttons; however it closes, the player is thanked.
 class ReviewPopup : public BasePopup {
     COMPONENT(ReviewPopup, BasePopup);
@@ -24,26 +23,25 @@ public:
     ReviewPopup& SetActiveDesc(bool isActive);
     ReviewPopup& SetActiveLeftGlobalButton(bool isActive);
 
-Ref<GlobalButtonView> LeftGlobalButtonView() const { return leftGlobalButtonView; }
-Ref<GlobalButtonView> RightGlobalButtonView() const { return rightGlobalButtonView; }
+    Ref<GlobalButtonView> LeftGlobalButtonView() const { return leftGlobalButtonView; }
+    Ref<GlobalButtonView> RightGlobalButtonView() const { return rightGlobalButtonView; }
 
-/// Runs the store's review flow and closes when it has succeeded.
-void ShowInAppReview();
-void Close() override;
+    /// Runs the store's review flow and closes when it has succeeded.
+    void ShowInAppReview();
+    void Close() override;
 
-Ref<Text> titleText;
-Ref<Text> descText;
-Ref<GlobalButtonView> leftGlobalButtonView;
-Ref<GlobalButtonView> rightGlobalButtonView;
+    Ref<Text> titleText;
+    Ref<Text> descText;
+    Ref<GlobalButtonView> leftGlobalButtonView;
+    Ref<GlobalButtonView> rightGlobalButtonView;
 
 private:
-void Start() override;
-Routine CoReadyAOSInAppReview();
-Routine CoShowInAppReview();
+    void Start() override;
+    Routine CoReadyAOSInAppReview();
+    Routine CoShowInAppReview();
 
-std::unique_ptr<ReviewService> reviewManager;
-std::optional<ReviewTicket> playReviewInfo;
+    std::unique_ptr<ReviewService> reviewManager;
+    std::optional<ReviewTicket> playReviewInfo;
 };
-
 
 }  // namespace asteron

@@ -8,40 +8,42 @@
 namespace asteron {
 
 DESCRIBE(SimplePopup) {
-FIELDS(titleText, descText, closeButtonObj, buttonGroupRectTr, globalButtonViewPrefab);
+    FIELDS(titleText, descText, closeButtonObj, buttonGroupRectTr, globalButtonViewPrefab);
 }
 
 SimplePopup& SimplePopup::SetTextTitle(const std::string& value) {
-titleText->SetText(value);
-return *this;
+    titleText->SetText(value);
+    return *this;
 }
 
 SimplePopup& SimplePopup::SetTextDesc(const std::string& value) {
-descText->SetText(value);
-return *this;
+    descText->SetText(value);
+    return *this;
 }
 
 SimplePopup& SimplePopup::SetActiveCloseButton(bool isActive) {
-closeButtonObj->SetActive(isActive);
-return *this;
+    closeButtonObj->SetActive(isActive);
+    return *this;
 }
 
 SimplePopup& SimplePopup::SetBlockBackkey(bool isBlock) {
-isBlockBackkey = isBlock;
-return *this;
+    isBlockBackkey = isBlock;
+    return *this;
 }
 
 Ref<GlobalButtonView> SimplePopup::AddGlobalButton() {
-return globalButtonViewPrefab.Instantiate<GlobalButtonView>(buttonGroupRectTr);
+    return globalButtonViewPrefab.Instantiate<GlobalButtonView>(buttonGroupRectTr);
 }
 
 void SimplePopup::Start() {
-BackKeyManager::instance->isBlock = isBlockBackkey;
-Arrangement::Rebuild(buttonGroupRectTr);
+    BackKeyManager::instance->isBlock = isBlockBackkey;
+    Arrangement::Rebuild(buttonGroupRectTr);
 }
 
 void SimplePopup::OnDestroy() {
-if (BackKeyManager::instance) { BackKeyManager::instance->isBlock = false; }
+    if (BackKeyManager::instance) {
+        BackKeyManager::instance->isBlock = false;
+    }
 }
 
 }  // namespace asteron

@@ -10,7 +10,6 @@ namespace asteron {
 
 class Text;
 
-
 /// A message over a row of as many buttons as its opener adds.
 class SimplePopup : public BasePopup {
     COMPONENT(SimplePopup, BasePopup);
@@ -21,19 +20,18 @@ public:
     SimplePopup& SetActiveCloseButton(bool isActive);
     SimplePopup& SetBlockBackkey(bool isBlock);
 
-Ref<GlobalButtonView> AddGlobalButton();
+    Ref<GlobalButtonView> AddGlobalButton();
 
-Ref<Text> titleText;
-Ref<Text> descText;
-Ref<Node> closeButtonObj;
-Ref<Node> buttonGroupRectTr;
-Prefab globalButtonViewPrefab;
-bool isBlockBackkey = false;
+    Ref<Text> titleText;
+    Ref<Text> descText;
+    Ref<Node> closeButtonObj;
+    Ref<Node> buttonGroupRectTr;
+    Prefab globalButtonViewPrefab;
+    bool isBlockBackkey = false;
 
 private:
-void Start() override;
-void OnDestroy() override;
+    void Start() override;
+    void OnDestroy() override;
 };
-
 
 }  // namespace asteron

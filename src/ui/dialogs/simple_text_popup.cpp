@@ -8,69 +8,80 @@
 namespace asteron {
 
 DESCRIBE(SimpleTextPopup) {
-FIELDS(titleText, descText, subDescText, leftGlobalButtonView, rightGlobalButtonView, shadowCloseButton, borderCloseBtnObj);
+    FIELDS(titleText, descText, subDescText, leftGlobalButtonView, rightGlobalButtonView, shadowCloseButton,
+           borderCloseBtnObj);
 }
 
 SimpleTextPopup& SimpleTextPopup::SetTextTitle(const std::string& value) {
-titleText->SetText(value);
-return *this;
+    titleText->SetText(value);
+    return *this;
 }
 
 SimpleTextPopup& SimpleTextPopup::SetTextDesc(const std::string& value) {
-descText->SetText(value);
-return *this;
+    descText->SetText(value);
+    return *this;
 }
 
 SimpleTextPopup& SimpleTextPopup::SetTextSubDesc(const std::string& value) {
-subDescText->SetText(value);
-return *this;
+    subDescText->SetText(value);
+    return *this;
 }
 
 SimpleTextPopup& SimpleTextPopup::SetActiveTitle(bool isActive) {
-titleText->SetActive(isActive);
-return *this;
+    titleText->SetActive(isActive);
+    return *this;
 }
 
 SimpleTextPopup& SimpleTextPopup::SetActiveDesc(bool isActive) {
-descText->SetActive(isActive);
-return *this;
+    descText->SetActive(isActive);
+    return *this;
 }
 
 SimpleTextPopup& SimpleTextPopup::SetActiveSubDesc(bool isActive) {
-subDescText->SetActive(isActive);
-return *this;
+    subDescText->SetActive(isActive);
+    return *this;
 }
 
 SimpleTextPopup& SimpleTextPopup::SetActiveLeftGlobalButton(bool isActive) {
-leftGlobalButtonView->SetActive(isActive);
-return *this;
+    leftGlobalButtonView->SetActive(isActive);
+    return *this;
 }
 
 SimpleTextPopup& SimpleTextPopup::SetActiveLeftButton(bool isActive) {
-SetActiveLeftGlobalButton(isActive);
-return *this;
+    SetActiveLeftGlobalButton(isActive);
+    return *this;
 }
 
 SimpleTextPopup& SimpleTextPopup::SetActiveShadowCloseButton(bool isActive) {
-shadowCloseButton->SetEnabled(isActive);
-return *this;
+    shadowCloseButton->SetEnabled(isActive);
+    return *this;
 }
 
 SimpleTextPopup& SimpleTextPopup::SetActiveBorderCloseButton(bool isActive) {
-borderCloseBtnObj->SetActive(isActive);
-return *this;
+    borderCloseBtnObj->SetActive(isActive);
+    return *this;
 }
 
 Ref<SimpleTextPopup> Confirm(const Question& question, Action onYes) {
-const auto popup = PopupContainer::CreatePopup<SimpleTextPopup>();
-popup->isIgnoreBossSpawnCheck = question.ignoresBossSpawn;
-popup->SetTextTitle(question.title).SetTextDesc(question.desc).SetTextSubDesc(question.subDesc).SetActiveSubDesc(!question.subDesc.empty()).SetActiveLeftButton(!question.no.empty());
-popup->leftGlobalButtonView->SetTextTitle(question.no).SetSpriteBG("btn_gray_alba").SetOnClick([popup] { popup->Close(); });
-popup->rightGlobalButtonView->SetTextTitle(question.yes).SetSpriteBG("btn_green_upgrade").SetOnClick([popup, onYes = std::move(onYes)] {
-popup->Close();
-if (onYes) { onYes(); }
-});
-return popup;
+    const auto popup = PopupContainer::CreatePopup<SimpleTextPopup>();
+    popup->isIgnoreBossSpawnCheck = question.ignoresBossSpawn;
+    popup->SetTextTitle(question.title)
+        .SetTextDesc(question.desc)
+        .SetTextSubDesc(question.subDesc)
+        .SetActiveSubDesc(!question.subDesc.empty())
+        .SetActiveLeftButton(!question.no.empty());
+    popup->leftGlobalButtonView->SetTextTitle(question.no).SetSpriteBG("btn_gray_alba").SetOnClick([popup] {
+        popup->Close();
+    });
+    popup->rightGlobalButtonView->SetTextTitle(question.yes)
+        .SetSpriteBG("btn_green_upgrade")
+        .SetOnClick([popup, onYes = std::move(onYes)] {
+            popup->Close();
+            if (onYes) {
+                onYes();
+            }
+        });
+    return popup;
 }
 
 }  // namespace asteron

@@ -12,35 +12,32 @@ namespace asteron {
 class CharToggleInfo;
 class ScrollView;
 
-
 /// The scrolling list of hero families, in the standard order, of which one is selected.
 class CommonCharToggleGroup : public Component {
     COMPONENT(CommonCharToggleGroup, Component);
 
 public:
+    /// Builds the toggles and selects the main hero.
+    void Init();
+    /// Sorts them anew and enters the selected one again.
+    void Refresh();
+    void Clear();
 
-/// Builds the toggles and selects the main hero.
-void Init();
-/// Sorts them anew and enters the selected one again.
-void Refresh();
-void Clear();
+    /// While the rush tower's popup is open, only an owned hero can be chosen.
+    void OnToggleInfoClick(Upgrade::CharacterType toggleType);
+    void OnEnterToggleInfo(Upgrade::CharacterType toggleType);
 
-/// While the rush tower's popup is open, only an owned hero can be chosen.
-void OnToggleInfoClick(Upgrade::CharacterType toggleType);
-void OnEnterToggleInfo(Upgrade::CharacterType toggleType);
-
-Ref<ScrollView> scroll;
-Prefab togglePrefab;
-Ref<Node> goRoot;
-std::function<void(Upgrade::CharacterType)> onEnterToggleInfo;
-/// Whether a hero shows its red dot; set it before `Init`.
-std::function<bool(const Row<CharacterData>&)> onRefreshNoti;
-std::vector<Ref<CharToggleInfo>> infos;
-StateManager<Upgrade::CharacterType> toggleMgr;
+    Ref<ScrollView> scroll;
+    Prefab togglePrefab;
+    Ref<Node> goRoot;
+    std::function<void(Upgrade::CharacterType)> onEnterToggleInfo;
+    /// Whether a hero shows its red dot; set it before `Init`.
+    std::function<bool(const Row<CharacterData>&)> onRefreshNoti;
+    std::vector<Ref<CharToggleInfo>> infos;
+    StateManager<Upgrade::CharacterType> toggleMgr;
 
 private:
-void BindToggles(Upgrade::CharacterType selected);
+    void BindToggles(Upgrade::CharacterType selected);
 };
-
 
 }  // namespace asteron

@@ -72,7 +72,8 @@ int Utility::CompareByCharacterTID(const Row<CharacterData>& left, const Row<Cha
 std::vector<Row<CharacterData>> Utility::SortedBaseHeroes() {
     using Hero = const Row<CharacterData>&;
     ListSort<Row<CharacterData>> order;
-    for (int (*step)(Hero, Hero) : {CompareByRizuru, CompareByTeamSettingOrder, CompareByUnLock, CompareByCharacterTID}) {
+    for (int (*step)(Hero, Hero) :
+         {CompareByRizuru, CompareByTeamSettingOrder, CompareByUnLock, CompareByCharacterTID}) {
         order.Add(step);
     }
     auto heroes = RowsWhere<CharacterData>([](const CharacterData& hero) { return hero.grade == 1; });

@@ -43,7 +43,7 @@ void BackKeyManager::SceneChangeAsync(std::string sceneName, Action onAction, fl
 }
 
 void BackKeyManager::Awake() {
- Listen(Scenes::loaded, [this](const std::string& name) { scene = name; });
+    Listen(Scenes::loaded, [this](const std::string& name) { scene = name; });
 }
 
 void BackKeyManager::Update() {

@@ -20,152 +20,163 @@ constexpr float kBurstSeconds = 0.5f;
 constexpr float kBurstScale = 2;
 
 bool IsMultipliedByAdverts(const S::DropStruct& reward) {
-using enum E::ItemType;
-const E::ItemType type = reward.reward_type;
-if (type == currency) { return reward.reward_value == "gold" || reward.reward_value == "dia"; }
-return type == chip || type == stone || type == pet_marble || type == pet_piece;
+    using enum E::ItemType;
+    const E::ItemType type = reward.reward_type;
+    if (type == currency) {
+        return reward.reward_value == "gold" || reward.reward_value == "dia";
+    }
+    return type == chip || type == stone || type == pet_marble || type == pet_piece;
 }
 
 void Burst(const Ref<Node>& sparks) {
-sparks->SetActive(true);
-Tween::Scale(sparks, kBurstScale, kBurstSeconds);
-Tween::Fade(sparks->GetComponent<CanvasGroup>(), 0, kBurstSeconds).SetEase(Ease::InQuad);
+    sparks->SetActive(true);
+    Tween::Scale(sparks, kBurstScale, kBurstSeconds);
+    Tween::Fade(sparks->GetComponent<CanvasGroup>(), 0, kBurstSeconds).SetEase(Ease::InQuad);
 }
 
 }  // namespace
 
 DESCRIBE(PopupRewardInfo) {
-FIELDS(titleText, normalRewardParentObj, rewardIconImage, rewardCountText, tweenParticle, randomBoxImage, chipParentObj, chipIconObj, chipCharacterIconImage, characterNameText, chipCountText);
-OPTIONAL_FIELDS(rewardIconRootObj, descText);
+    FIELDS(titleText, normalRewardParentObj, rewardIconImage, rewardCountText, tweenParticle, randomBoxImage,
+           chipParentObj, chipIconObj, chipCharacterIconImage, characterNameText, chipCountText);
+    OPTIONAL_FIELDS(rewardIconRootObj, descText);
 }
 
 PopupRewardInfo& PopupRewardInfo::SetRewardInfo(const S::DropStruct& drop) {
-reward = drop; totalAmountForAdditional = drop.reward_amount;
-return *this;
+    reward = drop;
+    totalAmountForAdditional = drop.reward_amount;
+    return *this;
 }
 
 PopupRewardInfo& PopupRewardInfo::SetAdditionalAmount(const BigInteger& amount) {
-totalAmountForAdditional += amount; ShowAmount(totalAmountForAdditional);
-return *this;
+    totalAmountForAdditional += amount;
+    ShowAmount(totalAmountForAdditional);
+    return *this;
 }
 
 PopupRewardInfo& PopupRewardInfo::SetMultiply(float multiplyValue) {
-if (IsMultipliedByAdverts(reward)) { ShowAmount(CommonUtil::Multiply(totalAmountForAdditional, multiplyValue)); }
-return *this;
+    if (IsMultipliedByAdverts(reward)) {
+        ShowAmount(CommonUtil::Multiply(totalAmountForAdditional, multiplyValue));
+    }
+    return *this;
 }
 
 PopupRewardInfo& PopupRewardInfo::SetTitleText(const std::string& value) {
-titleText->SetText(value);
-return *this;
+    titleText->SetText(value);
+    return *this;
 }
 
 PopupRewardInfo& PopupRewardInfo::SetTextDesc(const std::string& value) {
-descText->SetText(value);
-return *this;
+    descText->SetText(value);
+    return *this;
 }
 
 PopupRewardInfo& PopupRewardInfo::SetActiveDesc(bool isActive) {
-UIUtil::SetActive(descText, isActive);
-return *this;
+    UIUtil::SetActive(descText, isActive);
+    return *this;
 }
 
 PopupRewardInfo& PopupRewardInfo::SetActiveRewardIconRoot(bool isActive) {
-UIUtil::SetActive(rewardIconRootObj, isActive);
-return *this;
+    UIUtil::SetActive(rewardIconRootObj, isActive);
+    return *this;
 }
 
 PopupRewardInfo& PopupRewardInfo::SetActiveNormalRewardParent(bool isActive) {
-normalRewardParentObj->SetActive(isActive);
-return *this;
+    normalRewardParentObj->SetActive(isActive);
+    return *this;
 }
 
 PopupRewardInfo& PopupRewardInfo::SetActiveChipRewardParent(bool isActive) {
-chipParentObj->SetActive(isActive);
-return *this;
+    chipParentObj->SetActive(isActive);
+    return *this;
 }
 
 PopupRewardInfo& PopupRewardInfo::SetRewardIconImage(Sprite sprite) {
-rewardIconImage->SetSprite(sprite); rewardIconImage->SetNativeSize(); ResizeIcon(rewardIconImage->node->Size());
-return *this;
+    rewardIconImage->SetSprite(sprite);
+    rewardIconImage->SetNativeSize();
+    ResizeIcon(rewardIconImage->node->Size());
+    return *this;
 }
 
 PopupRewardInfo& PopupRewardInfo::SetRewardIconImageByOriginSize(Sprite sprite) {
-rewardIconImage->SetSprite(sprite);
-return *this;
+    rewardIconImage->SetSprite(sprite);
+    return *this;
 }
 
 PopupRewardInfo& PopupRewardInfo::SetSizeScaleRewardIcon(float scale) {
-ResizeIcon(rewardIconImage->node->Size() * scale);
-return *this;
+    ResizeIcon(rewardIconImage->node->Size() * scale);
+    return *this;
 }
 
 PopupRewardInfo& PopupRewardInfo::SetRewardCountText(const std::string& value) {
-rewardCountText->SetText(value);
-return *this;
+    rewardCountText->SetText(value);
+    return *this;
 }
 
 PopupRewardInfo& PopupRewardInfo::SetActiveChipIcon(bool isActive) {
-chipIconObj->SetActive(isActive);
-return *this;
+    chipIconObj->SetActive(isActive);
+    return *this;
 }
 
 PopupRewardInfo& PopupRewardInfo::SetActiveChipCount(bool isActive) {
-chipCountText->SetActive(isActive);
-return *this;
+    chipCountText->SetActive(isActive);
+    return *this;
 }
 
 PopupRewardInfo& PopupRewardInfo::SetChipCharacterIconImage(Sprite sprite) {
-chipCharacterIconImage->SetSprite(sprite);
-return *this;
+    chipCharacterIconImage->SetSprite(sprite);
+    return *this;
 }
 
 PopupRewardInfo& PopupRewardInfo::SetCharacterNameText(const std::string& value) {
-characterNameText->SetText(value);
-return *this;
+    characterNameText->SetText(value);
+    return *this;
 }
 
 PopupRewardInfo& PopupRewardInfo::SetChipCountText(const std::string& value) {
-chipCountText->SetText(value);
-return *this;
+    chipCountText->SetText(value);
+    return *this;
 }
 
 PopupRewardInfo& PopupRewardInfo::SetActiveRandomBox(bool isActive) {
-randomBoxImage->SetActive(isActive);
-return *this;
+    randomBoxImage->SetActive(isActive);
+    return *this;
 }
 
 PopupRewardInfo& PopupRewardInfo::SetImageRandomBox(Sprite sprite) {
-randomBoxImage->SetSprite(sprite);
-return *this;
+    randomBoxImage->SetSprite(sprite);
+    return *this;
 }
 
 PopupRewardInfo& PopupRewardInfo::SetColorTweenParticle(Color color) {
-for (const Ref<Image>& spark : tweenParticle->GetComponentsInChildren<Image>()) { spark->SetColor(color); }
-return *this;
+    for (const Ref<Image>& spark : tweenParticle->GetComponentsInChildren<Image>()) {
+        spark->SetColor(color);
+    }
+    return *this;
 }
 
 PopupRewardInfo& PopupRewardInfo::SetTweenParticle(float priority) {
-StartRoutine(CoTweenParticle(priority));
-return *this;
+    StartRoutine(CoTweenParticle(priority));
+    return *this;
 }
 
 void PopupRewardInfo::ShowAmount(const BigInteger& amount) {
-const bool isCurrency = reward.reward_type == E::ItemType::currency;
-const Ref<Text>& count = reward.reward_type == E::ItemType::chip ? chipCountText : rewardCountText;
-count->SetText("x" + (isCurrency ? CurrencyText(reward.reward_value, amount) : ToString(amount, "N0")));
+    const bool isCurrency = reward.reward_type == E::ItemType::currency;
+    const Ref<Text>& count = reward.reward_type == E::ItemType::chip ? chipCountText : rewardCountText;
+    count->SetText("x" + (isCurrency ? CurrencyText(reward.reward_value, amount) : ToString(amount, "N0")));
 }
 
 void PopupRewardInfo::ResizeIcon(Vector2 size) {
-rewardIconImage->node->SetSize(size);
-rewardIconImage->node->SetScale(kIconRoom / std::max({size.x, size.y, kIconRoom}));
+    rewardIconImage->node->SetSize(size);
+    rewardIconImage->node->SetScale(kIconRoom / std::max({size.x, size.y, kIconRoom}));
 }
 
 Routine PopupRewardInfo::CoTweenParticle(float priority) {
-co_await Seconds(priority * kRevealStepSeconds);
-Burst(tweenParticle);
-SoundManager::PlaySFX(SFXType::equip_gatcha_A_special, /*useSub=*/true);
-co_await Seconds(kBoxOpeningSeconds);
-SetActiveRandomBox(false).SetActiveRewardIconRoot(true);
+    co_await Seconds(priority * kRevealStepSeconds);
+    Burst(tweenParticle);
+    SoundManager::PlaySFX(SFXType::equip_gatcha_A_special, /*useSub=*/true);
+    co_await Seconds(kBoxOpeningSeconds);
+    SetActiveRandomBox(false).SetActiveRewardIconRoot(true);
 }
 
 }  // namespace asteron

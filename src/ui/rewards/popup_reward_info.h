@@ -12,7 +12,6 @@ namespace asteron {
 class Image;
 class Text;
 
-
 /// One reward on a screen: an icon and an amount, or a hero and a count of chips. It may start as a closed box.
 class PopupRewardInfo : public Component {
     COMPONENT(PopupRewardInfo, Component);
@@ -50,30 +49,29 @@ public:
     /// Opens the box when its turn comes: the rows at places 0, 1, 2 open one after another.
     PopupRewardInfo& SetTweenParticle(float priority);
 
-Ref<Node> rewardIconRootObj;
-Ref<Text> titleText;
-Ref<Node> normalRewardParentObj;
-Ref<Image> rewardIconImage;
-Ref<Text> rewardCountText;
-/// The burst of an opening box.
-Ref<Node> tweenParticle;
-Ref<Image> randomBoxImage;
-Ref<Node> chipParentObj;
-Ref<Node> chipIconObj;
-Ref<Image> chipCharacterIconImage;
-Ref<Text> characterNameText;
-Ref<Text> chipCountText;
-Ref<Text> descText;
+    Ref<Node> rewardIconRootObj;
+    Ref<Text> titleText;
+    Ref<Node> normalRewardParentObj;
+    Ref<Image> rewardIconImage;
+    Ref<Text> rewardCountText;
+    /// The burst of an opening box.
+    Ref<Node> tweenParticle;
+    Ref<Image> randomBoxImage;
+    Ref<Node> chipParentObj;
+    Ref<Node> chipIconObj;
+    Ref<Image> chipCharacterIconImage;
+    Ref<Text> characterNameText;
+    Ref<Text> chipCountText;
+    Ref<Text> descText;
 
-S::DropStruct reward;
-/// The amount of `reward` and of all that were merged into it.
-BigInteger totalAmountForAdditional;
+    S::DropStruct reward;
+    /// The amount of `reward` and of all that were merged into it.
+    BigInteger totalAmountForAdditional;
 
 private:
-void ShowAmount(const BigInteger& amount);
-void ResizeIcon(Vector2 size);
-Routine CoTweenParticle(float priority);
+    void ShowAmount(const BigInteger& amount);
+    void ResizeIcon(Vector2 size);
+    Routine CoTweenParticle(float priority);
 };
-
 
 }  // namespace asteron

@@ -15,30 +15,32 @@ constexpr float kMissTouchSeconds = 1;
 }  // namespace
 
 DESCRIBE(RewardPopup) {
-FIELDS(titleText, goldCurrencyView, diaCurrencyView, autoCloseTimerText, popupRewardInfoPrefab, popupRewardInfoParentTr, globalButtonViewPrefab, globalButtonViewParentTr, missTouchBlockObj, closeButtonObj, confirmButtonObj);
+    FIELDS(titleText, goldCurrencyView, diaCurrencyView, autoCloseTimerText, popupRewardInfoPrefab,
+           popupRewardInfoParentTr, globalButtonViewPrefab, globalButtonViewParentTr, missTouchBlockObj, closeButtonObj,
+           confirmButtonObj);
 }
 
 RewardPopup& RewardPopup::SetAutoCloseTimer(int time) {
-StartTimer(ToText("desc_close_auto_soon"), time);
-return *this;
+    StartTimer(ToText("desc_close_auto_soon"), time);
+    return *this;
 }
 
 void RewardPopup::OnWealthRefresh() {
-goldCurrencyView->SetTextCurrency(CurrencyText("gold", PlayerInfo()->gold));
-diaCurrencyView->SetTextCurrency(CurrencyText("dia", PlayerInfo()->dia));
+    goldCurrencyView->SetTextCurrency(CurrencyText("gold", PlayerInfo()->gold));
+    diaCurrencyView->SetTextCurrency(CurrencyText("dia", PlayerInfo()->dia));
 }
 
 void RewardPopup::Start() {
-BuildRows(RewardRows::Form::Centred);
-StartRoutine(CoBlockMissTouch());
-OnWealthRefresh();
-Listen(Ui::Events().wealthChanged, &RewardPopup::OnWealthRefresh);
+    BuildRows(RewardRows::Form::Centred);
+    StartRoutine(CoBlockMissTouch());
+    OnWealthRefresh();
+    Listen(Ui::Events().wealthChanged, &RewardPopup::OnWealthRefresh);
 }
 
 Routine RewardPopup::CoBlockMissTouch() {
-missTouchBlockObj->SetActive(true);
-co_await Seconds(kMissTouchSeconds);
-missTouchBlockObj->SetActive(false);
+    missTouchBlockObj->SetActive(true);
+    co_await Seconds(kMissTouchSeconds);
+    missTouchBlockObj->SetActive(false);
 }
 
 }  // namespace asteron

@@ -7,7 +7,6 @@ namespace asteron {
 
 class CurrencyView;
 
-
 /// The centred form of the reward panel, with the gold and the dia on top. It ignores taps for its first second.
 class RewardPopup : public BasePopup, public RewardPanel<RewardPopup> {
     COMPONENT(RewardPopup, BasePopup);
@@ -16,16 +15,15 @@ public:
     /// Counts scaled seconds down to the time-out action, which decides whether the popup closes.
     RewardPopup& SetAutoCloseTimer(int time);
 
-void OnWealthRefresh();
+    void OnWealthRefresh();
 
-Ref<CurrencyView> goldCurrencyView;
-Ref<CurrencyView> diaCurrencyView;
-Ref<Node> missTouchBlockObj;
+    Ref<CurrencyView> goldCurrencyView;
+    Ref<CurrencyView> diaCurrencyView;
+    Ref<Node> missTouchBlockObj;
 
 private:
-void Start() override;
-Routine CoBlockMissTouch();
+    void Start() override;
+    Routine CoBlockMissTouch();
 };
-
 
 }  // namespace asteron

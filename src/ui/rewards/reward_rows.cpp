@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/strings.h"
+#include "core/rules/display_sprites.h"
 #include "core/rules/hero_family.h"
 #include "core/schema/rows/cards.h"
 #include "core/schema/rows/collect_event.h"
@@ -11,7 +12,6 @@
 #include "core/schema/rows/heroes.h"
 #include "core/store/net_data_util.h"
 #include "ui/atlas_container.h"
-#include "core/rules/display_sprites.h"
 #include "ui/item_icons.h"
 #include "ui/rewards/popup_reward_info.h"
 #include "ui/ui_hooks.h"
@@ -56,7 +56,9 @@ Look CardLook(const std::string& id) {
     const Row<IItemKey> item = NetDataUtil::GetItemData(ItemType::card, id);
     Look look{ItemName(ItemType::card, id), item ? Ui::Sources().buffCardSprite(item->Icon()) : Sprite(), kCardScale};
     if (const auto card = FindRow<CharacterCardData>(id)) {
-        const auto isOwner = [&](const auto& hero) { return IsOfFamily(hero.anim_controller_name, card->controller_name); };
+        const auto isOwner = [&](const auto& hero) {
+            return IsOfFamily(hero.anim_controller_name, card->controller_name);
+        };
         if (const auto hero = FindRowIf<CharacterData>(isOwner)) {
             look.title = Format("{0}\n{1} 버프카드", ToText(hero->name_text_id), card->grade);
         }
@@ -77,32 +79,33 @@ std::optional<Look> LookOf(ItemType type, const std::string& key, Form form) {
         return Look{ItemName(type, key), ItemIcon(type, key, atlas), scale};
     };
     switch (type) {
-    case ItemType::currency: {
-        const bool isToken = form == Form::Side && (key == "dice" || key == "guild_point");
-        return Look{TitleOf(key), CurrencyIcon(key), isToken ? kTokenScale : 1};
-    }
-    case ItemType::stone:
-        return Look{TitleOf("stone"), ItemIcon(type, key, AtlasType::UI), kStoneScale};
-    case ItemType::equip:
-        return fromItemRow(AtlasType::EquipUI);
-    case ItemType::character_equip:
-        return HeroEquipLook(key);
-    case ItemType::relic:
-        return fromItemRow(AtlasType::RelicUI);
-    case ItemType::gacha_coupon:
-        return fromItemRow(form == Form::Side ? AtlasType::ShopUI : AtlasType::UI);
-    case ItemType::card:
-        return CardLook(key);
-    case ItemType::costume:
-        return Look{ToText("costume_name_" + ToLower(key)), AtlasContainer::GetSprite(AtlasType::UI, "icon_mail_costume")};
-    case ItemType::collect_event:
-        return EventCoinLook(key);
-    case ItemType::pet_marble:
-        return fromItemRow(AtlasType::PetUI, kStoneScale);
-    case ItemType::pet_piece:
-        return fromItemRow(AtlasType::PetUI);
-    default:
-        return std::nullopt;
+        case ItemType::currency: {
+            const bool isToken = form == Form::Side && (key == "dice" || key == "guild_point");
+            return Look{TitleOf(key), CurrencyIcon(key), isToken ? kTokenScale : 1};
+        }
+        case ItemType::stone:
+            return Look{TitleOf("stone"), ItemIcon(type, key, AtlasType::UI), kStoneScale};
+        case ItemType::equip:
+            return fromItemRow(AtlasType::EquipUI);
+        case ItemType::character_equip:
+            return HeroEquipLook(key);
+        case ItemType::relic:
+            return fromItemRow(AtlasType::RelicUI);
+        case ItemType::gacha_coupon:
+            return fromItemRow(form == Form::Side ? AtlasType::ShopUI : AtlasType::UI);
+        case ItemType::card:
+            return CardLook(key);
+        case ItemType::costume:
+            return Look{ToText("costume_name_" + ToLower(key)),
+                        AtlasContainer::GetSprite(AtlasType::UI, "icon_mail_costume")};
+        case ItemType::collect_event:
+            return EventCoinLook(key);
+        case ItemType::pet_marble:
+            return fromItemRow(AtlasType::PetUI, kStoneScale);
+        case ItemType::pet_piece:
+            return fromItemRow(AtlasType::PetUI);
+        default:
+            return std::nullopt;
     }
 }
 

@@ -23,7 +23,8 @@ public:
     /// hero, or the reward is of no kind that the form knows and the row has stayed as its layout made it.
     static bool Fill(PopupRewardInfo& row, const S::DropStruct& reward, Form form = Form::Side);
 
-    void Build(const std::vector<S::DropStruct>& rewards, Form form, const std::function<Ref<PopupRewardInfo>()>& addRow);
+    void Build(const std::vector<S::DropStruct>& rewards, Form form,
+               const std::function<Ref<PopupRewardInfo>()>& addRow);
     void Multiply(float factor);
 
 private:

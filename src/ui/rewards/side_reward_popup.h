@@ -8,9 +8,8 @@ namespace asteron {
 class Button;
 class ScrollView;
 
-
-/// The panel that shows a grant. It builds its rows at its first frame, after the setters. `ShowRewards` below opens the
-/// usual one.
+/// The panel that shows a grant. It builds its rows at its first frame, after the setters. `ShowRewards` below opens
+/// the usual one.
 class SideRewardPopup : public SideBasePopup, public RewardPanel<SideRewardPopup> {
     COMPONENT(SideRewardPopup, SideBasePopup);
 
@@ -26,17 +25,17 @@ public:
     /// Runs once, after the slide-out of `Close`.
     SideRewardPopup& SetOnClose(Action action);
 
-/// Slides out.
-void Close() override;
+    /// Slides out.
+    void Close() override;
 
-Ref<Button> shadowCloseButton;
-Ref<Text> descText;
-Ref<ScrollView> scrollRect;
+    Ref<Button> shadowCloseButton;
+    Ref<Text> descText;
+    Ref<ScrollView> scrollRect;
 
 private:
-void Start() override;
+    void Start() override;
 
-Action onClose;
+    Action onClose;
 };
 
 /// Opens the panel with the usual title and one button that closes it. The rewards are only shown, not applied.

@@ -50,7 +50,8 @@ void LoadClips(const std::string& kind, std::map<Type, AudioClip>& clips) {
 }
 
 Tween FadeMusic(float to, float seconds) {
-    return Tween::Value(bgmSource, bgmSource->Volume(), to, seconds, [](float volume) { bgmSource->SetVolume(volume); });
+    return Tween::Value(bgmSource, bgmSource->Volume(), to, seconds,
+                        [](float volume) { bgmSource->SetVolume(volume); });
 }
 
 void StartMusic(AudioClip clip, float fade) {

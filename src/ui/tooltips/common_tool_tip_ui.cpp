@@ -9,32 +9,33 @@
 namespace asteron {
 
 DESCRIBE(CommonToolTipUI) {
-FIELDS(itemNameText, itemDescText);
+    FIELDS(itemNameText, itemDescText);
 }
 
 Ref<CommonToolTipUI> CommonToolTipUI::Open(const Ref<Node>& spawnTr) {
-return ToolTipManager::Active<CommonToolTipUI>(spawnTr, Prefab::Load("Widgets/ToolTipText"));
+    return ToolTipManager::Active<CommonToolTipUI>(spawnTr, Prefab::Load("Widgets/ToolTipText"));
 }
 
 void CommonToolTipUI::Apply(const S::DropStruct& dropStruct) {
-if (dropStruct.reward_type != E::ItemType::character_equip) {
-ShowName(ItemName(dropStruct.reward_type, dropStruct.reward_value));
-return;
-}
-const auto equip = FindRowIf<CharacterEquipData>([&](const CharacterEquipData& row) { return row.key == dropStruct.reward_value; });
-ShowName(equip ? ToText(equip->name_text_id) : std::string());
+    if (dropStruct.reward_type != E::ItemType::character_equip) {
+        ShowName(ItemName(dropStruct.reward_type, dropStruct.reward_value));
+        return;
+    }
+    const auto equip = FindRowIf<CharacterEquipData>(
+        [&](const CharacterEquipData& row) { return row.key == dropStruct.reward_value; });
+    ShowName(equip ? ToText(equip->name_text_id) : std::string());
 }
 
 void CommonToolTipUI::Apply(const std::string& text, bool bUseTextID, int fontSize, TextAnchor textAnchor) {
-ShowName(bUseTextID ? ToText(text, /*isMulLine=*/true) : text);
-UIUtil::SetTextAlignment(itemNameText, textAnchor);
-itemNameText->SetFontSize(fontSize);
+    ShowName(bUseTextID ? ToText(text, /*isMulLine=*/true) : text);
+    UIUtil::SetTextAlignment(itemNameText, textAnchor);
+    itemNameText->SetFontSize(fontSize);
 }
 
 void CommonToolTipUI::ShowName(const std::string& name) {
-itemNameText->SetText(name);
-itemNameText->SetActive(true);
-itemDescText->SetActive(false);
+    itemNameText->SetText(name);
+    itemNameText->SetActive(true);
+    itemDescText->SetActive(false);
 }
 
 }  // namespace asteron

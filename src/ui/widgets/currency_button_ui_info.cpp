@@ -12,87 +12,90 @@ constexpr Color kCompactRed = Color::Hex(0xe41c00);
 }  // namespace
 
 DESCRIBE(CurrencyButtonUIInfo) {
-FIELDS(bgImage, titleText, currencyIconImage, currencyText, currencyBgObj, bottomIconObj, bottomIconImage);
-HANDLERS(OnItemClick);
+    FIELDS(bgImage, titleText, currencyIconImage, currencyText, currencyBgObj, bottomIconObj, bottomIconImage);
+    HANDLERS(OnItemClick);
 }
 
 CurrencyButtonUIInfo& CurrencyButtonUIInfo::SetColorBg(BgColorType type) {
-PaintButton(*bgImage, type == BgColorType::Red ? kCompactRed : ColorOf(type));
-return *this;
+    PaintButton(*bgImage, type == BgColorType::Red ? kCompactRed : ColorOf(type));
+    return *this;
 }
 
 CurrencyButtonUIInfo& CurrencyButtonUIInfo::SetSpriteButtonBG(Sprite sprite) {
-PaintButton(*bgImage, sprite);
-return *this;
+    PaintButton(*bgImage, sprite);
+    return *this;
 }
 
 CurrencyButtonUIInfo& CurrencyButtonUIInfo::SetActiveBgObj(bool isActive) {
-bgImage->SetActive(isActive);
-return *this;
+    bgImage->SetActive(isActive);
+    return *this;
 }
 
 CurrencyButtonUIInfo& CurrencyButtonUIInfo::SetTextTitle(const std::string& value) {
-titleText->SetText(value);
-return *this;
+    titleText->SetText(value);
+    return *this;
 }
 
 CurrencyButtonUIInfo& CurrencyButtonUIInfo::SetFontSizeTitleText(int size) {
-titleText->SetFontSize(size);
-return *this;
+    titleText->SetFontSize(size);
+    return *this;
 }
 
 CurrencyButtonUIInfo& CurrencyButtonUIInfo::SetColorTitleText(Color color) {
-titleText->SetColor(color);
-return *this;
+    titleText->SetColor(color);
+    return *this;
 }
 
 CurrencyButtonUIInfo& CurrencyButtonUIInfo::SetPosTitleText(Vector2 pos) {
-titleText->node->SetAnchoredPosition(pos);
-return *this;
+    titleText->node->SetAnchoredPosition(pos);
+    return *this;
 }
 
 CurrencyButtonUIInfo& CurrencyButtonUIInfo::SetPrice(Sprite icon, const std::string& amount, bool isAffordable) {
-SetActiveCurrencyBgObj(true).SetSpriteCurrencyIcon(icon).SetTextCurrency(amount); currencyText->SetColor(isAffordable ? kWhite : kRed);
-return *this;
+    SetActiveCurrencyBgObj(true).SetSpriteCurrencyIcon(icon).SetTextCurrency(amount);
+    currencyText->SetColor(isAffordable ? kWhite : kRed);
+    return *this;
 }
 
 CurrencyButtonUIInfo& CurrencyButtonUIInfo::SetSpriteCurrencyIcon(Sprite sprite) {
-currencyIconImage->SetSprite(sprite);
-return *this;
+    currencyIconImage->SetSprite(sprite);
+    return *this;
 }
 
 CurrencyButtonUIInfo& CurrencyButtonUIInfo::SetTextCurrency(const std::string& value) {
-currencyText->SetText(value);
-return *this;
+    currencyText->SetText(value);
+    return *this;
 }
 
 CurrencyButtonUIInfo& CurrencyButtonUIInfo::SetColorCurrencyText(Color color) {
-currencyText->SetColor(color);
-return *this;
+    currencyText->SetColor(color);
+    return *this;
 }
 
 CurrencyButtonUIInfo& CurrencyButtonUIInfo::SetActiveCurrencyBgObj(bool isActive) {
-currencyBgObj->SetActive(isActive);
-return *this;
+    currencyBgObj->SetActive(isActive);
+    return *this;
 }
 
 CurrencyButtonUIInfo& CurrencyButtonUIInfo::SetActiveBottomObj(bool isActive) {
-bottomIconObj->SetActive(isActive);
-return *this;
+    bottomIconObj->SetActive(isActive);
+    return *this;
 }
 
 CurrencyButtonUIInfo& CurrencyButtonUIInfo::SetSpriteBottomIcon(Sprite sprite) {
-bottomIconImage->SetSprite(sprite);
-return *this;
+    bottomIconImage->SetSprite(sprite);
+    return *this;
 }
 
 CurrencyButtonUIInfo& CurrencyButtonUIInfo::SetOnClick(Action action) {
-onClick = std::move(action);
-return *this;
+    onClick = std::move(action);
+    return *this;
 }
 
 void CurrencyButtonUIInfo::OnItemClick() {
-if (const Action action = onClick) { action(); }
+    if (const Action action = onClick) {
+        action();
+    }
 }
 
 }  // namespace asteron

@@ -9,7 +9,6 @@ namespace asteron {
 
 class Text;
 
-
 /// The compact priced button of list rows. Its owner judges the price.
 class CurrencyButtonUIInfo : public Component {
     COMPONENT(CurrencyButtonUIInfo, Component);
@@ -36,19 +35,18 @@ public:
     CurrencyButtonUIInfo& SetSpriteBottomIcon(Sprite sprite);
     CurrencyButtonUIInfo& SetOnClick(Action action);
 
-using BgColorType = asteron::BgColorType;
+    using BgColorType = asteron::BgColorType;
 
-void OnItemClick();
+    void OnItemClick();
 
-Ref<Image> bgImage;
-Ref<Text> titleText;
-Ref<Image> currencyIconImage;
-Ref<Text> currencyText;
-Ref<Node> currencyBgObj;
-Ref<Node> bottomIconObj;
-Ref<Image> bottomIconImage;
-Action onClick;
+    Ref<Image> bgImage;
+    Ref<Text> titleText;
+    Ref<Image> currencyIconImage;
+    Ref<Text> currencyText;
+    Ref<Node> currencyBgObj;
+    Ref<Node> bottomIconObj;
+    Ref<Image> bottomIconImage;
+    Action onClick;
 };
-
 
 }  // namespace asteron

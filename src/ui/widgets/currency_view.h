@@ -10,7 +10,6 @@ namespace asteron {
 class Image;
 class Text;
 
-
 /// One cell of a wallet bar: an icon and an amount.
 class CurrencyView : public Component {
     COMPONENT(CurrencyView, Component);
@@ -25,13 +24,12 @@ public:
     CurrencyView& SetScaleIcon(float scale);
     CurrencyView& SetNativeSizeIcon();
 
-/// The key of the shown currency.
-std::string CurrencyName;
-Ref<Node> viewParentRectTr;
-Ref<Node> bgRectTr;
-Ref<Image> currencyIconImage;
-Ref<Text> currencyText;
+    /// The key of the shown currency.
+    std::string CurrencyName;
+    Ref<Node> viewParentRectTr;
+    Ref<Node> bgRectTr;
+    Ref<Image> currencyIconImage;
+    Ref<Text> currencyText;
 };
-
 
 }  // namespace asteron

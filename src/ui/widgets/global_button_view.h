@@ -12,7 +12,6 @@ class CanvasGroup;
 class Text;
 class UIButton;
 
-
 /// The large button of popups. It starts as a plain label on green; the price, the sub text and the icons are hidden.
 class GlobalButtonView : public Component {
     COMPONENT(GlobalButtonView, Component);
@@ -55,33 +54,32 @@ public:
     GlobalButtonView& SetPosBottomIcon(Vector2 pos);
     GlobalButtonView& SetOnClick(Action action);
 
-using BgColorType = asteron::BgColorType;
+    using BgColorType = asteron::BgColorType;
 
-float ButtonAlpha() const;
-/// Whether it has the active look. A dimmed button still takes taps, and its owner asks this before acting.
-bool IsLit() const { return ButtonAlpha() >= 1; }
+    float ButtonAlpha() const;
+    /// Whether it has the active look. A dimmed button still takes taps, and its owner asks this before acting.
+    bool IsLit() const { return ButtonAlpha() >= 1; }
 
-void OnButtonClick();
+    void OnButtonClick();
 
-Ref<CanvasGroup> buttonCanvasGroup;
-Ref<Image> bgImage;
-Ref<Text> titleText;
-/// An invisible copy of the label, which holds its place in the column so that the label itself can be moved.
-Ref<Text> titleAlphaText;
-Ref<Image> titleAdditionalIcon;
-Ref<Node> currencyParentObj;
-Ref<Image> currencyIconImage;
-Ref<Text> currencyText;
-Ref<Node> bottomIconObj;
-Ref<Image> bottomIconImage;
-Ref<Node> verticalLayoutGroup;
-Ref<Text> subDescText;
-Action onClick;
+    Ref<CanvasGroup> buttonCanvasGroup;
+    Ref<Image> bgImage;
+    Ref<Text> titleText;
+    /// An invisible copy of the label, which holds its place in the column so that the label itself can be moved.
+    Ref<Text> titleAlphaText;
+    Ref<Image> titleAdditionalIcon;
+    Ref<Node> currencyParentObj;
+    Ref<Image> currencyIconImage;
+    Ref<Text> currencyText;
+    Ref<Node> bottomIconObj;
+    Ref<Image> bottomIconImage;
+    Ref<Node> verticalLayoutGroup;
+    Ref<Text> subDescText;
+    Action onClick;
 
 private:
-void Awake() override;
-void Resize(Vector2 backgroundSize, float scale);
+    void Awake() override;
+    void Resize(Vector2 backgroundSize, float scale);
 };
-
 
 }  // namespace asteron

@@ -10,7 +10,6 @@ namespace asteron {
 class Image;
 class Text;
 
-
 /// An item cell. A layout may leave out any of its parts.
 class ItemIconUI : public Component {
     COMPONENT(ItemIconUI, Component);
@@ -25,11 +24,10 @@ public:
     virtual ItemIconUI& SetActiveItemDesc(bool isActive);
     virtual ItemIconUI& SetActiveItemCount(bool isActive);
 
-Ref<Image> sprite_ItemIcon;
-Ref<Text> label_ItemName;
-Ref<Text> label_ItemDesc;
-Ref<Text> label_ItemCount;
+    Ref<Image> sprite_ItemIcon;
+    Ref<Text> label_ItemName;
+    Ref<Text> label_ItemDesc;
+    Ref<Text> label_ItemCount;
 };
-
 
 }  // namespace asteron

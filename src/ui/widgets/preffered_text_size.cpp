@@ -6,9 +6,11 @@
 namespace asteron {
 
 DESCRIBE(PrefferedTextSize) {
-FIELDS(rectTr, text);
+    FIELDS(rectTr, text);
 }
 
-void PrefferedTextSize::Update() { rectTr->SetSize({text->PreferredWidth(), text->PreferredHeight(text->PreferredWidth())}); }
+void PrefferedTextSize::Update() {
+    rectTr->SetSize({text->PreferredWidth(), text->PreferredHeight(text->PreferredWidth())});
+}
 
 }  // namespace asteron

@@ -6,19 +6,16 @@ namespace asteron {
 
 class Text;
 
-
 /// Keeps a rectangle as large as a text would like to be.
 class PrefferedTextSize : public Component {
     COMPONENT(PrefferedTextSize, Component);
 
 public:
-
-Ref<Node> rectTr;
-Ref<Text> text;
+    Ref<Node> rectTr;
+    Ref<Text> text;
 
 private:
-void Update() override;
+    void Update() override;
 };
-
 
 }  // namespace asteron

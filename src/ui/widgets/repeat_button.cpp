@@ -10,23 +10,25 @@ constexpr std::string_view kRepeat = "CoRepeat";
 }  // namespace
 
 DESCRIBE(RepeatButton) {
-PROPERTIES(interval);
-SIGNALS(onRepeat);
+    PROPERTIES(interval);
+    SIGNALS(onRepeat);
 }
 
 void RepeatButton::Awake() {
-UIButton::Awake();
-onPress.Add([this] { RestartRoutine(kRepeat, CoRepeat()); });
-onRelease.Add([this] { Stop(); });
+    UIButton::Awake();
+    onPress.Add([this] { RestartRoutine(kRepeat, CoRepeat()); });
+    onRelease.Add([this] { Stop(); });
 }
 
-void RepeatButton::Stop() { StopRoutine(kRepeat); }
+void RepeatButton::Stop() {
+    StopRoutine(kRepeat);
+}
 
 Routine RepeatButton::CoRepeat() {
-for (int count = 1; IsInteractable(); ++count) {
-onRepeat();
-co_await Seconds(intervalAfter ? intervalAfter(count) : interval);
-}
+    for (int count = 1; IsInteractable(); ++count) {
+        onRepeat();
+        co_await Seconds(intervalAfter ? intervalAfter(count) : interval);
+    }
 }
 
 }  // namespace asteron

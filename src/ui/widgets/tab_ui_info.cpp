@@ -7,32 +7,42 @@
 namespace asteron {
 
 DESCRIBE(TabUIInfo) {
-OPTIONAL_FIELDS(label_Names, go_Selects, go_Noti);
-HANDLERS(OnTabClick);
+    OPTIONAL_FIELDS(label_Names, go_Selects, go_Noti);
+    HANDLERS(OnTabClick);
 }
 
 void TabUIInfo::OnTabClick() {
-SoundManager::PlaySFX(SFXType::ef_btn_01);
-if (const auto callback = onTabClick) { callback(tabCode); }
+    SoundManager::PlaySFX(SFXType::ef_btn_01);
+    if (const auto callback = onTabClick) {
+        callback(tabCode);
+    }
 }
 
 void TabUIInfo::OnSelect(bool isSelected) {
-isSelect = isSelected;
-for (const Ref<Node>& mark : go_Selects) { mark->SetActive(isSelect); }
+    isSelect = isSelected;
+    for (const Ref<Node>& mark : go_Selects) {
+        mark->SetActive(isSelect);
+    }
 }
 
-void TabUIInfo::OnNoti() { UIUtil::SetActive(go_Noti, onNoti && onNoti(tabCode)); }
+void TabUIInfo::OnNoti() {
+    UIUtil::SetActive(go_Noti, onNoti && onNoti(tabCode));
+}
 
 void TabUIInfo::Apply(int code, bool isSelected) {
-tabCode = code;
-OnNoti();
-OnSelect(isSelected);
+    tabCode = code;
+    OnNoti();
+    OnSelect(isSelected);
 }
 
-void TabUIInfo::Refresh() { Apply(tabCode, isSelect); }
+void TabUIInfo::Refresh() {
+    Apply(tabCode, isSelect);
+}
 
 void TabUIInfo::SetTextName(const std::string& text) {
-for (const Ref<Text>& label : label_Names) { label->SetText(text); }
+    for (const Ref<Text>& label : label_Names) {
+        label->SetText(text);
+    }
 }
 
 }  // namespace asteron

@@ -7,12 +7,14 @@
 namespace asteron {
 
 DESCRIBE(TextSetting) {
-OPTIONAL_FIELDS(text);
-PROPERTIES(id);
+    OPTIONAL_FIELDS(text);
+    PROPERTIES(id);
 }
 
 void TextSetting::OnEnable() {
-if (!id.empty()) { UIUtil::SetText(text ? text : GetComponent<Text>(), ToText(id, /*isMulLine=*/true)); }
+    if (!id.empty()) {
+        UIUtil::SetText(text ? text : GetComponent<Text>(), ToText(id, /*isMulLine=*/true));
+    }
 }
 
 }  // namespace asteron

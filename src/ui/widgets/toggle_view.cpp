@@ -6,16 +6,24 @@
 namespace asteron {
 
 DESCRIBE(ToggleView) {
-OPTIONAL_FIELDS(toggleInfoText, toggleInfoBg, toggleSelectObj);
-HANDLERS(OnToggleInfoClick);
+    OPTIONAL_FIELDS(toggleInfoText, toggleInfoBg, toggleSelectObj);
+    HANDLERS(OnToggleInfoClick);
 }
 
-void ToggleView::SetTextToggle(const std::string& value) { UIUtil::SetText(toggleInfoText, value); }
+void ToggleView::SetTextToggle(const std::string& value) {
+    UIUtil::SetText(toggleInfoText, value);
+}
 
-void ToggleView::SetActiveSelect(bool isActive) { UIUtil::SetActive(toggleSelectObj, isActive); }
+void ToggleView::SetActiveSelect(bool isActive) {
+    UIUtil::SetActive(toggleSelectObj, isActive);
+}
 
-void ToggleView::SetColorText(Color color) { UIUtil::SetColor(toggleInfoText, color); }
+void ToggleView::SetColorText(Color color) {
+    UIUtil::SetColor(toggleInfoText, color);
+}
 
-void ToggleView::SetColorBG(Color color) { UIUtil::SetColor(toggleInfoBg, color); }
+void ToggleView::SetColorBG(Color color) {
+    UIUtil::SetColor(toggleInfoBg, color);
+}
 
 }  // namespace asteron
