@@ -1,6 +1,10 @@
+#include "core/store/net_data_util.h"
+#include "core/tables/table_files.h"
 #include "engine/canvas/canvas.h"
+#include "engine/graphics/text.h"
 #include "engine/layout/prefab.h"
 #include "engine/scenes.h"
+#include "tests/showcase/showcase.h"
 #include "tools/play/player.h"
 #include "tools/play/step.h"
 
@@ -10,7 +14,16 @@ namespace {
 /// Above the game's own canvases.
 constexpr int kPreviewOrder = 10'000;
 
+/// A screen that is shown before any login still needs its texts.
+void EnsureTables() {
+    if (ClientStore().All<TextData>().empty()) {
+        LoadContentTables(ClientStore());
+        Text::SetIdResolver([](const std::string& id) { return ToText(id, /*isMulLine=*/true); });
+    }
+}
+
 void Show(Player& player, const Line& line) {
+    EnsureTables();
     static Ref<Node> preview;
     if (preview) {
         preview->DestroyImmediate();
@@ -27,6 +40,7 @@ void Show(Player& player, const Line& line) {
 }
 
 void LoadScene(Player& player, const Line& line) {
+    EnsureTables();
     Scenes::Load(line.At(0).text);
     player.RunFrame();  // the scene changes at the end of this frame
     player.RunFrame();
@@ -34,6 +48,11 @@ void LoadScene(Player& player, const Line& line) {
 
 const Step kShow("show LAYOUT", "puts any layout on a canvas of its own, in place of the last one", Show);
 const Step kScene("scene NAME", "loads the layout Scenes/NAME as the scene", LoadScene);
+
+const Step kShowcase("showcase", "opens the engine's test scene", [](Player& player, const Line&) {
+    OpenShowcase();
+    player.RunFrame();
+});
 
 }  // namespace
 }  // namespace asteron::play

@@ -1,0 +1,79 @@
+#include "engine/canvas/arrangement.h"
+
+#include "engine/graphics/text.h"
+#include "tests/engine/canvas/canvas_fixture.h"
+
+namespace asteron {
+namespace {
+
+using Arranging = CanvasTest;
+
+TEST_F(Arranging, GroupsPlaceTheirChildren) {
+    const struct {
+        const char* xml;
+        const char* a;
+        const char* b;
+    } cases[] = {
+        {R"(<Row name="frame" size="400 100" padding="10" gap="20"><Node name="a" size="40"/>
+            <Node size="99" active="false"/><Node name="b" grow="3" width="7"/><Node grow="1"/></Row>)",
+         "10 30 40 40", "70 10 225 80"},
+        {R"(<Column name="frame" size="100 300" align="bottom-right"><Node name="a" size="40"/>
+            <Node name="b" size="20" anchor="left"/></Column>)",
+         "60 240 40 40", "0 280 20 20"},
+        {R"(<Row name="frame" size="300 40" spread="true" stretch="true"><Node name="a" size="20"/>
+            <Node name="b" size="20"/></Row>)",
+         "0 0 20 40", "280 0 20 40"},
+        {R"(<Row name="frame" padding="5"><Node name="a" anchor="fill"/><Node size="50 30"/>
+            <Node name="b" anchor="top-right" size="8"/></Row>)",
+         "0 0 60 40", "52 0 8 8"},
+        {R"(<Column name="frame" width="200"><Node name="a"><Column anchor="fill" margin="10" gap="5">
+            <Node height="30"/><Node name="b" height="30"/></Column></Node></Column>)",
+         "0 0 200 85", "10 45 180 30"},
+        {R"(<Grid name="frame" width="350" gap="10"><Node size="100" repeat="3"/><Node name="a" size="100"/>
+            <Node name="b" anchor="fill"/></Grid>)",
+         "15 110 100 100", "0 0 350 210"},
+        {R"(<Grid name="frame" width="200" columns="2" align="center"><Node height="50"/><Node name="a"/>
+            <Node name="b"/></Grid>)",
+         "100 0 100 50", "50 50 100 50"},
+        {R"(<Grid name="frame" rows="2" cellSize="30"><Node/><Node name="a"/><Node name="b"/></Grid>)", "0 30 30 30",
+         "30 0 30 30"},
+    };
+    for (const auto& [xml, a, b] : cases) {
+        Build(xml);
+        EXPECT_EQ(Box("a"), a) << xml;
+        EXPECT_EQ(Box("b"), b) << xml;
+    }
+}
+
+TEST_F(Arranging, ALongTextGivesWayWrapsAndShrinksBack) {
+    Build(R"(<Row name="frame" width="300"><Text name="text" text="짧다"/><Node name="icon" size="20"/></Row>)");
+    const std::string before = Box("frame") + Box("icon");
+    const float lineHeight = canvas->Find("frame")->Size().y;
+
+    Get<Text>("text")->SetText("한 줄에 다 들어가지 않는 아주 긴 문장입니다");
+    Arrangement::Rebuild(canvas);
+    EXPECT_NEAR(canvas->Find("text")->Size().x, 280, 0.01);
+    EXPECT_GT(canvas->Find("frame")->Size().y, lineHeight * 1.5f);
+
+    Get<Text>("text")->SetText("짧다");
+    RunFrames();
+    EXPECT_EQ(Box("frame") + Box("icon"), before);
+}
+
+TEST_F(Arranging, FollowsAResizedAncestorAndRestsOtherwise) {
+    Build(R"(<Node name="frame" size="200 50"><Node anchor="fill"><Row anchor="fill">
+               <Node grow="1"/><Node name="a" width="50"/></Row></Node></Node>)");
+    canvas->Find("frame")->SetSize({400, 50});
+    RunFrames();
+    EXPECT_EQ(Box("a"), "350 0 50 50");
+    EXPECT_FALSE(Node::Root().IsLayoutDirty());
+}
+
+TEST_F(Arranging, RebuildMeasuresAHiddenScreen) {
+    Build(R"(<Node active="false"><Row name="row" gap="10"><Node size="30" repeat="3"/></Row></Node>)");
+    Arrangement::Rebuild(canvas->Find("row"));
+    EXPECT_EQ(canvas->Find("row")->Size().x, 110);
+}
+
+}  // namespace
+}  // namespace asteron
