@@ -193,7 +193,7 @@ void InputField::LateUpdate() {
     if (isLit) {
         const Rect line = inputText->CaretAt(caret + composition.size());
         caretNode->SetSize({kCaretWidth, line.Size().y});
-        caretNode->SetLocalPosition(line.Center());
+        caretNode->SetLocalPosition(line.Center() + Vector2{kCaretWidth, 0});  // touching, it would turn 사 into 새
     }
 }
 

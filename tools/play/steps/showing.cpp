@@ -1,3 +1,4 @@
+#include "core/schema/rows/general.h"
 #include "core/store/net_data_util.h"
 #include "core/tables/table_files.h"
 #include "engine/canvas/canvas.h"
@@ -16,7 +17,7 @@ constexpr int kPreviewOrder = 10'000;
 
 /// A screen that is shown before any login still needs its texts.
 void EnsureTables() {
-    if (ClientStore().All<TextData>().empty()) {
+    if (ClientStore().Count<TextData>() == 0) {
         LoadContentTables(ClientStore());
         Text::SetIdResolver([](const std::string& id) { return ToText(id, /*isMulLine=*/true); });
     }
