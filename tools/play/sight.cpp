@@ -76,7 +76,8 @@ bool Sight::IsVisible(const Entry& entry) {
 std::string Sight::TextOf(const Node& node) {
     static const std::string literalLessThan = FromCodePoints({&kLiteralLessThan, 1});
     const Ref<Text> text = node.GetComponent<Text>();
-    return text && text->IsEnabled() ? Trim(Replace(Replace(text->VisibleText(), literalLessThan, "<"), "\n", " ")) : "";
+    return text && text->IsEnabled() ? Trim(Replace(Replace(text->VisibleText(), literalLessThan, "<"), "\n", " "))
+                                     : "";
 }
 
 std::vector<const Sight::Entry*> Sight::Find(const Word& target, bool mustBeVisible) const {

@@ -12,7 +12,8 @@ void NameCell(Node& cell, int index) {
 }
 
 TEST_F(Scrolling, OneIsTheTopAndZeroTheLeft) {
-    Build(R"(<ScrollView name="frame" size="200"><Column><Node name="r$i" height="100" repeat="10"/></Column></ScrollView>
+    Build(
+        R"(<ScrollView name="frame" size="200"><Column><Node name="r$i" height="100" repeat="10"/></Column></ScrollView>
              <ScrollView name="strip" size="200" direction="horizontal"><Row><Node width="600"/></Row></ScrollView>)");
     const Ref<ScrollView> view = Get<ScrollView>("frame");
     EXPECT_EQ(view->NormalizedPosition(), 1);
@@ -86,7 +87,8 @@ TEST_F(Scrolling, MeasuredCellsHaveTheirOwnLengthsAndAHiddenListFillsWhenShown) 
 }
 
 TEST_F(Scrolling, PagesSnapToTheMiddle) {
-    Build(R"(<PageScroller name="frame" size="600 100"><Row><Node name="p$i" width="200" repeat="3"/></Row></PageScroller>)");
+    Build(
+        R"(<PageScroller name="frame" size="600 100"><Row><Node name="p$i" width="200" repeat="3"/></Row></PageScroller>)");
     const Ref<PageScroller> pages = Get<PageScroller>("frame");
     std::vector<int> changes;
     pages->onPageChanged.Add([&](int page) { changes.push_back(page); });

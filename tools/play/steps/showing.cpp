@@ -2,12 +2,12 @@
 #include "core/store/net_data_util.h"
 #include "core/tables/table_files.h"
 #include "engine/canvas/canvas.h"
-#include "engine/graphics/text.h"
 #include "engine/layout/prefab.h"
 #include "engine/scenes.h"
 #include "tests/showcase/showcase.h"
 #include "tools/play/player.h"
 #include "tools/play/step.h"
+#include "ui/ui_hooks.h"
 
 namespace asteron::play {
 namespace {
@@ -15,16 +15,16 @@ namespace {
 /// Above the game's own canvases.
 constexpr int kPreviewOrder = 10'000;
 
-/// A screen that is shown before any login still needs its texts.
-void EnsureTables() {
+/// A screen that is shown before any login still needs its texts and the popup stack.
+void EnsureBasics() {
     if (ClientStore().Count<TextData>() == 0) {
         LoadContentTables(ClientStore());
-        Text::SetIdResolver([](const std::string& id) { return ToText(id, /*isMulLine=*/true); });
+        Ui::Init();
     }
 }
 
 void Show(Player& player, const Line& line) {
-    EnsureTables();
+    EnsureBasics();
     static Ref<Node> preview;
     if (preview) {
         preview->DestroyImmediate();
@@ -41,7 +41,7 @@ void Show(Player& player, const Line& line) {
 }
 
 void LoadScene(Player& player, const Line& line) {
-    EnsureTables();
+    EnsureBasics();
     Scenes::Load(line.At(0).text);
     player.RunFrame();  // the scene changes at the end of this frame
     player.RunFrame();
