@@ -1,7 +1,11 @@
 #include "ui/ui_hooks.h"
 
+#include "core/rules/rule_hooks.h"
 #include "core/store/rows.h"
 #include "engine/graphics/text.h"
+#include "net/net_connection.h"
+#include "net/sync/sync_hooks.h"
+#include "ui/dialogs/simple_noti.h"
 #include "ui/popups/back_key_manager.h"
 #include "ui/popups/popup_container.h"
 #include "ui/sound/sound_manager.h"
@@ -25,6 +29,10 @@ void Init() {
     BackKeyManager::Init();
     Timer::Init();
     SoundManager::InitSoundManager();
+
+    Rules::Events().toastWanted.Add(SimpleNoti::Show);
+    NetConnection::OnWarning.Add(SimpleNoti::Show);
+    SyncHooks::debugNoticed.Add(SimpleNoti::Show);
 }
 
 }  // namespace asteron::Ui

@@ -44,8 +44,9 @@ namespace Ui {
 UiEvents& Events();
 UiSources& Sources();
 
-/// Starts the services that live as long as the process: the popup stack, the back key, the clock and the sound. Call
-/// it once, before the first scene. A scene with popups ends its canvas with `<Node use="Widgets/Overlays"/>`.
+/// Starts the services that live as long as the process: the popup stack, the back key, the clock and the sound. It
+/// also turns the messages of the rules, the connection and the sync into toasts. Call it once, before the first scene.
+/// A scene with popups ends its canvas with `<Node use="Widgets/Overlays"/>`.
 void Init();
 
 }  // namespace Ui

@@ -1,4 +1,5 @@
 #include "engine/graphics/text.h"
+#include "net/net_connection.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/ui_scene.h"
 #include "ui/dialogs/alert_popup.h"
@@ -129,7 +130,8 @@ TEST_F(PopupStack, AnAlertCountsDownUnlessItIsClickedFirst) {
 }
 
 TEST_F(PopupStack, ANewToastStartsOver) {
-    SimpleNoti::Show("first");
+    NetConnection::OnWarning("first");
+    EXPECT_EQ(SimpleNoti::instance->simpleNotiText->GetText(), "first");
     RunSeconds(3);
     SimpleNoti::ShowText("desc_close_auto_soon", 3);
     RunSeconds(2);

@@ -69,9 +69,10 @@ void ScrollView::PrepareContent() {
     const Axis across = Across(along);
     const bool isVertical = along == kVertical;
     Vector2 size;
-    if (Arrangement::HasOwnSize(*scrollContent, along)) {
+    if (!Arrangement::IsStretched(*scrollContent, along)) {
         size.*along = scrollContent->SizeDelta().*along;
-    } else {
+    }
+    if (!Arrangement::HasOwnSize(*scrollContent, along)) {
         LayoutItem::Of(*scrollContent)->SetFit(isVertical ? Fit::height : Fit::width);
     }
     const Vector2 start = isVertical ? Vector2{0.5f, 1} : Vector2{0, 0.5f};
