@@ -42,6 +42,14 @@ TEST_F(PopupStack, OnlyClosingTheLastReleasesTheBoss) {
     EXPECT_THAT(bossReleases, ElementsAre(false, false, true));
 }
 
+TEST_F(PopupStack, ASecondCloseLeavesThePopupBelowOnTheStack) {
+    const auto lower = CreatePopup<InDevelopPopup>();
+    const auto upper = CreatePopup<SimpleTextPopup>();
+    upper->Close();
+    upper->Close();
+    EXPECT_EQ(GetActivatedPopup(), lower);
+}
+
 TEST_F(PopupStack, ClosingALowerPopupTakesTheTopEntry) {
     const auto lower = CreatePopup<InDevelopPopup>();
     const auto upper = CreatePopup<SimpleTextPopup>();

@@ -44,7 +44,11 @@ BasePopup& BasePopup::SetBlockCloseByBossSpawn() {
     return *this;
 }
 
+// The stack drops its top entry whoever asks, so a second close would take another popup's.
 void BasePopup::LeaveStack() {
+    if (std::exchange(hasLeftStack, true)) {
+        return;
+    }
     SoundManager::PlaySFX(SFXType::ef_btn_01);
     PopupContainer::Close();
 }

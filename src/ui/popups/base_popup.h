@@ -35,10 +35,13 @@ public:
 
 protected:
     /// Plays the closing sound and pops the stack.
-    static void LeaveStack();
+    void LeaveStack();
 
     /// Destroys the popup and tells the scene.
     void FinishClosing();
+
+private:
+    bool hasLeftStack = false;
 };
 
 }  // namespace asteron
