@@ -1,8 +1,15 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "core/schema/enums.h"
 #include "engine/component.h"
 
 namespace asteron {
+
+class BaseCharacterInfo;
+class PvPUnit;
 
 enum class BattleMode { None, Stage, Story, RushTower, GoldLand, DealRank, CollectEvent, PvP };
 
@@ -20,6 +27,15 @@ public:
     /// The stage, the gold land, the deal rank and the collect event, in which heroes attack by the same routine.
     static bool IsMainBattle();
 
+    /// The enemy that the heroes are fighting; none between enemies and outside a fight.
+    static Ref<BaseCharacterInfo> CurrentTarget() { return current ? current->TargetEnemy() : Ref<BaseCharacterInfo>(); }
+
+    /// Whether hits are ignored just now, because the stage is paused or the run has ended.
+    static bool IsHalted() { return current && (current->IsBattlePause() || current->IsGameOver()); }
+
+    /// The pet preset whose pet helps in this mode; `None` in the story, the collect event and PvP.
+    static E::PetPresetType CurrentPetPreset();
+
     virtual BattleMode Mode() const = 0;
 
     /// The run has ended, so nothing takes damage any more.
@@ -27,6 +43,42 @@ public:
 
     /// False while a story shows its panels.
     virtual bool IsFighting() const { return true; }
+
+    /// The stage pauses between fights. `ResumeBattle` ends the pause when a bought potion revives the team.
+    virtual bool IsBattlePause() const { return false; }
+    virtual void ResumeBattle() {}
+
+    /// The stage's automations; the other modes are played by hand.
+    virtual bool IsSkillAuto() const { return false; }
+    virtual bool IsFeverAuto() const { return false; }
+    virtual bool IsPotionAuto() const { return false; }
+
+    /// Redraws the wallet, where the scene shows one.
+    virtual void RefreshWealthUI() {}
+
+    /// The target of the scene's enemy manager.
+    virtual Ref<BaseCharacterInfo> TargetEnemy() const;
+
+    /// The team's health is gone in the gold land, the deal rank or the collect event: the mode ends its run.
+    virtual void OnTeamDefeated() {}
+
+    /// The story's episode.
+    virtual int StoryId() const { return 0; }
+
+    /// The collect event's factor on the rate at which skill gauges fill.
+    virtual float SkillChargeSpeed() const { return 1; }
+
+    /// The deal rank credits the next hit to the hero of this `CharacterData` id.
+    virtual void SetRecentAttacker(const std::string& /*characterId*/) {}
+
+    /// The `EnemyData` id of the deal rank's enemy.
+    virtual std::string DealRankEnemyId() const { return {}; }
+
+    /// One side of a PvP replay, by slot.
+    virtual std::vector<Ref<PvPUnit>> PvPUnits(E::PvPTeam /*team*/) const { return {}; }
+
+    /// The team's health is gone on the stage or in a story, where the heroes fight on weakened.
+    bool isEmptyHealth = false;
 
 protected:
     /// An override calls this first.

@@ -79,19 +79,6 @@ float SumRelics(Predicate counts) {
     return static_cast<float>(sum);
 }
 
-/// What the player's lab has rolled, slot by slot.
-std::vector<Row<AmpleLabProbData>> LabRolls() {
-    const auto lab = FindRow<PlayerAmpleInfoData>(PlayerInfo()->pid);
-    const int slots = lab ? static_cast<int>(ClientStore().Count<AmpleLabInfoData>()) : 0;
-    std::vector<Row<AmpleLabProbData>> rolls;
-    for (int slot = 0; slot < slots; ++slot) {
-        if (const std::string& rollId = lab->GetSlotProbID(slot); !rollId.empty()) {
-            rolls.push_back(GetRow<AmpleLabProbData>(rollId));
-        }
-    }
-    return rolls;
-}
-
 }  // namespace
 
 float GetEquipHoldBonus(E::StatType stat) {
@@ -164,6 +151,18 @@ float GetRelicStatBonus(const Row<RelicData>& relic, const Row<PlayerRelicData>&
     return Round4(GetGrowthValuePer(relic->status_val, relic->status_growth, owned->level, 1));
 }
 
+std::vector<Row<AmpleLabProbData>> GetAmpleLabRolls() {
+    const auto lab = FindRow<PlayerAmpleInfoData>(PlayerInfo()->pid);
+    const int slots = lab ? static_cast<int>(ClientStore().Count<AmpleLabInfoData>()) : 0;
+    std::vector<Row<AmpleLabProbData>> rolls;
+    for (int slot = 0; slot < slots; ++slot) {
+        if (const std::string& rollId = lab->GetSlotProbID(slot); !rollId.empty()) {
+            rolls.push_back(GetRow<AmpleLabProbData>(rollId));
+        }
+    }
+    return rolls;
+}
+
 float GetAmpleLabBonus(const HeroRow& hero, E::StatType stat) {
     if (stat != E::StatType::hp && stat != E::StatType::critical_damage) {
         return 0;
@@ -176,7 +175,7 @@ float GetAmpleLabBonus(const HeroRow& hero, E::StatType stat) {
                (asteron::Contains(type, "all") || asteron::Contains(type, attribute) || IsOfFamily(type, family));
     };
     float sum = 0;
-    for (const auto& roll : LabRolls()) {
+    for (const auto& roll : GetAmpleLabRolls()) {
         if (applies(roll->ample_stat_type)) {
             sum += roll->ample_stat_value;
         }

@@ -6,6 +6,7 @@
 
 namespace asteron {
 
+struct AmpleLabProbData;
 struct PlayerRelicData;
 struct RelicData;
 
@@ -37,6 +38,8 @@ float GetRelicStatBonus(const RelicModel& info) {
     return GetRelicStatBonus(info.relicData, info.playerRelicData);
 }
 
+/// The outcomes in the lab's filled slots, in slot order.
+std::vector<Row<AmpleLabProbData>> GetAmpleLabRolls();
 /// The lab's slots; they raise only hp and critical damage.
 float GetAmpleLabBonus(const HeroRow& hero, E::StatType stat);
 
