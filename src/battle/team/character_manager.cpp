@@ -5,6 +5,7 @@
 
 #include "base/strings.h"
 #include "battle/damage/damage_calculator.h"
+#include "battle/presentation/camera_manager.h"
 #include "battle/presentation/character_ui_info.h"
 #include "battle/units/colleague_info.h"
 #include "battle/units/player_info.h"
@@ -212,7 +213,9 @@ void CharacterManager::RefreshBattleCharacters(int newPresetNum) {
             ChangeShare(unit->maxHp);
         }
     }
-    // TODO(battle/presentation): CameraManager::instance->RefreshCameraPos(), when there is one
+    if (CameraManager::instance) {
+        CameraManager::instance->RefreshCameraPos();
+    }
     RefreshCharacterStatAll();
 }
 

@@ -210,7 +210,7 @@ void HeroUnit::FillFeverGauge() {
     // TODO(battle/fever): FeverManager::instance->PlusAttackCount(), when there is one
 }
 
-void HeroUnit::GetDamage(const BigInteger& damage, bool isCritical, bool isSuperCritical, Vector2 targetPos, E::Attribute,
+void HeroUnit::GetDamage(const BigInteger& damage, bool /*isCritical*/, bool /*isSuperCritical*/, Vector2 /*targetPos*/, E::Attribute,
                          E::Direction) {
     // TODO(battle/presentation): DamageFrameInfo::Pop()->SetDirection(Left).Show(damage, Player, targetPos, ..., None)
     HeroTeam::Current()->GetDamage(damage);

@@ -1,0 +1,168 @@
+#include "battle/presentation/camera_manager.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "base/prefs.h"
+#include "battle/mode_controller.h"
+#include "battle/team/character_manager.h"
+#include "core/rules/node_extensions.h"
+#include "core/schema/rows/account.h"
+#include "core/schema/rows/heroes.h"
+#include "core/store/rows.h"
+#include "engine/graphics/camera.h"
+#include "engine/layout/describe.h"
+#include "engine/tween/tween.h"
+
+namespace asteron {
+namespace {
+
+constexpr int kFullTeam = 5;
+constexpr float kFourHeroesX = 0.9f;
+constexpr float kFewHeroesX = 1.8f;
+
+constexpr float kWideAspect = 22.0f / 9;
+constexpr float kBackgroundScale = 2.7f;
+constexpr float kWideBackgroundScale = 3;
+
+constexpr float kShakeDistance = 0.1f;
+constexpr float kShakeOutSeconds = 0.03f;
+constexpr float kShakeBackSeconds = 0.1f;
+constexpr float kHardShakeSeconds = 0.3f;
+constexpr float kHardShakeStrength = 0.6f;
+constexpr int kHardShakeVibrato = 20;
+
+constexpr Vector2 kZoomOffset{1, 2};
+constexpr float kCameraDepth = -10;
+constexpr float kZoomedSize = 3;
+constexpr float kZoomSeconds = 0.2f;
+
+/// None in a scene whose team comes from no preset.
+std::optional<int> PresetOfMode() {
+    switch (ModeController::CurrentMode()) {
+        case BattleMode::Stage:
+            return PlayerInfo() ? PlayerInfo()->preset_num : 0;
+        case BattleMode::DealRank:
+            return 1;
+        case BattleMode::GoldLand:
+            return 2;
+        case BattleMode::CollectEvent:
+            return 3;
+        default:
+            return std::nullopt;
+    }
+}
+
+Tween TweenSize(const Ref<Camera>& camera, float size) {
+    return Tween::Value(camera, camera->orthographicSize, size, kZoomSeconds,
+                        [camera](float value) { camera->orthographicSize = value; });
+}
+
+}  // namespace
+
+DESCRIBE(CameraManager) {
+    FIELDS(mainCamera, bgTr);
+}
+
+void CameraManager::Init() {
+    isCameraShake = Prefs::GetString("cameraShakeOnOff", "on") == "on";
+}
+
+void CameraManager::Awake() {
+    instance = this;
+    defaultPos = mainCamera->node->Position();
+}
+
+void CameraManager::Start() {
+    RefreshCameraPos();
+    InitCameraPos();
+}
+
+float CameraManager::GetCameraPosX() {
+    const Ref<CharacterManager> team = CharacterManager::instance;
+    return team ? GetCameraPosX(static_cast<int>(team->characterInfoList.size())) : 0;
+}
+
+float CameraManager::GetCameraPosX(int charPresetCount) {
+    if (charPresetCount == kFullTeam) {
+        return 0;
+    }
+    return charPresetCount == kFullTeam - 1 ? kFourHeroesX : kFewHeroesX;
+}
+
+float CameraManager::GetBackgroundScale() {
+    const Vector2 size = Screen::Size();
+    const float aspect = std::max(size.x, size.y) / std::min(size.x, size.y);
+    return aspect < kWideAspect ? kBackgroundScale : kWideBackgroundScale;
+}
+
+void CameraManager::RefreshCameraPos() {
+    RestAt(GetCameraPosX());
+    bgTr->SetScale(GetBackgroundScale());
+}
+
+void CameraManager::InitCameraPos() {
+    const std::optional<int> num = PresetOfMode();
+    const Row<PlayerPresetData> preset =
+        FindRowIf<PlayerPresetData>([num](const PlayerPresetData& row) { return row.num == num; });
+    if (!preset || num == -1) {
+        return;
+    }
+    int heroCount = 0;
+    for (int slot = 1; slot <= kFullTeam; ++slot) {
+        heroCount += preset->Char(slot).empty() ? 0 : 1;
+    }
+    RestAt(GetCameraPosX(heroCount));
+}
+
+void CameraManager::RestAt(float x) {
+    defaultPos.x = x;
+    ExtensionContainer::SetX(mainCamera->node, x);
+    ExtensionContainer::SetX(bgTr, x);
+}
+
+// A strong shake that is cut short must leave neither its flag nor its last jolt behind.
+void CameraManager::StopMoving() {
+    Tween::KillAll(mainCamera->node);
+    if (std::exchange(isHardShaking, false)) {
+        mainCamera->node->SetPosition(defaultPos);
+    }
+}
+
+void CameraManager::Shake() {
+    if (isZooming || isHardShaking || !isCameraShake) {
+        return;
+    }
+    StopMoving();
+    const Ref<Node> camera = mainCamera->node;
+    const float restX = GetCameraPosX();
+    Tween::MoveX(camera, restX + kShakeDistance, kShakeOutSeconds).OnComplete([camera, restX] {
+        Tween::MoveX(camera, restX, kShakeBackSeconds);
+    });
+}
+
+void CameraManager::HardShake() {
+    if (isZooming || !isCameraShake) {
+        return;
+    }
+    StopMoving();
+    isHardShaking = true;
+    Tween::Shake(mainCamera->node, kHardShakeSeconds, kHardShakeStrength, kHardShakeVibrato).OnComplete([this] {
+        ExtensionContainer::SetX(mainCamera->node, GetCameraPosX());
+        isHardShaking = false;
+    });
+}
+
+void CameraManager::ZoomIn(Vector3 targetPos) {
+    isZooming = true;
+    StopMoving();
+    Tween::Move(mainCamera->node, {targetPos.Flat() + kZoomOffset, kCameraDepth}, kZoomSeconds).SetUnscaled();
+    TweenSize(mainCamera, kZoomedSize).SetUnscaled();
+}
+
+void CameraManager::ZoomOut() {
+    Tween::Move(mainCamera->node, defaultPos, kZoomSeconds);
+    TweenSize(mainCamera, Screen::kHalfHeight).OnComplete([this] { isZooming = false; });
+}
+
+}  // namespace asteron

@@ -1,0 +1,165 @@
+#include "battle/units/colleague_info.h"
+#include "engine/animation/animator.h"
+#include "skills/framework/base_skill.h"
+#include "tests/battle/fight_fixture.h"
+
+namespace asteron {
+namespace {
+
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
+class TeamTest : public FightTest {
+protected:
+    BigInteger SumOfShares() const {
+        BigInteger sum;
+        for (const auto& unit : team->characterInfoList) {
+            sum += unit->maxHp;
+        }
+        return sum;
+    }
+};
+
+TEST_F(TeamTest, EveryColleagueLandsAHitEachTerm) {
+    StartStage({"100"});
+    for (int family = 2; family <= 13; ++family) {
+        SetPreset(0, {"100", std::to_string(family * 100)});
+        team->RefreshBattleCharacters(0);
+        RunSeconds(1);
+        team->StopAttackAll();
+        RunSeconds(3);
+        dummy->hits.clear();
+
+        team->characterInfoList[1]->StartAttack();
+        RunSeconds(8);
+
+        EXPECT_THAT(dummy->hits.size(), Ge(4)) << "family " << family;
+    }
+}
+
+TEST_F(TeamTest, ASecondStartDoesNotDoubleTheAttacks) {
+    StartStage({"100", "500"});
+    RunSeconds(1);
+    team->StartAttack();
+    dummy->hits.clear();
+
+    RunSeconds(10);
+
+    EXPECT_THAT(dummy->hits.size(), AllOf(Ge(19 + 5), Le(20 + 7)));
+}
+
+TEST_F(TeamTest, TheAutomaticPotionIsDrunkAtTenWholePercent) {
+    StartStage({"100"});
+    team->characterTotalMaxHp = 1000;
+    account->potion_heal = 1;
+    mode->isPotionAuto = true;
+
+    team->SetCharacterTotalCurHp(110);
+    EXPECT_NEAR(team->hpBarRectTr->AnchoredPosition().x, 60 + 614 * 0.11, 0.01);
+
+    team->GetDamage(1);
+    EXPECT_EQ(team->CharacterTotalCurHp(), 1000);
+    EXPECT_EQ(account->potion_heal, 0);
+    EXPECT_FLOAT_EQ(team->hpBarRectTr->AnchoredPosition().x, 674);
+
+    team->GetDamage(1500);
+    EXPECT_TRUE(mode->isEmptyHealth);
+    EXPECT_TRUE(team->emptyHealthTextObj->IsActive());
+
+    team->Revive();
+    EXPECT_EQ(team->CharacterTotalCurHp(), 1000);
+    EXPECT_FALSE(mode->isEmptyHealth);
+}
+
+TEST_F(TeamTest, AnEmptyPoolEndsTheGoldLandOnce) {
+    mode->mode = BattleMode::GoldLand;
+    SetPreset(2, {"200", "", "300", "400"});
+    team->InitCharacter(E::GameMode::GoldLand);
+    ASSERT_EQ(team->characterInfoList.size(), 2);
+    EXPECT_EQ(team->mainCharacterInfo->id, "200");
+
+    team->GetDamage(team->characterTotalMaxHp);
+    team->GetDamage(5);
+    team->RefreshCharacterStatAll();
+
+    EXPECT_EQ(mode->defeats, 1);
+    EXPECT_EQ(team->CharacterTotalCurHp(), 0);
+}
+
+TEST_F(TeamTest, APresetChangeKeepsThePoolsInUseAndTheSumOfHealth) {
+    StartStage({"100", "900", "200", "300"});
+    const Ref<BaseCharacterInfo> leader = team->mainCharacterInfo;
+    RunSeconds(2.5f);
+
+    SetPreset(4, {"100", "300", "", "", "500"});
+    team->RefreshBattleCharacters(4);
+    RunSeconds(4);
+
+    EXPECT_TRUE(leader);
+    EXPECT_EQ(leader->presetNum, 4);
+    EXPECT_EQ(team->characterInfoList.size(), 3);
+    EXPECT_EQ(team->characterTotalMaxHp, SumOfShares());
+    EXPECT_FALSE(team->characterUIInfoList[2]->node->IsActive());
+    const Ref<ObjectPoolContainer> pools = ObjectPoolContainer::Instance();
+    EXPECT_TRUE(pools->ContainsKey("JaneProjectileInfo"));
+    EXPECT_TRUE(pools->ContainsKey("FireHit"));
+    EXPECT_FALSE(pools->ContainsKey("NankiProjectileInfo"));
+}
+
+TEST_F(TeamTest, ACostumeChangeDoesNotLetTheMaximumDrift) {
+    StartStage({"100", "300"});
+    const Row<PlayerCharacterData> hero = GetRow<PlayerCharacterData>("100");
+    hero->costume_id = "RiZuru_2";
+    hero->hp_level = 50;
+
+    team->ChangeCostume("RiZuru_2");
+
+    EXPECT_EQ(team->mainCharacterInfo->costumeId, "RiZuru_2");
+    EXPECT_EQ(team->characterTotalMaxHp, SumOfShares());
+}
+
+TEST_F(TeamTest, AGradeUpEndsTheOldSkillAndChangesTheLook) {
+    PutRow(SkillData{.id = "300", .skill_json = R"({"key": "Plain"})", .cooltime = 10});
+    StartStage({"100", "300"});
+    const Ref<BaseCharacterInfo> unit = team->characterInfoList[1];
+    const Ref<BaseSkill> oldSkill = unit->skill1.get();
+    oldSkill->Cast(30.0f);
+    oldSkill->StartSkillTime(30);
+
+    GetRow<PlayerCharacterData>("300")->data_id = "301";
+    team->RefreshCharacterStat("300");
+    RunSeconds(2);
+
+    EXPECT_FALSE(oldSkill);
+    EXPECT_FALSE(unit->IsCastingSkill());
+    EXPECT_FALSE(unit->characterUIInfo->skillRemainTimeText->node->IsActive());
+    EXPECT_EQ(unit->costumeId, "JaneSonata_2");
+    EXPECT_EQ(team->characterTotalMaxHp, SumOfShares());
+}
+
+TEST_F(TeamTest, AStoryGuestFightsInAFlurryUntilStopped) {
+    mode->mode = BattleMode::Story;
+    SetPreset(0, {"100", "300"});
+    team->SetStoryBattleStartCharacterControllerList({"RiZuru", "JaneSonata"}).InitCharacter(E::GameMode::Story);
+    EXPECT_EQ(team->characterInfoList[1]->index, 2);
+    RunSeconds(1);
+    team->StopAttackAll();
+    dummy->hits.clear();
+
+    team->AddCharacter("500", 3);
+    team->RefreshCharacterStatAll();
+    RunSeconds(3);
+
+    const auto guest = team->characterInfoList.back().As<ColleagueInfo>();
+    EXPECT_EQ(guest->attack, 90 * 13);  // 300 steps of 4 %
+    EXPECT_EQ(team->CharacterTotalCurHp(), SumOfShares());
+    EXPECT_THAT(dummy->hits.size(), AllOf(Ge(9), Le(12)));
+
+    guest->StopAttack();
+    EXPECT_EQ(guest->node->Position(), guest->HomePosition());
+    EXPECT_TRUE(guest->idleSpineParentObj->IsActive() && guest->animator->IsEnabled());
+}
+
+}  // namespace
+}  // namespace asteron
