@@ -28,7 +28,9 @@ public:
     static bool IsMainBattle();
 
     /// The enemy that the heroes are fighting; none between enemies and outside a fight.
-    static Ref<BaseCharacterInfo> CurrentTarget() { return current ? current->TargetEnemy() : Ref<BaseCharacterInfo>(); }
+    static Ref<BaseCharacterInfo> CurrentTarget() {
+        return current ? current->TargetEnemy() : Ref<BaseCharacterInfo>();
+    }
 
     /// Whether hits are ignored just now, because the stage is paused or the run has ended.
     static bool IsHalted() { return current && (current->IsBattlePause() || current->IsGameOver()); }

@@ -66,13 +66,15 @@ TEST_F(DamageTest, FinalDamageAddsUpTheLabAndTheEquipment) {
     SetPreset(0, {"100", "300"});
     PlayerAmpleInfoData lab{.pid = "me"};
     int slot = 0;
-    for (const auto& [type, value] : {std::pair{"all_final_damage", 5.0f}, {"water_final_damage", 3}, {"RiZuru_final_damage", 2}, {"all_hp", 9}}) {
+    for (const auto& [type, value] :
+         {std::pair{"all_final_damage", 5.0f}, {"water_final_damage", 3}, {"RiZuru_final_damage", 2}, {"all_hp", 9}}) {
         PutRow(AmpleLabInfoData{.id = std::to_string(slot)});
         PutRow(AmpleLabProbData{.id = type, .ample_stat_type = type, .ample_stat_value = value});
         lab.SetSlotProbID(slot++, type);
     }
     PutRow(lab);
-    PutRow(CharacterEquipData{.sequence = "test", .key = "gloves", .grade = 1, .stat_json = R"({"character_equip_ability_group": [
+    PutRow(CharacterEquipData{
+        .sequence = "test", .key = "gloves", .grade = 1, .stat_json = R"({"character_equip_ability_group": [
         {"ability_type": "RiZuru_final_damage", "ability_value": 40}, {"ability_type": "final_damage", "ability_value": 7}]})"});
     PutRow(PlayerCharEquipData{.id = "mine", .data_id = "gloves", .grade = 1});
 

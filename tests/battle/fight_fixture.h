@@ -77,7 +77,8 @@ protected:
 
     static Ref<CharacterUIInfo> MakeCell() {
         const Ref<CharacterUIInfo> cell = Add<CharacterUIInfo>();
-        for (Ref<Image>* image : {&cell->offImage, &cell->offBlackImage, &cell->onImage, &cell->gaugeImage, &cell->starImage, &cell->skillOnImage}) {
+        for (Ref<Image>* image : {&cell->offImage, &cell->offBlackImage, &cell->onImage, &cell->gaugeImage,
+                                  &cell->starImage, &cell->skillOnImage}) {
             *image = Add<Image>(cell->node);
         }
         for (Ref<Text>* text : {&cell->nameText, &cell->levelText, &cell->skillRemainTimeText}) {
@@ -93,7 +94,8 @@ protected:
         PlayerPresetData preset{.id = std::to_string(num), .num = num};
         for (int slot = 0; slot < std::ssize(heroes); ++slot) {
             preset.Char(slot + 1) = heroes[slot];
-            PutRow(PlayerCharacterData{.id = heroes[slot], .data_id = heroes[slot], .level = 1, .hp_level = 1, .attack_level = 1});
+            PutRow(PlayerCharacterData{
+                .id = heroes[slot], .data_id = heroes[slot], .level = 1, .hp_level = 1, .attack_level = 1});
         }
         PutRow(preset);
     }

@@ -28,7 +28,13 @@ protected:
     }
 
     static S::SkillBuffStruct Buff(E::Target target) {
-        return {.key = EnumName(target), .script = "TimedTestBuff", .target = target, .act_time = 2, .act_turn = 2, .buff_value = 0.25f, .overlap = 3};
+        return {.key = EnumName(target),
+                .script = "TimedTestBuff",
+                .target = target,
+                .act_time = 2,
+                .act_turn = 2,
+                .buff_value = 0.25f,
+                .overlap = 3};
     }
 
     BaseSkill skill;
@@ -37,7 +43,12 @@ protected:
 TEST_F(SkillFrameworkTest, BuffsReachTheirTargets) {
     using enum E::Target;
     const auto& heroes = team->characterInfoList;
-    for (const auto& [target, expected] : {std::pair{Player, "x---"}, {Enemy, "---x"}, {PlayerAll, "xxx-"}, {PlayerAllExceptMe, "-xx-"}, {NaturePlayerAll, "-x--"}, {FirePlayerAll, "----"}}) {
+    for (const auto& [target, expected] : {std::pair{Player, "x---"},
+                                           {Enemy, "---x"},
+                                           {PlayerAll, "xxx-"},
+                                           {PlayerAllExceptMe, "-xx-"},
+                                           {NaturePlayerAll, "-x--"},
+                                           {FirePlayerAll, "----"}}) {
         skill.CastBuff({Buff(target)}, dummy);
         std::string carriers;
         for (const Ref<BaseCharacterInfo>& unit : {heroes[0], heroes[1], heroes[2], mode->enemy}) {
@@ -97,7 +108,8 @@ TEST_F(SkillFrameworkTest, TheCellStaysMarkedWhileTheBuffOutlastsTheSkill) {
 }
 
 TEST_F(SkillFrameworkTest, PvPNumbersComeFromTheActions) {
-    skill.SetSkillStruct({.pvp_skill_actions = {{"attack", 200, 200, 3}, {"splash_attack", 50, 50, 2}, {"recovery_hp", 10, 10}}});
+    skill.SetSkillStruct(
+        {.pvp_skill_actions = {{"attack", 200, 200, 3}, {"splash_attack", 50, 50, 2}, {"recovery_hp", 10, 10}}});
     const S::PvPCharacterStruct caster{.attack = 100, .maxHp = 5000};
     BigInteger total = 1;
 

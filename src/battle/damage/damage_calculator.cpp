@@ -144,10 +144,13 @@ BigInteger GetTotalDamage(const Ref<BaseCharacterInfo>& attacker, const Ref<Base
     const bool isHero = !attacker->IsEnemy();
 
     isCrit = RollCritical(*attacker);
-    const float criticalBonusPer = isCrit && attacker->criticalDamagePer > 0
-            ? attacker->criticalDamagePer + 100 * SumOfBuffs(*target, E::BuffType::GetCritDamageInc) : 0;
+    const float criticalBonusPer =
+        isCrit && attacker->criticalDamagePer > 0
+            ? attacker->criticalDamagePer + 100 * SumOfBuffs(*target, E::BuffType::GetCritDamageInc)
+            : 0;
     const float defPer = isIgnoreDefence || target->HasBuff(E::BuffType::DefenceZero) ? 0 : target->defPer;
-    BigInteger damage = WithCriticalAndDefence(isHero ? WithFever(attacker->attack) : attacker->attack, criticalBonusPer, defPer);
+    BigInteger damage =
+        WithCriticalAndDefence(isHero ? WithFever(attacker->attack) : attacker->attack, criticalBonusPer, defPer);
 
     const E::AttributeVSResult result = NetDataUtil::GetVS(attacker->attribute, target->attribute);
     const bool petHelps = isHero && result == E::AttributeVSResult::Win;
@@ -169,7 +172,8 @@ BigInteger GetPvPTotalDamage(const S::PvPCharacterStruct& attacker, const S::PvP
     isCrit = RollCritical(attacker);
     const float criticalBonusPer = isCrit && attacker.criticalDamagePer > 0 ? attacker.criticalDamagePer : 0;
     const float defPer = isIgnoreDefence || HasBuff(target, E::BuffType::DefenceZero) ? 0 : target.defPer;
-    BigInteger damage = WithCriticalAndDefence(PercentOf(attacker.attack, attacker.speed + 100), criticalBonusPer, defPer);
+    BigInteger damage =
+        WithCriticalAndDefence(PercentOf(attacker.attack, attacker.speed + 100), criticalBonusPer, defPer);
     damage = WithAttribute(damage, NetDataUtil::GetVS(attacker.attribute, target.attribute), 0);
 
     const float multiplier = BuffMultiplier(attacker, target, 1, 0);

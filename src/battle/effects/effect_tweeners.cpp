@@ -57,7 +57,8 @@ CoinTweener& CoinTweener::SetDisableAction(Action action) {
 
 void CoinTweener::OnEnable() {
     imageTr->SetScale(1);
-    Tween::ScaleX(imageTr, 0, Random::Range(kCoinMinSpinSeconds, kCoinMaxSpinSeconds)).SetLoops(Tween::kForever, LoopType::Yoyo);
+    Tween::ScaleX(imageTr, 0, Random::Range(kCoinMinSpinSeconds, kCoinMaxSpinSeconds))
+        .SetLoops(Tween::kForever, LoopType::Yoyo);
 
     const float moveX = Random::Range(-kCoinScatter, kCoinScatter);
     const float power = Random::Range(kCoinMinJump, kCoinMaxJump);
@@ -74,7 +75,8 @@ void CoinTweener::Leave() {
     if (!isMoveTargetPos && !iconImage) {
         return;
     }
-    Tween leaving = isMoveTargetPos ? Tween::Move(node, moveTargetPos, kCoinLeaveSeconds) : Tween::Fade(iconImage, 0, kCoinLeaveSeconds);
+    Tween leaving = isMoveTargetPos ? Tween::Move(node, moveTargetPos, kCoinLeaveSeconds)
+                                    : Tween::Fade(iconImage, 0, kCoinLeaveSeconds);
     leaving.SetDelay(kCoinRestSeconds).OnComplete([this] { SetActive(false); });
 }
 
@@ -124,7 +126,9 @@ void RecoveryHpEffectTweener::Show() {
     spText->outline.isOn = true;
     spText->node->SetAnchoredPosition({});
     spText->SetAlpha(1);
-    Tween::AnchoredY(spText->node, kHealRise, kHealRiseSeconds).SetEase(Ease::OutQuart).OnComplete([this] { spText->outline.isOn = false; });
+    Tween::AnchoredY(spText->node, kHealRise, kHealRiseSeconds).SetEase(Ease::OutQuart).OnComplete([this] {
+        spText->outline.isOn = false;
+    });
     Tween::Fade(spText, 0, kHealFadeSeconds).SetDelay(kHealFadeDelay);
 }
 

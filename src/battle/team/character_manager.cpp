@@ -242,7 +242,8 @@ void CharacterManager::ChangeCostume(const std::string& costumeId) {
 }
 
 void CharacterManager::AddCharacter(const std::string& characterId, int level) {
-    const auto freeCell = std::ranges::find_if(characterUIInfoList, [](const auto& cell) { return !cell->node->IsActiveSelf(); });
+    const auto freeCell =
+        std::ranges::find_if(characterUIInfoList, [](const auto& cell) { return !cell->node->IsActiveSelf(); });
     if (freeCell == characterUIInfoList.end()) {
         Log::Error("The team has no room for the guest {}", characterId);
         return;

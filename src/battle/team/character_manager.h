@@ -14,8 +14,8 @@ class CharacterUIInfo;
 class Graphic;
 struct PlayerCharacterData;
 
-/// Builds and holds the heroes of the stage, the story, the gold land, the deal rank and the collect event. In the scene
-/// "Game" it builds its team by itself, before anything starts; elsewhere the mode calls `InitCharacter`.
+/// Builds and holds the heroes of the stage, the story, the gold land, the deal rank and the collect event. In the
+/// scene "Game" it builds its team by itself, before anything starts; elsewhere the mode calls `InitCharacter`.
 class CharacterManager : public HeroTeam {
     COMPONENT(CharacterManager, HeroTeam);
 

@@ -85,7 +85,8 @@ void CharacterManager::BlinkPotionButton() {
     potionBgTweener.Kill();
     potionBgImage->SetAlpha(1);
     if (isEmptyHp) {
-        potionBgTweener = Tween::Fade(potionBgImage, kBlinkAlpha, kBlinkSeconds).SetLoops(Tween::kForever, LoopType::Yoyo);
+        potionBgTweener =
+            Tween::Fade(potionBgImage, kBlinkAlpha, kBlinkSeconds).SetLoops(Tween::kForever, LoopType::Yoyo);
     }
 }
 

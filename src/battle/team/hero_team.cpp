@@ -43,7 +43,8 @@ void HeroTeam::GetDamage(const BigInteger& damage) {
 }
 
 void HeroTeam::RecoveryHpPer(int per) {
-    SetCharacterTotalCurHp(characterTotalCurHp + CommonUtil::Multiply(characterTotalMaxHp, static_cast<float>(per) * 0.01f));
+    SetCharacterTotalCurHp(characterTotalCurHp +
+                           CommonUtil::Multiply(characterTotalMaxHp, static_cast<float>(per) * 0.01f));
 }
 
 Ref<BaseCharacterInfo> HeroTeam::GetTarget() const {

@@ -165,7 +165,8 @@ bool BaseCharacterInfo::HasBuff(E::BuffType type) const {
 }
 
 Ref<BaseBuff> BaseCharacterInfo::FindBuff(std::string_view buffKey) const {
-    const auto found = std::ranges::find_if(buffList, [&](const Ref<BaseBuff>& buff) { return buff->buffKey == buffKey; });
+    const auto found =
+        std::ranges::find_if(buffList, [&](const Ref<BaseBuff>& buff) { return buff->buffKey == buffKey; });
     return found != buffList.end() ? *found : nullptr;
 }
 
@@ -277,7 +278,9 @@ void BaseCharacterInfo::OnDestroy() {
     }
     const std::vector<Ref<BaseCharacterInfo>> team = HeroTeam::CurrentUnits();
     for (const std::string& key : keys) {
-        const auto stillUses = [&](const Ref<BaseCharacterInfo>& unit) { return unit && unit != this && unit->UsesPool(key); };
+        const auto stillUses = [&](const Ref<BaseCharacterInfo>& unit) {
+            return unit && unit != this && unit->UsesPool(key);
+        };
         if (std::ranges::none_of(team, stillUses)) {
             ObjectPoolContainer::Instance()->RemovePool(key);
         }

@@ -46,9 +46,9 @@ class BaseCharacterInfo : public Component {
     COMPONENT(BaseCharacterInfo, Component);
 
 public:
-    static constexpr std::array<Vector3, 5> playerDefaultPosArray{StagePoint(0.5f, -3.48f), StagePoint(-1.74f, -3.12f),
-                                                                  StagePoint(-3.51f, -3.47f), StagePoint(-4.63f, -2.76f),
-                                                                  StagePoint(-6.16f, -3.23f)};
+    static constexpr std::array<Vector3, 5> playerDefaultPosArray{
+        StagePoint(0.5f, -3.48f), StagePoint(-1.74f, -3.12f), StagePoint(-3.51f, -3.47f), StagePoint(-4.63f, -2.76f),
+        StagePoint(-6.16f, -3.23f)};
     static constexpr std::array<Vector3, 3> pvpPlayerPosArray{StagePoint(-1.5f, -2.96f), StagePoint(-4, -2.29f),
                                                               StagePoint(-6.39f, -2.96f)};
     static constexpr std::array<Vector3, 3> pvpEnemyPosArray{StagePoint(1.5f, -2.96f), StagePoint(4, -2.29f),
@@ -71,7 +71,8 @@ public:
 
     virtual void Init(const std::string& unitId) { id = unitId; }
     virtual void GetDamage(const BigInteger& /*damage*/, bool /*isCritical*/, bool /*isSuperCritical*/,
-                           Vector2 /*targetPos*/, E::Attribute /*attackerAttribute*/, E::Direction /*damageFrameDir*/) {}
+                           Vector2 /*targetPos*/, E::Attribute /*attackerAttribute*/, E::Direction /*damageFrameDir*/) {
+    }
     virtual void RemoveShieldPer(int /*removePer*/, Vector2 /*targetPos*/) {}
     virtual void RemoveHpPer(float /*removePer*/, Vector2 /*targetPos*/) {}
     virtual void StartAttack() {}

@@ -105,7 +105,8 @@ void HeroUnit::DressCell(const Row<CharacterData>& row) {
     cell.offImage->SetSprite(cell.onImage->GetSprite());
     cell.offBlackImage->SetSprite(CommonUtil::GetSpriteRectCharacterOffIcon(row));
     if (attribute != E::Attribute::None) {
-        cell.skillOnImage->SetSprite(CommonUtil::GetSprite("skill_timer_bg_" + ColorName(attribute), E::AtlasType::RenewUI));
+        cell.skillOnImage->SetSprite(
+            CommonUtil::GetSprite("skill_timer_bg_" + ColorName(attribute), E::AtlasType::RenewUI));
         cell.gaugeImage->SetSprite(CommonUtil::GetSprite("bar_skill_" + ColorName(attribute), E::AtlasType::RenewUI));
     }
     cell.nameText->SetText(ToText(row->name_text_id));
@@ -210,8 +211,8 @@ void HeroUnit::FillFeverGauge() {
     // TODO(battle/fever): FeverManager::instance->PlusAttackCount(), when there is one
 }
 
-void HeroUnit::GetDamage(const BigInteger& damage, bool /*isCritical*/, bool /*isSuperCritical*/, Vector2 /*targetPos*/, E::Attribute,
-                         E::Direction) {
+void HeroUnit::GetDamage(const BigInteger& damage, bool /*isCritical*/, bool /*isSuperCritical*/, Vector2 /*targetPos*/,
+                         E::Attribute, E::Direction) {
     // TODO(battle/presentation): DamageFrameInfo::Pop()->SetDirection(Left).Show(damage, Player, targetPos, ..., None)
     HeroTeam::Current()->GetDamage(damage);
     SkillTriggerCheck(SkillTrigger::kGetDamage);

@@ -36,7 +36,8 @@ BigInteger PlayerInfo::ReadStats(const Row<PlayerCharacterData>& hero) {
 void PlayerInfo::RefreshAttackTerm() {
     const Row<FeverRizuruData> upgrade = GetRow<FeverRizuruData>("RiZuru_attack_speed");
     const int level = asteron::PlayerInfo()->battle_speed_level;
-    const float attacksPerSecond = CommonUtil::GetGrowthValue(upgrade->status_a_val, upgrade->status_a_growth, level, 1);
+    const float attacksPerSecond =
+        CommonUtil::GetGrowthValue(upgrade->status_a_val, upgrade->status_a_growth, level, 1);
     attackTerm = attacksPerSecond > 0 ? 1 / attacksPerSecond : 1;
 }
 

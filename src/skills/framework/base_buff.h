@@ -31,8 +31,8 @@ public:
     Ref<Text> overlapText;
 };
 
-/// A timed effect on a unit, as a component on that unit's node: add it, set it up and call `Cast` once. Skill data names
-/// a kind as layouts name a component, so a kind needs only its `COMPONENT` and `DESCRIBE`.
+/// A timed effect on a unit, as a component on that unit's node: add it, set it up and call `Cast` once. Skill data
+/// names a kind as layouts name a component, so a kind needs only its `COMPONENT` and `DESCRIBE`.
 class BaseBuff : public Component {
     COMPONENT(BaseBuff, Component);
 

@@ -32,7 +32,8 @@ Units StageTargets(E::Target target, const Unit& caster, const Unit& enemy) {
         case E::Target::PlayerAllExceptMe:
             return Without(HeroTeam::CurrentUnits(), [&](const Unit& unit) { return unit == caster; });
         case E::Target::NaturePlayerAll:
-            return Without(HeroTeam::CurrentUnits(), [](const Unit& unit) { return unit->attribute != E::Attribute::Nature; });
+            return Without(HeroTeam::CurrentUnits(),
+                           [](const Unit& unit) { return unit->attribute != E::Attribute::Nature; });
         default:
             return {};
     }
@@ -65,7 +66,11 @@ Ref<BaseBuff> Attach(const S::SkillBuffStruct& entry, const Unit& target) {
     const ComponentType* kind = ComponentType::Find(entry.script);
     const Ref<BaseBuff> buff = kind != nullptr ? kind->AddTo(*target->node).As<BaseBuff>() : nullptr;
     if (buff) {
-        buff->SetKey(entry.key).SetBuffType(entry.type).SetTarget(target).SetBuffValue(entry.buff_value).SetOverlap(entry.overlap);
+        buff->SetKey(entry.key)
+            .SetBuffType(entry.type)
+            .SetTarget(target)
+            .SetBuffValue(entry.buff_value)
+            .SetOverlap(entry.overlap);
     }
     return buff;
 }
@@ -77,7 +82,8 @@ bool IsOnField(const Unit& unit) {
 
 }  // namespace
 
-void BaseSkill::CastBuff(const std::vector<S::SkillBuffStruct>& stageBuffList, const Ref<BaseCharacterInfo>& enemyInfo) {
+void BaseSkill::CastBuff(const std::vector<S::SkillBuffStruct>& stageBuffList,
+                         const Ref<BaseCharacterInfo>& enemyInfo) {
     for (const S::SkillBuffStruct& entry : stageBuffList) {
         for (const Unit& target : StageTargets(entry.target, attacker, enemyInfo)) {
             if (!IsOnField(target)) {
@@ -92,7 +98,8 @@ void BaseSkill::CastBuff(const std::vector<S::SkillBuffStruct>& stageBuffList, c
     }
 }
 
-void BaseSkill::CastPvPBuff(const std::vector<S::SkillBuffStruct>& pvpBuffList, const Ref<BaseCharacterInfo>& targetInfo) {
+void BaseSkill::CastPvPBuff(const std::vector<S::SkillBuffStruct>& pvpBuffList,
+                            const Ref<BaseCharacterInfo>& targetInfo) {
     for (const S::SkillBuffStruct& entry : pvpBuffList) {
         for (const Unit& target : PvPTargets(entry.target, attacker, targetInfo)) {
             if (!target || target->curHp <= 0) {

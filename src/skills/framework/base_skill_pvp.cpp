@@ -31,7 +31,8 @@ int RollWholePercent(const S::SkillActionStruct& action) {
 }  // namespace
 
 std::vector<S::DamageStruct> BaseSkill::GetPvPDamageStruct(const S::PvPCharacterStruct& caster,
-                                                           const S::PvPCharacterStruct& target, BigInteger& totalDamage) {
+                                                           const S::PvPCharacterStruct& target,
+                                                           BigInteger& totalDamage) {
     const S::SkillActionStruct* action = FindAction(skillStruct.pvp_skill_actions, "attack");
     if (action == nullptr) {
         totalDamage = 0;
@@ -85,7 +86,8 @@ Vector3 BaseSkill::GetMovePos(const S::PvPFlowStruct& flow, float reviseX) {
 }
 
 Ref<PvPUnit> BaseSkill::GetTargetPvPChaInfo(const S::PvPFlowStruct& flow) {
-    return GetHealTargetPvPChaInfo(flow.team == E::PvPTeam::Player ? E::PvPTeam::Enemy : E::PvPTeam::Player, flow.targetIndex);
+    return GetHealTargetPvPChaInfo(flow.team == E::PvPTeam::Player ? E::PvPTeam::Enemy : E::PvPTeam::Player,
+                                   flow.targetIndex);
 }
 
 Ref<PvPUnit> BaseSkill::GetHealTargetPvPChaInfo(E::PvPTeam team, int targetIndex) {

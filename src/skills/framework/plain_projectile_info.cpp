@@ -26,7 +26,9 @@ class PlainProjectileInfo : public ProjectileInfo {
         const Vector2 aim = target ? BaseCharacterInfo::GetEnemyDamageFramePos(target) : kEmptyAim;
         node->SetPosition({from, kHitEffectDepth});
         SetActive(true);
-        Tween::Move(node, {aim, kHitEffectDepth}, (aim - from).Length() / kSpeed).SetEase(Ease::Linear).OnComplete([this] { Arrive(); });
+        Tween::Move(node, {aim, kHitEffectDepth}, (aim - from).Length() / kSpeed)
+            .SetEase(Ease::Linear)
+            .OnComplete([this] { Arrive(); });
         baseCharacterInfo->SkillTriggerCheck(SkillTrigger::kAttack);
     }
 

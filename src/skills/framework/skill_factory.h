@@ -7,8 +7,8 @@
 #include "skills/framework/base_skill.h"
 
 /// Lets skill data name a class. It stands in the class's source file: `REGISTER_SKILL(SuBakDo);`
-#define REGISTER_SKILL(Class)                                   \
-    [[maybe_unused]] static const bool kIsRegistered##Class =   \
+#define REGISTER_SKILL(Class)                                 \
+    [[maybe_unused]] static const bool kIsRegistered##Class = \
         SkillFactory::Register(#Class, []() -> std::shared_ptr<BaseSkill> { return std::make_shared<Class>(); })
 
 namespace asteron::SkillFactory {
