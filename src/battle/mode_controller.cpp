@@ -2,6 +2,8 @@
 
 #include "battle/units/base_character_info.h"
 #include "engine/layout/describe.h"
+#include "stage/enemies/base_enemy_manager.h"
+#include "stage/enemies/enemy_info.h"
 
 namespace asteron {
 
@@ -28,8 +30,7 @@ E::PetPresetType ModeController::CurrentPetPreset() {
 }
 
 Ref<BaseCharacterInfo> ModeController::TargetEnemy() const {
-    // TODO(stage): return BaseEnemyManager::CurrentTarget();
-    return {};
+    return BaseEnemyManager::CurrentTarget();
 }
 
 }  // namespace asteron

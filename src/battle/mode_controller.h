@@ -11,6 +11,10 @@ namespace asteron {
 class BaseCharacterInfo;
 class PvPUnit;
 
+namespace S {
+struct StoryFlowStruct;
+}
+
 enum class BattleMode { None, Stage, Story, RushTower, GoldLand, DealRank, CollectEvent, PvP };
 
 /// The controller of a fighting scene, as the shared battle code sees it. A scene has at most one. Units, skills and
@@ -52,6 +56,7 @@ public:
 
     /// The stage's automations; the other modes are played by hand.
     virtual bool IsSkillAuto() const { return false; }
+    virtual bool IsBossAuto() const { return false; }
     virtual bool IsFeverAuto() const { return false; }
     virtual bool IsPotionAuto() const { return false; }
 
@@ -64,6 +69,20 @@ public:
     /// The team's health is gone in the gold land, the deal rank or the collect event: the mode ends its run.
     virtual void OnTeamDefeated() {}
 
+    /// An enemy has died outside the stage. The story counts it; the other modes bring the next one or end their run.
+    virtual void OnEnemyKilled() {}
+
+    /// The `EnemyData` id of the enemy that the deal rank or the collect event is at, and its place in their line-up.
+    virtual std::string CurEnemyId() const { return {}; }
+    virtual int CurEnemyIndex() const { return 0; }
+
+    /// The story's next scripted event, null when none is left; `PlayFlow` plays it.
+    virtual const S::StoryFlowStruct* NextStoryFlow() const { return nullptr; }
+    virtual void PlayFlow() {}
+    virtual void StoryClear() {}
+    /// The story's time has run out: `IsGameOver` holds from now on.
+    virtual void OnStoryTimeOver() {}
+
     /// The story's episode.
     virtual int StoryId() const { return 0; }
 
@@ -72,9 +91,6 @@ public:
 
     /// The deal rank credits the next hit to the hero of this `CharacterData` id.
     virtual void SetRecentAttacker(const std::string& /*characterId*/) {}
-
-    /// The `EnemyData` id of the deal rank's enemy.
-    virtual std::string DealRankEnemyId() const { return {}; }
 
     /// One side of a PvP replay, by slot.
     virtual std::vector<Ref<PvPUnit>> PvPUnits(E::PvPTeam /*team*/) const { return {}; }

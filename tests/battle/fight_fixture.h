@@ -59,7 +59,7 @@ protected:
 
         mode = Add<TestMode>();
         mode->enemy = dummy = Add<Dummy>();
-        for (const std::string pool : {"GroundSmoke"}) {
+        for (const std::string pool : {"GroundSmoke", "DamageFrame"}) {
             ObjectPoolContainer::Instance()->CreateObjectPool(pool, Prefab::Load("Prefabs/Battle/" + pool), 1);
         }
         team = Add<CharacterManager>();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "battle/fever/fever_manager.h"
 #include "battle/mode_controller.h"
+#include "battle/timed_buff.h"
 #include "battle/units/base_character_info.h"
 #include "core/rules/fixed_point.h"
 #include "core/rules/growth.h"
@@ -92,7 +94,7 @@ float BuffMultiplier(const Unit& attacker, const Unit& target, float start, floa
 }
 
 BigInteger WithFever(const BigInteger& attack) {
-    const float powerUpPer = 0;  // TODO(battle/fever): FeverManager::instance->powerUpPer, when there is one
+    const float powerUpPer = FeverManager::instance ? FeverManager::instance->powerUpPer : 0;
     return powerUpPer > 0 ? attack + PercentOf(attack, powerUpPer) : attack;
 }
 
@@ -105,8 +107,8 @@ float PetAttributeBonus(E::Attribute attribute) {
 }
 
 float TimedAttackBuffFactor() {
-    const bool isRunning = false;  // TODO(battle/buffs): whether IngameBuffManager shows "buff_attack" in full
-    return isRunning ? 1 + (GetRow<BuffData>("buff_attack")->status_val - 1) : 1;
+    const Row<BuffData> buff = BuffInForce("buff_attack");
+    return buff ? 1 + (buff->status_val - 1) : 1;
 }
 
 float ColleagueUpgrade() {

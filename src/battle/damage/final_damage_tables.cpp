@@ -99,7 +99,7 @@ FinalDamageTable DealRankTable(int presetNum) {
     if (heroes.empty()) {
         return {};
     }
-    const Row<EnemyData> enemy = GetRow<EnemyData>(ModeController::Current()->DealRankEnemyId());
+    const Row<EnemyData> enemy = GetRow<EnemyData>(ModeController::Current()->CurEnemyId());
     const int winners =
         CommonUtil::GetPresetWinAttributeCountByEnemy(NetDataUtil::ToEnum<E::Attribute>(enemy->attribute), presetNum);
     const float perWinner = NetDataUtil::GetGlobalSettingFloat("deal_rank_win_attribute_final_damage_per");

@@ -37,7 +37,8 @@ constexpr int kStepsPerFrame = 3;
 
 /// The sets are named 1, 3, 5, 7 and 9.
 int BackgroundSetOf(int feverLevel) {
-    const int rank = feverLevel < 1 ? kLastBackground : std::min((feverLevel - 1) / kLevelsPerBackground, kLastBackground);
+    const int rank =
+        feverLevel < 1 ? kLastBackground : std::min((feverLevel - 1) / kLevelsPerBackground, kLastBackground);
     return rank * 2 + 1;
 }
 
@@ -72,9 +73,10 @@ void FeverManager::Awake() {
 
 void FeverManager::LoadBackgrounds() {
     isLoadingAssets = true;
-    ContentLoader::LoadLabel(
-        "FeverBgSprite", WhileAlive([this](const ContentLoader::Asset& asset) { bgSpriteDic[asset.name] = asset.sprite; }),
-        WhileAlive([this] { isLoadingAssets = false; }));
+    ContentLoader::LoadLabel("FeverBgSprite", WhileAlive([this](const ContentLoader::Asset& asset) {
+                                 bgSpriteDic[asset.name] = asset.sprite;
+                             }),
+                             WhileAlive([this] { isLoadingAssets = false; }));
 }
 
 void FeverManager::Start() {
@@ -99,7 +101,8 @@ Routine FeverManager::CoRefreshBg() {
     feverBgSpriteList.clear();
     const int set = BackgroundSetOf(PlayerInfo()->fever_level);
     for (int frame = 1; frame <= kFramesPerBackground; ++frame) {
-        if (const auto found = bgSpriteDic.find(Format("bg_fever_lv{0}_0{1}", set, frame)); found != bgSpriteDic.end()) {
+        if (const auto found = bgSpriteDic.find(Format("bg_fever_lv{0}_0{1}", set, frame));
+            found != bgSpriteDic.end()) {
             feverBgSpriteList.push_back(found->second);
         }
     }

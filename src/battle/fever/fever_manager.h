@@ -14,7 +14,8 @@ class FeverUIInfo;
 class SpriteRenderer;
 class Text;
 
-/// Fever, the timed burst of the team that the heroes' attacks charge. A scene gets it from `Widgets/Battle/FeverGauge`.
+/// Fever, the timed burst of the team that the heroes' attacks charge. A scene gets it from
+/// `Widgets/Battle/FeverGauge`.
 class FeverManager : public Component {
     COMPONENT(FeverManager, Component);
 

@@ -2,8 +2,10 @@
 
 #include "base/format.h"
 #include "base/random.h"
+#include "battle/fever/fever_manager.h"
 #include "battle/mode_controller.h"
 #include "battle/presentation/character_ui_info.h"
+#include "battle/presentation/damage_frame_info.h"
 #include "battle/team/hero_team.h"
 #include "core/rules/display_sprites.h"
 #include "core/rules/final_stats.h"
@@ -208,12 +210,16 @@ void HeroUnit::ShootProjectile() {
 }
 
 void HeroUnit::FillFeverGauge() {
-    // TODO(battle/fever): FeverManager::instance->PlusAttackCount(), when there is one
+    if (FeverManager::instance) {
+        FeverManager::instance->PlusAttackCount();
+    }
 }
 
-void HeroUnit::GetDamage(const BigInteger& damage, bool /*isCritical*/, bool /*isSuperCritical*/, Vector2 /*targetPos*/,
+void HeroUnit::GetDamage(const BigInteger& damage, bool isCritical, bool isSuperCritical, Vector2 targetPos,
                          E::Attribute, E::Direction) {
-    // TODO(battle/presentation): DamageFrameInfo::Pop()->SetDirection(Left).Show(damage, Player, targetPos, ..., None)
+    DamageFrameInfo::Pop()
+        ->SetDirection(E::Direction::Left)
+        .Show(damage, E::Target::Player, targetPos, isCritical, isSuperCritical, E::Attribute::None);
     HeroTeam::Current()->GetDamage(damage);
     SkillTriggerCheck(SkillTrigger::kGetDamage);
     FlashRed();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/fever/fever_manager.h"
 #include "battle/presentation/character_ui_info.h"
 #include "battle/units/base_character_info.h"
 #include "engine/graphics/image.h"
@@ -116,7 +117,7 @@ void BaseSkill::FinishSkillTime() {
 }
 
 float BaseSkill::FeverSpeed() {
-    return 1;  // TODO(battle/fever): FeverManager::instance->speedUpValue, when there is one
+    return FeverManager::instance ? FeverManager::instance->speedUpValue : 1;
 }
 
 Routine BaseSkill::CoDelay(float delay, bool isCheckFever) {

@@ -60,7 +60,7 @@ constexpr float kEscapeSeconds = 0.5f;
 }  // namespace
 
 DESCRIBE(EnemyInfo) {
-    FIELDS(figure, rotateParentTr, spineParentTr, attackSpineParentTr, smokeParticle, shadowObj, animator);
+    FIELDS(figure, rotateParentTr, spineParentTr, attackSpineParentTr, smokeParticle);
     HANDLERS(AttackStart, AttackFinish, IdleStart);
 }
 

@@ -245,7 +245,8 @@ void EnemyInfo::BecomeTarget() {
 }
 
 void EnemyInfo::CheckIvanCastingBuff() {
-    // TODO(skills): when the skill3 of FindHeroWithThirdSkill("Raru_") is an IvanPortal with remainBuffTime above 0, CastBuff()
+    // TODO(skills): when the skill3 of FindHeroWithThirdSkill("Raru_") is an IvanPortal with remainBuffTime above 0,
+    // CastBuff()
 }
 
 }  // namespace asteron

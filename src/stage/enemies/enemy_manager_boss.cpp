@@ -12,9 +12,9 @@
 #include "stage/enemies/enemy_info.h"
 #include "stage/enemies/enemy_manager.h"
 #include "stage/enemies/enemy_status_view.h"
+#include "ui/dialogs/simple_noti.h"
 #include "ui/popups/popup_container.h"
 #include "ui/sound/sound_manager.h"
-#include "ui/dialogs/simple_noti.h"
 
 namespace asteron {
 namespace {

@@ -77,7 +77,8 @@ void EnemyManager::OnBossKill() {
 void EnemyManager::OnNormalKill() {
     const S::IngameNetEventStruct kill = KillRewards::Pay(curMonsterStruct);
     ShowGainLabels();
-    // TODO(app): GameManager: RefreshWealthUI(), then KillRewards::ThrowDrops(curMonsterStruct, defaultPos, goldUITr->Position())
+    // TODO(app): GameManager: RefreshWealthUI(), then KillRewards::ThrowDrops(curMonsterStruct, defaultPos,
+    // goldUITr->Position())
     IngameNetManager::instance->AddEvent(kill);
     IngameNetManager::instance->KillMonster();
 

@@ -5,13 +5,13 @@
 #include "battle/effects/effect_tweeners.h"
 #include "battle/timed_buff.h"
 #include "core/rules/fixed_point.h"
+#include "core/rules/pet_bonuses.h"
 #include "core/rules/rewards.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/battle.h"
 #include "core/schema/rows/general.h"
 #include "core/schema/rows/passes.h"
 #include "core/store/net_data_util.h"
-#include "core/rules/pet_bonuses.h"
 #include "items/counting/player_counting_manager.h"
 #include "quests/achievements/achievement_manager.h"
 #include "ui/atlas_container.h"
@@ -116,7 +116,8 @@ void ThrowDrops(const S::NetMonsterStruct& monster, Vector3 feet, Vector3 goldCo
         coin->SetActive(true);
     }
     ThrowPassCoins(monster.drop_pass_item, position);
-    // TODO(story_pvp): until the collect event has expired, ThrowIcon("Event", the UI sprite GetCurEventCoinIcon(), position)
+    // TODO(story_pvp): until the collect event has expired, ThrowIcon("Event", the UI sprite GetCurEventCoinIcon(),
+    // position)
     ThrowIconIfDropped(monster, "ample_syringe", "Ample", position);
     ThrowIconIfDropped(monster, "equip_coin", "EquipCoin", position);
 }
