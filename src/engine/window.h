@@ -27,6 +27,9 @@ public:
     /// Whether there is a display that a person could see a window on.
     static bool HasDisplay();
 
+    /// Holds off the screen saver from now on; without a window it does nothing.
+    static void KeepScreenAwake();
+
     /// Throws when it cannot be opened or a font is missing.
     explicit Window(const Options& options);
     ~Window();

@@ -79,6 +79,13 @@ void Save(std::string_view name, std::string_view bundle) {
     Files::Write(LocalPath(name), bundle);
 }
 
+void SaveVerified(const Version& listed, std::string_view bundle) {
+    if (Digest(EntryOf(DataBuilder::Deserialize(bundle), listed.file)) != listed.version) {
+        throw std::runtime_error(fmt::format("The bundle {} is not the listed version", listed.file));
+    }
+    Save(listed.file, bundle);
+}
+
 std::vector<std::string> Load(DataStore& store, const RowType& type) {
     const DataContainer container = Open(LocalPath(type.table));
     const DataMeta* entry = container.table.Find(std::string(type.table));

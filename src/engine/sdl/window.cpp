@@ -84,6 +84,12 @@ bool Window::HasDisplay() {
     }
 }
 
+void Window::KeepScreenAwake() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        SDL_DisableScreenSaver();
+    }
+}
+
 Window::Window(const Options& options) : parts(std::make_unique<Parts>(options)) {
     Font::Open();
     Speaker::Open();

@@ -1,0 +1,117 @@
+#include "app/title/account_rows.h"
+
+#include "app/title/start_failure.h"
+#include "core/schema/rows/ample_lab.h"
+#include "core/schema/rows/heroes.h"
+#include "core/store/net_data_service.h"
+#include "net/net_connection.h"
+
+namespace asteron {
+namespace {
+
+constexpr int kLabSlots = 76;
+
+/// The three answers that the achievements are built from; each is null until it has come.
+struct GoalAnswers {
+    Json achievements;
+    Json tracking;
+    Json dailyMissions;
+};
+
+void Ask(std::string_view action, ResponseDelegate onSucceed = {}) {
+    NetConnection::NewRequest(action).SetOnSucceed(std::move(onSucceed)).Call();
+}
+
+void AskForRows(std::initializer_list<std::string_view> actions) {
+    for (const std::string_view action : actions) {
+        Ask(action);
+    }
+}
+
+Json ArrayOrEmpty(const Json& payload) {
+    return payload.IsArray() ? payload : Json::Array();
+}
+
+void ReadDelegations(const Response&) {
+    // TODO(modes): DelegateManager::Init(payload["player_delegate"], payload["current_datetime"].AsDateTime())
+}
+
+void ReadJumpInfo(const Response& response) {
+    const Json& payload = response.Payload();
+    if (payload["jump_chars"].IsArray()) {
+        NetDataService::Instance().SetData<PlayerJumpTicketData>(
+            Json::Object({{"pid", payload["pid"]}, {"jump_chars", payload["jump_chars"]}}));
+    }
+}
+
+void ReadLab(const Response& response) {
+    const Json& lab = response.Payload()["player_ample"];
+    if (!lab.IsObject()) {
+        return;
+    }
+    Json row = Json::Object({{"pid", lab["pid"]}, {"ample_list", lab["ample_list"]}});
+    for (int slot = 0; slot < kLabSlots; ++slot) {
+        const std::string key = fmt::format("slot_{}", slot);
+        row.Set(key, lab[key].AsString());
+    }
+    NetDataService::Instance().SetData<PlayerAmpleInfoData>(row);
+}
+
+void ReadPurchaseLimits(const Response& response) {
+    [[maybe_unused]] const bool isFreeDiaLeft = std::ranges::none_of(response.Payload().Items(), [](const Json& limit) {
+        return limit["item_id"].AsString() == "FREE_DIA_AD" && limit["buy_count"].AsInt() > 0;
+    });
+    // TODO(app): GameManager::isCanRecvFreeDia = isFreeDiaLeft
+}
+
+void ReadChatBlockList(const Response&) {
+    // TODO(social): ChatManager::blockUserList = payload["player_chat_black"]["black_list"], empty when absent
+}
+
+void ReadKillCounters(const Response&) {
+    // TODO(items): with payload["player_counting"]: PlayerCountingManager::Init, then its two kill counts
+}
+
+void AskForGoals(const std::shared_ptr<GoalAnswers>& goals) {
+    Ask("get_player_achievement",
+        [goals](const Response& response) { goals->achievements = ArrayOrEmpty(response.Payload()); });
+    NetConnection::NewRequest("get_player_record_list")
+        .SetParams({{"typelist", Json::Array()}})
+        .SetOnSucceed([goals](const Response& response) { goals->tracking = response.json["player_record"]; })
+        .Call();
+    NetConnection::NewRequest("get_player_mission")
+        .SetParams({{"mission_type", "daily"}})
+        .SetOnSucceed([goals](const Response& response) { goals->dailyMissions = ArrayOrEmpty(response.Payload()); })
+        .Call();
+}
+
+}  // namespace
+
+Routine CoFetchAccountRows() {
+    AskForRows({"get_player_party", "get_player_account_info", "get_playerbuff", "get_playerchip",
+                "get_player_quest_info", "get_static_value", "get_guild_setting"});
+    Ask("get_player_delegate", ReadDelegations);
+    AskForRows({"get_player_equip_info", "get_player_relic_info", "get_playerstone", "get_playercard",
+                "get_player_character_equip_info", "get_player_costume_info", "get_player_pet", "get_player_pet_preset",
+                "get_player_pet_piece", "get_player_pet_marble"});
+    Ask("get_player_jump_info", ReadJumpInfo);
+    Ask("get_player_amplelist", ReadLab);
+    Ask("get_player_limit_product", ReadPurchaseLimits);
+    const auto goals = std::make_shared<GoalAnswers>();
+    AskForGoals(goals);
+    // Answers come in the order of the requests, so to await the last is to await them all.
+    co_await NetConnection::NewRequest("get_chat_black_player").SetOnSucceed(ReadChatBlockList).CoCall();
+    if (goals->achievements.IsNull() || !goals->tracking.IsObject() || goals->dailyMissions.IsNull()) {
+        throw StartFailure(kAccountFailed);
+    }
+    // TODO(quests): AchievementManager::InitJsonData(goals->achievements, goals->tracking, goals->dailyMissions)
+
+    AskForRows({"get_collecteventinfo", "get_collecteventdungeoninfo", "get_contentseventshop"});
+    Ask("get_player_counting", ReadKillCounters);
+    co_await NetConnection::NewRequest("get_playerchar").CoCall();
+    if (!PlayerInfo() || AllRows<PlayerCharacterData>().empty()) {
+        throw StartFailure(kAccountFailed);
+    }
+}
+
+}  // namespace asteron

@@ -1,0 +1,22 @@
+// The play sync's hooks. The connection's own errors and warnings are heard from the first game start on.
+#include "app/title/title_manager.h"
+#include "app/wiring/wiring.h"
+#include "net/net_connection.h"
+#include "net/sync/sync_hooks.h"
+#include "ui/dialogs/simple_noti.h"
+
+namespace asteron::Wiring {
+
+void ConnectSync() {
+    // TODO(quests): partTimeQuests; missionRefreshed goes to an open mission popup
+    // TODO(stage): droneDropped goes to DroneManager
+    // TODO(app): hotTimeReported goes to the HUD's badge; acknowledged checks the discount notice
+    // TODO(social): equipNoticed goes to the chat's broadcast
+    // TODO(story_pvp): serverTimeReported, first: the collect event's time check
+    // TODO(shop): serverTimeReported, second: the passes' time check
+    // TODO(social): serverTimeReported, third: the guild buff's time check
+    SyncHooks::debugNoticed.Add(SimpleNoti::Show);
+    SyncHooks::stalled.Add([] { TitleManager::OnServerError(std::string(NetConnection::kRequestTimeout)); });
+}
+
+}  // namespace asteron::Wiring

@@ -1,0 +1,52 @@
+#include "app/wiring/wiring.h"
+
+#include "base/prefs.h"
+#include "core/rules/short_text.h"
+#include "engine/component.h"
+#include "engine/window.h"
+#include "net/net_connection.h"
+#include "ui/ui_hooks.h"
+
+namespace asteron::Wiring {
+namespace {
+
+/// Short enough that a crash loses nothing a player would miss, long enough that a dragged slider is not a write a frame.
+constexpr float kSettingsFlushSeconds = 0.5f;
+
+Routine CoFlushSettings() {
+    while (true) {
+        co_await RealSeconds(kSettingsFlushSeconds);
+        Prefs::Save();
+    }
+}
+
+/// The engine saves them once more when it shuts down.
+void KeepSettingsSaved() {
+    const Ref<Node> home = Node::Create("StoredSettings");
+    home->KeepAcrossScenes();
+    home->AddComponent<Component>()->StartRoutine(CoFlushSettings());
+    Window::minimized.Add(Prefs::Save);
+}
+
+/// Those that watch scene loads hear of them in this order.
+void StartServices() {
+    NetConnection::Init();
+    ExtensionContainer::Initialize();
+    Ui::Init();
+    // TODO(battle): DamageFrameInfo::Init(), CameraManager::Init(), FeverManager::Init()
+    // TODO(stage): DroneManager::Init()
+    // TODO(app): UnLockManager::InitUnLockData()
+    // TODO(social): ChatManager::Init(), ChatViewManager::Init()
+}
+
+}  // namespace
+
+void Init() {
+    StartServices();
+    KeepSettingsSaved();
+    ConnectRules();
+    ConnectSync();
+    ConnectUi();
+}
+
+}  // namespace asteron::Wiring

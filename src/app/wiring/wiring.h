@@ -1,0 +1,14 @@
+#pragma once
+
+/// Puts the layers together. Whatever a lower layer needs of a feature is connected in this folder and nowhere else.
+namespace asteron::Wiring {
+
+/// Starts everything that lives as long as the process. Call it once, before the first scene.
+void Init();
+
+/// One file for each lower layer; `Init` calls them.
+void ConnectRules();
+void ConnectSync();
+void ConnectUi();
+
+}  // namespace asteron::Wiring

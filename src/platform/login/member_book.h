@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/login/game_platform.h"
+
+namespace asteron {
+
+/// What the stand-in of the game platform remembers, in the data folder. The device has one account with each
+/// provider and one guest, and each of those belongs to at most one member. Every change is saved at once.
+class MemberBook {
+public:
+    /// Throws for a damaged file, rather than start a new account over the player's own.
+    MemberBook();
+
+    /// The member behind a login type; a new one when it has none.
+    PlatformUser SignIn(LoginType type);
+    void SignOut();
+    /// None until `SignIn`.
+    std::optional<PlatformUser> Current() const;
+    LoginType LastLoginType() const;
+
+    /// For the current member, who stops being the guest. False when the provider's account has another member.
+    bool Link(LoginType provider);
+    std::vector<LoginType> Links() const;
+    void DeleteCurrent();
+
+    bool HasAgreed() const;
+    void Agree(PushSettings push);
+    PushSettings Push() const;
+    void SetPush(PushSettings push);
+
+private:
+    std::string MemberOf(LoginType type) const;
+    std::string NewMemberId();
+    void Save() const;
+
+    Json book;
+    std::string currentId;
+};
+
+}  // namespace asteron

@@ -1,0 +1,32 @@
+#include "tools/play/backend.h"
+
+#include "base/enum_names.h"
+#include "tools/play/options.h"
+
+namespace asteron::play {
+
+Backend::Backend(const Options& options)
+    : serverOptions{.folder = server::ServerFolder(),
+                    .newAccounts = ParseEnum<server::AccountKind>(options.account, true),
+                    .seed = options.seed},
+      transport(std::make_shared<DirectTransport>(std::bind_front(&Backend::Handle, this))) {
+    Web::SetTransport(transport);
+}
+
+Backend::~Backend() {
+    Web::SetTransport(nullptr);
+}
+
+server::LocalServer& Backend::Server() {
+    return local ? *local : local.emplace(serverOptions);
+}
+
+WebAnswer Backend::Handle(const std::string& path, const std::optional<std::string>& form) {
+    if (path.starts_with("/Data/") && path != "/Data/Version.bytes") {
+        ++downloads;
+    }
+    server::HttpAnswer answer = Server().Handle(form ? "POST" : "GET", path, form.value_or(""));
+    return {answer.status, std::move(answer.body)};
+}
+
+}  // namespace asteron::play

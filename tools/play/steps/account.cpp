@@ -1,0 +1,86 @@
+// Steps that read the account row as the client knows it.
+#include <compare>
+
+#include "base/files.h"
+#include "base/paths.h"
+#include "core/schema/json_convert.h"
+#include "core/schema/rows/account.h"
+#include "core/store/rows.h"
+#include "tools/play/player.h"
+#include "tools/play/step.h"
+
+namespace asteron::play {
+namespace {
+
+constexpr float kDefaultWaitSeconds = 60;
+constexpr int kFramesBetweenLooks = 10;
+
+std::string Field(const std::string& name) {
+    if (!PlayerInfo()) {
+        throw Failure("nobody is logged in");
+    }
+    const Json account = ToJson(*PlayerInfo());
+    if (!account.Contains(name)) {
+        throw Failure(fmt::format("the account has no field {}", name));
+    }
+    const Json& value = account[name];
+    return value.IsBool() ? value.Dump() : value.AsString();
+}
+
+/// In the data folder, so that the next run can compare with it.
+std::filesystem::path Memory(const std::string& name) {
+    return Paths::Data() / "play-memory" / name;
+}
+
+/// Whole numbers by size, anything else as text.
+std::strong_ordering Compare(const std::string& a, const std::string& b) {
+    const auto first = BigInteger::TryParse(a);
+    const auto second = BigInteger::TryParse(b);
+    return first && second ? *first <=> *second : a <=> b;
+}
+
+std::string Expected(const Line& line) {
+    const Word& value = line.At(2);
+    return !value.isQuoted && value.text == "remembered" ? Files::Read(Memory(line.At(0).text)) : value.text;
+}
+
+bool Holds(const Line& line) {
+    const std::strong_ordering order = Compare(Field(line.At(0).text), Expected(line));
+    const std::pair<std::string_view, bool> outcomes[] = {{"==", order == 0}, {"!=", order != 0}, {"<", order < 0},
+                                                          {"<=", order <= 0}, {">", order > 0},   {">=", order >= 0}};
+    for (const auto& [sign, holds] : outcomes) {
+        if (sign == line.At(1).text) {
+            return holds;
+        }
+    }
+    throw Failure("a comparison is one of == != < <= > >=");
+}
+
+void ExpectField(Player&, const Line& line) {
+    if (!Holds(line)) {
+        const std::string& name = line.At(0).text;
+        throw Failure(fmt::format("{} is {}, not {} {}", name, Field(name), line.At(1).text, Expected(line)));
+    }
+}
+
+void WaitField(Player& player, const Line& line) {
+    int frame = 0;
+    player.RunUntil([&] { return frame++ % kFramesBetweenLooks == 0 && Holds(line); },
+                    line.NumberOr(3, kDefaultWaitSeconds));
+    ExpectField(player, line);
+}
+
+const Step kPrint("print FIELD", "prints a field of the account row, such as gold", [](Player&, const Line& line) {
+    fmt::print("{} = {}\n", line.At(0).text, Field(line.At(0).text));
+});
+
+const Step kRemember("remember FIELD", "keeps its value, also for the next run", [](Player&, const Line& line) {
+    Files::Write(Memory(line.At(0).text), Field(line.At(0).text));
+});
+
+const Step kExpectField("expect-field FIELD OP VALUE", "compares it by == != < <= > or >= with a value or `remembered`",
+                        ExpectField);
+const Step kWaitField("wait-field FIELD OP VALUE [SECONDS]", "runs until that holds, for at most 60 seconds", WaitField);
+
+}  // namespace
+}  // namespace asteron::play

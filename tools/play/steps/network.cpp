@@ -1,0 +1,40 @@
+#include "base/config.h"
+#include "net/sync/ingame_net_manager.h"
+#include "tools/play/backend.h"
+#include "tools/play/player.h"
+#include "tools/play/step.h"
+
+namespace asteron::play {
+namespace {
+
+constexpr float kSyncPatienceSeconds = 30;
+
+void SetNet(Player& player, const Line& line) {
+    const std::optional<NetCondition> condition = ParseNetCondition(line.At(0).text);
+    if (!condition) {
+        throw Failure("the network is ok, down, lose-answers, garbage or slow");
+    }
+    player.GetBackend().SetCondition(*condition);
+}
+
+void Sync(Player& player, const Line&) {
+    IngameNetManager::Sync();
+    if (!player.RunUntil([] { return !IngameNetManager::IsSending(); }, kSyncPatienceSeconds)) {
+        throw Failure("the sync was not answered");
+    }
+}
+
+void ExpectDownloads(Player& player, const Line& line) {
+    if (const int count = player.GetBackend().Downloads(); count != static_cast<int>(line.Number(0))) {
+        throw Failure(fmt::format("{} table bundles were downloaded", count));
+    }
+}
+
+const Step kNet("net CONDITION", "ok, down, lose-answers, garbage or slow, for the requests from now on", SetNet);
+const Step kSync("sync", "reports the fight to the server and waits for the answer", Sync);
+const Step kExpectDownloads("expect-downloads COUNT", "the table bundles that this run has fetched", ExpectDownloads);
+const Step kConfig("config NAME VALUE", "changes a setting of content/config.json, such as platform_status",
+                   [](Player&, const Line& line) { Config::Set(line.At(0).text, line.At(1).text); });
+
+}  // namespace
+}  // namespace asteron::play
