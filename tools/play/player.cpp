@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "app/wiring/wiring.h"
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/log.h"
@@ -12,6 +13,8 @@
 #include "engine/canvas/input.h"
 #include "engine/engine.h"
 #include "engine/screen.h"
+#include "engine/web/open_url.h"
+#include "tools/play/backend.h"
 #include "tools/play/script.h"
 
 namespace asteron::play {
@@ -51,9 +54,13 @@ Player::Player(Options chosen)
             loggedException = line;
         }
     });
+    SetUrlOpener([](const std::string& url) { fmt::print("Opened {}\n", url); });
+    backend = std::make_unique<Backend>(options);
+    Wiring::Init();
 }
 
 Player::~Player() {
+    backend.reset();
     if (ownsDataFolder) {
         std::error_code ignored;
         std::filesystem::remove_all(Paths::Data(), ignored);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -11,13 +12,18 @@
 
 namespace asteron::play {
 
-/// Runs the game's frames on a virtual clock. While it lives, it owns the data folder, the clock and the random seed.
+class Backend;
+
+/// Runs the game's frames on a virtual clock. While it lives, it owns the data folder, the clock and the random seed,
+/// and the local server takes the place of the network.
 class Player {
 public:
     explicit Player(Options options);
     ~Player();
 
     const Options& GetOptions() const { return options; }
+
+    Backend& GetBackend() { return *backend; }
 
     /// These throw a `Failure` once an exception has been logged.
     void RunFrame();
@@ -44,6 +50,7 @@ private:
     std::mutex logMutex;
     std::string loggedException;
     Subscription logWatch;
+    std::unique_ptr<Backend> backend;
 };
 
 }  // namespace asteron::play

@@ -42,12 +42,12 @@ void CreateLinkingPopup::Refresh() {
 
 void CreateLinkingPopup::Link(LoginType provider) {
     PlatformCalls::Link(provider, WhileAlive([this, provider](const LinkAnswer& answer) {
-        if (answer.result == LinkResult::Success) {
-            Refresh();
-        } else if (answer.result == LinkResult::Failed) {
-            ExplainFailure(provider, answer.error);
-        }
-    }));
+                            if (answer.result == LinkResult::Success) {
+                                Refresh();
+                            } else if (answer.result == LinkResult::Failed) {
+                                ExplainFailure(provider, answer.error);
+                            }
+                        }));
 }
 
 void CreateLinkingPopup::OnLogoutButtonClick() {

@@ -52,12 +52,13 @@ void ShowLinkFailure(const PlatformError& error) {
 }
 
 void ShowBanPopup() {
-    Confirm({.title = "이용 정지",
-             .desc = "강제 환불 및 불량이용이 발견되어 접속이 차단되었습니다. 강제환불에 따른 법적조치가 있을 수 있으며 "
-                     "구체적인 내용 확인이 필요하시면 " +
-                     Config::Get("support_address") + "으로 문의부탁드립니다.",
-             .no = ""},
-            {});
+    Confirm(
+        {.title = "이용 정지",
+         .desc = "강제 환불 및 불량이용이 발견되어 접속이 차단되었습니다. 강제환불에 따른 법적조치가 있을 수 있으며 "
+                 "구체적인 내용 확인이 필요하시면 " +
+                 Config::Get("support_address") + "으로 문의부탁드립니다.",
+         .no = ""},
+        {});
 }
 
 }  // namespace asteron::PlatformCalls

@@ -13,8 +13,9 @@ void TitleManager::CheckAccountDeleteState(DateTime remainDateTime) {
         StartRoutine(CoAccountRecovery());
     };
     const auto popup = Confirm(
-        {.desc = Format("본 계정은 <color=red>회원탈퇴</color>가 진행 중입니다.\n\n계정 탈퇴 진행날짜 :\n{0:yyyy-MM-dd HH:mm}",
-                        remainDateTime),
+        {.desc = Format(
+             "본 계정은 <color=red>회원탈퇴</color>가 진행 중입니다.\n\n계정 탈퇴 진행날짜 :\n{0:yyyy-MM-dd HH:mm}",
+             remainDateTime),
          .no = "게임종료",
          .yes = "복구신청"},
         recover);

@@ -4,7 +4,9 @@
 #include "core/schema/rows/ample_lab.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/net_data_service.h"
+#include "items/counting/player_counting_manager.h"
 #include "net/net_connection.h"
+#include "quests/achievements/achievement_manager.h"
 
 namespace asteron {
 namespace {
@@ -68,8 +70,8 @@ void ReadChatBlockList(const Response&) {
     // TODO(social): ChatManager::blockUserList = payload["player_chat_black"]["black_list"], empty when absent
 }
 
-void ReadKillCounters(const Response&) {
-    // TODO(items): with payload["player_counting"]: PlayerCountingManager::Init, then its two kill counts
+void ReadKillCounters(const Response& response) {
+    PlayerCountingManager::Instance().InitFromAnswer(response.Payload());
 }
 
 void AskForGoals(const std::shared_ptr<GoalAnswers>& goals) {
@@ -104,7 +106,7 @@ Routine CoFetchAccountRows() {
     if (goals->achievements.IsNull() || !goals->tracking.IsObject() || goals->dailyMissions.IsNull()) {
         throw StartFailure(kAccountFailed);
     }
-    // TODO(quests): AchievementManager::InitJsonData(goals->achievements, goals->tracking, goals->dailyMissions)
+    AchievementManager::Instance().InitJsonData(goals->achievements, goals->tracking, goals->dailyMissions);
 
     AskForRows({"get_collecteventinfo", "get_collecteventdungeoninfo", "get_contentseventshop"});
     Ask("get_player_counting", ReadKillCounters);

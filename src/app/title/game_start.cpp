@@ -13,6 +13,7 @@
 #include "engine/graphics/text.h"
 #include "net/sync/ingame_net_manager.h"
 #include "platform/attribution/attribution.h"
+#include "quests/achievements/achievement_manager.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/sound/sound_manager.h"
 
@@ -41,7 +42,7 @@ void KeepOfflineReward(const Json& answer) {
 
 /// The features that need both the player's rows and the tables.
 void PrepareFeatures() {
-    // TODO(quests): AchievementManager::InitData()
+    AchievementManager::Instance().InitData();
     // TODO(battle): DamageCalculator::Init()
     if (ParseInt(PlayerInfo()->playable_stage) > kLastStageWithoutChat) {
         // TODO(social): ChatManager::Connect(NetConnection::playerId)
@@ -116,7 +117,6 @@ Routine TitleManager::CoFirstInit() {
     co_await DownloadBuildVersionFile();
     isFirstInit = false;
     NetConnection::OnError.Add(OnServerError);
-    NetConnection::OnWarning.Add(SimpleNoti::Show);
     RewritePushSettings();
 }
 

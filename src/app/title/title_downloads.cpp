@@ -2,6 +2,8 @@
 #include "app/title/start_failure.h"
 #include "app/title/title_manager.h"
 #include "base/config.h"
+#include "base/format.h"
+#include "base/strings.h"
 #include "battle/assets/character_prefab_container.h"
 #include "battle/assets/pet_asset_container.h"
 #include "core/store/rows.h"
@@ -173,7 +175,8 @@ Routine TitleManager::CoUpdateBundles() {
 
 Routine TitleManager::CoLoadTables() {
     std::vector<RowType> tables;
-    std::ranges::copy_if(RowTypes(), std::back_inserter(tables), [](const RowType& type) { return !type.table.empty(); });
+    std::ranges::copy_if(RowTypes(), std::back_inserter(tables),
+                         [](const RowType& type) { return !type.table.empty(); });
     size_t ready = 0;
     for (const RowType& type : tables) {
         SetProcess("게임 데이터 준비중...", Share(++ready, tables.size()));

@@ -118,8 +118,12 @@ void TitleManager::CreateChangeLoginPopup(LoginType targetLogin) {
         LoginOrLink(targetLogin);
     });
     popup->SetTextTitle("다른 계정으로 로그인")
-        .SetTextDesc("이미 연동되어있는 이메일 계정입니다.\n\n현재 계정을 로그아웃하고\n해당 이메일 계정으로 로그인하시겠습니까?");
-    popup->leftGlobalButtonView->SetTextTitle("취소").SetSpriteBG("btn_gray_alba").SetOnClick([popup] { popup->Close(); });
+        .SetTextDesc(
+            "이미 연동되어있는 이메일 계정입니다.\n\n현재 계정을 로그아웃하고\n해당 이메일 계정으로 "
+            "로그인하시겠습니까?");
+    popup->leftGlobalButtonView->SetTextTitle("취소").SetSpriteBG("btn_gray_alba").SetOnClick([popup] {
+        popup->Close();
+    });
     popup->rightGlobalButtonView->SetTextTitle("전환").SetSpriteBG("btn_green_upgrade").SetOnClick([afterLogout] {
         PlatformCalls::Logout(afterLogout);
     });

@@ -62,8 +62,8 @@ void TitleManager::Awake() {
 
     GamePlatform::Instance().Initialize();
     GamePlatform::Instance().SetAutoAgreeDialog(TermsDialog());
-    serverURL = isLocalServer ? "file://" + Paths::Content().string() + "/Data/Real/EncryptData/"
-                              : ContentServerUrl("Data/");
+    serverURL =
+        isLocalServer ? "file://" + Paths::Content().string() + "/Data/Real/EncryptData/" : ContentServerUrl("Data/");
 
     editorProcessText->SetActive(false);
     userIdText->SetActive(false);

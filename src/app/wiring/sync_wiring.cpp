@@ -1,9 +1,8 @@
-// The play sync's hooks. The connection's own errors and warnings are heard from the first game start on.
+// The play sync's hooks. The connection's own errors are heard from the first game start on.
 #include "app/title/title_manager.h"
 #include "app/wiring/wiring.h"
 #include "net/net_connection.h"
 #include "net/sync/sync_hooks.h"
-#include "ui/dialogs/simple_noti.h"
 
 namespace asteron::Wiring {
 
@@ -15,7 +14,6 @@ void ConnectSync() {
     // TODO(story_pvp): serverTimeReported, first: the collect event's time check
     // TODO(shop): serverTimeReported, second: the passes' time check
     // TODO(social): serverTimeReported, third: the guild buff's time check
-    SyncHooks::debugNoticed.Add(SimpleNoti::Show);
     SyncHooks::stalled.Add([] { TitleManager::OnServerError(std::string(NetConnection::kRequestTimeout)); });
 }
 

@@ -10,7 +10,8 @@
 namespace asteron::Wiring {
 namespace {
 
-/// Short enough that a crash loses nothing a player would miss, long enough that a dragged slider is not a write a frame.
+/// Short enough that a crash loses nothing a player would miss, long enough that a dragged slider is not a write a
+/// frame.
 constexpr float kSettingsFlushSeconds = 0.5f;
 
 Routine CoFlushSettings() {

@@ -27,14 +27,16 @@ std::optional<PlatformError> Outage() {
 std::optional<LoginAnswer> LoginRefusal() {
     const std::string status = Config::Get("platform_status");
     if (status == "update") {
-        return LoginAnswer{.result = LoginResult::NeedUpdate,
-                           .appStatus = Json::Object({{"title", "업데이트 안내"},
-                                                      {"message", "새 버전이 나왔습니다.\n업데이트한 뒤 다시 접속해 주세요."}})};
+        return LoginAnswer{
+            .result = LoginResult::NeedUpdate,
+            .appStatus = Json::Object(
+                {{"title", "업데이트 안내"}, {"message", "새 버전이 나왔습니다.\n업데이트한 뒤 다시 접속해 주세요."}})};
     }
     if (status == "maintenance") {
-        return LoginAnswer{.result = LoginResult::Maintenance,
-                           .appStatus = Json::Object({{"title", "점검 안내"},
-                                                      {"message", "서버를 점검하고 있습니다.\n잠시 후 다시 접속해 주세요."}})};
+        return LoginAnswer{
+            .result = LoginResult::Maintenance,
+            .appStatus = Json::Object(
+                {{"title", "점검 안내"}, {"message", "서버를 점검하고 있습니다.\n잠시 후 다시 접속해 주세요."}})};
     }
     if (const auto error = Outage()) {
         return LoginAnswer{.error = *error};
@@ -76,9 +78,13 @@ public:
         });
     }
 
-    void Logout(Completion onDone) override { ChangeMember([this] { book->SignOut(); }, std::move(onDone)); }
+    void Logout(Completion onDone) override {
+        ChangeMember([this] { book->SignOut(); }, std::move(onDone));
+    }
 
-    void DeleteMember(Completion onDone) override { ChangeMember([this] { book->DeleteCurrent(); }, std::move(onDone)); }
+    void DeleteMember(Completion onDone) override {
+        ChangeMember([this] { book->DeleteCurrent(); }, std::move(onDone));
+    }
 
     std::vector<LoginType> LinkedList() const override { return book.value().Links(); }
 
@@ -99,8 +105,9 @@ public:
     }
 
     void ShowNotice() override {
-        ShowPlatformDialog({.title = "공지사항",
-                            .message = "아스테론에 오신 것을 환영합니다!\n매일 20시부터 22시까지는 핫타임이 열립니다."});
+        ShowPlatformDialog(
+            {.title = "공지사항",
+             .message = "아스테론에 오신 것을 환영합니다!\n매일 20시부터 22시까지는 핫타임이 열립니다."});
     }
 
     void ShowEvent(const std::string&) override {

@@ -24,8 +24,7 @@ Json NewBook() {
 
 }  // namespace
 
-MemberBook::MemberBook() : book(std::filesystem::exists(BookFile()) ? Files::ReadJson(BookFile()) : NewBook()) {
-}
+MemberBook::MemberBook() : book(std::filesystem::exists(BookFile()) ? Files::ReadJson(BookFile()) : NewBook()) {}
 
 PlatformUser MemberBook::SignIn(LoginType type) {
     currentId = MemberOf(type);

@@ -44,7 +44,8 @@ private:
     }
 
     void OnChoiceChanged() {
-        allToggle->SetOnWithoutNotify(std::ranges::all_of(Choices(), [](const auto& choice) { return choice->IsOn(); }));
+        allToggle->SetOnWithoutNotify(
+            std::ranges::all_of(Choices(), [](const auto& choice) { return choice->IsOn(); }));
         agreeButton->SetInteractable(termsToggle->IsOn() && privacyToggle->IsOn());
     }
 

@@ -1,10 +1,11 @@
 // Steps that read the account row as the client knows it.
+#include "core/schema/rows/account.h"
+
 #include <compare>
 
 #include "base/files.h"
 #include "base/paths.h"
 #include "core/schema/json_convert.h"
-#include "core/schema/rows/account.h"
 #include "core/store/rows.h"
 #include "tools/play/player.h"
 #include "tools/play/step.h"
@@ -70,17 +71,16 @@ void WaitField(Player& player, const Line& line) {
     ExpectField(player, line);
 }
 
-const Step kPrint("print FIELD", "prints a field of the account row, such as gold", [](Player&, const Line& line) {
-    fmt::print("{} = {}\n", line.At(0).text, Field(line.At(0).text));
-});
+const Step kPrint("print FIELD", "prints a field of the account row, such as gold",
+                  [](Player&, const Line& line) { fmt::print("{} = {}\n", line.At(0).text, Field(line.At(0).text)); });
 
-const Step kRemember("remember FIELD", "keeps its value, also for the next run", [](Player&, const Line& line) {
-    Files::Write(Memory(line.At(0).text), Field(line.At(0).text));
-});
+const Step kRemember("remember FIELD", "keeps its value, also for the next run",
+                     [](Player&, const Line& line) { Files::Write(Memory(line.At(0).text), Field(line.At(0).text)); });
 
 const Step kExpectField("expect-field FIELD OP VALUE", "compares it by == != < <= > or >= with a value or `remembered`",
                         ExpectField);
-const Step kWaitField("wait-field FIELD OP VALUE [SECONDS]", "runs until that holds, for at most 60 seconds", WaitField);
+const Step kWaitField("wait-field FIELD OP VALUE [SECONDS]", "runs until that holds, for at most 60 seconds",
+                      WaitField);
 
 }  // namespace
 }  // namespace asteron::play

@@ -18,7 +18,7 @@ constexpr float kSecondsBetweenTaps = 0.2f;
 constexpr float kQuietSeconds = 1.25f;
 
 /// What a guest taps on the title; the first one within reach is the next.
-constexpr const char* kWayIn[] = {"TermsDialog/agreeButton", "TermsDialog/allToggle", "downloadButtonView",
+constexpr const char* kWayIn[] = {"TermsDialog/agreeButton", "TermsDialog/allToggle", "DownloadCheckPopup/GlobalButton",
                                   "startButtonObj", "GuestLogin"};
 
 std::vector<LoginShortcut::Moments>& Shortcuts() {
@@ -102,8 +102,8 @@ void Login(Player& player, const Line& line) {
 }
 
 const Step kStart("start", "opens the title, as the program does", [](Player& player, const Line&) { Start(player); });
-const Step kLogin("login [raw]", "taps through the title to the fight and, unless raw, gets past what greets the player",
-                  Login);
+const Step kLogin("login [raw]",
+                  "taps through the title to the fight and, unless raw, gets past what greets the player", Login);
 
 }  // namespace
 

@@ -7,7 +7,6 @@
 #include "tests/showcase/showcase.h"
 #include "tools/play/player.h"
 #include "tools/play/step.h"
-#include "ui/ui_hooks.h"
 
 namespace asteron::play {
 namespace {
@@ -15,16 +14,15 @@ namespace {
 /// Above the game's own canvases.
 constexpr int kPreviewOrder = 10'000;
 
-/// A screen that is shown before any login still needs its texts and the popup stack.
-void EnsureBasics() {
+/// A screen that is shown before any login still needs its texts.
+void EnsureTables() {
     if (ClientStore().Count<TextData>() == 0) {
         LoadContentTables(ClientStore());
-        Ui::Init();
     }
 }
 
 void Show(Player& player, const Line& line) {
-    EnsureBasics();
+    EnsureTables();
     static Ref<Node> preview;
     if (preview) {
         preview->DestroyImmediate();
@@ -41,7 +39,7 @@ void Show(Player& player, const Line& line) {
 }
 
 void LoadScene(Player& player, const Line& line) {
-    EnsureBasics();
+    EnsureTables();
     Scenes::Load(line.At(0).text);
     player.RunFrame();  // the scene changes at the end of this frame
     player.RunFrame();
