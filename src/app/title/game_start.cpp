@@ -4,6 +4,7 @@
 #include "app/title/start_failure.h"
 #include "app/title/title_manager.h"
 #include "base/config.h"
+#include "battle/damage/damage_calculator.h"
 #include "core/schema/json_convert.h"
 #include "core/schema/rows/account.h"
 #include "core/store/net_data_service.h"
@@ -43,7 +44,7 @@ void KeepOfflineReward(const Json& answer) {
 /// The features that need both the player's rows and the tables.
 void PrepareFeatures() {
     AchievementManager::Instance().InitData();
-    // TODO(battle): DamageCalculator::Init()
+    DamageCalculator::Init();
     if (ParseInt(PlayerInfo()->playable_stage) > kLastStageWithoutChat) {
         // TODO(social): ChatManager::Connect(NetConnection::playerId)
     }

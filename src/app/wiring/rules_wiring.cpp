@@ -18,12 +18,10 @@ void ConnectEvents(RuleEvents& events) {
     });
     // TODO(quests): playerStatusChanged checks the main quest
     // TODO(shop): playerStatusChanged checks the passes and their red dots
-    // TODO(battle): heroStatsChanged makes the fighting heroes recompute their stats
     // TODO(app): expChanged redraws the experience bar
 }
 
 void ConnectSources(RuleSources& sources) {
-    // TODO(battle): fightingHeroes, presetInPlay, petPresetInPlay, characterEquipFinalDamage, ampleLabFinalDamage
     sources.goalValue = [](E::GoalType goal, const std::string& key) {
         return AchievementManager::Instance().GetPlayerGoalValue(goal, key);
     };

@@ -1,6 +1,9 @@
 #include "app/wiring/wiring.h"
 
 #include "base/prefs.h"
+#include "battle/fever/fever_manager.h"
+#include "battle/presentation/camera_manager.h"
+#include "battle/presentation/damage_frame_info.h"
 #include "core/rules/short_text.h"
 #include "engine/component.h"
 #include "engine/window.h"
@@ -34,7 +37,9 @@ void StartServices() {
     NetConnection::Init();
     ExtensionContainer::Initialize();
     Ui::Init();
-    // TODO(battle): DamageFrameInfo::Init(), CameraManager::Init(), FeverManager::Init()
+    DamageFrameInfo::Init();
+    CameraManager::Init();
+    FeverManager::Init();
     // TODO(stage): DroneManager::Init()
     // TODO(app): UnLockManager::InitUnLockData()
     // TODO(social): ChatManager::Init(), ChatViewManager::Init()
@@ -46,6 +51,7 @@ void Init() {
     StartServices();
     KeepSettingsSaved();
     ConnectRules();
+    ConnectBattle();
     ConnectSync();
     ConnectUi();
 }

@@ -10,5 +10,7 @@ void Init();
 void ConnectRules();
 void ConnectSync();
 void ConnectUi();
+/// The part of the rules' hooks that the fight answers.
+void ConnectBattle();
 
 }  // namespace asteron::Wiring
