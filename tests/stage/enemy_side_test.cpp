@@ -1,0 +1,178 @@
+#include "core/schema/rows/equipment.h"
+#include "engine/animation/animator.h"
+#include "stage/boss/fall_back.h"
+#include "stage/weak_points/weakness_ui_info.h"
+#include "tests/stage/enemy_side_fixture.h"
+
+namespace asteron {
+namespace {
+
+void GiveRelic(const std::string& status, const std::string& attribute, float percent) {
+    const std::string id = status + attribute;
+    PutRow(RelicData{.id = id, .attribute = attribute, .status = status, .status_val = percent});
+    PutRow(PlayerRelicData{.id = id, .relic_id = id, .level = 1});
+    EnemyManager::instance->RefreshEnemyRelic();
+}
+
+TEST_F(EnemySideTest, AHitSpendsTheShieldFirstAndTheLastOneKillsOnce) {
+    const Ref<EnemyInfo> enemy = StartStory(2);
+    EXPECT_FLOAT_EQ(AnchoredX("shieldBarRectTr"), -420);
+
+    Strike(enemy, 900);
+    EXPECT_EQ(side->EnemyTotalCurHp(), 500);
+    EXPECT_FLOAT_EQ(AnchoredX("shieldBarRectTr"), -40);
+    EXPECT_FLOAT_EQ(AnchoredX("hpBarRectTr"), 367);
+
+    Strike(enemy, 500);
+    Strike(enemy, 500);
+    enemy->RemoveHpPer(50, {});
+    EXPECT_EQ(script->kills, 1);
+    EXPECT_EQ(script->clears, 0);
+
+    Strike(NextEnemy(), 5000);
+    EXPECT_EQ(script->kills, 2);
+    EXPECT_EQ(script->clears, 1);
+}
+
+TEST_F(EnemySideTest, PercentCutsKeepToTheirOwnBarAndHealthAloneDecidesDeath) {
+    const Ref<EnemyInfo> enemy = StartStory();
+    enemy->RemoveShieldPer(25, {});
+    enemy->RemoveHpPer(60, {});
+    EXPECT_EQ(side->EnemyTotalCurShield(), 300);
+    EXPECT_EQ(side->EnemyTotalCurHp(), 400);
+
+    enemy->RemoveHpPer(50, {});
+    Strike(enemy, 1000);
+    EXPECT_EQ(script->kills, 1);
+    EXPECT_FALSE(side->targetEnemyInfo);
+}
+
+TEST_F(EnemySideTest, AnEnemyOfARandomAttributeDiesWhenItsBarsAreEmpty) {
+    row->attribute = "random";
+    row->shield = 0;
+    for (const char* attribute : {"water", "fire", "nature", "all"}) {
+        GiveRelic("normal_enemy_hp_dec", attribute, 10);
+    }
+    GiveRelic("boss_enemy_hp_dec", "all", 50);
+    const Ref<EnemyInfo> enemy = StartStory();
+    EXPECT_EQ(side->EnemyTotalCurHp(), 800);
+
+    Strike(enemy, 799);
+    EXPECT_EQ(script->kills, 0);
+    Strike(enemy, 1);
+    EXPECT_EQ(script->kills, 1);
+}
+
+TEST_F(EnemySideTest, CutsBeyondTheWholeLeaveOneHealth) {
+    GiveRelic("normal_enemy_hp_dec", "all", 120);
+    GiveRelic("normal_enemy_shield_dec", "fire", 150);
+    StartStory();
+    EXPECT_EQ(side->EnemyTotalCurHp(), 1);
+    EXPECT_EQ(side->EnemyTotalCurShield(), 0);
+    EXPECT_EQ(script->kills, 0);
+}
+
+TEST_F(EnemySideTest, AStoryPauseStopsTheHitAtItsMarkAndWeakPointsGoOnAfterIt) {
+    const Ref<EnemyInfo> enemy = StartStory();
+    const Ref<WeaknessUIInfo> marker = canvas->GetComponentInChildren<WeaknessUIInfo>();
+    script->flow = S::StoryFlowStruct{.event_type = "BattlePause", .pause_wave = 1, .pause_hp_per = 50};
+    Strike(enemy, 600);
+    Strike(enemy, 1);
+    Strike(enemy, 5000);
+    EXPECT_FALSE(script->isFighting);
+    Strike(enemy, 100);
+    EXPECT_EQ(enemy->curHp, 500);
+
+    RunSeconds(1);
+    script->isFighting = true;
+    Strike(enemy, 100);
+    for (int second = 0; second < 60 && !marker->isSpawn; ++second) {
+        RunSeconds(1);
+    }
+    ASSERT_TRUE(marker->isSpawn);
+    for (int tap = 0; tap < 15; ++tap) {
+        marker->OnButtonClick();
+    }
+    RunFrames();
+    EXPECT_EQ(enemy->curHp, 250);
+    EXPECT_FALSE(marker->isSpawn);
+}
+
+TEST_F(EnemySideTest, AStunnedEnemyHoldsItsBlowsAndABossLandsCriticalOnesLate) {
+    row->attack = 10;
+    row->critical_chance = 100;
+    row->anim_controller_name = {"Tiger"};
+    const Ref<EnemyInfo> enemy = StartStory();
+    GiveBuff(enemy, E::BuffType::Stun);
+    RunSeconds(1);
+    const BigInteger health = team->CharacterTotalCurHp();
+    RunSeconds(8);
+    EXPECT_EQ(team->CharacterTotalCurHp(), health);
+
+    enemy->buffList.at(0)->FinishBuffTime();
+    for (int frame = 0; frame < 2000 && enemy->animator->State() != "Attack"; ++frame) {
+        RunFrames();
+    }
+    EXPECT_EQ(team->CharacterTotalCurHp(), health);
+    RunSeconds(0.4f);
+    EXPECT_LT(team->CharacterTotalCurHp(), health);
+}
+
+TEST_F(EnemySideTest, AHeroCanBeFoughtAndItsUnitThenServesAsAMonster) {
+    side->Init({{.id = "500", .type = "Character", .level = 1}, {.id = "1", .type = "Enemy"}});
+    const Ref<EnemyInfo> hero = NextEnemy();
+    EXPECT_EQ(side->EnemyTotalCurShield(), side->EnemyTotalCurHp());
+    Strike(hero, 1);
+    RunSeconds(5);
+    hero->DieImmediate();
+
+    EXPECT_EQ(NextEnemy()->node->Scale(), (Vector2{1, 1}));
+    EXPECT_EQ(side->EnemyTotalCurHp(), 1000);
+}
+
+TEST_F(EnemySideTest, TheDealRankIsUncutAndReportsWhatWasReallyLost) {
+    script->mode = BattleMode::DealRank;
+    GiveRelic("normal_enemy_hp_dec", "all", 50);
+    BigInteger total;
+    const Subscription meter = side->dealRankHitAction.Subscribe([&](const BigInteger& lost) { total += lost; });
+    side->Init(Row<DealRankEnemyInfoData>());
+
+    const Ref<EnemyInfo> enemy = NextEnemy();
+    enemy->RemoveHpPer(10, {});
+    Strike(enemy, 99999);
+    EXPECT_EQ(total, 1400);
+
+    side->SpawnDealRankEnemy();
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(NextEnemy()->node->Scale().x, 0.53f);
+}
+
+TEST_F(EnemySideTest, TheGoldLandUsesBossCutsAndLimitsItsCoins) {
+    script->mode = BattleMode::GoldLand;
+    GiveRelic("boss_enemy_hp_dec", "fire", 10);
+    side->Init(row);
+    const Ref<EnemyInfo> enemy = NextEnemy();
+    EXPECT_EQ(side->EnemyTotalCurHp(), 900);
+
+    const int limit = NetDataUtil::GetGlobalSettingInt("gold_land_view_max_coin_count");
+    for (int round = 0; round < 2; ++round) {
+        for (int hit = 0; hit < 100; ++hit) {
+            Strike(enemy, 1);
+        }
+        const auto flying = std::ranges::count_if(ObjectPoolContainer::Instance()->node->Children(),
+                                                  [](const Ref<Node>& n) { return n->Name() == "Coin" && n->IsActive(); });
+        EXPECT_THAT(flying, testing::AllOf(testing::Gt(limit), testing::Le(limit + 3)));
+        RunSeconds(5);
+    }
+}
+
+TEST(FallBack, GoesOneWaveBackButNotOffTheRoad) {
+    PutRow(StageData{.id = "100004", .max_wave = 7});
+    EXPECT_EQ(FallBackFrom({100005, 3}), (StageWave{100005, 2}));
+    EXPECT_EQ(FallBackFrom({100005, 1}), (StageWave{100004, 7}));
+    EXPECT_EQ(FallBackFrom({100001, 2}), (StageWave{100001, 1}));
+    EXPECT_EQ(FallBackFrom({100001, 1}), (StageWave{100001, 1}));
+}
+
+}  // namespace
+}  // namespace asteron
