@@ -159,8 +159,9 @@ TEST_F(EnemySideTest, TheGoldLandUsesBossCutsAndLimitsItsCoins) {
         for (int hit = 0; hit < 100; ++hit) {
             Strike(enemy, 1);
         }
-        const auto flying = std::ranges::count_if(ObjectPoolContainer::Instance()->node->Children(),
-                                                  [](const Ref<Node>& n) { return n->Name() == "Coin" && n->IsActive(); });
+        const auto flying =
+            std::ranges::count_if(ObjectPoolContainer::Instance()->node->Children(),
+                                  [](const Ref<Node>& n) { return n->Name() == "Coin" && n->IsActive(); });
         EXPECT_THAT(flying, testing::AllOf(testing::Gt(limit), testing::Le(limit + 3)));
         RunSeconds(5);
     }
