@@ -122,6 +122,10 @@ void CharEquipInfo::Update(PlayerCharEquipData row) {
         Equip::Log::Error("Failed Verify({0})", ToString());
     }
     if (pData) {
+        // An answer may have replaced the linked row, and it is the stored one that the stats read.
+        if (const auto stored = FindRow<PlayerCharEquipData>(row.id)) {
+            pData = stored;
+        }
         *pData = std::move(row);
         return;
     }

@@ -5,6 +5,7 @@
 #include "base/strings.h"
 #include "core/rules/hero_family.h"
 #include "core/rules/small_helpers.h"
+#include "core/schema/json_convert.h"
 #include "core/store/rows.h"
 #include "items/model/equip_utility.h"
 #include "net/sync/play_ledger.h"
@@ -144,6 +145,15 @@ Row<CharEquipInfo> EquipManager::GetCharEquipInfo(std::string charType) {
     }
     Equip::Log::Error("해당 타입의 전용 장비가 테이블에 정의 되어 있지 않습니다.. ({0})", charType);
     return nullptr;
+}
+
+bool EquipManager::LinkCharEquips(const Json& rows) {
+    for (const auto& row : FromJson<std::vector<PlayerCharEquipData>>(rows)) {
+        if (const auto info = GetCharEquipInfo(row.data_id, row.grade)) {
+            info->Update(row);
+        }
+    }
+    return !rows.IsEmpty();
 }
 
 bool EquipManager::Verify(const CharEquipInfo& info) {

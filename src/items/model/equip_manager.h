@@ -11,6 +11,8 @@
 
 namespace asteron {
 
+class Json;
+
 using EquipInfoList = std::vector<Row<EquipInfo>>;
 using RelicInfoList = std::vector<Row<RelicInfo>>;
 
@@ -41,6 +43,9 @@ public:
 
     /// The exclusive equipment of a hero ("RiZuru" or "RiZuru_") in the held grade, else in the first; or none.
     static Row<CharEquipInfo> GetCharEquipInfo(std::string charType);
+
+    /// Links each row of an answer's array to its grade; false when there is none.
+    static bool LinkCharEquips(const Json& rows);
 
     /// Unlinks the other grades of the same key; false for an unknown key.
     static bool Verify(const CharEquipInfo& info);

@@ -7,6 +7,8 @@
 #include "core/rules/display_sprites.h"
 #include "core/rules/growth.h"
 #include "core/rules/hero_family.h"
+#include "core/schema/json_convert.h"
+#include "core/schema/records/stats.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
@@ -104,6 +106,20 @@ Sprite GetCharHeadImg(std::string_view charType) {
 
 Sprite GetCharEquipIcon(const CharacterEquipData& equip) {
     return Sprite::Find("Images/SpecialEquip/" + equip.icon_name);
+}
+
+std::vector<std::string> GetAbilityLines(const CharacterEquipData& equip, std::string_view numberFormat) {
+    const auto group = FromJsonText<S::CharacterEquipAbilityGroupStruct>(equip.stat_json);
+    std::vector<std::string> lines;
+    for (const S::CharacterEquipAbilityStruct& ability : group.character_equip_ability_group) {
+        lines.push_back(Format(ToText(ability.text_id), ToString(ability.ability_value, numberFormat)));
+    }
+    return lines;
+}
+
+Row<CharacterEquipLevelData> FindMedal(const CharEquipInfo& info, int level) {
+    return FindRowIf<CharacterEquipLevelData>(
+        [&](const auto& row) { return row.level == level && row.controller_name == info.CharType(); });
 }
 
 }  // namespace asteron::Equip::Utility

@@ -57,6 +57,11 @@ LevelBatch LevelUp100(const Row<EquipInfo>& info);
 Sprite GetCharHeadImg(std::string_view charType);
 Sprite GetCharEquipIcon(const CharacterEquipData& equip);
 
+/// One line for each ability of a grade, with its value in this number format.
+std::vector<std::string> GetAbilityLines(const CharacterEquipData& equip, std::string_view numberFormat);
+/// None for a medal level that the hero's equipment does not have.
+Row<CharacterEquipLevelData> FindMedal(const CharEquipInfo& info, int level);
+
 }  // namespace Utility
 
 /// Tagged log lines, from a "{0}" format.
