@@ -23,7 +23,7 @@ TEST(ChatLine, OnlyTheFirstThreeColonsEndAField) {
 
 TEST(ChatLine, TheHeaderFollowsTheRankAndShowsAGuildLiterally) {
     const std::pair<const char*, const char*> cases[] = {
-        {"1", "#FF0000>1"},     {"100", "#009CFF>100"},  {"101", "#2C3DDD>101"},
+        {"1", "#FF0000>1"},   {"100", "#009CFF>100"},    {"101", "#2C3DDD>101"},
         {"0", "[순위권 외]"}, {"100001", "[순위권 외]"}, {"first", "[순위권 외]"},
     };
     for (const auto& [rank, header] : cases) {

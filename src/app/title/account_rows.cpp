@@ -1,12 +1,14 @@
 #include "app/title/account_rows.h"
 
 #include "app/title/start_failure.h"
+#include "core/schema/json_convert.h"
 #include "core/schema/rows/ample_lab.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/net_data_service.h"
 #include "items/counting/player_counting_manager.h"
 #include "net/net_connection.h"
 #include "quests/achievements/achievement_manager.h"
+#include "social/chat/chat_manager.h"
 
 namespace asteron {
 namespace {
@@ -66,8 +68,9 @@ void ReadPurchaseLimits(const Response& response) {
     // TODO(app): GameManager::isCanRecvFreeDia = isFreeDiaLeft
 }
 
-void ReadChatBlockList(const Response&) {
-    // TODO(social): ChatManager::blockUserList = payload["player_chat_black"]["black_list"], empty when absent
+void ReadChatBlockList(const Response& response) {
+    ChatManager::blockUserList =
+        FromJson<std::vector<std::string>>(response.Payload()["player_chat_black"]["black_list"]);
 }
 
 void ReadKillCounters(const Response& response) {

@@ -15,6 +15,7 @@
 #include "net/sync/ingame_net_manager.h"
 #include "platform/attribution/attribution.h"
 #include "quests/achievements/achievement_manager.h"
+#include "social/chat/chat_manager.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/sound/sound_manager.h"
 
@@ -46,7 +47,7 @@ void PrepareFeatures() {
     AchievementManager::Instance().InitData();
     DamageCalculator::Init();
     if (ParseInt(PlayerInfo()->playable_stage) > kLastStageWithoutChat) {
-        // TODO(social): ChatManager::Connect(NetConnection::playerId)
+        ChatManager::Connect(NetConnection::playerId);
     }
 }
 

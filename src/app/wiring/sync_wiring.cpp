@@ -1,8 +1,10 @@
 // The play sync's hooks. The connection's own errors are heard from the first game start on.
 #include "app/title/title_manager.h"
 #include "app/wiring/wiring.h"
+#include "core/schema/json_convert.h"
 #include "net/net_connection.h"
 #include "net/sync/sync_hooks.h"
+#include "social/chat/chat_view_manager.h"
 
 namespace asteron::Wiring {
 
@@ -10,7 +12,8 @@ void ConnectSync() {
     // TODO(quests): partTimeQuests; missionRefreshed goes to an open mission popup
     // TODO(stage): droneDropped goes to DroneManager
     // TODO(app): hotTimeReported goes to the HUD's badge; acknowledged checks the discount notice
-    // TODO(social): equipNoticed goes to the chat's broadcast
+    SyncHooks::equipNoticed.Add(
+        [](const Json& notice) { ChatViewManager::Announce(FromJson<BroadCast::Unit>(notice)); });
     // TODO(story_pvp): serverTimeReported, first: the collect event's time check
     // TODO(shop): serverTimeReported, second: the passes' time check
     // TODO(social): serverTimeReported, third: the guild buff's time check

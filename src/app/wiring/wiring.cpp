@@ -8,6 +8,8 @@
 #include "engine/component.h"
 #include "engine/window.h"
 #include "net/net_connection.h"
+#include "social/chat/chat_manager.h"
+#include "social/chat/chat_view_manager.h"
 #include "ui/ui_hooks.h"
 
 namespace asteron::Wiring {
@@ -42,7 +44,8 @@ void StartServices() {
     FeverManager::Init();
     // TODO(stage): DroneManager::Init()
     // TODO(app): UnLockManager::InitUnLockData()
-    // TODO(social): ChatManager::Init(), ChatViewManager::Init()
+    ChatManager::Init();
+    ChatViewManager::Init();
 }
 
 }  // namespace

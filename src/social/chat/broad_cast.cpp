@@ -32,8 +32,9 @@ ItemWords WordsFor(E::ItemType type, const std::string& value) {
 
 std::string BroadCast::Unit::GetString() const {
     const ItemWords item = WordsFor(item_type, item_value);
-    return Format("<color=cyan>{0}</color>님이 <color={1}>{2} {3}</color>을 획득하셨습니다 !!", EscapeRichText(nickname),
-                  item_type == E::ItemType::pet_marble ? "orange" : "yellow", item.grade, item.name);
+    return Format("<color=cyan>{0}</color>님이 <color={1}>{2} {3}</color>을 획득하셨습니다 !!",
+                  EscapeRichText(nickname), item_type == E::ItemType::pet_marble ? "orange" : "yellow", item.grade,
+                  item.name);
 }
 
 std::string BroadCast::Unit::ToString() const {

@@ -11,6 +11,7 @@
 #include "net/net_connection.h"
 #include "social/chat/chat_line.h"
 #include "social/chat/chat_manager.h"
+#include "stage/enemies/enemy_manager.h"
 #include "ui/atlas_container.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/dialogs/simple_text_popup.h"
@@ -68,7 +69,9 @@ void ChatItemUserInfo::Ask(const Complaint& complaint) const {
     if (std::ranges::count(*complaint.players, pid) > 0) {
         return SimpleNoti::Show(complaint.alreadyDone);
     }
-    // TODO(stage): while EnemyManager's isStageClearCheck is set, toast "noti_cannot_open_popup_in_boss" instead
+    if (EnemyManager::instance && EnemyManager::instance->isStageClearCheck) {
+        return SimpleNoti::ShowText("noti_cannot_open_popup_in_boss");
+    }
     const Ref<SimpleTextPopup> popup = Confirm({.title = complaint.title,
                                                 .desc = complaint.question,
                                                 .subDesc = "닉네임 : " + EscapeRichText(nickName),
