@@ -52,7 +52,19 @@ public:
 
     /// The stage pauses between fights. `ResumeBattle` ends the pause when a bought potion revives the team.
     virtual bool IsBattlePause() const { return false; }
+    virtual void PauseBattle() {}
     virtual void ResumeBattle() {}
+
+    /// The stage's boss: its summon is reserved, it has fallen, or its time has run out.
+    virtual void SetActiveReserveObj(bool /*isActive*/) {}
+    virtual void StageClear() {}
+    virtual void ShowTimeOver() {}
+
+    /// Leaves the scene, or reloads it, behind the curtain.
+    virtual void SceneChange(const std::string& /*sceneName*/) {}
+
+    /// The icon to which dropped gold flies, where the scene shows one.
+    virtual Ref<Node> GoldCounter() const { return nullptr; }
 
     /// The stage's automations; the other modes are played by hand.
     virtual bool IsSkillAuto() const { return false; }

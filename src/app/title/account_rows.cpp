@@ -1,5 +1,6 @@
 #include "app/title/account_rows.h"
 
+#include "app/game/game_manager.h"
 #include "app/title/start_failure.h"
 #include "core/schema/json_convert.h"
 #include "core/schema/rows/ample_lab.h"
@@ -62,10 +63,9 @@ void ReadLab(const Response& response) {
 }
 
 void ReadPurchaseLimits(const Response& response) {
-    [[maybe_unused]] const bool isFreeDiaLeft = std::ranges::none_of(response.Payload().Items(), [](const Json& limit) {
+    GameManager::isCanRecvFreeDia = std::ranges::none_of(response.Payload().Items(), [](const Json& limit) {
         return limit["item_id"].AsString() == "FREE_DIA_AD" && limit["buy_count"].AsInt() > 0;
     });
-    // TODO(app): GameManager::isCanRecvFreeDia = isFreeDiaLeft
 }
 
 void ReadChatBlockList(const Response& response) {

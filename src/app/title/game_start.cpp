@@ -1,4 +1,5 @@
 // From the start button to the first battle.
+#include "app/game/game_manager.h"
 #include "app/offline/off_line_reward_manager.h"
 #include "app/title/account_rows.h"
 #include "app/title/start_failure.h"
@@ -139,7 +140,7 @@ bool TitleManager::AcceptLogin(const Response& answer) {
         return false;
     }
     SetProcess("로그인 성공", 1);
-    // TODO(app): GameManager::isExistIapItem = session["exist_iap_item"].AsBool(GameManager::isExistIapItem)
+    GameManager::isExistIapItem = session["exist_iap_item"].AsBool(GameManager::isExistIapItem);
     KeepOfflineReward(answer.json);
     return true;
 }

@@ -1,6 +1,7 @@
 // What the game does when the server stops a batch: most codes are a toast, the rest restart from the title.
 #include <algorithm>
 
+#include "app/game/game_manager.h"
 #include "app/title/title_manager.h"
 #include "base/strings.h"
 #include "engine/scenes.h"
@@ -68,7 +69,10 @@ void ForgetBatch() {
 }
 
 void StopBattle() {
-    // TODO(app): in the game scene, close the sleep mode and set isBattlePause
+    if (GameManager::instance) {
+        // TODO(sleep): close the sleep screen
+        GameManager::instance->isBattlePause = true;
+    }
 }
 
 Ref<AlertPopup> OfferRestart(const RestartNotice& notice) {
@@ -118,7 +122,7 @@ bool ExplainRefusal(const std::string& code) {
         SimpleNoti::Show(TextOfCode(code));
     } else if (code == "ERROR_SHOP_NOT_EXIST_IAP_PRODUCT") {
         SimpleNoti::Show("구매한 상품이 없습니다");
-        // TODO(app): GameManager::isExistIapItem = false
+        GameManager::isExistIapItem = false;
         NoticeManager::Refresh(NType::Setting_);
     } else if (code == "ERROR_DEALRANK_PLAY_NOT_ENOUGH_CONDITION") {
         SimpleNoti::Show(TextOfCode(code));

@@ -1,3 +1,4 @@
+#include "app/game/game_manager.h"
 #include "app/wiring/wiring.h"
 #include "core/rules/rule_hooks.h"
 #include "quests/achievements/achievement_manager.h"
@@ -18,7 +19,11 @@ void ConnectEvents(RuleEvents& events) {
     });
     // TODO(quests): playerStatusChanged checks the main quest
     // TODO(shop): playerStatusChanged checks the passes and their red dots
-    // TODO(app): expChanged redraws the experience bar
+    events.expChanged.Add([] {
+        if (GameManager::instance) {
+            GameManager::instance->RefreshExpUI();
+        }
+    });
 }
 
 void ConnectSources(RuleSources& sources) {

@@ -1,4 +1,7 @@
 // The play sync's hooks. The connection's own errors are heard from the first game start on.
+#include "app/game/game_manager.h"
+#include "app/hud/game_scene_ui.h"
+#include "app/hud/hot_time_group.h"
 #include "app/title/title_manager.h"
 #include "app/wiring/wiring.h"
 #include "core/schema/json_convert.h"
@@ -11,9 +14,18 @@ namespace asteron::Wiring {
 void ConnectSync() {
     // TODO(quests): partTimeQuests; missionRefreshed goes to an open mission popup
     // TODO(stage): droneDropped goes to DroneManager
-    // TODO(app): hotTimeReported goes to the HUD's badge; acknowledged checks the discount notice
     SyncHooks::equipNoticed.Add(
         [](const Json& notice) { ChatViewManager::Announce(FromJson<BroadCast::Unit>(notice)); });
+    SyncHooks::hotTimeReported.Add([](const Json& info) {
+        if (const Ref<GameSceneUI> hud = GameSceneUI::Instance()) {
+            hud->OriginHotTimeGroup()->Refresh(info);
+        }
+    });
+    SyncHooks::acknowledged.Add([] {
+        if (GameManager::instance) {
+            GameManager::instance->GoogleDiscountNotiCheck();
+        }
+    });
     // TODO(story_pvp): serverTimeReported, first: the collect event's time check
     // TODO(shop): serverTimeReported, second: the passes' time check
     // TODO(social): serverTimeReported, third: the guild buff's time check

@@ -43,7 +43,6 @@ void StartServices() {
     CameraManager::Init();
     FeverManager::Init();
     // TODO(stage): DroneManager::Init()
-    // TODO(app): UnLockManager::InitUnLockData()
     ChatManager::Init();
     ChatViewManager::Init();
 }

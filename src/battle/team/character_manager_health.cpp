@@ -1,4 +1,5 @@
 // What happens as the team's health runs out: the automatic potion, the warnings, and the end of a run.
+#include "app/game_over/game_over_popup.h"
 #include "battle/mode_controller.h"
 #include "battle/team/character_manager.h"
 #include "core/schema/rows/account.h"
@@ -6,6 +7,8 @@
 #include "engine/graphics/graphic.h"
 #include "net/sync/ingame_net_manager.h"
 #include "ui/dialogs/simple_noti.h"
+#include "ui/popups/popup_container.h"
+#include "ui/widgets/global_button_view.h"
 
 namespace asteron {
 namespace {
@@ -101,7 +104,24 @@ void CharacterManager::Revive() {
 }
 
 void CharacterManager::GameOverStoryMode() {
-    // TODO(app/game_over): open the time-over popup, with a retry that loads "Story" and a return to "Game" after 5 s
+    constexpr int kSecondsToAnswer = 5;
+    const Ref<GameOverPopup> popup = PopupContainer::CreatePopup<GameOverPopup>();
+    const auto leaveFor = [popup](const char* sceneName) {
+        return [popup, sceneName] {
+            popup->Close();
+            ModeController::Current()->SceneChange(sceneName);
+        };
+    };
+    popup->AddGlobalButton()->SetColorBg(BgColorType::Green).SetTextTitle("재도전").SetOnClick(leaveFor("Story"));
+    popup->AddGlobalButton()
+        ->SetColorBg(BgColorType::BlueGray)
+        .SetTextTitle(ToText("text_return_game"))
+        .SetOnClick(leaveFor("Game"));
+    popup->SetTitleImage(Sprite::Find("Images/NoAtlas/txt_timeover"))
+        .SetDescText(ToText("desc_timeout", /*isMulLine=*/true))
+        .SetTimeOutAction(leaveFor("Game"))
+        .SetAutoCloseTimer(kSecondsToAnswer)
+        .Init();
 }
 
 }  // namespace asteron

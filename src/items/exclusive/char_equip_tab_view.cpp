@@ -1,5 +1,6 @@
 #include "items/exclusive/char_equip_tab_view.h"
 
+#include "app/guides/guide_ui.h"
 #include "core/rules/hero_family.h"
 #include "core/rules/rule_hooks.h"
 #include "core/schema/rows/account.h"
@@ -58,7 +59,7 @@ DESCRIBE(CharEquipTabView) {
 void CharEquipTabView::Enter() {
     SetActive(true);
     Init();
-    // TODO(app): GuideUI::Open(Guide::Type::Equip_Char)
+    GuideUI::Open(Guide::Type::Equip_Char);
 }
 
 void CharEquipTabView::Exit() {

@@ -1,5 +1,7 @@
 #include "items/popup/equip_popup.h"
 
+#include "app/game/game_manager.h"
+#include "app/hud/game_scene_ui.h"
 #include "battle/damage/damage_calculator.h"
 #include "core/rules/rule_hooks.h"
 #include "core/rules/short_text.h"
@@ -130,7 +132,9 @@ void EquipPopup::OnToggleInfoClick(TabType tab) {
 
 void EquipPopup::OnMoveCostumeShop() {
     Close();
-    // TODO(app): GameSceneUI::MoveShop(Shop::TabType::COSTUME)
+    if (const Ref<GameSceneUI> hud = GameSceneUI::Instance()) {
+        hud->MoveShop(Shop::TabType::COSTUME);
+    }
 }
 
 void EquipPopup::Close() {
@@ -143,7 +147,9 @@ void EquipPopup::Close() {
         // TODO(quests): MainQuestManager::Check(goal)
     }
     UpdateFight();
-    // TODO(app): GameManager::CostumeNotiCheck
+    if (GameManager::instance) {
+        GameManager::instance->CostumeNotiCheck();
+    }
 }
 
 }  // namespace asteron

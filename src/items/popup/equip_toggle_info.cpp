@@ -1,5 +1,6 @@
 #include "items/popup/equip_toggle_info.h"
 
+#include "app/unlocks/unlock_info.h"
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
 #include "items/popup/equip_look.h"
@@ -59,7 +60,9 @@ void EquipToggleInfo::Refresh(bool isSelected) {
 
 // The cover hides itself once its stage is behind the player. The layout gives it the costumes' stage.
 void EquipToggleInfo::SetLock() {
-    // TODO(app): for CostumeBadge, the UnLockInfo of goLock gets the type Stage100179_Badge
+    if (tapType == TabType::CostumeBadge) {
+        goLock->GetComponent<UnLockInfo>()->SetUnLockType(UnLockType::Stage100179_Badge);
+    }
     goLock->SetActive(tapType == TabType::Costume || tapType == TabType::CostumeBadge);
 }
 

@@ -1,5 +1,6 @@
 #include "social/chat/chat_view_manager.h"
 
+#include "app/game/game_manager.h"
 #include "base/prefs.h"
 #include "base/strings.h"
 #include "core/schema/rows/account.h"
@@ -83,14 +84,14 @@ void ChatViewManager::OnChatButtonClick() {
         ChatManager::Connect(NetConnection::playerId);
     }
     chatViewSmallParentObj->SetActive(true);
-    // TODO(app): set GameManager::isOpenChat
+    GameManager::isOpenChat = true;
 }
 
 void ChatViewManager::OnCloseChatViewSmallClick() {
     SoundManager::PlaySFX(SFXType::ef_btn_01);
     chatViewSmallParentObj->SetActive(false);
     ChatManager::curChatMode = E::ChatMode::Channel_1;
-    // TODO(app): clear GameManager::isOpenChat
+    GameManager::isOpenChat = false;
 }
 
 void ChatViewManager::OnChannelButtonClick(int index) {

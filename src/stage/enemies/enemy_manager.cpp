@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/hud/game_scene_ui.h"
 #include "battle/mode_controller.h"
 #include "core/rules/small_helpers.h"
 #include "core/schema/rows/battle.h"
@@ -167,7 +168,7 @@ Routine EnemyManager::CoSpawnEnemy() {
 }
 
 void EnemyManager::SpawnNormalEnemy() {
-    // TODO(app): GameSceneUI::Active()
+    GameSceneUI::Active();
     curMonsterStruct = IngameNetManager::monsterList.at(0);
     Spawn(curMonsterStruct.id, curMonsterStruct.level);
     statusView->ShowName(GetRow<EnemyData>(curMonsterStruct.id)->name_text_id, /*isBoss=*/false);

@@ -1,4 +1,5 @@
 // Calling the boss, its countdown and the fall back; and the story's countdown.
+#include "app/hud/game_scene_ui.h"
 #include "battle/fever/fever_manager.h"
 #include "battle/mode_controller.h"
 #include "battle/team/character_manager.h"
@@ -39,7 +40,7 @@ void EnterStage(StageWave place, const Response& response) {
     IngameNetManager::SetBattleInfo(response.Payload()["battle_info"]);
     PlayerInfo()->playing_stage = std::to_string(place.stage);
     PlayerInfo()->playing_wave = place.wave;
-    // TODO(app): GameManager::instance->SceneChange("Game")
+    ModeController::Current()->SceneChange("Game");
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ void EnemyManager::OnBossSpawnButtonClick(int wavePlusForAutoBoss) {
         return;
     }
     isReserveBossSpawn = true;
-    // TODO(app): GameManager::instance->SetActiveReserveObj(true)
+    ModeController::Current()->SetActiveReserveObj(true);
 }
 
 void EnemyManager::OnBossSpawn(int wavePlusForAutoBoss) {
@@ -86,7 +87,7 @@ void EnemyManager::BossSpawnState() {
 void EnemyManager::SpawnBoss() {
     ChargeGaugesForBoss();
     bossButton->HideCallable();
-    // TODO(app): GameSceneUI::InActive()
+    GameSceneUI::InActive();
     SoundManager::PlaySFX(SFXType::boss_btn);
     ReplaySpawnEffect();
     RestartRoutine("CoBossTimer", CoBossTimer());
@@ -95,7 +96,7 @@ void EnemyManager::SpawnBoss() {
     isBossWave = false;
     isStageClearCheck = true;
     isReserveBossSpawn = false;
-    // TODO(app): GameManager::instance->SetActiveReserveObj(false)
+    ModeController::Current()->SetActiveReserveObj(false);
     curWaveCount = 0;
     bossButton->ShowWaves(curWaveCount, bossWaveCount);
 
@@ -125,10 +126,10 @@ Routine EnemyManager::CoBossTimer() {
     co_await Seconds(kTimeOverDelay);
 
     SimpleNoti::ShowText("text_desc_fail_next_stage");
-    // TODO(app): GameManager::instance->ShowTimeOver()
+    ModeController::Current()->ShowTimeOver();
     isStageClearCheck = false;
     StartRoutine(CoMoveStage());
-    // TODO(app): GameSceneUI::Active()
+    GameSceneUI::Active();
 }
 
 void EnemyManager::StopBossTimer() {
@@ -138,7 +139,7 @@ void EnemyManager::StopBossTimer() {
 
 Routine EnemyManager::CoMoveStage() {
     const StageWave place = FallBackFrom({std::stoi(PlayerInfo()->playing_stage), PlayerInfo()->playing_wave});
-    // TODO(app): GameManager::instance->isBattlePause = true
+    ModeController::Current()->PauseBattle();
     co_await FlushPlayEvents(/*isDroneCheck=*/false);
     NetConnection::NewRequest("start_battle")
         .SetParams({{"stage_id", std::to_string(place.stage)}, {"wave_id", place.wave}})
@@ -149,7 +150,7 @@ Routine EnemyManager::CoMoveStage() {
 
 // The enemy list of the present wave still holds, so the heroes fight on there instead of standing still for good.
 void EnemyManager::ResumeAfterRefusedMove() {
-    // TODO(app): GameManager::instance->isBattlePause = false
+    ModeController::Current()->ResumeBattle();
     SpawnNextEnemy();
 }
 

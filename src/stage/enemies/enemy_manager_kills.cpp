@@ -70,15 +70,17 @@ void EnemyManager::OnBossKill() {
     isStageClearCheck = false;
     StopBossTimer();
     StopAttack();
-    // TODO(app): GameManager::instance->StageClear()
+    ModeController::Current()->StageClear();
     AchievementManager::Instance().AddTrackingDataValue(E::GoalType::KILL_ENEMY_BOSS, "COUNT", 1);
 }
 
 void EnemyManager::OnNormalKill() {
     const S::IngameNetEventStruct kill = KillRewards::Pay(curMonsterStruct);
     ShowGainLabels();
-    // TODO(app): GameManager: RefreshWealthUI(), then KillRewards::ThrowDrops(curMonsterStruct, defaultPos,
-    // goldUITr->Position())
+    ModeController::Current()->RefreshWealthUI();
+    if (const Ref<Node> goldCounter = ModeController::Current()->GoldCounter()) {
+        KillRewards::ThrowDrops(curMonsterStruct, defaultPos, goldCounter->Position());
+    }
     IngameNetManager::instance->AddEvent(kill);
     IngameNetManager::instance->KillMonster();
 

@@ -1,0 +1,43 @@
+// The way into the rush tower.
+
+#include "app/game/game_manager.h"
+#include "app/hud/game_scene_ui.h"
+#include "core/schema/rows/account.h"
+#include "core/schema/rows/modes.h"
+#include "core/store/net_data_service.h"
+#include "net/net_connection.h"
+
+namespace asteron {
+namespace {
+
+/// Rows that the client holds already are left as they are.
+void StoreTowerInfo(const Json& info) {
+    for (const Json& tower : info["player_tower"].Items()) {
+        if (!FindRow<PlayerRushTowerData>(tower["char_name"].AsString())) {
+            NetDataService::Instance().SetData<PlayerRushTowerData>(tower);
+        }
+    }
+    if (const Json& account = info["player_account_info"]; !account.IsNull()) {
+        PlayerInfo()->tower_ticket = account["tower_ticket"].AsInt();
+        PlayerInfo()->tower_charge_count = account["tower_charge_count"].AsInt();
+    }
+}
+
+}  // namespace
+
+void GameManager::RushTowerAction(Action ac) {
+    NetConnection::NewRequest("get_player_rush_info")
+        .SetOnSucceed(WhileAlive([ac = std::move(ac)](const Response& response) {
+            if (GameSceneUI::IsCanclePopup()) {
+                return;
+            }
+            StoreTowerInfo(response.Payload());
+            // TODO(modes): open RushTowerPopup and Init it
+            if (ac) {
+                ac();
+            }
+        }))
+        .Call();
+}
+
+}  // namespace asteron

@@ -1,0 +1,178 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "battle/mode_controller.h"
+#include "core/store/row.h"
+#include "engine/sprite.h"
+
+namespace asteron {
+
+class CanvasGroup;
+class CharacterManager;
+class EnemyManager;
+class Image;
+class Response;
+class Slider;
+class SpriteRenderer;
+class Text;
+struct StageData;
+
+/// The controller of the scene "Game": it starts the stage, runs the stage loop with the server, and draws the account
+/// and the wallet on the HUD. Its sources are split by topic, and `buttons/` has one for each feature.
+class GameManager : public ModeController {
+    COMPONENT(GameManager, ModeController);
+
+public:
+    /// None outside the scene "Game".
+    static inline Ref<GameManager> instance;
+
+    /// The small chat window and the sleep screen come back after a reload of the scene.
+    static inline bool isOpenChat = false;
+    static inline bool isSleepMode = false;
+    /// Paid items have not been delivered yet.
+    static inline bool isExistIapItem = false;
+    /// Free dia waits in the shop.
+    static inline bool isCanRecvFreeDia = false;
+
+    /// None for an unknown name, and until the first scene has loaded the pictures.
+    static Sprite GetSpriteBuffCard(std::string_view spriteName);
+    static void SetIsSleepMode(bool isOn) { isSleepMode = isOn; }
+
+    BattleMode Mode() const override { return BattleMode::Stage; }
+    bool IsBattlePause() const override { return isBattlePause; }
+    Ref<Node> GoldCounter() const override { return goldUITr; }
+    void PauseBattle() override { isBattlePause = true; }
+    void ResumeBattle() override { isBattlePause = false; }
+    bool IsSkillAuto() const override { return isSkillAuto; }
+    bool IsBossAuto() const override { return isBossAuto; }
+    bool IsFeverAuto() const override { return isFeverAuto; }
+    bool IsPotionAuto() const override { return isPotionAuto; }
+
+    void SceneChange(const std::string& sceneName) override;
+    void SetCurtainOnOff(bool isOnOff, Action callback = {});
+
+    /// The boss has fallen: reports it, shows the reward and goes on to the next wave.
+    void StageClear() override;
+    void ShowTimeOver() override;
+    /// Darkens the background and raises dust for a boss.
+    void OnBossDirect(bool isActive);
+    void SetActiveReserveObj(bool isActive) override;
+
+    /// Redraws the wallet and raises `wealthChanged`; whoever changes the wallet calls it.
+    void RefreshWealthUI() override;
+    void RefreshExpUI();
+    void SetStageName(const Row<StageData>& stageData);
+    void SetNicknameUI();
+    void SetImagePortrait(Sprite sprite);
+    void SetActiveCollectEventButton(bool isActive);
+    void SetActivePassEventButton(bool isActive);
+    void SetActiveShopNoti(bool isActive);
+    /// Points to the costumes from their unlock until their tutorial is done.
+    void CostumeNotiCheck();
+    void GoogleDiscountNotiCheck();
+
+    void OnAccountInfoClick();
+    void OnAutoClick();
+    void OnBackClick() {}
+    void OnBuffClick();
+    void OnDebugSpClick();
+    void OnDelegateClick();
+    void OnPotionClick();
+    void OnPvPClick();
+    void OnRushTowerClick() { RushTowerAction({}); }
+    void OnSleepModePopup();
+    void OnStageSelectClick();
+    void OnStoryClick();
+    void OnUpgradeClick();
+    /// Loads the tower, opens its popup and then runs `ac`.
+    void RushTowerAction(Action ac);
+
+    Event<> wealthChanged;
+
+    /// No damage, no boss timer, no summon, no automatic skill and no part-time work.
+    bool isBattlePause = false;
+    bool isSkillAuto = false;
+    bool isBossAuto = false;
+    bool isPotionAuto = false;
+    bool isFeverAuto = false;
+
+    Ref<CharacterManager> characterManager;
+    Ref<EnemyManager> enemyManager;
+    /// Where dropped gold flies.
+    Ref<Node> goldUITr;
+    Ref<Node> passEventButtonObj;
+
+private:
+    // The start of the scene: game_manager.cpp
+    void Awake() override;
+    void Start() override;
+    void InitObjectPool();
+    /// The sprite is none when the load fails.
+    void LoadBackground(const Row<StageData>& stage, std::function<void(Sprite)> onDone);
+    void StartStage(const Row<StageData>& stage, Sprite background);
+    void StartFeatures();
+    void ReadAutoSettings();
+    void RestoreWindows();
+    Routine StartSync();
+
+    // What the scene asks of the server when it starts, each beside its feature's button
+    static void RequestStageRanking();
+    void RequestDelegations();
+
+    // The stage loop: stage_loop.cpp
+    Routine CoStageClear();
+    void OnStageCleared(const Response& response);
+    void AnnounceNewFrontier(const std::string& clearedStage);
+    Routine CoGoToNextStage();
+    void ChangeBackground(const Row<StageData>& stage);
+    void RevealStage(const Row<StageData>& stage, Sprite background);
+    /// Without a sprite, the background stays.
+    void EnterStage(const Row<StageData>& stage, Sprite background);
+
+    // boss_presentation.cpp
+    Routine CoSpawnDust();
+
+    /// True, after a toast, while a boss is on the field.
+    static bool RefusesForBoss();
+
+    static inline std::map<std::string, Sprite, std::less<>> buffCardSpriteDic;
+
+    /// The name of the background now shown.
+    std::string stageName;
+
+    Ref<SpriteRenderer> backgroundSprite;
+    Ref<SpriteRenderer> backgroundMaskSprite;
+    Ref<Node> dustObj;
+    Ref<Node> coinPoolParentTr;
+    Ref<Image> timeOverImage;
+    Ref<CanvasGroup> curtainCanvasGroup;
+    Ref<CanvasGroup> curtainForStageChangeCanvasGroup;
+    /// The layer above that curtain.
+    Ref<Node> curtainForStageRoot;
+    Ref<Node> debugPanelObj;
+
+    Ref<Text> gemText;
+    Ref<Text> goldText;
+    Ref<Text> equipCoinText;
+    Ref<Text> potionText;
+    Ref<Text> accountLevelText;
+    Ref<Text> accountExpText;
+    Ref<Slider> accountExpSlider;
+    Ref<Text> nickNameText;
+    Ref<Image> portraitImage;
+    Ref<Text> stageNameText;
+    Ref<Text> stageNumberText;
+    Ref<Text> waveText;
+    Ref<Slider> waveSlider;
+    Ref<Node> collectEventButtonObj;
+    Ref<Node> costumeNotiObj;
+    Ref<Node> googleDiscountObj;
+    Ref<Node> shopNoti;
+    Ref<Node> reserveTextObj;
+};
+
+}  // namespace asteron

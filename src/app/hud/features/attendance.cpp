@@ -1,0 +1,28 @@
+// The attendance board.
+
+#include "app/hud/game_scene_ui.h"
+#include "app/hud/screen_load.h"
+#include "ui/popups/action.h"
+
+namespace asteron {
+
+void GameSceneUI::OnAttendanceClick() {
+    StartRoutine(CoOpenAttendancePopup(nullptr));
+}
+
+Routine GameSceneUI::CoOpenAttendancePopup(std::shared_ptr<IAction> onAction) {
+    ScreenLoad load;
+    load.Add("get_dailyreward");
+    load.Add("get_player_attendance");
+    co_await load.CoCall();
+
+    if (load["get_dailyreward"].IsArray() && load["get_player_attendance"].IsObject()) {
+        // TODO(quests): AttendancePopup::Open with both; hand it onAction and co_return
+    }
+    // The start-up queue must not wait for a popup that never came.
+    if (onAction) {
+        onAction->OnFinish();
+    }
+}
+
+}  // namespace asteron

@@ -1,0 +1,15 @@
+// The choice of dungeons.
+
+#include "app/hud/game_scene_ui.h"
+#include "ui/sound/sound_manager.h"
+
+namespace asteron {
+
+void GameSceneUI::OnDungeonClick() {
+    if (!IsCanclePopup()) {
+        SoundManager::PlaySFX(SFXType::ef_btn_01);
+        // TODO(modes): DungeonSelectPopup::Open
+    }
+}
+
+}  // namespace asteron

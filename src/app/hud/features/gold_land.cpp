@@ -1,0 +1,20 @@
+// The gold land.
+
+#include "app/hud/game_scene_ui.h"
+#include "net/net_connection.h"
+#include "ui/sound/sound_manager.h"
+
+namespace asteron {
+
+void GameSceneUI::OnGoldLandClick() {
+    SoundManager::PlaySFX(SFXType::ef_btn_01);
+    NetConnection::NewRequest("get_player_gold_dungeon_info")
+        .SetOnSucceed(WhileAlive([](const Response&) {
+            if (!IsCanclePopup()) {
+                // TODO(modes): GoldLandPopup::Open with the answer's payload
+            }
+        }))
+        .Call();
+}
+
+}  // namespace asteron

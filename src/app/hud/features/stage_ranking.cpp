@@ -1,0 +1,45 @@
+// The stage ranking.
+
+#include "app/game/game_manager.h"
+#include "app/hud/game_scene_ui.h"
+#include "core/schema/json_convert.h"
+#include "core/schema/records/progress.h"
+#include "net/net_connection.h"
+
+namespace asteron {
+namespace {
+
+/// Only the teams of listed players can be looked at.
+constexpr int kLastListedRank = 100;
+
+void StoreRanking(const Json&) {
+    // TODO(stage): StageRankingManager::RefreshRank with "ranking_list" and "my_rank"
+}
+
+void PublishTeamIfListed(const Response& response) {
+    StoreRanking(response.Payload());
+    const int rank = FromJson<S::StageRankingStruct>(response.Payload()["my_rank"]).rank;
+    if (GameManager::instance && rank >= 1 && rank <= kLastListedRank) {
+        // TODO(battle): send "set_player_simple_info" with {"info": CharacterManager::GetPlayerSimpleInfo}
+    }
+}
+
+void OpenRanking(const Response& response) {
+    if (!GameSceneUI::Instance() || GameSceneUI::IsCanclePopup() || response.Payload().IsNull()) {
+        return;
+    }
+    StoreRanking(response.Payload());
+    // TODO(stage): open StageRankingPopup
+}
+
+}  // namespace
+
+void GameManager::RequestStageRanking() {
+    NetConnection::NewRequest("get_stage_ranking").SetOnSucceed(PublishTeamIfListed).Call();
+}
+
+void GameSceneUI::OnStageRankingClick() {
+    NetConnection::NewRequest("get_stage_ranking").SetOnSucceed(OpenRanking).Call();
+}
+
+}  // namespace asteron
