@@ -56,6 +56,10 @@ CoinTweener& CoinTweener::SetDisableAction(Action action) {
 }
 
 void CoinTweener::OnEnable() {
+    // It keeps its size whether its pool lies in the world or on a canvas.
+    if (const Ref<Node> parent = node->Parent()) {
+        node->SetScale(1 / parent->WorldTransform().xAxis.Length());
+    }
     imageTr->SetScale(1);
     Tween::ScaleX(imageTr, 0, Random::Range(kCoinMinSpinSeconds, kCoinMaxSpinSeconds))
         .SetLoops(Tween::kForever, LoopType::Yoyo);
