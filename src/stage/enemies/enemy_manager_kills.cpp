@@ -2,6 +2,7 @@
 #include "base/random.h"
 #include "battle/effects/effect_tweeners.h"
 #include "battle/mode_controller.h"
+#include "engine/graphics/camera.h"
 #include "net/sync/ingame_net_manager.h"
 #include "quests/achievements/achievement_manager.h"
 #include "stage/enemies/enemy_manager.h"
@@ -79,7 +80,9 @@ void EnemyManager::OnNormalKill() {
     ShowGainLabels();
     ModeController::Current()->RefreshWealthUI();
     if (const Ref<Node> goldCounter = ModeController::Current()->GoldCounter()) {
-        KillRewards::ThrowDrops(curMonsterStruct, defaultPos, goldCounter->Position());
+        // The coins are in the world, and the counter does not follow the camera.
+        const Vector2 underCounter = Camera::WorldToCanvas().Inverse().Apply(goldCounter->Position().Flat());
+        KillRewards::ThrowDrops(curMonsterStruct, defaultPos, underCounter);
     }
     IngameNetManager::instance->AddEvent(kill);
     IngameNetManager::instance->KillMonster();
