@@ -9,6 +9,7 @@
 #include "items/equipment/equip_growth.h"
 #include "items/exclusive/char_equip_gacha_popup.h"
 #include "net/sync/ingame_net_manager.h"
+#include "social/chat/chat_view_manager.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/notices/notice_manager.h"
 #include "ui/sound/sound_manager.h"
@@ -50,7 +51,7 @@ Request WearRequest(const EquipInfo& item) {
 void Announce(const std::vector<S::DropStruct>& rewards) {
     for (const S::DropStruct& reward : rewards) {
         if (reward.reward_type == E::ItemType::character_equip) {
-            // TODO(social): push a forced BroadCast::Unit with the player's pid and name, this reward and score 0
+            ChatViewManager::AnnounceOwn(reward.reward_type, reward.reward_value);
         }
     }
 }

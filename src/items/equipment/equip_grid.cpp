@@ -106,7 +106,7 @@ void EquipUnit::OnEquipUnitClick() {
 }
 
 Routine EquipUnit::CoForgetTaps() {
-    co_await Seconds(kDoubleTapSeconds);
+    co_await RealSeconds(kDoubleTapSeconds);
     click = 0;
 }
 
