@@ -1,0 +1,31 @@
+#include "app/guides/guide_ui.h"
+#include "base/enum_names.h"
+#include "battle/team/character_manager.h"
+#include "stage/result/stage_result_popup.h"
+#include "tools/play/player.h"
+#include "tools/play/step.h"
+#include "tools/play/steps/open.h"
+#include "ui/widgets/global_button_view.h"
+
+namespace asteron::play {
+namespace {
+
+constexpr int kResultSeconds = 5;
+
+void OpenStageResult() {
+    const auto popup = PopupContainer::CreatePopup<StageResultPopup>();
+    const Action close = [popup] { popup->Close(); };
+    popup->AddGlobalButton()->SetTextTitle("확인").SetOnClick(close);
+    popup->SetOnTimeOut(close).SetAutoCloseTimer(kResultSeconds).Init();
+}
+
+const Opener kStageResult("StageResultPopup", OpenStageResult);
+const Opener kGameOver("GameOverPopup", [] { CharacterManager::instance->GameOverStoryMode(); });
+
+const Step kGuide("guide TYPE", "asks for a feature's guide, as its screen does", [](Player& player, const Line& line) {
+    GuideUI::Open(ParseEnum<Guide::Type>(line.At(0).text));
+    player.RunFrame();
+});
+
+}  // namespace
+}  // namespace asteron::play
