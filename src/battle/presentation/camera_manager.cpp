@@ -21,6 +21,9 @@ constexpr int kFullTeam = 5;
 constexpr float kFourHeroesX = 0.9f;
 constexpr float kFewHeroesX = 1.8f;
 
+/// Half the width, in world units, that shows the last hero of a team whole.
+constexpr float kTeamHalfWidth = 7.7f;
+
 constexpr float kWideAspect = 22.0f / 9;
 constexpr float kBackgroundScale = 2.7f;
 constexpr float kWideBackgroundScale = 3;
@@ -53,6 +56,11 @@ std::optional<int> PresetOfMode() {
     }
 }
 
+/// A screen narrower than 16:10 looks a little further left, where the team stands.
+float FitToScreen(float teamX) {
+    return teamX - std::max(kTeamHalfWidth - Screen::kHalfHeight * Screen::Aspect(), 0.0f);
+}
+
 Tween TweenSize(const Ref<Camera>& camera, float size) {
     return Tween::Value(camera, camera->orthographicSize, size, kZoomSeconds,
                         [camera](float value) { camera->orthographicSize = value; });
@@ -80,7 +88,7 @@ void CameraManager::Start() {
 
 float CameraManager::GetCameraPosX() {
     const Ref<CharacterManager> team = CharacterManager::instance;
-    return team ? GetCameraPosX(static_cast<int>(team->characterInfoList.size())) : 0;
+    return team ? FitToScreen(GetCameraPosX(static_cast<int>(team->characterInfoList.size()))) : 0;
 }
 
 float CameraManager::GetCameraPosX(int charPresetCount) {
@@ -112,7 +120,7 @@ void CameraManager::InitCameraPos() {
     for (int slot = 1; slot <= kFullTeam; ++slot) {
         heroCount += preset->Char(slot).empty() ? 0 : 1;
     }
-    RestAt(GetCameraPosX(heroCount));
+    RestAt(FitToScreen(GetCameraPosX(heroCount)));
 }
 
 void CameraManager::RestAt(float x) {
