@@ -14,8 +14,8 @@ constexpr float kTypingSeconds = 6;
 class Guides : public UiScene {};
 
 TEST_F(Guides, EachIsShownOnceToEachPlayer) {
-    for (const Type type : {Type::Equip_Char, Type::Buff, Type::Card, Type::Rush, Type::Story, Type::Ample, Type::GoldLand,
-                            Type::DealRank, Type::PetEnchant, Type::PetPreset}) {
+    for (const Type type : {Type::Equip_Char, Type::Buff, Type::Card, Type::Rush, Type::Story, Type::Ample,
+                            Type::GoldLand, Type::DealRank, Type::PetEnchant, Type::PetPreset}) {
         SCOPED_TRACE(EnumName(type));
         const Ref<Guide::BaseGuide> guide = GuideUI::Open(type);
         while (guide) {

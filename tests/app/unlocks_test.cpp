@@ -22,12 +22,8 @@ TEST_F(Unlocks, ALaboratoryLockShowsOnlyAtItsCapAndMovesOnToTheNextStep) {
         int feverLevel;
         std::string label;
     } steps[] = {
-        {"100010", 9, ""},
-        {"100015", 10, "16 스테이지"},
-        {"100016", 10, ""},
-        {"100016", 19, ""},
-        {"100030", 20, "31 스테이지"},
-        {"100031", 20, ""},
+        {"100010", 9, ""},  {"100015", 10, "16 스테이지"}, {"100016", 10, ""},
+        {"100016", 19, ""}, {"100030", 20, "31 스테이지"}, {"100031", 20, ""},
     };
     for (const auto& [stage, feverLevel, label] : steps) {
         SCOPED_TRACE(testing::Message() << stage << " at level " << feverLevel);
