@@ -19,7 +19,9 @@ Json SetPlayerName(Context& context, const Params& prms) {
     const std::string name = prms.Text("playername");
     const NicknameVerdict verdict = JudgeNickname(name);
     const auto isInName = [&](std::string_view word) { return Contains(ToLower(name), word); };
-    const auto isNamesake = [&](Context* other) { return other != &context && EqualsIgnoreCase(other->Info().name, name); };
+    const auto isNamesake = [&](Context* other) {
+        return other != &context && EqualsIgnoreCase(other->Info().name, name);
+    };
     Require(!context.Info().is_set_nick, "ERROR_NAME_ALREADY_CHANGED");
     Require(verdict != NicknameVerdict::WrongLength, "ERROR_NAME_WORD_OVER_LENGTH");
     Require(verdict == NicknameVerdict::Fine && std::ranges::none_of(kBannedWords, isInName), "ERROR_NAME_IN_BAN_WORD");

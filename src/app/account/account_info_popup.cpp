@@ -5,6 +5,7 @@
 #include "base/strings.h"
 #include "core/rules/final_stats.h"
 #include "core/rules/short_text.h"
+#include "core/rules/stage_number.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/general.h"
 #include "core/store/rows.h"
@@ -18,7 +19,6 @@
 namespace asteron {
 namespace {
 
-constexpr int kStageIdBase = 100000;
 constexpr const char* kDefaultPortrait = "portrait_000";
 
 std::string RankText() {
@@ -43,7 +43,7 @@ void AccountInfoPopup::Init() {
     playerLevelText->SetText(Format("Lv. {0}", player->level));
     bestStageRankingText->SetText(RankText());
     totalPowerText->SetText(ExtensionContainer::ToShortString(CommonUtil::GetTeamTotalPower()));
-    bestStageText->SetText(Format("{0}-{1}", ParseInt(player->playable_stage) - kStageIdBase, player->playable_wave));
+    bestStageText->SetText(Format("{0}-{1}", CommonUtil::StageNumber(player->playable_stage), player->playable_wave));
     ShowExp();
 }
 
@@ -66,7 +66,8 @@ void AccountInfoPopup::ShowExp() {
     const BigInteger exp = PlayerInfo()->exp;
     const auto reached = RowsWhere<PlayerLevelData>([&](const auto& row) { return row.before_level_total_exp <= exp; });
     if (!reached.empty()) {
-        playerExpText->SetText(Format("EXP {0}/{1}", exp - reached.back()->before_level_total_exp, reached.back()->exp));
+        playerExpText->SetText(
+            Format("EXP {0}/{1}", exp - reached.back()->before_level_total_exp, reached.back()->exp));
     }
 }
 

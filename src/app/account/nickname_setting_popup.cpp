@@ -10,6 +10,7 @@
 #include "engine/layout/describe.h"
 #include "net/net_connection.h"
 #include "quests/achievements/achievement_manager.h"
+#include "social/chat/chat_manager.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/popups/popup_container.h"
 #include "ui/widgets/global_button_view.h"
@@ -27,7 +28,7 @@ void ApplyNickname(const Response& response) {
     if (GameManager::instance) {
         GameManager::instance->SetNicknameUI();
     }
-    // TODO(social): ChatManager's CheckNickname
+    ChatManager::CheckNickname();
     AchievementManager::Instance().AddTrackingDataValue(E::GoalType::SET_NICK, "COUNT", 1);
     // TODO(quests): MainQuestManager's Check of "SET_NICK"
 }
@@ -41,8 +42,7 @@ class NicknameInputField : public InputField {
     void OnSelect() override { SetText(""); }
 };
 
-DESCRIBE(NicknameInputField) {
-}
+DESCRIBE(NicknameInputField) {}
 
 DESCRIBE(NicknameSettingPopup) {
     FIELDS(globalButtonViewPrefab, globalButtonViewParentTr, nicknameInputText);

@@ -7,6 +7,7 @@
 #include "base/format.h"
 #include "base/strings.h"
 #include "core/rules/short_text.h"
+#include "core/rules/stage_number.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/battle.h"
 #include "core/schema/rows/general.h"
@@ -20,7 +21,6 @@ namespace asteron {
 namespace {
 
 /// A stage's id is this plus its number.
-constexpr int kStageIdBase = 100000;
 
 Row<PlayerLevelData> LevelReachedWith(const BigInteger& exp) {
     const auto reached =
@@ -65,7 +65,7 @@ void GameManager::SetStageName(const Row<StageData>& stageData) {
     const int wave = PlayerInfo()->playing_wave;
     stageName = stageData->background_sprite;
     stageNameText->SetText(ToText(stageData->name_stage));
-    stageNumberText->SetText(Format("{0}-{1}", ParseInt(stageData->id) - kStageIdBase, wave));
+    stageNumberText->SetText(Format("{0}-{1}", CommonUtil::StageNumber(stageData->id), wave));
     waveText->SetText(Format("{0}/{1} Wave", wave, stageData->max_wave));
     waveSlider->SetValue(static_cast<float>(wave) / static_cast<float>(std::max(stageData->max_wave, 1)));
 }

@@ -4,6 +4,7 @@
 
 #include "app/hud/game_scene_ui.h"
 #include "app/hud/hot_time_group.h"
+#include "app/offline/off_line_reward_action.h"
 #include "app/scenes/action_manager.h"
 #include "battle/automation/auto_setting.h"
 #include "battle/battle_pools.h"
@@ -128,7 +129,7 @@ void GameManager::StartFeatures() {
 
     // TODO(tutorial): TutorialManager::Init
 
-    // TODO(offline): push OffLineRewardAction on the start-up queue
+    ActionManager::Instance().Push(std::make_shared<OffLineRewardAction>());
 
     // TODO(quests): push AttendanceEventAction on the start-up queue
 }

@@ -16,6 +16,7 @@ class CharacterManager;
 class EnemyManager;
 class Image;
 class Response;
+class SleepModePopup;
 class Slider;
 class SpriteRenderer;
 class Text;
@@ -105,6 +106,8 @@ public:
     /// Where dropped gold flies.
     Ref<Node> goldUITr;
     Ref<Node> passEventButtonObj;
+    /// None until the first sleep of this scene.
+    Ref<SleepModePopup> sleepModePopup;
 
 private:
     // The start of the scene: game_manager.cpp

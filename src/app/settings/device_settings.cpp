@@ -4,13 +4,10 @@
 #include "battle/fever/fever_manager.h"
 #include "battle/presentation/camera_manager.h"
 #include "battle/presentation/damage_frame_info.h"
+#include "social/chat/chat_view_manager.h"
 
 namespace asteron::DeviceSettings {
 namespace {
-
-void DriveChatPreview(bool) {
-    // TODO(social): ChatViewManager::isChatPreview = isOn
-}
 
 void DriveDroneSpawnNoti(bool) {
     // TODO(stage): DroneManager::isDroneSpawnNoti = isOn
@@ -19,7 +16,7 @@ void DriveDroneSpawnNoti(bool) {
 }  // namespace
 
 const Switch kDamageFont{"DamageFont", [](bool isOn) { DamageFrameInfo::isShowDamageFont = isOn; }};
-const Switch kChatPreview{"chatPreview", DriveChatPreview};
+const Switch kChatPreview{"chatPreview", [](bool isOn) { ChatViewManager::isChatPreview = isOn; }};
 const Switch kCameraShake{"cameraShakeOnOff", [](bool isOn) { CameraManager::isCameraShake = isOn; }};
 const Switch kDroneSpawnNoti{"droneSpawnNotiOnOff", DriveDroneSpawnNoti};
 const Switch kFeverModeEffect{"feverModeEffectOnOff", [](bool isOn) { FeverManager::isFeverModeEffect = isOn; }};

@@ -8,6 +8,7 @@
 #include "base/format.h"
 #include "base/prefs.h"
 #include "base/strings.h"
+#include "core/rules/stage_number.h"
 #include "core/schema/rows/account.h"
 #include "core/store/rows.h"
 #include "engine/canvas/slider.h"
@@ -24,7 +25,6 @@ namespace asteron {
 namespace {
 
 constexpr int kFramesPerDrawing = 3;
-constexpr int kStageIdBase = 100000;
 constexpr float kUnlockShare = 0.65f;
 constexpr float kSlideBackSeconds = 0.1f;
 constexpr float kToolTipSeconds = 0.3f;
@@ -99,7 +99,7 @@ void SleepModePopup::Refresh(int diedEnemyCount) {
     const Row<PlayerInfoData> player = PlayerInfo();
     netErrorAlertObj->SetActive(NetConnection::isNeedRestart);
     ShowLine(*currentStageText, "스테이지",
-             Format("{0}-{1}", ParseInt(player->playing_stage) - kStageIdBase, player->playing_wave));
+             Format("{0}-{1}", CommonUtil::StageNumber(player->playing_stage), player->playing_wave));
     deviceTimeText->SetText(DeviceTime());
     ShowLine(*healPotionCountText, "보유 회복 물약", player->potion_heal);
     ShowKillsAndTime();

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "app/game/game_manager.h"
+#include "app/sleep/sleep_mode_popup.h"
 #include "app/title/title_manager.h"
 #include "base/strings.h"
 #include "engine/scenes.h"
@@ -70,7 +71,9 @@ void ForgetBatch() {
 
 void StopBattle() {
     if (GameManager::instance) {
-        // TODO(sleep): close the sleep screen
+        if (GameManager::instance->sleepModePopup) {
+            GameManager::instance->sleepModePopup->Close();
+        }
         GameManager::instance->isBattlePause = true;
     }
 }

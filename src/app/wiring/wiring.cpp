@@ -1,5 +1,6 @@
 #include "app/wiring/wiring.h"
 
+#include "app/ads/ads_manager.h"
 #include "base/prefs.h"
 #include "battle/fever/fever_manager.h"
 #include "battle/presentation/camera_manager.h"
@@ -43,6 +44,7 @@ void StartServices() {
     CameraManager::Init();
     FeverManager::Init();
     // TODO(stage): DroneManager::Init()
+    AdsManager::Init();
     ChatManager::Init();
     ChatViewManager::Init();
 }

@@ -110,9 +110,8 @@ public:
     }
 
     void Load(const std::string&) override {
-        AnswerLater([this] {
-            IsStatus("none") || IsStatus("only-a") ? listener->OnAdFailedToLoad() : listener->OnAdLoaded();
-        });
+        AnswerLater(
+            [this] { IsStatus("none") || IsStatus("only-a") ? listener->OnAdFailedToLoad() : listener->OnAdLoaded(); });
     }
 
     void Show(const std::string& placementId) override {

@@ -4,7 +4,8 @@
 namespace asteron::play {
 namespace {
 
-const Opener kLoginSelect("LoginSelectPopup", [] { PopupContainer::CreatePopup(PopupType::LoginSelectPopup)->Init(0); });
+const Opener kLoginSelect("LoginSelectPopup",
+                          [] { PopupContainer::CreatePopup(PopupType::LoginSelectPopup)->Init(0); });
 
 }  // namespace
 }  // namespace asteron::play

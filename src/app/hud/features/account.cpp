@@ -1,13 +1,15 @@
 // The account's popup, from the portrait and from the menu.
 
+#include "app/account/account_info_popup.h"
 #include "app/game/game_manager.h"
 #include "app/hud/game_scene_ui.h"
+#include "ui/popups/popup_container.h"
 
 namespace asteron {
 
 void GameManager::OnAccountInfoClick() {
     if (!RefusesForBoss()) {
-        // TODO(account): open AccountInfoPopup and Init it
+        PopupContainer::CreatePopup<AccountInfoPopup>()->Init();
     }
 }
 

@@ -1,12 +1,13 @@
 // The settings.
 
 #include "app/hud/game_scene_ui.h"
+#include "app/settings/setting_popup.h"
 
 namespace asteron {
 
 void GameSceneUI::OnSettingClick() {
     if (!IsCanclePopup()) {
-        // TODO(settings): SettingPopup::Open
+        SettingPopup::Open();
     }
 }
 

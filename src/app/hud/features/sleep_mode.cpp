@@ -2,6 +2,8 @@
 
 #include "app/game/game_manager.h"
 #include "app/hud/game_scene_ui.h"
+#include "app/sleep/sleep_mode_popup.h"
+#include "engine/layout/prefab.h"
 
 namespace asteron {
 
@@ -10,7 +12,11 @@ void GameSceneUI::OnSleepModeClick() {
 }
 
 void GameManager::OnSleepModePopup() {
-    // TODO(sleep): show the scene's sleepModePopup and Init it
+    if (!sleepModePopup) {
+        sleepModePopup = Prefab::Load("Prefabs/SleepModePopup").Instantiate<SleepModePopup>();
+    }
+    sleepModePopup->SetActive(true);
+    sleepModePopup->Init();
 }
 
 }  // namespace asteron

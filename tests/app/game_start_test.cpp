@@ -1,0 +1,129 @@
+// The game start against a content server and a disk that misbehave, and the handling of the server's error codes.
+#include "app/game/game_manager.h"
+#include "app/title/title_manager.h"
+#include "base/config.h"
+#include "base/files.h"
+#include "core/store/net_data_util.h"
+#include "core/tables/data_builder.h"
+#include "core/tables/table_bundles.h"
+#include "engine/scenes.h"
+#include "net/sync/ingame_net_manager.h"
+#include "tests/support/played_game.h"
+#include "tools/play/backend.h"
+
+namespace asteron {
+namespace {
+
+class GameStart : public PlayedGame {
+protected:
+    GameStart() {
+        Web::SetTransport(std::make_shared<DirectTransport>([this](const std::string& path, const auto& form) {
+            fetched.push_back(path);
+            if (files.contains(path)) {
+                return WebAnswer{.body = files.at(path)};
+            }
+            const auto answer = player.GetBackend().Server().Handle(form ? "POST" : "GET", path, form.value_or(""));
+            return WebAnswer{answer.status, answer.body};
+        }));
+    }
+
+    /// From now on the content server answers these paths with other bytes.
+    void Serve(std::map<std::string, std::string> replaced) { files = std::move(replaced); }
+
+    void PressStartAgain() { Play("start\nwait-for GuestLogin\ntap GuestLogin\ntap startButtonObj"); }
+
+    static std::string Listing(TableBundles::Version listed) {
+        return TableBundles::PackVersions({&listed, 1}, DataBuilder::key);
+    }
+
+    std::map<std::string, std::string> files;
+    std::vector<std::string> fetched;
+};
+
+TEST_F(GameStart, OnlyADamagedBundleIsFetchedAgain) {
+    Play("login");
+    fetched.clear();
+    Files::Write(TableBundles::LocalPath("Language"), "damaged");
+    Play("login");
+    std::erase_if(fetched, [](const std::string& path) { return !path.ends_with(".bytes"); });
+    EXPECT_THAT(fetched, testing::ElementsAre("/Data/Version.bytes", "/Data/Language.bytes"));
+    EXPECT_EQ(ToText("text_restart"), "재시작");
+}
+
+TEST_F(GameStart, AForgedListOrBundleChangesNoFileAndThePlayerCanStartAgain) {
+    Play("login");
+    const std::string saved = Files::Read(TableBundles::LocalPath("Language"));
+    const std::string forged = TableBundles::Pack("Language", "forged", DataBuilder::key);
+    const std::string listings[] = {Listing({"Language", TableBundles::Digest("promised")}),
+                                    Listing({"../Language", TableBundles::Digest("forged")}), "no bundle"};
+    PressStartAgain();
+    for (const std::string& listing : listings) {
+        Serve({{"/Data/Version.bytes", listing}, {"/Data/Language.bytes", forged}});
+        Play("wait-for \"게임 데이터를 받지 못했습니다\"\nwait 4\ntap startButtonObj");
+        EXPECT_EQ(Files::Read(TableBundles::LocalPath("Language")), saved);
+    }
+    Serve({});
+    Play("login");
+}
+
+TEST_F(GameStart, NewContentIsOfferedFirstAndMayBeDeclined) {
+    Play("login");
+    Serve({{"/Bundle/Android/Preload.json", R"({"sprites": ["Theme/star"]})"}});
+    PressStartAgain();
+    Play("wait-for \"0.00 MB\"\nkey escape\nwait 0.2\nexpect startText\nexpect-not processSlider\nlogin");
+    PressStartAgain();
+    EXPECT_TRUE(player.RunUntil([] { return Scenes::Current() == "Game"; }, 20));
+}
+
+TEST_F(GameStart, TheVersionUnderReviewTalksToTheReviewServer) {
+    Serve({{"/BuildVersion.txt", Config::Get("app_version")}});
+    Play("login");
+    EXPECT_THAT(NetConnection::Endpoint(), testing::StartsWith(Config::Get("review_server_url")));
+}
+
+using ServerErrors = PlayedGame;
+
+TEST_F(ServerErrors, ARefusalIsAToastAndFreesTheLine) {
+    Play("login");
+    const std::pair<const char*, const char*> cases[] = {
+        {"ERROR_NOT_ENOUGH_RESOURCE", "재화가 부족합니다"},
+        {"ERROR_NAME_IN_BAN_WORD", "사용할 수 없는 단어"},
+        {"ERROR_INVALID_PLAYING_SESSION", "요청이 만료되었습니다"},
+        {"ERROR_ESCAPE_EXIST_GUILD", "길드를 탈퇴한 뒤에"},
+    };
+    for (const auto& [code, toast] : cases) {
+        NetConnection::Increase();
+        IngameNetManager::instance->isSyncing = true;
+        NetConnection::OnError(code);
+        EXPECT_FALSE(IngameNetManager::instance->isSyncing || NetConnection::IsLoadingShown()) << code;
+        EXPECT_FALSE(NetConnection::isNeedRestart) << code;
+        Play(fmt::format("wait-for \"{}\" 1", toast));
+    }
+}
+
+TEST_F(ServerErrors, AnUnknownCodeWaitsForThePlayer) {
+    Play("login");
+    NetConnection::OnError("ERROR_SERVER");
+    Play("wait 15\nkey escape\nexpect \"ERROR_SERVER\"\ntap \"재시작\"\nwait 15\nexpect GuestLogin");
+}
+
+TEST_F(ServerErrors, AWalletOutOfStepWakesPausesAndRestartsByItself) {
+    Play("login\ntap MenuButton\ntap SleepButton");
+    NetConnection::OnError("ERROR_SYNC_INVALID_WALLET");
+    EXPECT_FALSE(GameManager::isSleepMode);
+    EXPECT_TRUE(GameManager::instance->isBattlePause);
+    Play("wait-for Logo 12\nwait-for MenuButton 20");
+    EXPECT_FALSE(TitleManager::isAutoLogin);
+}
+
+TEST_F(ServerErrors, AfterAnotherDeviceLoggedInNothingRestartsByItself) {
+    Play("login");
+    NetConnection::sessionKey = "an older session";
+    IngameNetManager::Sync();
+    Play("wait-for \"다른 기기에서 로그인했습니다\"");
+    NetConnection::OnError("REQUEST_TIMEOUT");
+    Play("wait 15\ntap \"재시작\"\nwait 15\nexpect GuestLogin");
+}
+
+}  // namespace
+}  // namespace asteron
