@@ -1,7 +1,9 @@
 #include "ui/item_icons.h"
 
 #include "base/format.h"
+#include "core/rules/display_sprites.h"
 #include "core/rules/short_text.h"
+#include "core/schema/rows/heroes.h"
 #include "core/store/net_data_util.h"
 #include "ui/atlas_container.h"
 
@@ -19,6 +21,11 @@ Sprite ItemIcon(E::ItemType type, std::string_view value, E::AtlasType atlas) {
 
 Sprite CurrencyIcon(std::string_view key) {
     return ItemIcon(E::ItemType::currency, key, E::AtlasType::UI);
+}
+
+Sprite ChipHeroIcon(std::string_view chipId) {
+    const auto hero = FindRowIf<CharacterData>([&](const CharacterData& row) { return row.chip_id == chipId; });
+    return hero ? CommonUtil::GetSpriteRectCharacterOnIcon(hero) : Sprite();
 }
 
 std::string CurrencyText(std::string_view key, const BigInteger& amount) {

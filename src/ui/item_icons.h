@@ -19,6 +19,9 @@ Sprite ItemIcon(E::ItemType type, std::string_view value, E::AtlasType atlas);
 /// The icon of "gold", "dia" and the like.
 Sprite CurrencyIcon(std::string_view key);
 
+/// The picture of the hero whom a chip belongs to.
+Sprite ChipHeroIcon(std::string_view chipId);
+
 /// Gold in its short form, any other currency in groups of three digits.
 std::string CurrencyText(std::string_view key, const BigInteger& amount);
 

@@ -38,6 +38,12 @@ float ExpFraction(const BigInteger& gained, const BigInteger& needed) {
 
 }  // namespace
 
+void GameManager::RefreshWealth() {
+    if (instance) {
+        instance->RefreshWealthUI();
+    }
+}
+
 void GameManager::RefreshWealthUI() {
     const Row<PlayerInfoData> account = PlayerInfo();
     gemText->SetText(ToString(account->dia, "N0"));

@@ -27,6 +27,7 @@
 #include "stage/enemies/enemy_manager.h"
 #include "ui/atlas_container.h"
 #include "ui/dialogs/simple_noti.h"
+#include "quests/attendance/attendance_event_action.h"
 
 namespace asteron {
 namespace {
@@ -131,7 +132,7 @@ void GameManager::StartFeatures() {
 
     ActionManager::Instance().Push(std::make_shared<OffLineRewardAction>());
 
-    // TODO(quests): push AttendanceEventAction on the start-up queue
+    ActionManager::Instance().Push(std::make_shared<AttendanceEventAction>());
 }
 
 void GameManager::ReadAutoSettings() {

@@ -65,6 +65,8 @@ public:
 
     /// Redraws the wallet and raises `wealthChanged`; whoever changes the wallet calls it.
     void RefreshWealthUI() override;
+    /// The same for an answer that may arrive when the scene is gone.
+    static void RefreshWealth();
     void RefreshExpUI();
     void SetStageName(const Row<StageData>& stageData);
     void SetNicknameUI();

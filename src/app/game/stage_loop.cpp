@@ -22,6 +22,7 @@
 #include "ui/notices/notice_manager.h"
 #include "ui/popups/popup_container.h"
 #include "ui/rewards/side_reward_popup.h"
+#include "quests/main_quest/main_quest_manager.h"
 
 namespace asteron {
 namespace {
@@ -64,7 +65,8 @@ void ShowStageReward(std::vector<S::DropStruct> rewards) {
 }
 
 void CheckStageGoals() {
-    // TODO(quests): MainQuestManager::Check with "FIRST_BOSS_KILL" and then "STAGE_CLEAR"
+    MainQuestManager::Check("FIRST_BOSS_KILL");
+    MainQuestManager::Check("STAGE_CLEAR");
 
     // TODO(shop): PassManager::Check("STAGE_CLEAR")
     NoticeManager::Refresh(NType::Shop_Pass);

@@ -3,6 +3,7 @@
 #include "core/rules/rule_hooks.h"
 #include "quests/achievements/achievement_manager.h"
 #include "ui/notices/notice_manager.h"
+#include "quests/main_quest/main_quest_manager.h"
 
 namespace asteron::Wiring {
 namespace {
@@ -17,7 +18,7 @@ void ConnectEvents(RuleEvents& events) {
     events.goalAdvanced.Add([](E::GoalType goal, const std::string& key, int amount) {
         AchievementManager::Instance().AddTrackingDataValue(goal, key, amount);
     });
-    // TODO(quests): playerStatusChanged checks the main quest
+    events.playerStatusChanged.Add([] { MainQuestManager::Check("PLAYER_STATUS"); });
     // TODO(shop): playerStatusChanged checks the passes and their red dots
     events.expChanged.Add([] {
         if (GameManager::instance) {

@@ -8,11 +8,21 @@
 #include "net/net_connection.h"
 #include "net/sync/sync_hooks.h"
 #include "social/chat/chat_view_manager.h"
+#include "core/schema/rows/quests.h"
+#include "core/store/rows.h"
+#include "quests/achievements/mission_achievement_popup.h"
+#include "quests/achievements/mission_pages.h"
+#include "ui/popups/popup_container.h"
 
 namespace asteron::Wiring {
 
 void ConnectSync() {
-    // TODO(quests): partTimeQuests; missionRefreshed goes to an open mission popup
+    SyncHooks::partTimeQuests = AllRows<PlayerQuestData>;
+    SyncHooks::missionRefreshed.Add([] {
+        if (const auto popup = PopupContainer::FindPopup<MissionAchievementPopup>()) {
+            popup->dailyMissionUIInfo->SetActiveDailyMissionRefresh(true);
+        }
+    });
     // TODO(stage): droneDropped goes to DroneManager
     SyncHooks::equipNoticed.Add(
         [](const Json& notice) { ChatViewManager::Announce(FromJson<BroadCast::Unit>(notice)); });

@@ -5,6 +5,7 @@
 #include "engine/layout/describe.h"
 #include "ui/atlas_container.h"
 #include "ui/popups/side_base_popup.h"
+#include "quests/main_quest/main_quest_manager.h"
 
 namespace asteron {
 namespace {
@@ -48,7 +49,7 @@ public:
 
     void OnFeverAutoClick() {
         GameManager::instance->isFeverAuto = Flip(kFeverAuto, feverAutoOnOffImage);
-        // TODO(quests): MainQuestManager::Check("ACTIVE_AUTO_FEVER")
+        MainQuestManager::Check("ACTIVE_AUTO_FEVER");
     }
 
     void RefreshBossAutoUI() { GameManager::instance->isBossAuto = Draw(kBossAuto, bossAutoOnOffImage); }

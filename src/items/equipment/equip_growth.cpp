@@ -7,13 +7,14 @@
 #include "net/sync/ingame_net_manager.h"
 #include "quests/achievements/achievement_manager.h"
 #include "ui/ui_hooks.h"
+#include "quests/main_quest/main_quest_manager.h"
 
 namespace asteron::Equip {
 namespace {
 
 void ReportComposition(const EquipInfo& item, int made) {
     AchievementManager::Instance().AddTrackingDataValue(E::GoalType::EQUIP_COMPOSE, "COUNT", made);
-    // TODO(quests): MainQuestManager::Check("EQUIP_COMPOSE")
+    MainQuestManager::Check("EQUIP_COMPOSE");
     // TODO(shop): PassManager::Check("EQUIP_COMPOSE")
     S::IngameNetEventStruct event;
     event.event_type = EnumName(IngameNetManager::EventType::EQUIP_COMPOSE);

@@ -19,6 +19,7 @@
 #include "ui/ui_hooks.h"
 #include "ui/ui_util.h"
 #include "ui/widgets/currency_view.h"
+#include "quests/main_quest/main_quest_manager.h"
 
 namespace asteron {
 namespace {
@@ -143,8 +144,8 @@ void EquipPopup::Close() {
     // TODO(items): costumeTabView->Exit(), which must bear a tab that was never entered
     wallet->SetEnabled(false);
     NoticeManager::Refresh(NType::Equip_);
-    for ([[maybe_unused]] const char* goal : kQuestGoals) {
-        // TODO(quests): MainQuestManager::Check(goal)
+    for (const char* goal : kQuestGoals) {
+        MainQuestManager::Check(goal);
     }
     UpdateFight();
     if (GameManager::instance) {

@@ -18,6 +18,7 @@
 #include "ui/ui_hooks.h"
 #include "ui/ui_util.h"
 #include "ui/widgets/currency_view.h"
+#include "quests/jobs/quest_manager.h"
 
 namespace asteron {
 namespace {
@@ -43,7 +44,7 @@ bool TakeLevelUp(const Response& answer, RelicInfo& relic) {
     }
     AchievementManager::Instance().AddTrackingDataValue(E::GoalType::RELIC_LEVEL_UPGRADE, "COUNT", 1);
     Rules::Events().heroStatsChanged();
-    // TODO(quests): QuestManager::Refresh()
+    QuestManager::Refresh();
     return true;
 }
 

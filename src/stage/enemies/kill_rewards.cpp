@@ -17,6 +17,7 @@
 #include "ui/atlas_container.h"
 #include "ui/notices/notice_manager.h"
 #include "ui/pools/object_pool_container.h"
+#include "quests/main_quest/main_quest_manager.h"
 
 namespace asteron::KillRewards {
 namespace {
@@ -39,7 +40,7 @@ bool CountForPetBox() {
 
 void CountForGoals() {
     AchievementManager::Instance().AddTrackingDataValue(E::GoalType::KILL_ENEMY, "COUNT", 1);
-    // TODO(quests): MainQuestManager::Check("KILL_ENEMY")
+    MainQuestManager::Check("KILL_ENEMY");
     // TODO(shop): PassManager::Check("KILL_ENEMY")
     NoticeManager::Refresh(NType::Shop_Pass);
     NoticeManager::RefreshMission();

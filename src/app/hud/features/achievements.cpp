@@ -4,6 +4,8 @@
 #include "app/hud/screen_load.h"
 #include "net/sync/ingame_net_manager.h"
 #include "quests/achievements/achievement_manager.h"
+#include "quests/achievements/mission_achievement_popup.h"
+#include "ui/popups/popup_container.h"
 
 namespace asteron {
 namespace {
@@ -16,7 +18,7 @@ Routine CoAchievementClick() {
     co_await load.CoCall();
     if (load.IsSucceed() && !GameSceneUI::IsCanclePopup()) {
         AchievementManager::Instance().InitPlayerDailyMissionInfoJsonData(load["get_player_mission"]);
-        // TODO(quests): open MissionAchievementPopup and Init it
+        PopupContainer::CreatePopup<MissionAchievementPopup>()->Init();
     }
 }
 

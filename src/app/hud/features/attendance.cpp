@@ -3,6 +3,7 @@
 #include "app/hud/game_scene_ui.h"
 #include "app/hud/screen_load.h"
 #include "ui/popups/action.h"
+#include "quests/attendance/attendance_popup.h"
 
 namespace asteron {
 
@@ -17,7 +18,8 @@ Routine GameSceneUI::CoOpenAttendancePopup(std::shared_ptr<IAction> onAction) {
     co_await load.CoCall();
 
     if (load["get_dailyreward"].IsArray() && load["get_player_attendance"].IsObject()) {
-        // TODO(quests): AttendancePopup::Open with both; hand it onAction and co_return
+        AttendancePopup::Open(load["get_dailyreward"], load["get_player_attendance"])->onAction = onAction;
+        co_return;
     }
     // The start-up queue must not wait for a popup that never came.
     if (onAction) {

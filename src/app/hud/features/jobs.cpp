@@ -1,12 +1,14 @@
 // The part-time jobs.
 
 #include "app/hud/game_scene_ui.h"
+#include "quests/jobs/quest_popup.h"
+#include "ui/popups/popup_container.h"
 
 namespace asteron {
 
 void GameSceneUI::OnQuestClick() {
     if (!IsCanclePopup()) {
-        // TODO(quests): open QuestPopup and Init it
+        PopupContainer::CreatePopup<QuestPopup>()->Init();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/hud/game_scene_ui.h"
 #include "app/hud/screen_load.h"
+#include "quests/mail/mail_box_popup.h"
 
 namespace asteron {
 namespace {
@@ -11,7 +12,7 @@ Routine CoMailPopup() {
     load.Add("get_player_mail_box");
     co_await load.CoCall();
     if (load.IsSucceed() && !GameSceneUI::IsCanclePopup()) {
-        // TODO(quests): MailBoxPopup::Open(load["get_player_mail_box"])
+        MailBoxPopup::Open(load["get_player_mail_box"]);
     }
 }
 
