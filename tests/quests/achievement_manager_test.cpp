@@ -36,7 +36,8 @@ protected:
         for (const std::string& id : clearedIds) {
             cleared.Add(Json::Object({{"achievement_id", id}}));
         }
-        manager.InitJsonData(cleared, Json::Parse(R"({"kill_enemy": {"COUNT": "55"}, "NO_GOAL": {"COUNT": 1}})"), states);
+        manager.InitJsonData(cleared, Json::Parse(R"({"kill_enemy": {"COUNT": "55"}, "NO_GOAL": {"COUNT": 1}})"),
+                             states);
         manager.InitData();
     }
 

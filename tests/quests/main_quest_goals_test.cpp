@@ -16,7 +16,8 @@ class MainQuestGoals : public testing::Test {
 protected:
     MainQuestGoals() {
         LoadContentTables(ClientStore());
-        NetDataUtil::PlayerId = PutRow(PlayerInfoData{.pid = "me", .playable_stage = "100001", .playable_wave = 1})->pid;
+        NetDataUtil::PlayerId =
+            PutRow(PlayerInfoData{.pid = "me", .playable_stage = "100001", .playable_wave = 1})->pid;
     }
     ~MainQuestGoals() override { ClientStore().Clear(); }
 

@@ -20,10 +20,10 @@ struct Job {
 };
 
 constexpr Job kJobs[] = {
-    {"flyers", 5},     {"store", 8},       {"cafe", 12},     {"delivery", 18}, {"bakery", 25},
-    {"florist", 33},   {"cinema", 45},     {"parcels", 60},  {"lifeguard", 75}, {"mascot", 90},
-    {"tutor", 110},    {"busking", 130},   {"chef", 155},    {"model", 180},   {"streamer", 210},
-    {"actor", 240},    {"producer", 270},  {"pilot", 300},   {"treasure", 340}, {"astronaut", 380},
+    {"flyers", 5},   {"store", 8},      {"cafe", 12},    {"delivery", 18},  {"bakery", 25},
+    {"florist", 33}, {"cinema", 45},    {"parcels", 60}, {"lifeguard", 75}, {"mascot", 90},
+    {"tutor", 110},  {"busking", 130},  {"chef", 155},   {"model", 180},    {"streamer", 210},
+    {"actor", 240},  {"producer", 270}, {"pilot", 300},  {"treasure", 340}, {"astronaut", 380},
 };
 
 void WriteJobs(TableWriter& table) {

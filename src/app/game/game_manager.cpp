@@ -22,12 +22,12 @@
 #include "engine/layout/describe.h"
 #include "items/model/equip_manager.h"
 #include "net/sync/ingame_net_manager.h"
+#include "quests/attendance/attendance_event_action.h"
 #include "social/chat/chat_manager.h"
 #include "social/chat/chat_view_manager.h"
 #include "stage/enemies/enemy_manager.h"
 #include "ui/atlas_container.h"
 #include "ui/dialogs/simple_noti.h"
-#include "quests/attendance/attendance_event_action.h"
 
 namespace asteron {
 namespace {

@@ -16,13 +16,13 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "net/sync/ingame_net_manager.h"
 #include "quests/achievements/achievement_manager.h"
+#include "quests/main_quest/main_quest_manager.h"
 #include "stage/enemies/enemy_manager.h"
 #include "ui/dialogs/review_popup.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/notices/notice_manager.h"
 #include "ui/popups/popup_container.h"
 #include "ui/rewards/side_reward_popup.h"
-#include "quests/main_quest/main_quest_manager.h"
 
 namespace asteron {
 namespace {

@@ -2,8 +2,8 @@
 #include "app/wiring/wiring.h"
 #include "core/rules/rule_hooks.h"
 #include "quests/achievements/achievement_manager.h"
-#include "ui/notices/notice_manager.h"
 #include "quests/main_quest/main_quest_manager.h"
+#include "ui/notices/notice_manager.h"
 
 namespace asteron::Wiring {
 namespace {

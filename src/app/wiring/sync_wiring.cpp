@@ -5,13 +5,13 @@
 #include "app/title/title_manager.h"
 #include "app/wiring/wiring.h"
 #include "core/schema/json_convert.h"
-#include "net/net_connection.h"
-#include "net/sync/sync_hooks.h"
-#include "social/chat/chat_view_manager.h"
 #include "core/schema/rows/quests.h"
 #include "core/store/rows.h"
+#include "net/net_connection.h"
+#include "net/sync/sync_hooks.h"
 #include "quests/achievements/mission_achievement_popup.h"
 #include "quests/achievements/mission_pages.h"
+#include "social/chat/chat_view_manager.h"
 #include "ui/popups/popup_container.h"
 
 namespace asteron::Wiring {

@@ -3,9 +3,9 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/graphics/image.h"
 #include "engine/layout/describe.h"
+#include "quests/main_quest/main_quest_manager.h"
 #include "ui/atlas_container.h"
 #include "ui/popups/side_base_popup.h"
-#include "quests/main_quest/main_quest_manager.h"
 
 namespace asteron {
 namespace {

@@ -6,8 +6,8 @@
 #include "core/store/rows.h"
 #include "net/sync/ingame_net_manager.h"
 #include "quests/achievements/achievement_manager.h"
-#include "ui/ui_hooks.h"
 #include "quests/main_quest/main_quest_manager.h"
+#include "ui/ui_hooks.h"
 
 namespace asteron::Equip {
 namespace {

@@ -12,6 +12,7 @@
 #include "items/popup/equip_tab_view.h"
 #include "items/popup/equip_toggle_info.h"
 #include "items/relics/relic_tab_view.h"
+#include "quests/main_quest/main_quest_manager.h"
 #include "stage/enemies/enemy_manager.h"
 #include "ui/item_icons.h"
 #include "ui/notices/notice_manager.h"
@@ -19,7 +20,6 @@
 #include "ui/ui_hooks.h"
 #include "ui/ui_util.h"
 #include "ui/widgets/currency_view.h"
-#include "quests/main_quest/main_quest_manager.h"
 
 namespace asteron {
 namespace {

@@ -13,12 +13,12 @@
 #include "items/relics/relic_item_view.h"
 #include "net/sync/ingame_net_manager.h"
 #include "quests/achievements/achievement_manager.h"
+#include "quests/jobs/quest_manager.h"
 #include "ui/item_icons.h"
 #include "ui/sound/sound_manager.h"
 #include "ui/ui_hooks.h"
 #include "ui/ui_util.h"
 #include "ui/widgets/currency_view.h"
-#include "quests/jobs/quest_manager.h"
 
 namespace asteron {
 namespace {

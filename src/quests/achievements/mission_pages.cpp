@@ -75,7 +75,8 @@ Routine MissionPage::CoGetRewardsClick() {
 Routine MissionPage::CoRewardClick(Row<AchievementData> data) {
     co_await FlushPlayEvents();
     // An earlier tap may have taken this reward during the wait.
-    const bool isStillOpen = curViewDic.contains(data->id) && AchievementManager::Instance().IsEnabledClearMission(data);
+    const bool isStillOpen =
+        curViewDic.contains(data->id) && AchievementManager::Instance().IsEnabledClearMission(data);
     if (!RefusesClaims() && isStillOpen) {
         co_await RewardClaim{.kind = Kind(), .ids = {data->id}, .isAll = false, .page = this}.Send();
     }

@@ -29,7 +29,8 @@ const BigInteger& QuestInfo::UpgradeCost() const {
 }
 
 BigInteger QuestInfo::GoldPerCycle() const {
-    return Level() < 1 ? 0 : CommonUtil::GetBigGrowthValuePer(questData->get_gold, questData->get_gold_growth, Level(), 1);
+    return Level() < 1 ? 0
+                       : CommonUtil::GetBigGrowthValuePer(questData->get_gold, questData->get_gold_growth, Level(), 1);
 }
 
 float QuestInfo::ReducedTime() const {

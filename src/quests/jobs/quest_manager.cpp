@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "app/game/game_manager.h"
 #include "app/unlocks/unlock_manager.h"
 #include "base/strings.h"
-#include "app/game/game_manager.h"
 #include "core/rules/item_bonuses.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/quests.h"

@@ -19,11 +19,13 @@ constexpr int kSecondsPerDay = 3600 * 24;
 /// Relics that take the whole cycle away leave nothing to divide by; the job then runs at its shortest cycle.
 BigInteger GoldPerSecond(const QuestInfo& quest) {
     const float seconds = quest.ReducedTime();
-    return CommonUtil::Divide(quest.GoldPerCycle(), CommonUtil::Round4(seconds) > 0 ? seconds : quest.QuestResultTime());
+    return CommonUtil::Divide(quest.GoldPerCycle(),
+                              CommonUtil::Round4(seconds) > 0 ? seconds : quest.QuestResultTime());
 }
 
 std::string SumLine(std::string_view label, const BigInteger& gold) {
-    return Format("<color=#8994B0>{0}</color> <color=yellow>{1}</color>", label, ExtensionContainer::ToShortString(gold));
+    return Format("<color=#8994B0>{0}</color> <color=yellow>{1}</color>", label,
+                  ExtensionContainer::ToShortString(gold));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/format.h"
 #include "app/game/game_manager.h"
+#include "base/format.h"
 #include "core/rules/short_text.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/quests.h"
@@ -66,7 +66,8 @@ void QuestView::Init(std::shared_ptr<QuestInfo> quest, const Ref<QuestPopup>& po
     iconImage->SetSprite(AtlasContainer::GetSprite(E::AtlasType::UI, data.icon_name));
     SetRemainTime(0, static_cast<float>(data.get_time));
     Refresh();
-    upgradeButtonInfo->SetOnClick(WhileAlive(&QuestView::OnUpgradeClick)).SetSpriteCurrencyIcon(CurrencyIcon("albacoin"));
+    upgradeButtonInfo->SetOnClick(WhileAlive(&QuestView::OnUpgradeClick))
+        .SetSpriteCurrencyIcon(CurrencyIcon("albacoin"));
 }
 
 void QuestView::Refresh() {

@@ -1,8 +1,8 @@
 #include "quests/main_quest/main_quest_manager.h"
 
+#include "app/game/game_manager.h"
 #include "app/hud/game_scene_ui.h"
 #include "base/random.h"
-#include "app/game/game_manager.h"
 #include "core/rules/pet_bonuses.h"
 #include "core/rules/rewards.h"
 #include "core/schema/json_convert.h"
@@ -48,7 +48,8 @@ void MainQuestManager::SetQuest(int mainQuestNum) {
     }
     questParentObj->SetActive(false);
     if (const Ref<GameSceneUI> hud = GameSceneUI::Instance()) {
-        hud->SetMainQuestToggleState(CommonUtil::GetPetParticipateValue("Stage_Random_Box", E::PetPresetType::Stage) > 0);
+        hud->SetMainQuestToggleState(CommonUtil::GetPetParticipateValue("Stage_Random_Box", E::PetPresetType::Stage) >
+                                     0);
     }
 }
 

@@ -14,10 +14,10 @@
 #include "core/store/net_data_util.h"
 #include "items/counting/player_counting_manager.h"
 #include "quests/achievements/achievement_manager.h"
+#include "quests/main_quest/main_quest_manager.h"
 #include "ui/atlas_container.h"
 #include "ui/notices/notice_manager.h"
 #include "ui/pools/object_pool_container.h"
-#include "quests/main_quest/main_quest_manager.h"
 
 namespace asteron::KillRewards {
 namespace {

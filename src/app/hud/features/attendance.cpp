@@ -2,8 +2,8 @@
 
 #include "app/hud/game_scene_ui.h"
 #include "app/hud/screen_load.h"
-#include "ui/popups/action.h"
 #include "quests/attendance/attendance_popup.h"
+#include "ui/popups/action.h"
 
 namespace asteron {
 
