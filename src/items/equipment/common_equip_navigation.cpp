@@ -119,6 +119,7 @@ Routine CommonEquipTabView::CoApproach(Row<EquipInfo> nav, Row<EquipInfo> click,
             (cardList->node->WorldRect().Center().x - card->node->WorldRect().Center().x) * unitsPerWorld +
             kMoveDist * static_cast<float>(cardsAway);
         if (std::abs(gap) <= tolerance) {
+            MoveList(gap);  // or the outer card of the three would be cut off
             break;
         }
         MoveList(std::copysign(std::min(stride, std::abs(gap)), gap));
