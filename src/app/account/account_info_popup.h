@@ -21,11 +21,11 @@ public:
     void Close() override { OnExit(); }
 
     void OnNicknameSettingClick();
+    void OnPortraitSelectClick();
 
 private:
     void CheckActiveNickNameSetting();
     void ShowExp();
-    void OnPortraitSelectClick();
 
     Ref<Text> nickNameText;
     Ref<Text> playerLevelText;

@@ -10,6 +10,7 @@
 #include "engine/layout/describe.h"
 #include "net/net_connection.h"
 #include "quests/achievements/achievement_manager.h"
+#include "quests/main_quest/main_quest_manager.h"
 #include "social/chat/chat_manager.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/popups/popup_container.h"
@@ -30,7 +31,7 @@ void ApplyNickname(const Response& response) {
     }
     ChatManager::CheckNickname();
     AchievementManager::Instance().AddTrackingDataValue(E::GoalType::SET_NICK, "COUNT", 1);
-    // TODO(quests): MainQuestManager's Check of "SET_NICK"
+    MainQuestManager::Check("SET_NICK");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/account/account_info_popup.h"
 #include "app/game/game_manager.h"
 #include "app/hud/game_scene_ui.h"
 #include "core/schema/rows/quests.h"
@@ -29,12 +30,10 @@ void OpenTeamSetting() {
     // TODO(heroes): HeroPopup::Open(), then its tab TeamSetting
 }
 
-void OpenNicknameSetting() {
-    // TODO(account): open AccountInfoPopup as an overlay, Init it and run its nickname action
-}
-
-void OpenPortraitSelection() {
-    // TODO(account): open AccountInfoPopup as an overlay, Init it and run its portrait action
+Ref<AccountInfoPopup> OpenAccount() {
+    const auto popup = PopupContainer::CreatePopup<AccountInfoPopup>();
+    popup->Init();
+    return popup;
 }
 
 // A stage to clear has no destination: the fight is already on the screen.
@@ -50,8 +49,8 @@ const Destination kDestinations[] = {
     {{"ACTIVE_BUFF"}, [] { PopupContainer::CreatePopup(PopupType::IngameBuffPopup)->Init(std::string()); }},
     {{"ACTIVE_AUTO_FEVER"}, [] { PopupContainer::CreatePopup(PopupType::IngameAutoPopup)->Init(std::string()); }},
     {{"STORY_CLEAR"}, [] { PopupContainer::CreatePopup(PopupType::StorySelectPopup)->Init(-1); }},
-    {{"SET_NICK"}, OpenNicknameSetting},
-    {{"SET_MASCOT"}, OpenPortraitSelection},
+    {{"SET_NICK"}, [] { OpenAccount()->OnNicknameSettingClick(); }},
+    {{"SET_MASCOT"}, [] { OpenAccount()->OnPortraitSelectClick(); }},
     {{"ACHIEVEMENT_CLEAR", "MISSION_CLEAR"}, [] { GameSceneUI::Instance()->OnAchivementClick(); }},
     {{"QUEST_UPGRADE"}, [] { GameSceneUI::Instance()->OnQuestClick(); }},
     {{"GACHA"}, [] { GameSceneUI::Instance()->OnGachaClick(); }},
