@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/unmasked.h"
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphic.h"
@@ -15,7 +16,7 @@
 namespace asteron::Renderer {
 namespace {
 
-enum class Role { None, Graphic, Canvas, Group, Mask };
+enum class Role { None, Graphic, Canvas, Group, Mask, Unmasked };
 
 /// What a node hands down to its children.
 struct Branch {
@@ -52,6 +53,7 @@ Role RoleOf(const Component& component) {
                         : type.IsA(Canvas::StaticType())      ? Role::Canvas
                         : type.IsA(CanvasGroup::StaticType()) ? Role::Group
                         : type.IsA(Mask::StaticType())        ? Role::Mask
+                        : type.IsA(Unmasked::StaticType())    ? Role::Unmasked
                                                               : Role::None;
     }
     return entry->second;
@@ -92,6 +94,8 @@ private:
             } else if (role == Role::Group) {
                 branch.view.alpha *= std::min(static_cast<const CanvasGroup&>(*component).alpha, 1.0f);
                 branch.view.brightness *= static_cast<const CanvasGroup&>(*component).brightness;
+            } else if (role == Role::Unmasked) {
+                branch.view.clip = {{}, Screen::Size()};
             } else if (role == Role::Graphic && static_cast<Graphic&>(*component).Alpha() > 0) {
                 items.push_back({.graphic = static_cast<Graphic*>(component.get())});
             }

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/rules/final_stats.h"
+#include "core/rules/growth.h"
 #include "core/rules/heroes.h"
+#include "core/rules/rule_hooks.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
@@ -19,8 +22,8 @@ int Prefer(bool isLeftPreferred, bool isRightPreferred) {
     return static_cast<int>(isRightPreferred) - static_cast<int>(isLeftPreferred);
 }
 
-BigInteger NumberOf(const Row<CharacterData>& hero) {
-    return hero && !hero->id.empty() ? BigInteger::Parse(hero->id) : BigInteger();
+BigInteger NumberOf(const std::string& id) {
+    return id.empty() ? BigInteger() : BigInteger::Parse(id);
 }
 
 }  // namespace
@@ -66,7 +69,7 @@ int Utility::CompareByUnLock(const Row<CharacterData>& left, const Row<Character
 }
 
 int Utility::CompareByCharacterTID(const Row<CharacterData>& left, const Row<CharacterData>& right) {
-    return (NumberOf(left) - NumberOf(right)).Sign();
+    return (GetCharTID(left) - GetCharTID(right)).Sign();
 }
 
 std::vector<Row<CharacterData>> Utility::SortedBaseHeroes() {
@@ -79,6 +82,67 @@ std::vector<Row<CharacterData>> Utility::SortedBaseHeroes() {
     auto heroes = RowsWhere<CharacterData>([](const CharacterData& hero) { return hero.grade == 1; });
     order.Sort(heroes);
     return heroes;
+}
+
+bool Utility::IsRizuru(const Row<PlayerCharacterData>& charData) {
+    return IsRizuru(CommonUtil::GetCharacterData(charData));
+}
+
+bool Utility::IsCharTeamSettingOrder(const Row<PlayerCharacterData>& data) {
+    return std::ranges::any_of(CommonUtil::GetPresetHeroes(PlayerInfo()->preset_num),
+                               [&](const auto& member) { return member->data_id == data->data_id; });
+}
+
+int Utility::CompareByRizuru(const Row<PlayerCharacterData>& left, const Row<PlayerCharacterData>& right) {
+    return Prefer(IsRizuru(left), IsRizuru(right));
+}
+
+int Utility::CompareByTeamSettingOrder(const Row<PlayerCharacterData>& left, const Row<PlayerCharacterData>& right) {
+    return Prefer(IsCharTeamSettingOrder(left), IsCharTeamSettingOrder(right));
+}
+
+int Utility::CompareByCharacterTID(const Row<PlayerCharacterData>& left, const Row<PlayerCharacterData>& right) {
+    return (GetCharTID(right) - GetCharTID(left)).Sign();
+}
+
+BigInteger Utility::GetCharTID(const Row<CharacterData>& data) {
+    return data ? NumberOf(data->id) : BigInteger();
+}
+
+BigInteger Utility::GetCharTID(const Row<PlayerCharacterData>& playerCharData) {
+    return playerCharData ? NumberOf(playerCharData->data_id) : BigInteger();
+}
+
+int Utility::GetCharTeamSettingOrder(const Row<CharacterData>& data) {
+    const auto presets = AllRows<PlayerPresetData>();
+    if (presets.empty()) {
+        return kNotInTeam;
+    }
+    const PlayerPresetData& first = *presets.front();
+    std::vector<std::string> members{first.char_1, first.char_2, first.char_3, first.char_4, first.char_5};
+    std::erase(members, "");
+    const auto found = std::ranges::find_if(members, [&](const std::string& id) {
+        const auto owned = FindRow<PlayerCharacterData>(id);
+        return owned && owned->data_id == data->id;
+    });
+    return found == members.end() ? kNotInTeam : static_cast<int>(found - members.begin());
+}
+
+BigInteger Utility::GetFinalStat(const Row<CharacterData>& data) {
+    const auto owned = FindRowIf<PlayerCharacterData>([&](const auto& hero) { return hero.data_id == data->id; });
+    return owned ? CommonUtil::GetFinalPower(owned, BattlePresetNum()) : GetBasePower(data);
+}
+
+BigInteger Utility::GetBasePower(const Row<CharacterData>& data) {
+    using namespace CommonUtil;
+    return GetFinalPower(GetBigGrowthValuePer(data->attack, data->attack_growth, 1, 1),
+                         GetBigGrowthValuePer(data->hp, data->hp_growth, 1, 1),
+                         GetGrowthValuePer(data->critical_chance, data->critical_chance_growth, 1, 1),
+                         GetGrowthValuePer(data->critical_damage, data->critical_damage_growth, 1, 1));
+}
+
+int Utility::BattlePresetNum() {
+    return Rules::Sources().presetInPlay().value_or(PlayerInfo()->preset_num);
 }
 
 }  // namespace asteron::Upgrade
