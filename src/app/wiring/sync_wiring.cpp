@@ -4,6 +4,7 @@
 #include "app/hud/hot_time_group.h"
 #include "app/title/title_manager.h"
 #include "app/wiring/wiring.h"
+#include "battle/buffs/ingame_buff_manager.h"
 #include "core/schema/json_convert.h"
 #include "core/schema/rows/quests.h"
 #include "core/store/rows.h"
@@ -38,7 +39,11 @@ void ConnectSync() {
     });
     // TODO(story_pvp): serverTimeReported, first: the collect event's time check
     // TODO(shop): serverTimeReported, second: the passes' time check
-    // TODO(social): serverTimeReported, third: the guild buff's time check
+    SyncHooks::serverTimeReported.Add([](DateTime now) {
+        if (IngameBuffManager::instance) {
+            IngameBuffManager::instance->guildBuff->SetCheckBuffTime(now);
+        }
+    });
     SyncHooks::stalled.Add([] { TitleManager::OnServerError(std::string(NetConnection::kRequestTimeout)); });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/layout/describe.h"
 #include "engine/tween/tween.h"
 #include "net/sync/play_ledger.h"
+#include "quests/main_quest/main_quest_manager.h"
 #include "stage/enemies/enemy_manager.h"
 #include "ui/contents_color.h"
 #include "ui/popups/popup_container.h"
@@ -56,7 +57,7 @@ void IngameBuffUIInfo::Active(bool isOn) {
     if (isOn) {
         Tween::KillAll(timeText);
         timeText->SetColor(ContentsColor::WHITE);
-        // TODO(quests): MainQuestManager checks "ACTIVE_BUFF"
+        MainQuestManager::Check("ACTIVE_BUFF");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/game/game_manager.h"
 #include "app/hud/game_scene_ui.h"
+#include "battle/team/team_profile.h"
 #include "core/schema/json_convert.h"
 #include "core/schema/records/progress.h"
 #include "net/net_connection.h"
@@ -20,7 +21,7 @@ void PublishTeamIfListed(const Response& response) {
     StoreRanking(response.Payload());
     const int rank = FromJson<S::StageRankingStruct>(response.Payload()["my_rank"]).rank;
     if (GameManager::instance && rank >= 1 && rank <= kLastListedRank) {
-        // TODO(battle): send "set_player_simple_info" with {"info": CharacterManager::GetPlayerSimpleInfo}
+        SendPlayerSimpleInfo(GetPlayerSimpleInfo());
     }
 }
 
