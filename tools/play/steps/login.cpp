@@ -70,6 +70,9 @@ void DismissGreetings(Player& player) {
                IngameNetManager::IsSending();
     };
     while (Time::RealNow() < quietFrom || isBusy()) {
+        if (NetConnection::isNeedRestart) {
+            throw Failure("the game asks for a restart");
+        }
         if (Time::RealNow() > deadline) {
             throw Failure("the start-up popups do not end");
         }
