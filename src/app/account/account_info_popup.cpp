@@ -34,6 +34,12 @@ DESCRIBE(AccountInfoPopup) {
     HANDLERS(OnNicknameSettingClick, OnPortraitSelectClick);
 }
 
+Ref<AccountInfoPopup> AccountInfoPopup::Open() {
+    const auto popup = PopupContainer::CreatePopup<AccountInfoPopup>();
+    popup->Init();
+    return popup;
+}
+
 void AccountInfoPopup::Init() {
     OnEnter();
     Refresh();

@@ -12,6 +12,8 @@ class AccountInfoPopup : public SideBasePopup {
     COMPONENT(AccountInfoPopup, SideBasePopup);
 
 public:
+    static Ref<AccountInfoPopup> Open();
+
     using SideBasePopup::Init;
     /// Slides in and fills every line.
     void Init();

@@ -9,6 +9,7 @@
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphic.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/layout/component_type.h"
@@ -140,6 +141,19 @@ private:
     int canvasCount = 0;
 };
 
+/// A plain, opaque colour over the whole screen, such as a closed curtain: nothing beneath it needs drawing.
+bool HidesScreen(const Item& item) {
+    constexpr float kRoundingPixels = 0.25f;
+    const Rect shown = item.view.clip.Intersection(item.view.toPixels.Apply(item.rect));
+    const Vector2 uncovered = Screen::Size() - shown.Size();
+    if (uncovered.x > kRoundingPixels || uncovered.y > kRoundingPixels || item.view.toPixels.xAxis.y != 0) {
+        return false;
+    }
+    const auto* image = dynamic_cast<const Image*>(item.graphic);
+    return image && image->solid && !image->GetSprite() && !image->additive && !image->gradient.isOn &&
+           image->FillAmount() >= 1 && image->Alpha() * item.view.alpha >= 1;
+}
+
 void Reset(DrawList& frame) {
     frame.width = static_cast<int>(Screen::Size().x);
     frame.height = static_cast<int>(Screen::Size().y);
@@ -161,6 +175,9 @@ const DrawList& Draw() {
     items.clear();
     Collector(items).CollectScene();
     std::ranges::stable_sort(items, {}, &Item::SortKey);
+    if (const auto cover = std::find_if(items.rbegin(), items.rend(), HidesScreen); cover != items.rend()) {
+        items.erase(items.begin(), cover.base() - 1);
+    }
     for (const Item& item : items) {
         Painter painter(frame, atlas, item.view);
         item.graphic->Draw(painter, item.rect);

@@ -30,12 +30,6 @@ void OpenTeamSetting() {
     // TODO(heroes): HeroPopup::Open(), then its tab TeamSetting
 }
 
-Ref<AccountInfoPopup> OpenAccount() {
-    const auto popup = PopupContainer::CreatePopup<AccountInfoPopup>();
-    popup->Init();
-    return popup;
-}
-
 // A stage to clear has no destination: the fight is already on the screen.
 const Destination kDestinations[] = {
     {{"RIZURU_LEVEL", "B_LEVEL", "PEARL_LEVEL", "RIZURU_ATTACK_STAT", "COLLECT_CHARACTER", "TEAM_TOTAL_LEVEL_COUNT",

@@ -68,6 +68,18 @@ TEST_F(Drawing, TheWorldGoesByOrderThenDepthThenTreeAndCanvasesCoverIt) {
     EXPECT_EQ(At(0, 0), kWhitePixel);
 }
 
+TEST_F(Drawing, NothingIsDrawnBeneathAnOpaqueCover) {
+    const Ref<Node> canvas = AddCanvas();
+    AddSquare(canvas, kRed);
+    const size_t oneSquare = Renderer::Draw().vertices.size();
+    const Ref<Image> cover = AddSquare(canvas, kGreen);
+    cover->node->SetSize(Screen::Size());
+    EXPECT_EQ(Renderer::Draw().vertices.size(), oneSquare);
+    EXPECT_EQ(At(0, 0), kGreenPixel);
+    cover->SetAlpha(0.9f);
+    EXPECT_EQ(Renderer::Draw().vertices.size(), 2 * oneSquare);
+}
+
 TEST_F(Drawing, TheCameraMovesAndZoomsTheWorldButNotCanvases) {
     const Ref<SpriteRenderer> unit = Add<SpriteRenderer>({}, {});
     unit->SetSprite(art.Find("halves"));
