@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
+#include <future>
+#include <memory>
 #include <span>
 #include <stdexcept>
 
@@ -82,8 +83,7 @@ private:
     server::HttpsListener listener;
 };
 
-void Play() {
-    Window window({});
+void Play(Window& window) {
     Wiring::Init();
     Scenes::Load("Title");
     window.RunFrame(0);  // the scene is built when this frame ends
@@ -99,11 +99,13 @@ int Run(const Options& options) {
         return kNoDisplay;
     }
     ChooseDataFolder(options);
-    std::optional<EmbeddedServer> server;
-    if (LoadSettings(options.configFile)) {
-        server.emplace(options.account);
-    }
-    Play();
+    const bool needsServer = LoadSettings(options.configFile);
+    // Each takes a good part of a second, so the server starts while the window opens.
+    auto startingServer = std::async(
+        std::launch::async, [&] { return needsServer ? std::make_unique<EmbeddedServer>(options.account) : nullptr; });
+    Window window({});
+    const std::unique_ptr<EmbeddedServer> server = startingServer.get();
+    Play(window);
     return 0;
 }
 
