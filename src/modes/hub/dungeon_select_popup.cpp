@@ -23,14 +23,14 @@ void DungeonSelectPopup::OnRushTowerClick() {
 }
 
 void DungeonSelectPopup::OnGoldLandClick() {
-    if (GameSceneUI::instance) {
-        GameSceneUI::instance->OnGoldLandClick();
+    if (GameSceneUI::Instance()) {
+        GameSceneUI::Instance()->OnGoldLandClick();
     }
 }
 
 void DungeonSelectPopup::OnDealRankClick() {
-    if (GameSceneUI::instance) {
-        GameSceneUI::instance->OnDealRankClick();
+    if (GameSceneUI::Instance()) {
+        GameSceneUI::Instance()->OnDealRankClick();
     }
 }
 

@@ -120,7 +120,7 @@ void SoloModeController::OnBackClick() {
         return;
     }
     BackKeyManager::instance->SceneChangeAsync("Game", [openLobby = LobbyOpener()] {
-        if (GameSceneUI::instance) {
+        if (GameSceneUI::Instance()) {
             openLobby();
         }
     });
