@@ -1,5 +1,6 @@
 // Heroes and their growth.
 
+#include "base/strings.h"
 #include "core/rules/hero_formulas.h"
 #include "server/feature.h"
 #include "server/shared/goals.h"
@@ -10,6 +11,7 @@ namespace asteron::server {
 namespace {
 
 constexpr std::string_view kInvalidLevel = "ERROR_SYNC_INVALID_LEVEL";
+constexpr int kGradeUpExp = 100;
 constexpr int kSampleChipsPerStage = 10;
 
 struct Stat {
@@ -55,6 +57,40 @@ void TakeStatUpgrades(Context& context, const Params& event) {
     }
 }
 
+/// Whether every stat that grows in this grade has reached the cap of the grade's last level.
+bool HasFullStats(const PlayerCharacterData& hero, const CharacterData& row) {
+    const int cap = row.max_lv * row.max_status_lv;
+    const int criticalCap = std::min(cap, CommonUtil::kSuperCriticalStartLevel);
+    const bool hasChance = row.critical_chance > 0 || row.critical_chance_growth > 0;
+    const bool hasDamage = row.critical_damage > 0 || row.critical_damage_growth > 0;
+    return std::min(hero.hp_level, hero.attack_level) >= cap && (!hasChance || hero.critchance_level >= criticalCap) &&
+           (!hasDamage || hero.critdamage_level >= criticalCap) &&
+           std::min(hero.super_critchance_level, hero.super_critdamage_level) >= cap - criticalCap;
+}
+
+/// The hero starts the new grade at its first level, whose stats are still to be bought.
+Json GradeUp(Context& context, const Params& prms) {
+    const auto hero = Require(context.rows.Find<PlayerCharacterData>(prms.Text("char_id")), "ERROR_NO_CHARACTER");
+    const auto row = context.tables.Get<CharacterData>(hero->data_id);
+    Require(row->synth_able == 1, "ERROR_CHARACTER_IMPOSSIBLE_UPGRADE");
+    Require(hero->level >= row->max_lv, "ERROR_CHARACTER_NOT_MAX_LEVEL");
+    Require(HasFullStats(*hero, *row), "ERROR_CHARACTER_NOT_MAX_STAT_LEVEL");
+
+    const auto jumps = context.rows.Find<PlayerJumpTicketData>(context.pid);
+    Pay(context, "dia", CommonUtil::GetNeedDiaCount(context.tables, *hero, jumps));
+    if (jumps) {
+        std::erase(jumps->jump_chars, row->id);
+    }
+    hero->data_id = context.tables.Get<CharacterData>(std::to_string(ParseInt(row->id) + 1))->id;
+    ++hero->level;
+
+    const int exp = kGradeUpExp * row->grade;
+    AddExp(context, exp);
+    AddGoal(context, E::GoalType::CHAR_SYNTH_UPGRADE);
+    return Json::Object(
+        {{"player_account_info", context.AccountInfo()}, {"get_exp", exp}, {"char_info", ToJson(hero)}});
+}
+
 Json GetJumpInfo(Context& context) {
     const auto jumps = context.rows.Find<PlayerJumpTicketData>(context.pid);
     return ToJson(jumps ? *jumps : PlayerJumpTicketData{context.pid});
@@ -73,6 +109,7 @@ const Feature kHeroes = Feature()
                             .Rows<PlayerCharacterData>()
                             .Rows<PlayerChipData>()
                             .Action("get_player_jump_info", GetJumpInfo)
+                            .Action("char_grade_up", GradeUp)
                             .SyncEvent("CHAR_LEVEL_UPGRADE", TakeLevelUps)
                             .SyncEvent("STAT_UPGRADE", TakeStatUpgrades)
                             .On(Hooks::sampleAccount, StockSample);

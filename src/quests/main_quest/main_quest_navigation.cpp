@@ -6,6 +6,7 @@
 #include "app/game/game_manager.h"
 #include "app/hud/game_scene_ui.h"
 #include "core/schema/rows/quests.h"
+#include "heroes/upgrade/upgrade_popup.h"
 #include "quests/main_quest/main_quest_manager.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/popups/popup_container.h"
@@ -19,11 +20,11 @@ struct Destination {
 };
 
 void OpenHeroUpgrades() {
-    // TODO(heroes): UpgradePopup::Open()
+    UpgradePopup::Open();
 }
 
 void OpenLaboratory() {
-    // TODO(heroes): UpgradePopup::Open(), then its toggle Laboratory
+    UpgradePopup::Open()->OnToggleInfoClick(UpgradePopup::ToggleType::Laboratory);
 }
 
 void OpenTeamSetting() {

@@ -13,6 +13,11 @@ constexpr float kShadowSeconds = 0.3f;
 constexpr float kEnterSeconds = 0.35f;
 constexpr float kExitSeconds = 0.3f;
 
+/// A wide panel has further to go.
+float HiddenX(const Node& panel) {
+    return std::min(kHiddenX, -panel.Size().x);
+}
+
 }  // namespace
 
 DESCRIBE(SideBasePopup) {
@@ -23,7 +28,7 @@ DESCRIBE(SideBasePopup) {
 void SideBasePopup::OnEnter() {
     shadowImage->SetAlpha(0);
     Tween::Fade(shadowImage, kShadowAlpha, kShadowSeconds);
-    ownerRt->SetAnchoredPosition({kHiddenX, 0});
+    ownerRt->SetAnchoredPosition({HiddenX(*ownerRt), 0});
     Tween::AnchoredX(ownerRt, 0, kEnterSeconds).SetEase(Ease::InOutBack);
 }
 
@@ -33,7 +38,7 @@ void SideBasePopup::OnExit() {
     }
     LeaveStack();
     Tween::Fade(shadowImage, 0, kShadowSeconds);
-    Tween::AnchoredX(ownerRt, kHiddenX, kExitSeconds).SetEase(Ease::InOutQuart).OnComplete([this] {
+    Tween::AnchoredX(ownerRt, HiddenX(*ownerRt), kExitSeconds).SetEase(Ease::InOutQuart).OnComplete([this] {
         FinishClosing();
         onExitCallBack();
     });

@@ -1,12 +1,13 @@
 // The laboratory's button.
 
 #include "app/game/game_manager.h"
+#include "ui/popups/popup_container.h"
 
 namespace asteron {
 
 void GameManager::OnUpgradeClick() {
     if (!RefusesForBoss()) {
-        // TODO(battle): create PopupType::IngameUpgradePopup and Init(-1)
+        PopupContainer::CreatePopup(PopupType::IngameUpgradePopup)->Init(-1);
     }
 }
 
