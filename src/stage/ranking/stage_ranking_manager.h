@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/schema/records/progress.h"
+#include "engine/component.h"
+#include "engine/sprite.h"
+
+namespace asteron {
+
+class Text;
+
+/// The last stage ranking that the server sent, and the player's rank on the HUD.
+class StageRankingManager : public Component {
+    COMPONENT(StageRankingManager, Component);
+
+public:
+    /// None outside the game scene.
+    static inline Ref<StageRankingManager> instance;
+
+    /// The player's own entry, which outlives the scene.
+    static inline S::StageRankingStruct myRank;
+
+    void RefreshRank(std::vector<S::StageRankingStruct> rankers, S::StageRankingStruct ownEntry);
+
+    std::vector<S::StageRankingStruct> rankerList;
+
+private:
+    void Awake() override { instance = this; }
+
+    Ref<Text> myRankText;
+};
+
+/// "15-3" for the score of stage 15, wave 3; "-" for a score that names no stage.
+std::string StageOfScore(int score);
+
+/// A player's portrait, by default the first.
+Sprite PortraitOf(const std::string& mascotId);
+
+}  // namespace asteron
