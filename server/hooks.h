@@ -58,6 +58,9 @@ inline constinit Hook<Json&> login;
 /// Every play sync after its events, with its "prms" and the payload of its answer.
 inline constinit Hook<const Params&, Json&> sync;
 
+/// Another player looks at this account's team, with the record that they will get.
+inline constinit Hook<Json&> profile;
+
 /// A normal enemy of the main battle is put on the list: the moment to add to its drops.
 inline constinit Hook<S::NetMonsterStruct&> enemyListed;
 /// Once for each such enemy that is killed, with the "KILL_ENEMY" event that told of it.

@@ -5,11 +5,15 @@
 #include "base/strings.h"
 #include "core/schema/records/progress.h"
 #include "server/feature.h"
+#include "core/rules/hero_formulas.h"
+#include "core/schema/rows/equipment.h"
+#include "core/schema/rows/heroes.h"
 
 namespace asteron::server {
 namespace {
 
 constexpr int kListLength = 100;
+constexpr int kTeamSize = 5;
 constexpr int kScorePerStage = 1000;
 
 /// Of two players on one wave, the older account leads.
@@ -41,8 +45,50 @@ Json SetProfile(Context& context, const Params& prms) {
     return Json::Object();
 }
 
+void AddHero(Context& player, const PlayerCharacterData& hero, Json& record) {
+    const auto big = [&](E::StatType stat) { return CommonUtil::GetBaseStatBigInteger(player.tables, hero, stat); };
+    const auto percent = [&](E::StatType stat) { return CommonUtil::GetBaseStat(player.tables, hero, stat); };
+    record["char_levels"].Add(hero.level);
+    record["char_powers"].Add(CommonUtil::GetFinalPower(player.tables, big(E::StatType::attack), big(E::StatType::hp),
+                                                        percent(E::StatType::critical_chance),
+                                                        percent(E::StatType::critical_damage)));
+    record["char_data_ids"].Add(hero.data_id);
+}
+
+/// For a player who has published no team, as the sample rivals never do: the current one, at its base power.
+Json ProfileFromRows(Context& player) {
+    Json record;
+    for (const char* list : {"char_levels", "char_powers", "char_data_ids", "equip_ids", "equip_levels",
+                             "char_equip_ids", "char_equip_grades"}) {
+        record[list] = Json::Array();
+    }
+    const PlayerInfoData& info = player.Info();
+    const auto team = player.rows.FindBy(&PlayerPresetData::num, info.preset_num);
+    for (int slot = 1; team && slot <= kTeamSize; ++slot) {
+        if (const auto hero = player.rows.Find<PlayerCharacterData>(team->Char(slot))) {
+            AddHero(player, *hero, record);
+        }
+    }
+    for (const std::string& wornId : {info.glove, info.eyewear, info.in_ear, info.body_armor}) {
+        if (const auto worn = player.rows.Find<PlayerEquipData>(wornId)) {
+            record["equip_ids"].Add(worn->equip_id);
+            record["equip_levels"].Add(worn->level);
+        }
+    }
+    return record;
+}
+
+Json GetProfile(Context& context, const Params& prms) {
+    Context& player = context.Other(prms.Text("player_id"));
+    const Json& published = player.State<Json>("simple_info");
+    Json record = published.IsObject() ? published : ProfileFromRows(player);
+    record.Set("guild_name", player.Info().guild_name).Set("guild_badge", "");
+    Hooks::profile(player, record);
+    return Json::Object({{"player_simple_info", record}});
+}
+
 const Feature kStageRanking =
-    Feature().Action("get_stage_ranking", GetRanking).Action("set_player_simple_info", SetProfile);
+    Feature().Action("get_stage_ranking", GetRanking).Action("set_player_simple_info", SetProfile).Action("get_player_simple_info", GetProfile);
 
 }  // namespace
 }  // namespace asteron::server
