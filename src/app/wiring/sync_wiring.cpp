@@ -14,6 +14,7 @@
 #include "quests/achievements/mission_pages.h"
 #include "social/chat/chat_view_manager.h"
 #include "ui/popups/popup_container.h"
+#include "stage/drone/drone_manager.h"
 
 namespace asteron::Wiring {
 
@@ -24,7 +25,7 @@ void ConnectSync() {
             popup->dailyMissionUIInfo->SetActiveDailyMissionRefresh(true);
         }
     });
-    // TODO(stage): droneDropped goes to DroneManager
+    SyncHooks::droneDropped.Add(DroneManager::SpawnDrone);
     SyncHooks::equipNoticed.Add(
         [](const Json& notice) { ChatViewManager::Announce(FromJson<BroadCast::Unit>(notice)); });
     SyncHooks::hotTimeReported.Add([](const Json& info) {

@@ -12,6 +12,7 @@
 #include "social/chat/chat_manager.h"
 #include "social/chat/chat_view_manager.h"
 #include "ui/ui_hooks.h"
+#include "stage/drone/drone_manager.h"
 
 namespace asteron::Wiring {
 namespace {
@@ -43,7 +44,7 @@ void StartServices() {
     DamageFrameInfo::Init();
     CameraManager::Init();
     FeverManager::Init();
-    // TODO(stage): DroneManager::Init()
+    DroneManager::Init();
     AdsManager::Init();
     ChatManager::Init();
     ChatViewManager::Init();

@@ -11,6 +11,7 @@
 #include "social/chat/chat_line.h"
 #include "social/chat/chat_view_manager.h"
 #include "ui/dialogs/simple_noti.h"
+#include "stage/ranking/stage_ranking_manager.h"
 
 namespace asteron {
 namespace {
@@ -27,8 +28,7 @@ void LogChat(std::string_view line) {
 }
 
 int MyStageRank() {
-    // TODO(stage): StageRankingManager's own rank, when that manager exists
-    return 0;
+    return StageRankingManager::instance ? StageRankingManager::myRank.rank : 0;
 }
 
 }  // namespace

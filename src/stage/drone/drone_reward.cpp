@@ -19,6 +19,7 @@
 #include "ui/item_icons.h"
 #include "ui/popups/popup_container.h"
 #include "ui/rewards/side_reward_popup.h"
+#include "app/ads/ads_manager.h"
 
 namespace asteron {
 namespace {
@@ -134,7 +135,7 @@ void OpenDroneReward() {
         .SetSpriteBottomIcon(AtlasContainer::GetSprite(E::AtlasType::UI, "icon_ad_view"))
         .SetPosBottomIcon(kAdIconPos)
         .SetPosLayoutGroup(kAdContentPos)
-        .SetOnClick([claim = Claim(popup, true, offer.adGold)] { AdsManager::WatchAd(claim); });
+        .SetOnClick([claim = Claim(popup, true, offer.adGold)] { AdsManager::instance->WatchAd(claim); });
 }
 
 }  // namespace asteron

@@ -2,13 +2,15 @@
 
 #include "app/game/game_manager.h"
 #include "ui/sound/sound_manager.h"
+#include "stage/select/stage_select_popup.h"
+#include "ui/popups/popup_container.h"
 
 namespace asteron {
 
 void GameManager::OnStageSelectClick() {
     if (!RefusesForBoss()) {
         SoundManager::PlaySFX(SFXType::ef_btn_01);
-        // TODO(stage): open StageSelectPopup and Init it
+        PopupContainer::CreatePopup<StageSelectPopup>()->Init();
     }
 }
 

@@ -6,6 +6,9 @@
 #include "core/schema/json_convert.h"
 #include "core/schema/records/progress.h"
 #include "net/net_connection.h"
+#include "stage/ranking/stage_ranking_manager.h"
+#include "stage/ranking/stage_ranking_popup.h"
+#include "ui/popups/popup_container.h"
 
 namespace asteron {
 namespace {
@@ -13,8 +16,11 @@ namespace {
 /// Only the teams of listed players can be looked at.
 constexpr int kLastListedRank = 100;
 
-void StoreRanking(const Json&) {
-    // TODO(stage): StageRankingManager::RefreshRank with "ranking_list" and "my_rank"
+void StoreRanking(const Json& payload) {
+    if (StageRankingManager::instance) {
+        StageRankingManager::instance->RefreshRank(FromJson<std::vector<S::StageRankingStruct>>(payload["ranking_list"]),
+            FromJson<S::StageRankingStruct>(payload["my_rank"]));
+    }
 }
 
 void PublishTeamIfListed(const Response& response) {
@@ -30,7 +36,7 @@ void OpenRanking(const Response& response) {
         return;
     }
     StoreRanking(response.Payload());
-    // TODO(stage): open StageRankingPopup
+    PopupContainer::CreatePopup<StageRankingPopup>();
 }
 
 }  // namespace
