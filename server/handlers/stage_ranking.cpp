@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/strings.h"
-#include "core/schema/records/progress.h"
-#include "server/feature.h"
 #include "core/rules/hero_formulas.h"
+#include "core/schema/records/progress.h"
 #include "core/schema/rows/equipment.h"
 #include "core/schema/rows/heroes.h"
+#include "server/feature.h"
 
 namespace asteron::server {
 namespace {
@@ -87,8 +87,10 @@ Json GetProfile(Context& context, const Params& prms) {
     return Json::Object({{"player_simple_info", record}});
 }
 
-const Feature kStageRanking =
-    Feature().Action("get_stage_ranking", GetRanking).Action("set_player_simple_info", SetProfile).Action("get_player_simple_info", GetProfile);
+const Feature kStageRanking = Feature()
+                                  .Action("get_stage_ranking", GetRanking)
+                                  .Action("set_player_simple_info", SetProfile)
+                                  .Action("get_player_simple_info", GetProfile);
 
 }  // namespace
 }  // namespace asteron::server

@@ -194,6 +194,7 @@ void CreateRivals(World& world) {
         Context& rival = first.Register(RivalPid(index));
         StartOut(rival);
         Advance(rival, {Sample::Kind::Rival, RivalStage(index), kRivalNames[index]});
+        rival.Info().mascot_id = fmt::format("portrait_{:03}", index + 1);
     }
     Hooks::newWorld(first);
 }

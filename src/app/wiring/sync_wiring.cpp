@@ -13,8 +13,8 @@
 #include "quests/achievements/mission_achievement_popup.h"
 #include "quests/achievements/mission_pages.h"
 #include "social/chat/chat_view_manager.h"
-#include "ui/popups/popup_container.h"
 #include "stage/drone/drone_manager.h"
+#include "ui/popups/popup_container.h"
 
 namespace asteron::Wiring {
 

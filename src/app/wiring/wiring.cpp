@@ -11,8 +11,8 @@
 #include "net/net_connection.h"
 #include "social/chat/chat_manager.h"
 #include "social/chat/chat_view_manager.h"
-#include "ui/ui_hooks.h"
 #include "stage/drone/drone_manager.h"
+#include "ui/ui_hooks.h"
 
 namespace asteron::Wiring {
 namespace {

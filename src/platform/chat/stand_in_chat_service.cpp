@@ -25,8 +25,8 @@ struct Speaker {
 constexpr std::array kSpeakers{
     Speaker{"rival-01", "달빛검사", "portrait_001", 1, "별빛원정대"},
     Speaker{"rival-04", "고구마왕", "portrait_004", 4, "-"},
-    Speaker{"rival-09", "번개발", "portrait_002", 9, "별빛원정대"},
-    Speaker{"rival-17", "호떡장인", "portrait_003", 17, "-"},
+    Speaker{"rival-09", "번개발", "portrait_009", 9, "별빛원정대"},
+    Speaker{"rival-17", "호떡장인", "portrait_017", 17, "-"},
     Speaker{"rival-36", "새싹용사", "", 0, "-"},
 };
 

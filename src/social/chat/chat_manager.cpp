@@ -10,8 +10,8 @@
 #include "net/net_connection.h"
 #include "social/chat/chat_line.h"
 #include "social/chat/chat_view_manager.h"
-#include "ui/dialogs/simple_noti.h"
 #include "stage/ranking/stage_ranking_manager.h"
+#include "ui/dialogs/simple_noti.h"
 
 namespace asteron {
 namespace {

@@ -41,12 +41,15 @@ void DroneUIInfo::Init() {
 
     Tween::Sequence(node)
         .Append(Tween::AnchoredX(node, kSwayX, kApproachSeconds))
-        .Append(Tween::AnchoredX(node, -kSwayX, kSwaySeconds).SetEase(Ease::InOutQuad).SetLoops(kSwayLegs, LoopType::Yoyo))
+        .Append(
+            Tween::AnchoredX(node, -kSwayX, kSwaySeconds).SetEase(Ease::InOutQuad).SetLoops(kSwayLegs, LoopType::Yoyo))
         .Append(Tween::AnchoredX(node, kExit.x, kApproachSeconds).SetEase(Ease::InQuad))
         .SetUnscaled();
     Tween::Sequence(node)
         .Append(Tween::AnchoredY(node, kHoverLowY, kApproachSeconds).SetEase(Ease::OutBack))
-        .Append(Tween::AnchoredY(node, kHoverHighY, kHoverSeconds).SetEase(Ease::InOutQuad).SetLoops(kHoverLegs, LoopType::Yoyo))
+        .Append(Tween::AnchoredY(node, kHoverHighY, kHoverSeconds)
+                    .SetEase(Ease::InOutQuad)
+                    .SetLoops(kHoverLegs, LoopType::Yoyo))
         .Append(Tween::AnchoredY(node, kExit.y, kApproachSeconds).SetEase(Ease::InBack))
         .SetUnscaled()
         .OnComplete([this] { SetActive(false); });

@@ -1,5 +1,6 @@
 #include "stage/drone/drone_reward.h"
 
+#include "app/ads/ads_manager.h"
 #include "app/game/game_manager.h"
 #include "base/format.h"
 #include "base/strings.h"
@@ -19,7 +20,6 @@
 #include "ui/item_icons.h"
 #include "ui/popups/popup_container.h"
 #include "ui/rewards/side_reward_popup.h"
-#include "app/ads/ads_manager.h"
 
 namespace asteron {
 namespace {
@@ -28,7 +28,7 @@ constexpr int kAdTitleFontSize = 26;
 constexpr Vector2 kAdTitlePos{0, 6};
 constexpr Vector2 kAdIconPos{88, 98};
 constexpr Vector2 kAdContentPos{0, -10};
-constexpr Vector2 kButtonSize{380, 140};
+constexpr Vector2 kButtonSize{380, 124};
 
 float BeeBonus() {
     const auto preset = FindRow<PlayerPetPresetData>(std::to_string(static_cast<int>(E::PetPresetType::Drone)));
@@ -38,7 +38,8 @@ float BeeBonus() {
 
 std::string Description(const DroneOffer& offer) {
     const int dailyCount = NetDataUtil::GetGlobalSettingInt("drone_daily_count");
-    std::string text = Format(ToText("text_drone_remain_count_desc"), dailyCount - PlayerInfo()->drone_count, dailyCount);
+    std::string text =
+        Format(ToText("text_drone_remain_count_desc"), dailyCount - PlayerInfo()->drone_count, dailyCount);
     if (offer.beeBonus > 0) {
         text += Format("\n<color=magenta>(벌 펫 출전 효과 골드 +{0}%)</color>", offer.beeBonus);
     }
@@ -90,8 +91,9 @@ Action Claim(const Ref<SideRewardPopup>& popup, bool isAd, const BigInteger& gol
 GlobalButtonView& AddClaimButton(SideRewardPopup& popup, std::string_view background, int kills) {
     GlobalButtonView& button = *popup.AddGlobalButton();
     button.node->SetSize(kButtonSize);
-    return button.SetSpriteBG(background).SetActiveSubDesc(true).SetTextSubDesc(
-        Format("이인종 {0}마리 처치 골드량", kills));
+    return button.SetSpriteBG(background)
+        .SetActiveSubDesc(true)
+        .SetTextSubDesc(Format("이인종 {0}마리 처치 골드량", kills));
 }
 
 }  // namespace

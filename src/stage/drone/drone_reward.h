@@ -4,7 +4,8 @@
 
 namespace asteron {
 
-/// What the drone's box offers: the gold of so many kills at the furthest wave. The server's answer decides what is paid.
+/// What the drone's box offers: the gold of so many kills at the furthest wave. The server's answer decides what is
+/// paid.
 struct DroneOffer {
     static DroneOffer Current();
 

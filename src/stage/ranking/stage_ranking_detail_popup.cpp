@@ -67,8 +67,8 @@ DESCRIBE(UserCharEquipItemView) {
 DESCRIBE(StageRankingDetailPopup) {
     FIELDS(portraitImage, rankingText, nameText, levelText, expText, totalPowerText, stageText, guildNameText,
            guildEmblemImage, spineRootTr, rectRootTr, equipRootTr, charEquipRootTr, rectCharView, equipSlotInfo,
-           charEquipSlotInfo, button_WithrowGuild, button_MandateGuild, button_ChangeToSubMaster,
-           button_ChangeToNormal, label_Withrow);
+           charEquipSlotInfo, button_WithrowGuild, button_MandateGuild, button_ChangeToSubMaster, button_ChangeToNormal,
+           label_Withrow);
     HANDLERS(OnWithrowGuildClick, OnMandateGuildClick, OnChangeMemberGradeToSubMasterClick,
              OnChangeMemberGradeToNormalClick);
 }

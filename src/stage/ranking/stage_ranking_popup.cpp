@@ -114,7 +114,8 @@ void StageRankingPopup::ShowOwnEntry() {
     if (rank >= 0) {
         myRankText->SetColor(RankColor(rank));
     }
-    myNameAndLevelText->SetText(Format("{0}  Lv.{1}", EscapeRichText(account->name), NetDataUtil::PlayerAccountLevel()));
+    myNameAndLevelText->SetText(
+        Format("{0}  Lv.{1}", EscapeRichText(account->name), NetDataUtil::PlayerAccountLevel()));
     myExpText->SetText(Format("EXP {0:N0}", account->exp));
     myStageText->SetText(Format("{0} {1}", StageOfScore(StageRankingManager::myRank.score), ToText("text_stage")));
 }

@@ -1,9 +1,9 @@
 // The stage card's tap.
 
 #include "app/game/game_manager.h"
-#include "ui/sound/sound_manager.h"
 #include "stage/select/stage_select_popup.h"
 #include "ui/popups/popup_container.h"
+#include "ui/sound/sound_manager.h"
 
 namespace asteron {
 

@@ -18,7 +18,8 @@ constexpr int kLastListedRank = 100;
 
 void StoreRanking(const Json& payload) {
     if (StageRankingManager::instance) {
-        StageRankingManager::instance->RefreshRank(FromJson<std::vector<S::StageRankingStruct>>(payload["ranking_list"]),
+        StageRankingManager::instance->RefreshRank(
+            FromJson<std::vector<S::StageRankingStruct>>(payload["ranking_list"]),
             FromJson<S::StageRankingStruct>(payload["my_rank"]));
     }
 }
