@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "core/rules/final_stats.h"
@@ -8,6 +10,7 @@
 #include "core/schema/rows/equipment.h"
 #include "core/schema/rows/general.h"
 #include "core/store/net_data_util.h"
+#include "core/tables/csv_parser.h"
 #include "core/tables/table_files.h"
 #include "core/tables/table_loader.h"
 
@@ -122,6 +125,19 @@ TEST_F(SampleTables, EveryFamilyHasSevenGradesThatTheRulesCanWalk) {
         }
     }
     ExpectItemNames<CurrencyData, ItemTypeData, ChipData, StoneData, Costume>();
+}
+
+// A repeated id would silently replace another feature's text or setting.
+TEST_F(SampleTables, NoTextOrSettingIsDefinedTwice) {
+    for (const char* table : {"Language", "GlobalSetting"}) {
+        const std::string text = GatherTable(table);
+        auto [header, records] = CsvParser::ParseHeadAndTail(text);
+        std::set<std::string> ids;
+        while (const auto record = records.Next()) {
+            EXPECT_TRUE(record->front().empty() || ids.insert(record->front()).second)
+                << table << ": " << record->front();
+        }
+    }
 }
 
 TEST_F(SampleTables, TheRoadIsUnbrokenAndNeverGetsEasierOrPoorer) {

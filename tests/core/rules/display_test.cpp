@@ -37,7 +37,7 @@ TEST_F(Display, ALookWithoutAPictureFallsBackToTheFirst) {
 }
 
 TEST_F(Display, SlotsAndAttributesHaveTextsAndUnknownOnesNone) {
-    EXPECT_EQ(GetTextEquipName(Equip::PartsType::eyewear), "안경");
+    EXPECT_EQ(GetTextEquipName(Equip::PartsType::eyewear), "아이웨어");
     EXPECT_EQ(GetTextEquipStatName(Equip::PartsType::eyewear), GetTextStatus("critical_chance"));
     EXPECT_EQ(GetTextEquipName(Equip::PartsType::END), "");
     EXPECT_EQ(GetTextRelicType("all"), "모든 속성");
