@@ -12,6 +12,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
+#include "stage/ranking/stage_ranking_manager.h"
 #include "ui/atlas_container.h"
 #include "ui/popups/popup_container.h"
 #include "ui/widgets/global_button_view.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr const char* kDefaultPortrait = "portrait_000";
 
 std::string RankText() {
-    const int rank = 0;  // TODO(stage): the rank of StageRankingManager::myRank
+    const int rank = StageRankingManager::myRank.rank;
     return rank < 1 ? "-" : Format("{0}위", rank);
 }
 

@@ -5,20 +5,14 @@
 #include "battle/presentation/camera_manager.h"
 #include "battle/presentation/damage_frame_info.h"
 #include "social/chat/chat_view_manager.h"
+#include "stage/drone/drone_manager.h"
 
 namespace asteron::DeviceSettings {
-namespace {
-
-void DriveDroneSpawnNoti(bool) {
-    // TODO(stage): DroneManager::isDroneSpawnNoti = isOn
-}
-
-}  // namespace
 
 const Switch kDamageFont{"DamageFont", [](bool isOn) { DamageFrameInfo::isShowDamageFont = isOn; }};
 const Switch kChatPreview{"chatPreview", [](bool isOn) { ChatViewManager::isChatPreview = isOn; }};
 const Switch kCameraShake{"cameraShakeOnOff", [](bool isOn) { CameraManager::isCameraShake = isOn; }};
-const Switch kDroneSpawnNoti{"droneSpawnNotiOnOff", DriveDroneSpawnNoti};
+const Switch kDroneSpawnNoti{"droneSpawnNotiOnOff", [](bool isOn) { DroneManager::isDroneSpawnNoti = isOn; }};
 const Switch kFeverModeEffect{"feverModeEffectOnOff", [](bool isOn) { FeverManager::isFeverModeEffect = isOn; }};
 
 bool Switch::IsOn() const {
