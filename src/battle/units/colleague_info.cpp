@@ -45,8 +45,6 @@ constexpr float kFlurryHeadStart = 0.19f;
 constexpr float kFlurryBlurSeconds = 0.05f;
 constexpr int kFlurryFrames = 4;
 
-constexpr Color kHiddenFlash{0, 0, 0.45f};
-
 /// In these episodes the heroes stand on stones.
 bool IsStoneStory() {
     const int storyId = ModeController::Is(BattleMode::Story) ? ModeController::Current()->StoryId() : 0;
@@ -56,6 +54,10 @@ bool IsStoneStory() {
 }  // namespace
 
 DESCRIBE(ColleagueInfo) {}
+
+Vector3 ColleagueInfo::RandomStrikeSpot() {
+    return StagePoint(kStrikeX, Random::Range(kMinStrikeY, kMaxStrikeY));
+}
 
 void ColleagueInfo::Init(const std::string& ownedHeroId) {
     HeroUnit::Init(ownedHeroId);
@@ -156,7 +158,7 @@ Routine ColleagueInfo::CoMeleeAttack() {
     co_await Seconds(kWindUpSeconds);
 
     ObjectPoolContainer::Instance()->Spawn(kSmokePool, node->Position());
-    node->SetPosition(StagePoint(kStrikeX, Random::Range(kMinStrikeY, kMaxStrikeY)));
+    node->SetPosition(RandomStrikeSpot());
     strikeTweener = Tween::MoveX(node, kStrikeX + kShakeDistance, kShakeSeconds).SetLoops(2, LoopType::Yoyo);
     animator->Play(attackAnimName);
     SkillTriggerCheck(SkillTrigger::kAttack);
@@ -179,7 +181,7 @@ Routine ColleagueInfo::CoFlurry() {
 
     const Sprite blur = FlurryFrame("blur");
     spriteRenderer->SetSprite(blur);
-    node->SetPosition(StagePoint(node->Position().x, Random::Range(kMinStrikeY, kMaxStrikeY)));
+    node->SetPosition(StagePoint(node->Position().x, RandomStrikeSpot().y));
     strikeTweener = Tween::MoveX(node, kStrikeX, kFlurryDashSeconds);
     ObjectPoolContainer::Instance()->Spawn(kSmokePool, node->Position());
 

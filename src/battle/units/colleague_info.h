@@ -12,6 +12,12 @@ class ColleagueInfo : public HeroUnit {
     COMPONENT(ColleagueInfo, HeroUnit);
 
 public:
+    /// The light on a hero who is hidden in the shadows.
+    static constexpr Color kHiddenFlash{0, 0, 0.45f};
+
+    /// Where a melee hero strikes from, in front of the team.
+    static Vector3 RandomStrikeSpot();
+
     /// Instead of `Init`, for a guest who joins a story fight: its stats come from the table and `characterLevel`.
     void AddInit(const std::string& characterId);
 

@@ -35,8 +35,8 @@ public:
     /// Marks the HUD cell and counts down the skill's time, or that of its first buff.
     virtual void Cast();
     virtual void Cast(float skillTime);
-    /// Plays one turn of a PvP replay.
-    virtual void Cast(const S::PvPFlowStruct& /*flow*/) {}
+    /// Plays one turn of a PvP replay, and applies its hits and heals exactly once; by itself, at once and unseen.
+    virtual void Cast(const S::PvPFlowStruct& flow);
 
     /// Breaks the skill off; the countdown runs on.
     virtual void Stop();
@@ -97,6 +97,8 @@ public:
     std::vector<S::SkillPassiveStruct> attackTriggerPassiveList;
 
 protected:
+    virtual bool IgnoresPvPDefence() const { return false; }
+
     void ShowSkillOnImage(bool isShown);
 
     RoutineHandle skillTimeCoroutine;

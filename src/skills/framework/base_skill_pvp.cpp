@@ -1,11 +1,10 @@
 // A skill's numbers in the PvP simulation, and its places and targets in the replay.
-#include "base/random.h"
 #include "battle/damage/damage_calculator.h"
 #include "battle/mode_controller.h"
 #include "battle/units/pvp_unit.h"
 #include "core/rules/fixed_point.h"
-#include "core/rules/small_helpers.h"
 #include "skills/framework/base_skill.h"
+#include "skills/framework/pvp_turn.h"
 #include "skills/framework/skill_extension.h"
 
 namespace asteron {
@@ -14,21 +13,17 @@ namespace {
 using SkillExtension::FindAction;
 
 S::DamageStruct RollPvPHit(const S::PvPCharacterStruct& caster, const S::PvPCharacterStruct& target,
-                           const S::SkillActionStruct& action) {
+                           const S::SkillActionStruct& action, bool isIgnoreDefence = false) {
     bool isCrit = false;
-    const BigInteger damage = DamageCalculator::GetPvPTotalDamage(caster, target, isCrit);
+    const BigInteger damage = DamageCalculator::GetPvPTotalDamage(caster, target, isCrit, isIgnoreDefence);
     return {SkillExtension::ApplyAttackBonus(damage, action), isCrit, caster.attribute};
 }
 
-int RollWholePercent(const S::SkillActionStruct& action) {
-    using ExtensionContainer::ToInt;
-    if (ExtensionContainer::IsEquals(action.value_min, action.value_max)) {
-        return ToInt(action.value_min);
-    }
-    return Random::Range(ToInt(action.value_min), ToInt(action.value_max) + 1);
-}
-
 }  // namespace
+
+void BaseSkill::Cast(const S::PvPFlowStruct& flow) {
+    PvPTurn(*this, flow).Settle();
+}
 
 std::vector<S::DamageStruct> BaseSkill::GetPvPDamageStruct(const S::PvPCharacterStruct& caster,
                                                            const S::PvPCharacterStruct& target,
@@ -40,7 +35,7 @@ std::vector<S::DamageStruct> BaseSkill::GetPvPDamageStruct(const S::PvPCharacter
     }
     std::vector<S::DamageStruct> hits;
     for (int i = 0; i < action->count; ++i) {
-        hits.push_back(RollPvPHit(caster, target, *action));
+        hits.push_back(RollPvPHit(caster, target, *action, IgnoresPvPDefence()));
         totalDamage += hits.back().damage;
     }
     return hits;
@@ -64,7 +59,7 @@ std::vector<S::HealStruct> BaseSkill::GetHealStruct(const S::PvPCharacterStruct&
     if (action == nullptr) {
         return {};
     }
-    const float share = static_cast<float>(RollWholePercent(*action)) * 0.01f;
+    const float share = static_cast<float>(SkillExtension::RollWholePercent(*action)) * 0.01f;
     return {{CommonUtil::Multiply(caster.maxHp, share), caster.team, caster.index}};
 }
 

@@ -26,6 +26,14 @@ float RollValue(float valueMin, float valueMax) {
     return ExtensionContainer::IsEquals(valueMin, valueMax) ? valueMin : Random::Range(valueMin, valueMax);
 }
 
+int RollWholePercent(const S::SkillActionStruct& action) {
+    using ExtensionContainer::ToInt;
+    if (ExtensionContainer::IsEquals(action.value_min, action.value_max)) {
+        return ToInt(action.value_min);
+    }
+    return Random::Range(ToInt(action.value_min), ToInt(action.value_max) + 1);
+}
+
 BigInteger ApplyAttackBonus(const BigInteger& damage, const std::vector<S::SkillActionStruct>& actionList,
                             float attackBonusPer) {
     if (const S::SkillActionStruct* action = FindAction(actionList, "attack")) {

@@ -1,6 +1,7 @@
 // DoVo hides in the shadows, and heals the team as she fights.
 #include "battle/effects/effect_tweeners.h"
 #include "battle/team/hero_team.h"
+#include "battle/units/colleague_info.h"
 #include "core/rules/small_helpers.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/layout/describe.h"
@@ -38,7 +39,7 @@ class BuffImmunePerfectHide : public BuffKind {
             effects.Create("PerfectHideShadowEffect", target->spriteRenderer->node);
         }
         effects.Create("PerfectHideShadowEffect", target->idleSpineParentObj);
-        Shade(kHiddenTint, BaseCharacterInfo::kHiddenFlash);
+        Shade(kHiddenTint, ColleagueInfo::kHiddenFlash);
     }
 
     void FinishBuffTime() override {

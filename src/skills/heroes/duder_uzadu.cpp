@@ -1,5 +1,6 @@
 // DuderUzadu steps up to the enemy and punches with a beam of light.
 #include "battle/mode_controller.h"
+#include "battle/units/colleague_info.h"
 #include "battle/units/pvp_unit.h"
 #include "core/rules/fixed_point.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -106,7 +107,7 @@ DESCRIBE(DuderUzaduProjectileInfo) {
 
 /// He takes his stand at the strike spot, and stays there until his next normal attack brings him home.
 class LightPunch : public EmpoweredAttackSkill {
-    void BeforeFirstAttack() override { attacker->node->SetPosition(BaseCharacterInfo::RandomStrikeSpot()); }
+    void BeforeFirstAttack() override { attacker->node->SetPosition(ColleagueInfo::RandomStrikeSpot()); }
 
     void RestoreHero() override {
         attacker->attackAnimName = "Attack1";

@@ -1,6 +1,8 @@
 // Maxim feeds on the hits that he takes.
 #include "battle/mode_controller.h"
 #include "battle/presentation/camera_manager.h"
+#include "battle/units/colleague_info.h"
+#include "battle/units/pvp_unit.h"
 #include "core/rules/display_sprites.h"
 #include "core/rules/fixed_point.h"
 #include "engine/layout/describe.h"
@@ -73,7 +75,7 @@ private:
 
     Routine CoSkill(float) override {
         co_await NextFrame();
-        co_await CoDive({kLandingX, BaseCharacterInfo::RandomStrikeSpot().y, baseCharacterPos.z});
+        co_await CoDive({kLandingX, ColleagueInfo::RandomStrikeSpot().y, baseCharacterPos.z});
         HitFastHungry();
         co_await ReturnTo(baseCharacterPos);
     }

@@ -26,10 +26,9 @@ void ActiveSkill::Cast() {
 }
 
 void ActiveSkill::StartSkillTime(float time) {
-    // The main hero's fever punch stops with his attacks, and takes the cell's mark with it.
-    const bool isMarked = IsSkillOnImageShown();
     attacker->StopAttack();
-    ShowSkillOnImage(isMarked);
+    // The main hero's fever punch has stopped with his attacks, and taken the cell's mark with it.
+    ShowSkillOnImage(skillRemainTimeCoroutine.IsRunning());
 
     isCasting = true;
     hasRun = true;

@@ -13,6 +13,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/figure.h"
 #include "engine/tween/tween.h"
+#include "skills/heroes/ivan.h"
 #include "stage/enemies/base_enemy_manager.h"
 #include "stage/enemies/enemy_info.h"
 
@@ -245,8 +246,11 @@ void EnemyInfo::BecomeTarget() {
 }
 
 void EnemyInfo::CheckIvanCastingBuff() {
-    // TODO(skills): when the skill3 of FindHeroWithThirdSkill("Raru_") is an IvanPortal with remainBuffTime above 0,
-    // CastBuff()
+    const Ref<BaseCharacterInfo> ivan = BaseEnemyManager::FindHeroWithThirdSkill("Raru_");
+    const Ref<IvanPortal> portal = ivan ? dynamic_cast<IvanPortal*>(ivan->skill3.get()) : nullptr;
+    if (portal && portal->remainBuffTime > 0) {
+        portal->CastBuff();
+    }
 }
 
 }  // namespace asteron
