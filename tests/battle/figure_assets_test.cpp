@@ -117,7 +117,8 @@ TEST(FigureContent, EveryCostumeHasItsFiguresAndTheEventsThatDealItsDamage) {
 
         const bool punchesBeams = family == "DuderUzadu_";
         if (hero->projectile_name == "-1" || punchesBeams) {
-            EXPECT_THAT(EventsOf(look, "Attack1"), ElementsAre(punchesBeams ? "ShootProjectile" : "MeleeAttackEvent", "MeleeAttackFinish"));
+            EXPECT_THAT(EventsOf(look, "Attack1"),
+                        ElementsAre(punchesBeams ? "ShootProjectile" : "MeleeAttackEvent", "MeleeAttackFinish"));
             const std::vector<Sprite> frames = Sprite::List("Images/Character/MeleeCharacter/" + costume->id);
             ASSERT_EQ(frames.size(), 6u);
             EXPECT_EQ(frames.back().Name(), ToLower(family) + "attack_blur");
@@ -125,7 +126,8 @@ TEST(FigureContent, EveryCostumeHasItsFiguresAndTheEventsThatDealItsDamage) {
             EXPECT_FALSE(look.HasClip("Attack1"));
             EXPECT_THAT(EventsOf(look, "Attack"), ElementsAre("ShootProjectile"));
         }
-        EXPECT_EQ(Join(EventsOf(look, "SkillAttack"), " "), punchesBeams || family == "Nanki_" ? "ShootProjectile" : "");
+        EXPECT_EQ(Join(EventsOf(look, "SkillAttack"), " "),
+                  punchesBeams || family == "Nanki_" ? "ShootProjectile" : "");
     }
 }
 

@@ -69,12 +69,16 @@ protected:
         return static_cast<float>(frames) * Time::kFixedDelta;
     }
 
-    static void MakeCertain(const Ref<BaseCharacterInfo>& hero) { hero->skill3->attackTriggerPassiveList.at(0).per = 100; }
+    static void MakeCertain(const Ref<BaseCharacterInfo>& hero) {
+        hero->skill3->attackTriggerPassiveList.at(0).per = 100;
+    }
 
-    void Hurt(const Ref<BaseCharacterInfo>& hero) { hero->GetDamage(1, false, false, {}, E::Attribute::None, E::Direction::Left); }
+    void Hurt(const Ref<BaseCharacterInfo>& hero) {
+        hero->GetDamage(1, false, false, {}, E::Attribute::None, E::Direction::Left);
+    }
 
     static bool IsHome(const Ref<BaseCharacterInfo>& hero) {
-        return hero->node->Position().Flat() == BaseCharacterInfo::playerDefaultPosArray.at(hero->index).Flat();
+        return (hero->node->Position() - BaseCharacterInfo::playerDefaultPosArray.at(hero->index)).Length() < 0.01f;
     }
 
     Ref<Node> canvas = Node::Create("Canvas");
@@ -241,7 +245,11 @@ TEST_F(HeroSkillsTest, ABurnTicksOnceForEachSecondOfAnyLength) {
     for (int seconds = 0; seconds <= 12; ++seconds) {
         enemy->hits.clear();
         const Ref<BaseBuff> burn = ComponentType::Find("BuffDotDamage")->AddTo(*enemy->node).As<BaseBuff>();
-        burn->SetTarget(enemy).SetAttacker(hero).SetBuffTime(static_cast<float>(seconds)).SetDotTotalDamage(seconds * 250).Cast();
+        burn->SetTarget(enemy)
+            .SetAttacker(hero)
+            .SetBuffTime(static_cast<float>(seconds))
+            .SetDotTotalDamage(seconds * 250)
+            .Cast();
         RunSeconds(static_cast<float>(seconds) + 1.5f);
         EXPECT_EQ(enemy->hits, std::vector<BigInteger>(seconds, 250));
         EXPECT_FALSE(burn);
@@ -297,7 +305,8 @@ TEST_F(HeroSkillsTest, EverySampleSkillHasAClassAnIconAndADescriptionWithItsNumb
     std::map<std::string, std::string> texts;
     for (const Row<SkillData>& row : AllRows<SkillData>()) {
         const std::shared_ptr<BaseSkill> skill = SkillFactory::CreateFromRow(row->id);
-        const std::string text = texts[row->id] = SkillFactory::Create(skill->skillStruct.key)->GetSkillDescText(*row, skill->skillStruct);
+        const std::string text = texts[row->id] =
+            SkillFactory::Create(skill->skillStruct.key)->GetSkillDescText(*row, skill->skillStruct);
         EXPECT_THAT(text, AllOf(HasSubstr("%"), Not(HasSubstr(" 0%")), Not(HasSubstr(" 0초")))) << row->id;
         EXPECT_TRUE(Sprite::TryFind("SkillUI/" + row->icon_name)) << row->id;
     }

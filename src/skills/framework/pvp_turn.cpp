@@ -24,7 +24,10 @@ Ref<PvPUnit> VictimOf(const S::SplashDamageStruct& splash) {
 }  // namespace
 
 PvPTurn::PvPTurn(BaseSkill& skill, S::PvPFlowStruct flow)
-    : flow(std::move(flow)), actor(skill.attacker.As<PvPUnit>()), target(BaseSkill::GetTargetPvPChaInfo(this->flow)), skill(skill) {}
+    : flow(std::move(flow)),
+      actor(skill.attacker.As<PvPUnit>()),
+      target(BaseSkill::GetTargetPvPChaInfo(this->flow)),
+      skill(skill) {}
 
 void PvPTurn::MarkActor() {
     actor->attackerMarkObj->SetActive(true);

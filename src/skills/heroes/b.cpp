@@ -166,7 +166,9 @@ class BWeakPoint : public HeroSkill {
     std::string GetSkillDescText(const SkillData& skillData, const S::SkillStruct& sStruct) override {
         const S::SkillPassiveStruct passive = SkillText::Passive(sStruct, "BWeakPoint");
         const S::SkillBuffStruct mark = SkillText::Buff(passive.buffs, "BuffGetCritDamageIncWeakPoint");
-        return SkillText::LacksBuffs(passive) ? "" : SkillText::Describe(skillData, passive.per, mark.act_time, SkillText::Percent(mark));
+        return SkillText::LacksBuffs(passive)
+                   ? ""
+                   : SkillText::Describe(skillData, passive.per, mark.act_time, SkillText::Percent(mark));
     }
 };
 

@@ -24,7 +24,8 @@ constexpr float kPoseSeconds = 1;
 std::vector<Ref<BaseCharacterInfo>> MarkedHeroes() {
     std::vector<Ref<BaseCharacterInfo>> heroes = HeroTeam::CurrentUnits();
     if (CharacterManager::instance) {
-        std::erase_if(heroes, [](const Ref<BaseCharacterInfo>& hero) { return hero->attribute != E::Attribute::Nature; });
+        std::erase_if(heroes,
+                      [](const Ref<BaseCharacterInfo>& hero) { return hero->attribute != E::Attribute::Nature; });
     }
     return heroes;
 }
@@ -91,7 +92,8 @@ private:
         CastBuff(skillStruct.stage_buffs, nullptr);
         for (const Ref<BaseCharacterInfo>& hero : MarkedHeroes()) {
             const Ref<Node> mark = ObjectPoolContainer::Instance()->Pop(kMarkPool);
-            mark->SetPosition({BaseCharacterInfo::playerDefaultPosArray.at(hero->index).Flat() + kMarkOffset, kMarkDepth});
+            mark->SetPosition(
+                {BaseCharacterInfo::playerDefaultPosArray.at(hero->index).Flat() + kMarkOffset, kMarkDepth});
             if (const Ref<ActiveAutoFalse> timer = mark->GetComponent<ActiveAutoFalse>()) {
                 timer->lifeTime = skillStruct.stage_buffs.front().act_time;
             }

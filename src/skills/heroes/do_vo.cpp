@@ -87,8 +87,9 @@ private:
     float GetPvPSkillTime() override { return kTurnSeconds; }
 
     std::string GetSkillDescText(const SkillData& skillData, const S::SkillStruct& sStruct) override {
-        return SkillText::Describe(skillData, SkillText::Buff(sStruct.stage_buffs, "BuffImmunePerfectHide").act_time,
-                                   SkillText::Percent(SkillText::Buff(sStruct.stage_buffs, "BuffDamageIncPerfectHide")));
+        return SkillText::Describe(
+            skillData, SkillText::Buff(sStruct.stage_buffs, "BuffImmunePerfectHide").act_time,
+            SkillText::Percent(SkillText::Buff(sStruct.stage_buffs, "BuffDamageIncPerfectHide")));
     }
 };
 

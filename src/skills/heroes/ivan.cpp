@@ -141,7 +141,9 @@ private:
 
     /// Raised by the chamber's clip.
     void EventEnd() {
-        Tween::LocalMove(chamberTr, startPos, kChamberFlightSeconds).SetEase(Ease::InQuart).OnComplete([this] { SetActive(false); });
+        Tween::LocalMove(chamberTr, startPos, kChamberFlightSeconds).SetEase(Ease::InQuart).OnComplete([this] {
+            SetActive(false);
+        });
     }
 
     void ResetForRecycle() {
@@ -204,7 +206,8 @@ private:
 
     void HitSkillAttack() {
         if (const std::optional<Vector2> point = SkillHit()) {
-            const Vector2 scatter{Random::Range(kHitScatter.min.x, kHitScatter.max.x), Random::Range(kHitScatter.min.y, kHitScatter.max.y)};
+            const Vector2 scatter{Random::Range(kHitScatter.min.x, kHitScatter.max.x),
+                                  Random::Range(kHitScatter.min.y, kHitScatter.max.y)};
             SpawnEffect(kHitPool, *point + scatter);
         }
     }
@@ -264,7 +267,8 @@ std::string IvanPortal::GetSkillDescText(const SkillData& skillData, const S::Sk
         return {};
     }
     const S::SkillBuffStruct buff = SkillText::Buff(sStruct.stage_buffs, "BuffGetDamageIncIvanPortal");
-    return SkillText::Describe(skillData, SkillText::Passive(sStruct, "IvanPortal").per, SkillText::Percent(buff), BUFF_ACTIVE_TIME);
+    return SkillText::Describe(skillData, SkillText::Passive(sStruct, "IvanPortal").per, SkillText::Percent(buff),
+                               BUFF_ACTIVE_TIME);
 }
 
 REGISTER_SKILL(IvanPortal);

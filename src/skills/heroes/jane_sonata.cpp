@@ -160,7 +160,8 @@ private:
 
     void ResetForRecycle() override {
         Stone()->SetColor(kWhite.WithAlpha(0));
-        for (const Ref<Node>& part : {Stone()->node, trailObj, hitEffectObj, groundEffectObj1, groundEffectObj2, fireStoneEffect->node}) {
+        for (const Ref<Node>& part :
+             {Stone()->node, trailObj, hitEffectObj, groundEffectObj1, groundEffectObj2, fireStoneEffect->node}) {
             part->SetActive(false);
         }
     }

@@ -132,7 +132,8 @@ class BuffGetDamageDecDrawShield : public BuffKind {
         shield->flipX = target->pvpTeam == E::PvPTeam::Enemy;
         const Vector3 playerSlot = BaseCharacterInfo::pvpPlayerPosArray.at(target->posIndex);
         const Vector3 slot = shield->flipX ? BaseCharacterInfo::pvpEnemyPosArray.at(target->posIndex) : playerSlot;
-        shield->node->SetPosition(slot + Vector3(shield->flipX ? -kShieldReach : kShieldReach, kShieldStartHeight, kEffectDepth));
+        shield->node->SetPosition(
+            slot + Vector3(shield->flipX ? -kShieldReach : kShieldReach, kShieldStartHeight, kEffectDepth));
         Drop(shield->node, Ease::OutQuart, playerSlot.y + kShieldLow, playerSlot.y + kPvPShieldHigh);
     }
 

@@ -80,7 +80,8 @@ private:
         turn.End();
     }
 
-    std::vector<S::DamageStruct> GetPvPDamageStruct(const S::PvPCharacterStruct& caster, const S::PvPCharacterStruct& target,
+    std::vector<S::DamageStruct> GetPvPDamageStruct(const S::PvPCharacterStruct& caster,
+                                                    const S::PvPCharacterStruct& target,
                                                     BigInteger& totalDamage) override {
         const S::SkillActionStruct* action = SkillExtension::FindAction(skillStruct.pvp_skill_actions, "remove_hp");
         if (action == nullptr) {
@@ -89,7 +90,8 @@ private:
         }
         BigInteger damage;
         if (std::ranges::count(target.buffList, E::BuffType::Immune, &S::SkillBuffStruct::type) == 0) {
-            damage = CommonUtil::Multiply(target.maxHp, static_cast<float>(SkillExtension::RollWholePercent(*action)) * 0.01f);
+            damage = CommonUtil::Multiply(target.maxHp,
+                                          static_cast<float>(SkillExtension::RollWholePercent(*action)) * 0.01f);
         }
         totalDamage += damage;
         return {{damage, false, caster.attribute}};
@@ -119,7 +121,8 @@ class MattDionDecShield : public HeroSkill {
         const S::SkillPassiveStruct* passive = FirstAttackPassive(this);
         const Ref<BaseCharacterInfo> target = ModeController::CurrentTarget();
         const Ref<BaseEnemyManager> enemySide = BaseEnemyManager::Current();
-        if (trigger != SkillTrigger::kAttack || passive == nullptr || !target || !enemySide || enemySide->EnemyTotalCurShield() <= 0) {
+        if (trigger != SkillTrigger::kAttack || passive == nullptr || !target || !enemySide ||
+            enemySide->EnemyTotalCurShield() <= 0) {
             return;
         }
         const int percent = ExtensionContainer::ToInt(Random::Range(passive->value_min, passive->value_max));

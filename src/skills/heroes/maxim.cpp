@@ -71,7 +71,9 @@ private:
             .SetTextOverlap(std::to_string(storedDamageCount));
     }
 
-    std::optional<float> FixedTime() const override { return kLeapSeconds + kDiveSeconds + kHoverSeconds + kReturnSeconds; }
+    std::optional<float> FixedTime() const override {
+        return kLeapSeconds + kDiveSeconds + kHoverSeconds + kReturnSeconds;
+    }
 
     Routine CoSkill(float) override {
         co_await NextFrame();
@@ -178,7 +180,8 @@ class MaximBloodrage : public HeroSkill {
     }
 
     std::string GetSkillDescText(const SkillData& skillData, const S::SkillStruct& sStruct) override {
-        return SkillText::StackingBuff(skillData, SkillText::Passive(sStruct, "MaximBloodrage"), "BuffDamageIncBloodrage");
+        return SkillText::StackingBuff(skillData, SkillText::Passive(sStruct, "MaximBloodrage"),
+                                       "BuffDamageIncBloodrage");
     }
 };
 

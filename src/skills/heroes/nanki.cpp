@@ -147,7 +147,8 @@ class BlackMirror : public EmpoweredAttackSkill {
 
     std::string GetSkillDescText(const SkillData& skillData, const S::SkillStruct& sStruct) override {
         const S::SkillBuffStruct curse = SkillText::Buff(sStruct.stage_buffs, "BuffGetDamageIncBlackMirror");
-        return SkillText::Describe(skillData, SkillText::Attack(sStruct), sStruct.act_time, curse.act_time, SkillText::Percent(curse));
+        return SkillText::Describe(skillData, SkillText::Attack(sStruct), sStruct.act_time, curse.act_time,
+                                   SkillText::Percent(curse));
     }
 };
 
@@ -157,7 +158,8 @@ class BuffDamageIncDrainSoul : public BuffKind {
     COMPONENT(BuffDamageIncDrainSoul, BuffKind);
 
     void Show() override {
-        for (const Ref<Node>& body : {attacker->idleSpineParentObj, attacker->attackSpineParentObj, attacker->spriteRenderer->node}) {
+        for (const Ref<Node>& body :
+             {attacker->idleSpineParentObj, attacker->attackSpineParentObj, attacker->spriteRenderer->node}) {
             effects.Create("DrainSoulAuraEffect", body, kAuraPosition);
         }
         buffUIInfo = CreateBuffIcon(target);
@@ -183,7 +185,8 @@ private:
     }
 
     std::string GetSkillDescText(const SkillData& skillData, const S::SkillStruct& sStruct) override {
-        return SkillText::StackingBuff(skillData, SkillText::Passive(sStruct, "NankiDrainSoul"), "BuffDamageIncDrainSoul");
+        return SkillText::StackingBuff(skillData, SkillText::Passive(sStruct, "NankiDrainSoul"),
+                                       "BuffDamageIncDrainSoul");
     }
 };
 

@@ -112,7 +112,9 @@ private:
         const Ref<ObjectPoolContainer> pools = ObjectPoolContainer::Instance();
         for (int count = 0; count < kAfterImageHits; ++count) {
             co_await Seconds(kAfterImageTerm);
-            pools->Spawn(kAfterImagePool, attacker->node->Position())->GetComponent<AfterImageAttackCharacterEffect>()->SetSprite();
+            pools->Spawn(kAfterImagePool, attacker->node->Position())
+                ->GetComponent<AfterImageAttackCharacterEffect>()
+                ->SetSprite();
 
             if (const Ref<BaseCharacterInfo> target = ModeController::CurrentTarget()) {
                 const Vector2 point = BaseCharacterInfo::GetEnemyDamageFramePos(target);

@@ -31,18 +31,22 @@ class StatPassive : public BaseSkill {
     }
 };
 
-using BPassive = StatPassive<Slot{PlayerAllExceptMe, attack}, Slot{PlayerAllExceptMe, hp}, Slot{PlayerAllExceptMe, critical_damage}>;
+using BPassive =
+    StatPassive<Slot{PlayerAllExceptMe, attack}, Slot{PlayerAllExceptMe, hp}, Slot{PlayerAllExceptMe, critical_damage}>;
 using DanyangPassive = StatPassive<Slot{PlayerAll, attack}, Slot{PlayerAll, hp}>;
 using DoVoPassive = StatPassive<Slot{PlayerAll, hp}, Slot{PlayerAll, attack}, Slot{PlayerAll, critical_damage}>;
 using DuderUzaduPassive = StatPassive<Slot{Player, attack}, Slot{PlayerAllExceptMe, critical_damage}>;
 using IvanPassive = StatPassive<Slot{PlayerAll, critical_damage}, Slot{PlayerAll, hp}>;
 using JaneSonataPassive = StatPassive<Slot{Player, hp}, Slot{PlayerAll, critical_damage}>;
 using KiriloPassive = StatPassive<Slot{PlayerAll, hp}, Slot{PlayerAll, attack}, Slot{PlayerAll, critical_damage}>;
-using MattDionPassive = StatPassive<Slot{NaturePlayerAll, hp}, Slot{NaturePlayerAll, attack}, Slot{NaturePlayerAll, critical_damage}>;
-using MaximPassive = StatPassive<Slot{Player, attack}, Slot{Player, critical_damage}, Slot{Kirilo_, attack}, Slot{Kirilo_, critical_damage}>;
+using MattDionPassive =
+    StatPassive<Slot{NaturePlayerAll, hp}, Slot{NaturePlayerAll, attack}, Slot{NaturePlayerAll, critical_damage}>;
+using MaximPassive = StatPassive<Slot{Player, attack}, Slot{Player, critical_damage}, Slot{Kirilo_, attack},
+                                 Slot{Kirilo_, critical_damage}>;
 using NankiPassive = StatPassive<Slot{FirePlayerAll, attack}, Slot{PlayerAll, critical_damage}>;
 using RiZuruPassive = StatPassive<Slot{PlayerAll, hp}, Slot{PlayerAll, attack}>;
-using VoRaziVodPassive = StatPassive<Slot{RiZuru_, attack}, Slot{WaterPlayerAll, attack}, Slot{PlayerAll, critical_damage}>;
+using VoRaziVodPassive =
+    StatPassive<Slot{RiZuru_, attack}, Slot{WaterPlayerAll, attack}, Slot{PlayerAll, critical_damage}>;
 using WithrowPassive = StatPassive<Slot{Player, skill_damage}, Slot{WaterPlayerAll, critical_damage}>;
 
 REGISTER_SKILL(BPassive);

@@ -60,7 +60,8 @@ const MoveSeconds& ReplaySeconds(int pass) {
 }
 
 /// Adds a pass to the dance, with a hit each time that the dancer crosses the enemy.
-void DoMoveAction(Tween& dance, const BaseCharacterInfo& dancer, const Pass& pass, const MoveSeconds& seconds, const Action& hit) {
+void DoMoveAction(Tween& dance, const BaseCharacterInfo& dancer, const Pass& pass, const MoveSeconds& seconds,
+                  const Action& hit) {
     const Ref<Node> node = dancer.node;
     const auto turnAround = [node] { node->SetScale(node->Scale() * Vector2{-1, 1}); };
     const auto tilt = [&](float degrees) {
@@ -221,7 +222,8 @@ class VoRaziVodStun : public HeroSkill {
 
     std::string GetSkillDescText(const SkillData& skillData, const S::SkillStruct& sStruct) override {
         const S::SkillPassiveStruct passive = SkillText::Passive(sStruct, "VoRaziVodStun");
-        return SkillText::Describe(skillData, passive.per, SkillText::Buff(passive.buffs, "BuffStunVoRaziVodAttack").act_time,
+        return SkillText::Describe(skillData, passive.per,
+                                   SkillText::Buff(passive.buffs, "BuffStunVoRaziVodAttack").act_time,
                                    SkillText::Range(passive.value_min, passive.value_max));
     }
 

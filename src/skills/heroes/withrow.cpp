@@ -28,7 +28,8 @@ struct Lance {
     float thickness = 1;
 };
 
-constexpr std::array<Lance, 7> kLances{{{3.7f, 0}, {3.4f, 7}, {3.4f, -7}, {4.2f, 3.5f}, {4.5f, -4.5f}, {4.7f, 6}, {5, 0, 1.5f}}};
+constexpr std::array<Lance, 7> kLances{
+    {{3.7f, 0}, {3.4f, 7}, {3.4f, -7}, {4.2f, 3.5f}, {4.5f, -4.5f}, {4.7f, 6}, {5, 0, 1.5f}}};
 constexpr const char* kHitPool = "IcePickHitEffect";
 constexpr float kLanceHeight = 1.4f;
 constexpr float kLanceDepth = -0.1f;
@@ -139,8 +140,11 @@ private:
             return 0;
         }
         const auto others = std::ranges::count(CharacterManager::instance->characterInfoList, E::Attribute::Water,
-                                               [](const Ref<BaseCharacterInfo>& unit) { return unit->attribute; }) - 1;
-        return others > 0 ? CommonUtil::GetPassiveStatBonus(hero, E::StatType::skill_damage) * static_cast<float>(others) : 0;
+                                               [](const Ref<BaseCharacterInfo>& unit) { return unit->attribute; }) -
+                            1;
+        return others > 0
+                   ? CommonUtil::GetPassiveStatBonus(hero, E::StatType::skill_damage) * static_cast<float>(others)
+                   : 0;
     }
 
     void RestoreHero() override {

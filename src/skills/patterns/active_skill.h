@@ -45,8 +45,8 @@ protected:
 
     void Play(std::string_view state) const;
 
-    /// Hits the current enemy for the "attack" action's percentage plus `bonusPer`. Answers where, or nothing when there
-    /// is no enemy.
+    /// Hits the current enemy for the "attack" action's percentage plus `bonusPer`. Answers where, or nothing when
+    /// there is no enemy.
     std::optional<Vector2> SkillHit(float bonusPer = 0, E::Direction direction = E::Direction::Left);
 
 private:

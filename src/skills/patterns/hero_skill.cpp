@@ -9,7 +9,8 @@
 namespace asteron {
 
 const S::SkillPassiveStruct* FirstAttackPassive(const BaseSkill* skill) {
-    return skill != nullptr && !skill->attackTriggerPassiveList.empty() ? &skill->attackTriggerPassiveList.front() : nullptr;
+    return skill != nullptr && !skill->attackTriggerPassiveList.empty() ? &skill->attackTriggerPassiveList.front()
+                                                                        : nullptr;
 }
 
 void HeroSkill::Init() {
@@ -46,7 +47,8 @@ bool HeroSkill::CastThirdSkillBuffs() {
     return true;
 }
 
-Hit HeroSkill::RollPassiveHit(const Ref<BaseCharacterInfo>& target, const S::SkillPassiveStruct& passive, float factor) {
+Hit HeroSkill::RollPassiveHit(const Ref<BaseCharacterInfo>& target, const S::SkillPassiveStruct& passive,
+                              float factor) {
     Hit hit = attacker->RollHit(target);
     const float percent = SkillExtension::RollValue(passive.value_min, passive.value_max);
     hit.damage = CommonUtil::Multiply(hit.damage, percent * factor * 0.01f);
