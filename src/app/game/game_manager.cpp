@@ -6,6 +6,7 @@
 #include "app/hud/hot_time_group.h"
 #include "app/offline/off_line_reward_action.h"
 #include "app/scenes/action_manager.h"
+#include "app/tutorial/tutorial_manager.h"
 #include "battle/automation/auto_setting.h"
 #include "battle/battle_pools.h"
 #include "battle/damage/damage_calculator.h"
@@ -128,7 +129,7 @@ void GameManager::StartFeatures() {
 
     // TODO(companions): BuffCardManager::Init
 
-    // TODO(tutorial): TutorialManager::Init
+    TutorialManager::Instance().Init();
 
     ActionManager::Instance().Push(std::make_shared<OffLineRewardAction>());
 
