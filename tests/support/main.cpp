@@ -6,18 +6,21 @@
 
 #include "base/log.h"
 #include "base/paths.h"
+#include "base/random.h"
 #include "tests/support/log_capture.h"
 
 namespace asteron {
 namespace {
 
-/// Gives every test an empty data folder, and fails it for any logged exception that it did not capture.
+/// Gives every test an empty data folder and the same random numbers, and fails it for any logged exception that it did
+/// not capture.
 class CleanSlate : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         std::string folder = (std::filesystem::temp_directory_path() / "asteron-test-XXXXXX").string();
         ASSERT_NE(mkdtemp(folder.data()), nullptr);
         dataFolder = folder;
         Paths::SetData(dataFolder);
+        Random::Seed(1);
         watch = Log::Listen([](Log::Level level, std::string_view line) {
             if (level == Log::Level::Exception && !LogCapture::IsActive()) {
                 ADD_FAILURE() << "logged exception: " << line;

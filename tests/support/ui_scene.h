@@ -23,7 +23,7 @@ protected:
     UiScene() {
         LoadContentTables(ClientStore());
         NetDataUtil::PlayerId = "me";
-        PutRow(PlayerInfoData{.pid = "me"});
+        PutRow(PlayerInfoData{.pid = "me", .playable_stage = "100001", .playable_story = "200001"});
         Ui::Init();
         canvas->AddComponent<Canvas>();
         Prefab::Load("Widgets/Overlays").Instantiate(canvas);
