@@ -3,6 +3,7 @@
 #include "core/schema/rows/ample_lab.h"
 
 #include "server/feature.h"
+#include "server/shared/items.h"
 #include "server/shared/odds.h"
 #include "server/shared/progress.h"
 
@@ -51,10 +52,23 @@ void DropSyringe(Context& context, S::NetMonsterStruct& enemy) {
     }
 }
 
+/// The late account has a few effects, which start locked, and syringes for a long hold of the button.
+void StockSample(Context& context, const Sample& sample) {
+    constexpr const char* kEffects[] = {"7", "14", "23"};
+    constexpr int kSyringes = 20000;
+    if (sample.kind == Sample::Kind::Late) {
+        for (int slot = 0; slot < std::ssize(kEffects); ++slot) {
+            Lab(context)->slot[slot] = kEffects[slot];
+        }
+        Grant(context, "ample_syringe", kSyringes);
+    }
+}
+
 const Feature kAmpleLab = Feature()
                               .Action("get_player_amplelist", GetLab)
                               .SyncEvent("AMPLE_LAB", TakeChanges)
-                              .On(Hooks::enemyListed, DropSyringe);
+                              .On(Hooks::enemyListed, DropSyringe)
+                              .On(Hooks::sampleAccount, StockSample);
 
 }  // namespace
 }  // namespace asteron::server

@@ -11,6 +11,8 @@
 #include "battle/battle_pools.h"
 #include "battle/damage/damage_calculator.h"
 #include "battle/team/character_manager.h"
+#include "companions/cards/buff_card_manager.h"
+#include "companions/pets/pet_manager.h"
 #include "core/rules/pet_bonuses.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/battle.h"
@@ -29,6 +31,7 @@
 #include "stage/enemies/enemy_manager.h"
 #include "ui/atlas_container.h"
 #include "ui/dialogs/simple_noti.h"
+#include "ui/notices/notice_manager.h"
 
 namespace asteron {
 namespace {
@@ -119,7 +122,9 @@ void GameManager::StartStage(const Row<StageData>& stage, Sprite background) {
     RestoreHud();
     RequestStageRanking();
     RequestDelegations();
-    // TODO(companions): PetManager::InitPet for the stage's preset
+    if (PetManager::instance) {
+        PetManager::instance->InitPet(E::PetPresetType::Stage);
+    }
 }
 
 void GameManager::StartFeatures() {
@@ -127,7 +132,8 @@ void GameManager::StartFeatures() {
 
     EquipManager::Instance().Init();
 
-    // TODO(companions): BuffCardManager::Init
+    BuffCardManager::Instance().Init();
+    NoticeManager::Refresh(NType::Character_);
 
     TutorialManager::Instance().Init();
 

@@ -7,6 +7,7 @@
 #include "battle/fever/fever_manager.h"
 #include "battle/team/character_manager.h"
 #include "battle/units/base_character_info.h"
+#include "companions/lab/ample_lab_manager.h"
 #include "core/rules/rewards.h"
 #include "core/schema/json_convert.h"
 #include "core/schema/rows/account.h"
@@ -122,7 +123,11 @@ void GameManager::AnnounceNewFrontier(const std::string& clearedStage) {
         SimpleNoti::Show(message);
     }
 
-    // TODO(companions): when AmpleLabManager::IsUnLockSlot(playable_stage), light AmpleLab_ and refresh Character_
+    const auto labNotice = NoticeManager::GetNoti(NType::AmpleLab_);
+    if (labNotice && AmpleLabManager::IsUnLockSlot(PlayerInfo()->playable_stage)) {
+        labNotice->SetValid(true);
+        NoticeManager::Refresh(NType::Character_);
+    }
     NoticeManager::Refresh(NType::Story_);
     NoticeManager::Refresh(NType::Dungeon_);
     CostumeNotiCheck();

@@ -2,8 +2,8 @@
 
 #include "app/game/game_manager.h"
 #include "app/title/start_failure.h"
+#include "companions/lab/ample_lab_manager.h"
 #include "core/schema/json_convert.h"
-#include "core/schema/rows/ample_lab.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/net_data_service.h"
 #include "items/counting/player_counting_manager.h"
@@ -13,8 +13,6 @@
 
 namespace asteron {
 namespace {
-
-constexpr int kLabSlots = 76;
 
 /// The three answers that the achievements are built from; each is null until it has come.
 struct GoalAnswers {
@@ -50,16 +48,7 @@ void ReadJumpInfo(const Response& response) {
 }
 
 void ReadLab(const Response& response) {
-    const Json& lab = response.Payload()["player_ample"];
-    if (!lab.IsObject()) {
-        return;
-    }
-    Json row = Json::Object({{"pid", lab["pid"]}, {"ample_list", lab["ample_list"]}});
-    for (int slot = 0; slot < kLabSlots; ++slot) {
-        const std::string key = fmt::format("slot_{}", slot);
-        row.Set(key, lab[key].AsString());
-    }
-    NetDataService::Instance().SetData<PlayerAmpleInfoData>(row);
+    AmpleLabManager::StoreLab(response.Payload());
 }
 
 void ReadPurchaseLimits(const Response& response) {

@@ -1,5 +1,6 @@
 #include "app/game/game_manager.h"
 #include "app/wiring/wiring.h"
+#include "companions/cards/buff_card_manager.h"
 #include "core/rules/rule_hooks.h"
 #include "quests/achievements/achievement_manager.h"
 #include "quests/main_quest/main_quest_manager.h"
@@ -14,7 +15,9 @@ void ConnectEvents(RuleEvents& events) {
     events.relicGained.Add(NoticeManager::UpdateRelicNoti);
     events.equipNoticesChanged.Add([] { NoticeManager::Refresh(NType::Equip_); });
     events.gachaNoticesChanged.Add([] { NoticeManager::Refresh(NType::Gacha_); });
-    // TODO(companions): cardGained goes to BuffCardManager
+    events.cardGained.Add([](const Row<PlayerCharacterCardData>& owned, bool isNew) {
+        BuffCardManager::Instance().OnCardGained(owned, isNew);
+    });
     events.goalAdvanced.Add([](E::GoalType goal, const std::string& key, int amount) {
         AchievementManager::Instance().AddTrackingDataValue(goal, key, amount);
     });

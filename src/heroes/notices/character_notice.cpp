@@ -1,3 +1,4 @@
+#include "companions/cards/buff_card_manager.h"
 #include "ui/notices/notice_manager.h"
 
 namespace asteron {
@@ -6,8 +7,9 @@ namespace {
 /// The dot of the hero menu: a new lab slot, a new buff card or a collection to claim.
 class CharacterNotice : public ComputedNotice {
     void Refresh() override {
-        SetValid(NoticeManager::IsLit(NType::AmpleLab_));
-        // TODO(companions): also lit when BuffCardManager has a new card or a collection reward for any CharacterData
+        const BuffCardManager& cards = BuffCardManager::Instance();
+        SetValid(NoticeManager::IsLit(NType::AmpleLab_) || cards.IsExistNewBuffCardByCharacterAll() ||
+                 cards.IsExistCollectionRewardByCharacterAll());
     }
 };
 

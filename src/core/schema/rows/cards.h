@@ -31,6 +31,8 @@ struct CharacterCardData {
     const std::string& Id() const { return id; }
     const std::string& NameId() const { return name_text_id; }
     std::string Icon() const;
+    /// The chips for so many levels of a card that is at `level`.
+    BigInteger LevelUpPrice(int level, int levels) const;
 };
 ASTERON_FIELDS(CharacterCardData, id, name_text_id, grade, stat_json, controller_name, chip_id, base_chip,
                base_chip_growth, is_base_card, max_level, max_enchant_level, target_upgrade)
