@@ -16,6 +16,7 @@
 #include "ui/atlas_container.h"
 #include "ui/popups/popup_container.h"
 #include "ui/widgets/global_button_view.h"
+#include "heroes/portrait/portrait_select_popup.h"
 
 namespace asteron {
 namespace {
@@ -88,7 +89,7 @@ void AccountInfoPopup::OnNicknameSettingClick() {
 }
 
 void AccountInfoPopup::OnPortraitSelectClick() {
-    // TODO(heroes): open PortraitSelectPopup and Init it with this popup
+    PopupContainer::CreatePopup<PortraitSelectPopup>()->Init(Ref<AccountInfoPopup>(this));
 }
 
 }  // namespace asteron

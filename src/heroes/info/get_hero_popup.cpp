@@ -26,6 +26,7 @@
 #include "ui/hero_toggles/hero_order.h"
 #include "ui/popups/popup_container.h"
 #include "ui/sound/sound_manager.h"
+#include "heroes/team/hero_popup.h"
 
 namespace asteron {
 namespace {
@@ -242,7 +243,7 @@ void GetHeroPopup::OnToolTipPowerClick() {
 
 void GetHeroPopup::TeamSettingBtnClick() {
     Close();
-    // TODO(heroes): HeroPopup::Open
+    HeroPopup::Open();
 }
 
 void GetHeroPopup::OnNext() {

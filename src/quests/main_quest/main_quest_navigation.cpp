@@ -10,6 +10,7 @@
 #include "quests/main_quest/main_quest_manager.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/popups/popup_container.h"
+#include "heroes/team/hero_popup.h"
 
 namespace asteron {
 namespace {
@@ -28,7 +29,7 @@ void OpenLaboratory() {
 }
 
 void OpenTeamSetting() {
-    // TODO(heroes): HeroPopup::Open(), then its tab TeamSetting
+    HeroPopup::Open()->OnToggleInfoClick(HeroPopup::TabType::TeamSetting);
 }
 
 // A stage to clear has no destination: the fight is already on the screen.

@@ -2,11 +2,13 @@
 
 #include "app/game/game_manager.h"
 
+#include "ui/popups/popup_container.h"
+
 namespace asteron {
 
 void GameManager::OnBuffClick() {
     if (!RefusesForBoss()) {
-        // TODO(battle): create PopupType::IngameBuffPopup and Init it without an id
+        PopupContainer::CreatePopup(PopupType::IngameBuffPopup)->Init(std::string());
     }
 }
 

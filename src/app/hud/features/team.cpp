@@ -2,11 +2,13 @@
 
 #include "app/hud/game_scene_ui.h"
 
+#include "heroes/team/hero_popup.h"
+
 namespace asteron {
 
 void GameSceneUI::OnTeamSettingClick() {
     if (!IsCanclePopup()) {
-        // TODO(heroes): HeroPopup::Open
+        HeroPopup::Open();
     }
 }
 
