@@ -96,12 +96,25 @@ Json GetJumpInfo(Context& context) {
     return ToJson(jumps ? *jumps : PlayerJumpTicketData{context.pid});
 }
 
+/// `dataId` is the hero's row in the grade that the ticket completes.
+Drops GrantJumpTicket(Context& context, const std::string& dataId, const BigInteger&) {
+    const auto held = context.rows.Find<PlayerJumpTicketData>(context.pid);
+    auto& tickets = (held ? held : context.rows.Put(PlayerJumpTicketData{context.pid}))->jump_chars;
+    if (std::ranges::count(tickets, dataId) == 0) {
+        tickets.push_back(dataId);
+    }
+    return {};
+}
+
 void StockSample(Context& context, const Sample& sample) {
     if (sample.kind == Sample::Kind::Rival) {
         return;
     }
     for (const auto& chip : context.tables.All<ChipData>()) {
         Grant(context, E::ItemType::chip, chip->id, kSampleChipsPerStage * sample.stage);
+    }
+    if (sample.kind == Sample::Kind::Mid) {
+        Grant(context, E::ItemType::jump_ticket, context.rows.All<PlayerCharacterData>().back()->data_id);
     }
 }
 
@@ -110,7 +123,8 @@ const Feature kHeroes = Feature()
                             .Rows<PlayerChipData>()
                             .Action("get_player_jump_info", GetJumpInfo)
                             .Action("char_grade_up", GradeUp)
-                            .SyncEvent("CHAR_LEVEL_UPGRADE", TakeLevelUps)
+                            .Grants(E::ItemType::jump_ticket, GrantJumpTicket)
+.SyncEvent("CHAR_LEVEL_UPGRADE", TakeLevelUps)
                             .SyncEvent("STAT_UPGRADE", TakeStatUpgrades)
                             .On(Hooks::sampleAccount, StockSample);
 

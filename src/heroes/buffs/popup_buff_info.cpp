@@ -1,6 +1,7 @@
 #include "heroes/buffs/popup_buff_info.h"
 
 #include "app/ads/ads_manager.h"
+#include "base/format.h"
 #include "battle/buffs/ingame_buff_manager.h"
 #include "core/rules/display_sprites.h"
 #include "core/schema/rows/account.h"

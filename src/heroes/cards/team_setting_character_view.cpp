@@ -55,6 +55,7 @@ TeamSettingCharacterView& TeamSettingCharacterView::SetActiveSilhouette(bool isA
 
 TeamSettingCharacterView& TeamSettingCharacterView::SetActiveCurrencyView(bool isActive) {
     UIUtil::SetActive(buyButton, isActive);
+    UIUtil::SetActive(addSlotButton, !isActive);
     return *this;
 }
 

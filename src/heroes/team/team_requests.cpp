@@ -10,6 +10,7 @@
 #include "core/store/rows.h"
 #include "net/net_connection.h"
 #include "net/sync/ingame_net_manager.h"
+#include "companions/pets/pet_manager.h"
 
 namespace asteron {
 namespace {
@@ -52,7 +53,9 @@ void FieldTeam(int presetNum) {
     if (CharacterManager::instance) {
         CharacterManager::instance->RefreshBattleCharacters(presetNum);
     }
-    // TODO(companions): PetManager::RefreshEndPosX, when a pet manager exists
+    if (PetManager::instance) {
+PetManager::instance->RefreshEndPosX();
+}
 }
 
 Routine CoSetTeamPreset(int presetNum) {

@@ -71,7 +71,7 @@ DESCRIBE(TeamSettingPopup) {
 void TeamSettingPopup::InitStart() {
     BuildDataSetList();
     SetButtons();
-    characterScrollRect->Show<RectCharacterView>(dataSetList.size(), WhileAlive(&TeamSettingPopup::SetCell));
+    characterScrollRect->Show<RectCharacterView>(dataSetList.size(), [this](RectCharacterView& cell, int index) { SetCell(cell, index); });
     RefreshTeamPresetToggle();
     InitPreset();
 }

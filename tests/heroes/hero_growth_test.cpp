@@ -1,0 +1,152 @@
+#include "heroes/upgrade/hero_growth.h"
+
+#include "core/schema/rows/heroes.h"
+#include "heroes/upgrade/char_upgrade_group.h"
+#include "heroes/upgrade/upgrade_popup.h"
+#include "net/sync/play_ledger.h"
+#include "server/local_server.h"
+#include "tests/support/ui_scene.h"
+#include "ui/hero_toggles/common_char_toggle_group.h"
+
+namespace asteron {
+namespace {
+
+constexpr int kHp = 0;
+constexpr int kAttack = 1;
+constexpr int kCriticalChance = 2;
+constexpr int kSuperChance = 4;
+
+/// The main hero with ten stat levels to a level, which cost 100 gold and 10 more for each level before.
+class Growing : public UiScene {
+protected:
+    Growing() {
+        ClientStore() = std::move(server::LocalServer(server::ServerOptions{}).Tables());
+        PutRow(PlayerInfoData{.pid = "me"});
+        hero = PutRow(PlayerCharacterData{.id = "own", .data_id = "100", .level = 1});
+        for (const auto& row : AllRows<CharacterData>()) {
+            row->max_status_lv = 10;
+            row->status_lvup_gold_base = 100;
+            row->status_lvup_gold_growth = 10;
+        }
+    }
+
+    void SetHero(const std::string& dataId, int level, int statLevel) {
+        hero->data_id = dataId;
+        hero->level = level;
+        hero->hp_level = hero->attack_level = hero->critchance_level = hero->critdamage_level = statLevel;
+    }
+
+    static BigInteger& Gold() { return PlayerInfo()->gold; }
+    HeroGrowth Growth() const { return HeroGrowth(hero); }
+    int LevelGold() const { return NetDataUtil::GetGlobalSettingInt("char_level_up_gold_multiply"); }
+
+    /// With the table's own hundred stat levels to a level, on which the super-critical start depends.
+    void SetSeventhGrade() {
+        for (const auto& row : AllRows<CharacterData>()) {
+            row->max_status_lv = 100;
+        }
+        SetHero("106", 1051, 105000);
+    }
+
+    Row<PlayerCharacterData> hero;
+};
+
+TEST_F(Growing, ALevelUpCostsExactlyTheFillAndTheLevel) {
+    hero->hp_level = 9;
+    const BigInteger price = 190 + 3 * 1450 + LevelGold();
+    Gold() = price - 1;
+    EXPECT_FALSE(Growth().LevelUp());
+    EXPECT_EQ(hero->attack_level, 0);
+
+    Gold() = price;
+    EXPECT_TRUE(Growth().LevelUp());
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(hero->level, 2);
+    EXPECT_EQ(Growth().StatAt(kHp).progress, 0);
+    EXPECT_EQ(Growth().StatAt(kHp).cost, 200);
+    EXPECT_EQ(PlayLedger::Current().charLevelUpgradeDic.at("100"), 2);
+    EXPECT_EQ(PlayLedger::Current().statUpgradeDic.at("100").at("critical_damage"), 10);
+    EXPECT_FALSE(PlayLedger::Current().statUpgradeDic.at("100").contains("super_critical_chance"));
+}
+
+TEST_F(Growing, TenLevelsStopAtTheGradesLastWhoseFillCostsNoLevel) {
+    SetHero("100", 47, 470);
+    Gold() = 1000000;
+    EXPECT_TRUE(Growth().LevelUpTen());
+    EXPECT_EQ(hero->level, 50);
+    EXPECT_EQ(hero->attack_level, 490);
+    EXPECT_EQ(Gold(), 1000000 - 4 * 97900 - 3 * LevelGold());
+
+    EXPECT_EQ(Growth().LevelUpPrice(), 4 * 50450);
+    EXPECT_TRUE(Growth().LevelUp());
+    EXPECT_EQ(hero->level, 50);
+    EXPECT_EQ(Growth().AllStatCost(), 0);
+}
+
+TEST_F(Growing, TheSeventhGradeChargesOnlyForStatsThatItRaises) {
+    SetSeventhGrade();
+    GetRow<CharacterData>("106")->critical_chance = 5;
+    const BigInteger step = 100 + 10 * 105000;
+    EXPECT_EQ(Growth().StatAt(kSuperChance).cost, step);
+    EXPECT_TRUE(Growth().StatAt(kCriticalChance).isFull);
+    EXPECT_EQ(Growth().AllStatCost(), step * 4);
+}
+
+TEST_F(Growing, AJumpNeedsATicketForThisGradeAndNoGold) {
+    SetSeventhGrade();
+    const auto tickets = PutRow(PlayerJumpTicketData{"me", {"105"}});
+    EXPECT_FALSE(Growth().Jump());
+
+    tickets->jump_chars = {"106"};
+    EXPECT_TRUE(Growth().Jump());
+    EXPECT_EQ(hero->level, 1400);
+    EXPECT_EQ(hero->hp_level, 140000);
+    EXPECT_EQ(hero->critchance_level, 105000);
+    EXPECT_EQ(hero->super_critdamage_level, 35000);
+    EXPECT_EQ(Gold(), 0);
+}
+
+TEST_F(Growing, ASecondPressEndsTheFirstHold) {
+    Gold() = 1000000;
+    const auto group = UpgradePopup::Open()->node->GetComponentInChildren<UpgradeCharTabView::CharUpgradeGroup>();
+    group->OnStatUpgradeDown(kHp);
+    group->OnStatUpgradeDown(kAttack);
+    RunSeconds(0.4f);
+    group->OnStatUpgradeUp();
+    RunSeconds(2);
+    EXPECT_EQ(hero->hp_level, 1);
+    EXPECT_EQ(hero->attack_level, 2);
+}
+
+TEST_F(Growing, AHoldEndsWithTheGold) {
+    Gold() = 100 + 110 + 119;
+    UpgradePopup::Open()->node->GetComponentInChildren<UpgradeCharTabView::CharUpgradeGroup>()->OnStatUpgradeDown(kHp);
+    RunSeconds(2);
+    EXPECT_EQ(hero->hp_level, 2);
+    EXPECT_EQ(Gold(), 119);
+}
+
+TEST_F(Growing, TheButtonsFollowTheSelectedHero) {
+    Gold() = BigInteger::Parse("1000000000000");
+    SetSeventhGrade();
+    PutRow(PlayerCharacterData{.id = "second", .data_id = "200", .level = 1});
+    PutRow(PlayerCharacterData{.id = "third", .data_id = "300", .level = 1});
+    PutRow(PlayerJumpTicketData{"me", {"300"}});
+    const Ref<Node> popup = UpgradePopup::Open()->node;
+    const auto shownFor = [&](Upgrade::CharacterType family) {
+        popup->GetComponentInChildren<CommonCharToggleGroup>()->OnToggleInfoClick(family);
+        std::vector<std::string> names{"Hp/Raise", "SuperChance", "AllStats", "LevelUp", "TenLevels", "Jump", "GradeUp"};
+        std::erase_if(names, [&](const std::string& name) { return !popup->Find("Upgrades/" + name)->IsActive(); });
+        return names;
+    };
+    using enum Upgrade::CharacterType;
+    EXPECT_THAT(shownFor(RiZuru), testing::ElementsAre("Hp/Raise", "SuperChance", "LevelUp", "TenLevels"));
+    EXPECT_THAT(shownFor(JaneSonata), testing::ElementsAre("Jump"));
+    RunSeconds(0.5f);
+    Tap(popup->Find("Upgrades/Jump"));
+    EXPECT_THAT(shownFor(JaneSonata), testing::ElementsAre("GradeUp"));
+    EXPECT_THAT(shownFor(DuderUzadu), testing::ElementsAre("Hp/Raise", "AllStats", "LevelUp", "TenLevels"));
+}
+
+}  // namespace
+}  // namespace asteron
