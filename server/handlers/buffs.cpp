@@ -53,7 +53,11 @@ Json TryBuff(Context& context, const Params& prms) {
     return StartBuff(context, *buff, buff->use_time);
 }
 
-const Feature kBuffs = Feature().Action("get_playerbuff", GetBuffs).Action("buy_player_buff", BuyBuff).Action("main_quest_buff", TryBuff).SyncEvent("SPEND_BUFF", SpendSeconds);
+const Feature kBuffs = Feature()
+                           .Action("get_playerbuff", GetBuffs)
+                           .Action("buy_player_buff", BuyBuff)
+                           .Action("main_quest_buff", TryBuff)
+                           .SyncEvent("SPEND_BUFF", SpendSeconds);
 
 }  // namespace
 }  // namespace asteron::server

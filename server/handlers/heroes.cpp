@@ -124,7 +124,7 @@ const Feature kHeroes = Feature()
                             .Action("get_player_jump_info", GetJumpInfo)
                             .Action("char_grade_up", GradeUp)
                             .Grants(E::ItemType::jump_ticket, GrantJumpTicket)
-.SyncEvent("CHAR_LEVEL_UPGRADE", TakeLevelUps)
+                            .SyncEvent("CHAR_LEVEL_UPGRADE", TakeLevelUps)
                             .SyncEvent("STAT_UPGRADE", TakeStatUpgrades)
                             .On(Hooks::sampleAccount, StockSample);
 

@@ -135,7 +135,8 @@ TEST_F(Growing, TheButtonsFollowTheSelectedHero) {
     const Ref<Node> popup = UpgradePopup::Open()->node;
     const auto shownFor = [&](Upgrade::CharacterType family) {
         popup->GetComponentInChildren<CommonCharToggleGroup>()->OnToggleInfoClick(family);
-        std::vector<std::string> names{"Hp/Raise", "SuperChance", "AllStats", "LevelUp", "TenLevels", "Jump", "GradeUp"};
+        std::vector<std::string> names{"Hp/Raise",  "SuperChance", "AllStats", "LevelUp",
+                                       "TenLevels", "Jump",        "GradeUp"};
         std::erase_if(names, [&](const std::string& name) { return !popup->Find("Upgrades/" + name)->IsActive(); });
         return names;
     };

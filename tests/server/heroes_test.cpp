@@ -1,9 +1,10 @@
+#include "core/schema/rows/heroes.h"
+
 #include <gmock/gmock.h>
 
 #include "core/rules/lab_upgrades.h"
 #include "core/schema/rows/battle.h"
 #include "core/schema/rows/general.h"
-#include "core/schema/rows/heroes.h"
 #include "server/shared/items.h"
 #include "tests/support/test_player.h"
 

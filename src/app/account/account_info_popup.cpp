@@ -12,11 +12,11 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
+#include "heroes/portrait/portrait_select_popup.h"
 #include "stage/ranking/stage_ranking_manager.h"
 #include "ui/atlas_container.h"
 #include "ui/popups/popup_container.h"
 #include "ui/widgets/global_button_view.h"
-#include "heroes/portrait/portrait_select_popup.h"
 
 namespace asteron {
 namespace {

@@ -18,6 +18,7 @@
 #include "heroes/cards/figure_entrance.h"
 #include "heroes/hero_screens.h"
 #include "heroes/info/stat_power_popup.h"
+#include "heroes/team/hero_popup.h"
 #include "items/equipment/equip_slot_ui_info.h"
 #include "items/model/equip_manager.h"
 #include "skills/views/skill_views.h"
@@ -26,7 +27,6 @@
 #include "ui/hero_toggles/hero_order.h"
 #include "ui/popups/popup_container.h"
 #include "ui/sound/sound_manager.h"
-#include "heroes/team/hero_popup.h"
 
 namespace asteron {
 namespace {

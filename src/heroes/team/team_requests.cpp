@@ -4,13 +4,13 @@
 
 #include "battle/damage/damage_calculator.h"
 #include "battle/team/character_manager.h"
+#include "companions/pets/pet_manager.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/net_data_service.h"
 #include "core/store/rows.h"
 #include "net/net_connection.h"
 #include "net/sync/ingame_net_manager.h"
-#include "companions/pets/pet_manager.h"
 
 namespace asteron {
 namespace {
@@ -54,8 +54,8 @@ void FieldTeam(int presetNum) {
         CharacterManager::instance->RefreshBattleCharacters(presetNum);
     }
     if (PetManager::instance) {
-PetManager::instance->RefreshEndPosX();
-}
+        PetManager::instance->RefreshEndPosX();
+    }
 }
 
 Routine CoSetTeamPreset(int presetNum) {

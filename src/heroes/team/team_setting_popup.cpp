@@ -44,7 +44,8 @@ SlotTerms TermsOf(int index) {
     }
     const int price = GetGlobalSettingInt(Format("expand_world_battle_index_need_dia_{0}", index - kFirstSoldSlot + 1));
     const int freeStage = GetGlobalSettingInt(Format("free_open_team_character_slot_{0}", index + 1));
-    return {ToString(price, "N0"), ToString(freeStage - kStageIdBase), ParseInt(PlayerInfo()->playable_stage) > freeStage};
+    return {ToString(price, "N0"), ToString(freeStage - kStageIdBase),
+            ParseInt(PlayerInfo()->playable_stage) > freeStage};
 }
 
 /// False for an answer without the account, which changes nothing.
@@ -71,7 +72,8 @@ DESCRIBE(TeamSettingPopup) {
 void TeamSettingPopup::InitStart() {
     BuildDataSetList();
     SetButtons();
-    characterScrollRect->Show<RectCharacterView>(dataSetList.size(), [this](RectCharacterView& cell, int index) { SetCell(cell, index); });
+    characterScrollRect->Show<RectCharacterView>(dataSetList.size(),
+                                                 [this](RectCharacterView& cell, int index) { SetCell(cell, index); });
     RefreshTeamPresetToggle();
     InitPreset();
 }
@@ -97,7 +99,8 @@ void TeamSettingPopup::SetCell(RectCharacterView& cell, int index) {
         .SetTextPower(ToShortString(entry.power))
         .SetCharEffectText(Format("공격력 증가\n: {0:N0}%", CommonUtil::GetCharLevelAttackBonus(hero) * 100), true)
         .SetOnClick(WhileAlive([this, hero] { OnCardClick(hero); }))
-        .SetOnRefresh(WhileAlive([this, hero, card = Ref<RectCharacterView>(&cell)] { card->SetActiveArrow(!SlotOf(hero)); }))
+        .SetOnRefresh(
+            WhileAlive([this, hero, card = Ref<RectCharacterView>(&cell)] { card->SetActiveArrow(!SlotOf(hero)); }))
         .OnRefresh();
 }
 

@@ -6,11 +6,11 @@
 #include "app/game/game_manager.h"
 #include "app/hud/game_scene_ui.h"
 #include "core/schema/rows/quests.h"
+#include "heroes/team/hero_popup.h"
 #include "heroes/upgrade/upgrade_popup.h"
 #include "quests/main_quest/main_quest_manager.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/popups/popup_container.h"
-#include "heroes/team/hero_popup.h"
 
 namespace asteron {
 namespace {

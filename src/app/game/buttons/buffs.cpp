@@ -1,7 +1,6 @@
 // The button of the timed buffs.
 
 #include "app/game/game_manager.h"
-
 #include "ui/popups/popup_container.h"
 
 namespace asteron {

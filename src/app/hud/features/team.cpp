@@ -1,7 +1,6 @@
 // The team's formation.
 
 #include "app/hud/game_scene_ui.h"
-
 #include "heroes/team/hero_popup.h"
 
 namespace asteron {
