@@ -53,11 +53,21 @@ Json TryBuff(Context& context, const Params& prms) {
     return StartBuff(context, *buff, buff->use_time);
 }
 
+/// The late sample has had its free uses.
+void StockSample(Context& context, const Sample& sample) {
+    if (sample.kind == Sample::Kind::Late) {
+        for (const auto& buff : context.tables.All<BuffData>()) {
+            AddGoal(context, E::GoalType::USE_BUFF, buff->id);
+        }
+    }
+}
+
 const Feature kBuffs = Feature()
                            .Action("get_playerbuff", GetBuffs)
                            .Action("buy_player_buff", BuyBuff)
                            .Action("main_quest_buff", TryBuff)
-                           .SyncEvent("SPEND_BUFF", SpendSeconds);
+                           .SyncEvent("SPEND_BUFF", SpendSeconds)
+                           .On(Hooks::sampleAccount, StockSample);
 
 }  // namespace
 }  // namespace asteron::server

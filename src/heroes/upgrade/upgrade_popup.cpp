@@ -3,6 +3,7 @@
 #include "battle/damage/damage_calculator.h"
 #include "battle/laboratory/ingame_upgrade_popup.h"
 #include "battle/team/character_manager.h"
+#include "companions/cards/buff_card_manager.h"
 #include "engine/layout/describe.h"
 #include "heroes/upgrade/upgrade_char_tab_view.h"
 #include "quests/main_quest/main_quest_manager.h"
@@ -159,8 +160,10 @@ void UpgradeToggleInfo::OnToggleInfoClick() {
 void UpgradeToggleInfo::RefreshNotice() {
     if (eToggleType == UpgradePopup::ToggleType::AmpleLab) {
         notiObj->SetActive(NoticeManager::IsLit(NType::AmpleLab_));
+    } else if (eToggleType == UpgradePopup::ToggleType::BuffCard) {
+        const BuffCardManager& cards = BuffCardManager::Instance();
+        notiObj->SetActive(cards.IsExistNewBuffCardByCharacterAll() || cards.IsExistCollectionRewardByCharacterAll());
     }
-    // TODO(companions): the BuffCard toggle's dot: BuffCardManager has a new card or a collection reward for any hero
 }
 
 void UpgradeToggleInfo::ShowSelected(bool isSelected) {
