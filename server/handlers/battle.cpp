@@ -106,11 +106,6 @@ bool PushFrontier(PlayerInfoData& info) {
     return true;
 }
 
-/// An amount between the first and the last number of a reward column.
-int RollAmount(Context& context, const std::vector<int>& range) {
-    return range.empty() ? 0 : context.random.Range(range.front(), range.back() + 1);
-}
-
 Json EndBattle(Context& context, const Params& prms) {
     Require(std::exchange(context.State<Battle>().isBossAlive, false), "ERROR_INVALID_BATTLE_INFO");
     if (!prms.Flag("is_clear")) {
@@ -120,8 +115,7 @@ Json EndBattle(Context& context, const Params& prms) {
     Drops reward = Grant(context, "gold", stage->reward_gold);
     MoveOn(context, *stage);
     if (PushFrontier(context.Info())) {
-        reward += Grant(context, "dia", RollAmount(context, stage->reward_dia));
-        reward += Grant(context, E::ItemType::chip, stage->reward_chip_id, RollAmount(context, stage->reward_chip));
+        reward += GrantFirstClearReward(context, *stage);
     }
     const int exp = context.tables.Get<EnemyData>(stage->boss_id)->exp;
     AddExp(context, exp);

@@ -5,6 +5,7 @@
 #include "core/rules/hero_family.h"
 #include "core/store/net_data_util.h"
 #include "server/shared/goals.h"
+#include "server/shared/items.h"
 
 namespace asteron::server {
 namespace {
@@ -33,6 +34,15 @@ BigInteger GoldPerKill(const StageData& stage, int wave) {
 BigInteger BestGoldPerKill(Context& context) {
     const PlayerInfoData& info = context.Info();
     return GoldPerKill(*context.tables.Get<StageData>(info.playable_stage), info.playable_wave);
+}
+
+Drops GrantFirstClearReward(Context& context, const StageData& stage) {
+    // An amount lies between the first and the last number of its column.
+    const auto roll = [&](const std::vector<int>& range) {
+        return range.empty() ? 0 : context.random.Range(range.front(), range.back() + 1);
+    };
+    Drops reward = Grant(context, "dia", roll(stage.reward_dia));
+    return reward += Grant(context, E::ItemType::chip, stage.reward_chip_id, roll(stage.reward_chip));
 }
 
 void AddExp(Context& context, const BigInteger& amount) {

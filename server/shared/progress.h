@@ -6,7 +6,7 @@
 
 #include "core/schema/rows/battle.h"
 #include "core/schema/rows/heroes.h"
-#include "server/context.h"
+#include "server/feature.h"
 
 namespace asteron::server {
 
@@ -20,6 +20,9 @@ bool HasReached(Context& context, std::string_view stageId);
 BigInteger GoldPerKill(const StageData& stage, int wave);
 /// The same at the account's furthest wave.
 BigInteger BestGoldPerKill(Context& context);
+
+/// The dia and the chips that a stage or a story episode pays once.
+Drops GrantFirstClearReward(Context& context, const StageData& stage);
 
 /// Raises the account level too, and counts the levels gained.
 void AddExp(Context& context, const BigInteger& amount);

@@ -83,7 +83,10 @@ CharacterManager& CharacterManager::SetStoryBattleStartCharacterControllerList(
     const std::vector<std::string>& controllerNames) {
     storyBattleStartPlayerCharacterDataList.clear();
     for (const std::string& name : controllerNames) {
-        storyBattleStartPlayerCharacterDataList.push_back(NetDataUtil::GetPlayerCharacterDataByController(name));
+        // A hero whom the player does not own yet stays out.
+        if (const auto owned = NetDataUtil::GetPlayerCharacterDataByController(name)) {
+            storyBattleStartPlayerCharacterDataList.push_back(owned);
+        }
     }
     return *this;
 }

@@ -1,6 +1,7 @@
 // The story's button.
 
 #include "app/game/game_manager.h"
+#include "ui/popups/popup_container.h"
 #include "ui/sound/sound_manager.h"
 
 namespace asteron {
@@ -8,7 +9,7 @@ namespace asteron {
 void GameManager::OnStoryClick() {
     if (!RefusesForBoss()) {
         SoundManager::PlaySFX(SFXType::ef_btn_01);
-        // TODO(story_pvp): create PopupType::StorySelectPopup and Init(-1)
+        PopupContainer::CreatePopup(PopupType::StorySelectPopup)->Init(-1);
     }
 }
 
