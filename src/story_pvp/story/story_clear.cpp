@@ -8,6 +8,7 @@
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/net_data_util.h"
+#include "heroes/info/get_hero_popup.h"
 #include "net/net_connection.h"
 #include "quests/achievements/achievement_manager.h"
 #include "ui/atlas_container.h"
@@ -75,7 +76,7 @@ void ShowEpisodeList(const Drops& rewards) {
     PopupContainer::CreatePopup(PopupType::StorySelectPopup)->Init(-1);
     const auto hero = std::ranges::find(rewards, E::ItemType::hero, &S::DropStruct::reward_type);
     if (hero != rewards.end() && !hero->reward_value.empty()) {
-        // TODO(heroes): GetHeroPopup::Open(GetRow<CharacterData>(hero->reward_value), true)
+        GetHeroPopup::Open(GetRow<CharacterData>(hero->reward_value), true);
     }
 }
 

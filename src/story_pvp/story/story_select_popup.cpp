@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/game_manager.h"
 #include "base/format.h"
 #include "core/rules/display_sprites.h"
 #include "core/rules/final_stats.h"
@@ -20,6 +19,7 @@
 #include "engine/layout/describe.h"
 #include "engine/scenes.h"
 #include "engine/tween/tween.h"
+#include "modes/solo/solo_mode_controller.h"
 #include "net/sync/ingame_net_manager.h"
 #include "story_pvp/story/episodes.h"
 #include "story_pvp/story/story_ui_info.h"
@@ -33,16 +33,13 @@ constexpr float kScrollWidth = 1280;
 constexpr float kScrollSecondsPerEpisode = 0.15f;
 constexpr float kLongestScrollSeconds = 0.5f;
 
-// It runs on the stage, so that the pause is lifted after a refusal even when the list has been closed.
-Routine CoMoveStory(Ref<GameManager> stage, int number) {
-    stage->PauseBattle();
+Routine CoMoveStory(int number) {
+    ModeDeparture departure;
     const auto isSynced = std::make_shared<bool>(false);
     co_await IngameNetManager::CoSync(true, true, false, [isSynced](const Response&) { *isSynced = true; });
     if (*isSynced) {
         ToonManager::storyId = number;
-        stage->SceneChange("Story");
-    } else {
-        stage->ResumeBattle();
+        departure.EnterScene("Story");
     }
 }
 
@@ -180,8 +177,8 @@ void StorySelectPopup::OnStartClick() {
     if (!isPlayable) {
         return;
     }
-    if (const Ref<GameManager> stage = GameManager::instance) {
-        stage->RestartRoutine("CoMoveStory", CoMoveStory(stage, selectStoryId));
+    if (ModeController::Current()) {
+        RestartRoutine("CoMoveStory", CoMoveStory(selectStoryId));
     } else {
         // The lobby has no fight to report.
         ToonManager::storyId = selectStoryId;

@@ -23,7 +23,7 @@ bool IsHandOver(const S::PageStruct& page) {
 }  // namespace
 
 DESCRIBE(ToonManager) {
-    FIELDS(storyManager, toonBgImage, toonCutParentGroup, toonCutInfoList, nextCutButton, showAllCutButton,
+    FIELDS(toonBgImage, toonCutParentGroup, toonCutInfoList, nextCutButton, showAllCutButton,
            nextPageButton);
     HANDLERS(OnNextCutClick, OnShowAllCutClick, OnNextPageClick);
 }
@@ -32,6 +32,7 @@ void ToonManager::Awake() {
     instance = this;
     SetEnableButton(false);
     toonCutStruct = Episodes::ReadToon(Episodes::IdOf(storyId));
+    storyManager = node->GetComponentInParent<StoryManager>();
     storyManager->Init(Episodes::STORY_MODE_VALUE + storyId);
 }
 
