@@ -15,7 +15,8 @@ constexpr Speaker kDanyang{"단양", "Danyang"};
 Episode FallenStar() {
     return {
         .title = "별이 떨어진 밤",
-        .summary = "밤하늘을 지키던 큰 별 아스테론이 여섯 조각으로 부서졌다. 첫 조각은 리즈루가 수련하던 숲에 떨어진다.",
+        .summary =
+            "밤하늘을 지키던 큰 별 아스테론이 여섯 조각으로 부서졌다. 첫 조각은 리즈루가 수련하던 숲에 떨어진다.",
         .condition = "숲의 호랑이 처치",
         .region = "forest",
         .stage = 3,

@@ -81,9 +81,11 @@ void ShowEpisodeList(const Drops& rewards) {
 }
 
 void AddOkButton(const Ref<SideRewardPopup>& popup, const Drops& rewards) {
-    popup->AddGlobalButton()->SetSpriteBG("btn_green_upgrade").SetTextTitle(ToText("btn_text_ok")).SetOnClick([rewards] {
-        BackKeyManager::instance->SceneChangeAsync("Game", [rewards] { ShowEpisodeList(rewards); });
-    });
+    popup->AddGlobalButton()
+        ->SetSpriteBG("btn_green_upgrade")
+        .SetTextTitle(ToText("btn_text_ok"))
+        .SetOnClick(
+            [rewards] { BackKeyManager::instance->SceneChangeAsync("Game", [rewards] { ShowEpisodeList(rewards); }); });
 }
 
 void OnCleared(const std::string& episodeId, const Json& payload) {

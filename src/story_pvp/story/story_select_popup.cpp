@@ -127,7 +127,8 @@ void StorySelectPopup::SelectStory(int storyId) {
 void StorySelectPopup::SetStartButtonLock(const std::string& storyId) {
     const auto toon = GetRow<StoryToonData>(storyId);
     const std::string& family = toon->unlock_animator_name;
-    const auto hero = FindRowIf<CharacterData>([&](const auto& row) { return IsOfFamily(row.anim_controller_name, family); });
+    const auto hero =
+        FindRowIf<CharacterData>([&](const auto& row) { return IsOfFamily(row.anim_controller_name, family); });
     const auto owned = NetDataUtil::GetPlayerCharacterDataByController(family);
     const BigInteger power = owned ? CommonUtil::GetFinalPower(owned) : BigInteger();
 

@@ -23,8 +23,7 @@ bool IsHandOver(const S::PageStruct& page) {
 }  // namespace
 
 DESCRIBE(ToonManager) {
-    FIELDS(toonBgImage, toonCutParentGroup, toonCutInfoList, nextCutButton, showAllCutButton,
-           nextPageButton);
+    FIELDS(toonBgImage, toonCutParentGroup, toonCutInfoList, nextCutButton, showAllCutButton, nextPageButton);
     HANDLERS(OnNextCutClick, OnShowAllCutClick, OnNextPageClick);
 }
 
