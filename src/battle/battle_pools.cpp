@@ -18,11 +18,11 @@ void Create(const std::string& name, int count, const Ref<Node>& parent) {
     ObjectPoolContainer::Instance()->CreateObjectPool(name, Prefab::Load("Prefabs/Battle/" + name), count, parent);
 }
 
-void CreateFightPools() {
+void CreateFightPools(const std::string& enemyPool) {
     for (const char* name : {"DamageFrame", "BlueHit", "RedHit"}) {
         Create(name, kHitCount);
     }
-    Create("Enemy", kEnemyCount);
+    Create(enemyPool, kEnemyCount);
     for (const char* name : {"Blood0", "Blood1", "Blood2"}) {
         Create(name, kHitCount);
     }

@@ -5,7 +5,9 @@
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/modes.h"
 #include "core/store/net_data_service.h"
+#include "modes/rush_tower/rush_tower_popup.h"
 #include "net/net_connection.h"
+#include "ui/popups/popup_container.h"
 
 namespace asteron {
 namespace {
@@ -32,7 +34,7 @@ void GameManager::RushTowerAction(Action ac) {
                 return;
             }
             StoreTowerInfo(response.Payload());
-            // TODO(modes): open RushTowerPopup and Init it
+            PopupContainer::CreatePopup<RushTowerPopup>()->Init();
             if (ac) {
                 ac();
             }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "core/store/row.h"
+#include "modes/solo/solo_mode_controller.h"
+#include "net/request.h"
+
+namespace asteron {
+
+struct EnemyData;
+struct PlayerCharacterData;
+struct RushTowerData;
+
+/// The controller of the scene "RushTower": one hero against the boss of one floor.
+class RushTowerManager : public SoloModeController {
+    COMPONENT(RushTowerManager, SoloModeController);
+
+public:
+    static inline Ref<RushTowerManager> instance;
+
+    /// The `RushTowerData` id of the floor that the scene fights when it is next loaded; a win moves it one floor up.
+    static inline std::string rushTowerId;
+    static void SetRushTowerId(std::string selectRushTowerId) { rushTowerId = std::move(selectRushTowerId); }
+
+    /// The report of a won fight or of `count` sweeps. Its answer pays, and counts toward the achievements.
+    static Request NewClearRequest(const RushTowerData& floor, int count);
+
+    BattleMode Mode() const override { return BattleMode::RushTower; }
+
+    /// The boss has fallen.
+    void RushTowerClear();
+
+private:
+    void Awake() override;
+    void ShowStageInfo() override;
+    void BeginFight() override;
+    void OnTimeOver() override;
+    Action LobbyOpener() const override;
+
+    Routine CoRushTowerClear();
+    void ShowClear(const Response& response);
+    void AddNextFloorButton(SideRewardPopup& popup);
+
+    Row<RushTowerData> rushTowerData;
+    Row<EnemyData> enemyData;
+    Row<PlayerCharacterData> playerCharData;
+};
+
+}  // namespace asteron
