@@ -31,8 +31,8 @@ bool OwnsFamily(Context& context, const std::string& family) {
 
 Json GetTowers(Context& context) {
     OpenTowers(context);
-    return Json::Object(
-        {{"player_tower", context.rows.AllJson<PlayerRushTowerData>()}, {"player_account_info", context.AccountInfo()}});
+    return Json::Object({{"player_tower", context.rows.AllJson<PlayerRushTowerData>()},
+                         {"player_account_info", context.AccountInfo()}});
 }
 
 Json ChargeTicket(Context& context) {
@@ -79,11 +79,19 @@ void RefillTickets(Context& context) {
     info.tower_charge_count = 0;
 }
 
+/// A sample's main hero has climbed about as far as its strength allows.
+void ClimbMainTower(Context& context, const Sample& sample) {
+    constexpr int kStagesPerFloor = 4;
+    const int floor = std::max(sample.stage / kStagesPerFloor, 1);
+    context.rows.Put(PlayerRushTowerData{context.NewId(), fmt::format("{}_", kMainHeroFamily), floor});
+}
+
 const Feature kRushTower = Feature()
                                .Action("get_player_rush_info", GetTowers)
                                .Action("charge_tower_ticket", ChargeTicket)
                                .Action("clear_rush_tower", ClearFloor)
-                               .On(Hooks::newDay, RefillTickets);
+                               .On(Hooks::newDay, RefillTickets)
+                               .On(Hooks::sampleAccount, ClimbMainTower);
 
 }  // namespace
 }  // namespace asteron::server

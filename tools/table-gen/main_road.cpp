@@ -1,9 +1,8 @@
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 
 #include "tools/table-gen/difficulty.h"
-#include "tools/table-gen/table_writer.h"
+#include "tools/table-gen/enemy_row.h"
 
 namespace asteron::tablegen {
 namespace {
@@ -21,16 +20,9 @@ constexpr int kKillsBeforeBoss = 10;
 constexpr int kSteepestWaveGrowth = 20;
 constexpr int kMapStep = 12;
 
-constexpr double kShieldShare = 0.25;
 constexpr double kEnemiesPerBossHealth = 10;
 constexpr double kBossAttackFactor = 3;
 constexpr double kKillsPerClearReward = 5;
-constexpr int kBossDefence = 5;
-
-struct Species {
-    std::string_view name;
-    std::string_view attribute;
-};
 
 struct Region {
     std::string_view name;
@@ -92,45 +84,16 @@ int WaveGrowth(int stage, double Difficulty::* value) {
     return std::min(static_cast<int>(rise * 100 / WavesOf(stage)), kSteepestWaveGrowth);
 }
 
-std::string Lower(std::string_view name) {
-    std::string lower(name);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return lower;
-}
-
 void AddEnemy(TableWriter& table, int stage, const Species& species, bool isBoss) {
     const Difficulty difficulty = DifficultyAt(stage);
-    const double health = difficulty.bossHealth / (isBoss ? 1 : kEnemiesPerBossHealth);
-    const int healthGrowth = WaveGrowth(stage, &Difficulty::bossHealth);
-    table.Add({
-        {"id", (isBoss ? kBossIdBase : kEnemyIdBase) + stage},
-        {"name_text_id", "name_enemy_" + Lower(species.name)},
-        {"attribute", species.attribute},
-        {"boss", isBoss ? 1 : 0},
-        {"anim_controller_name", fmt::format(R"(["{}"])", species.name)},
-        {"profile_sprite", isBoss ? "boss_profile_" + Lower(species.name) : "-1"},
-        {"shadow_pos", "(0, 0)"},
-        {"shadow_scale", isBoss ? "(1.6, 1.2, 1)" : "(1, 1, 1)"},
-        {"exp", stage},
-        {"exp_growth", 0},
-        {"skill_a", -1},
-        {"skill_b", -1},
-        {"skill_c", -1},
-        {"hp", BigAmount(health * (1 - kShieldShare))},
-        {"hp_growth", healthGrowth},
-        {"shield", BigAmount(health * kShieldShare)},
-        {"shield_growth", healthGrowth},
-        {"attack", BigAmount(difficulty.enemyAttack * (isBoss ? kBossAttackFactor : 1))},
-        {"attack_growth", WaveGrowth(stage, &Difficulty::enemyAttack)},
-        {"speed", 1},
-        {"speed_growth", 0},
-        {"def", isBoss ? kBossDefence : 0},
-        {"def_growth", 0},
-        {"critical_chance", 5},
-        {"critical_chance_growth", 0},
-        {"critical_damage", 50},
-        {"critical_damage_growth", 0},
-    });
+    AddEnemyRow(table, {.id = (isBoss ? kBossIdBase : kEnemyIdBase) + stage,
+                        .species = species,
+                        .isBoss = isBoss,
+                        .health = difficulty.bossHealth / (isBoss ? 1 : kEnemiesPerBossHealth),
+                        .attack = difficulty.enemyAttack * (isBoss ? kBossAttackFactor : 1),
+                        .healthGrowth = WaveGrowth(stage, &Difficulty::bossHealth),
+                        .attackGrowth = WaveGrowth(stage, &Difficulty::enemyAttack),
+                        .exp = stage});
 }
 
 void WriteEnemies(TableWriter& table) {
