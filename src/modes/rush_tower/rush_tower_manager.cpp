@@ -3,6 +3,7 @@
 #include "app/game/game_manager.h"
 #include "base/format.h"
 #include "battle/battle_pools.h"
+#include "companions/pets/pet_manager.h"
 #include "core/rules/rewards.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/battle.h"
@@ -78,7 +79,9 @@ void RushTowerManager::BeginFight() {
     RushTowerCharacterManager::instance->Init(playerCharData);
     RushTowerEnemyManager::instance->Init(enemyData);
     StartTimer(NetDataUtil::GetGlobalSettingFloat("rush_tower_battle_time"));
-    // TODO(companions): when there is a PetManager, InitPet(E::PetPresetType::RushTower)
+    if (PetManager::instance) {
+        PetManager::instance->InitPet(E::PetPresetType::RushTower);
+    }
 }
 
 void RushTowerManager::OnTimeOver() {
