@@ -6,6 +6,7 @@
 #include "app/title/title_manager.h"
 #include "base/strings.h"
 #include "engine/scenes.h"
+#include "modes/deal_rank/deal_rank_clear_popup.h"
 #include "net/sync/ingame_net_manager.h"
 #include "ui/dialogs/alert_popup.h"
 #include "ui/dialogs/simple_noti.h"
@@ -129,7 +130,9 @@ bool ExplainRefusal(const std::string& code) {
         NoticeManager::Refresh(NType::Setting_);
     } else if (code == "ERROR_DEALRANK_PLAY_NOT_ENOUGH_CONDITION") {
         SimpleNoti::Show(TextOfCode(code));
-        // TODO(modes): in the deal rank scene, open DealRankClearPopup with InitByFault
+        if (ModeController::Is(BattleMode::DealRank)) {
+PopupContainer::CreatePopup<DealRankClearPopup>()->InitByFault();
+}
     } else {
         return false;
     }

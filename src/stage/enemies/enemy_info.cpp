@@ -16,6 +16,7 @@
 #include "engine/tween/tween.h"
 #include "stage/boss/stage_boss_ui_info.h"
 #include "stage/enemies/enemy_manager.h"
+#include "stage/enemies/enemy_motions.h"
 #include "ui/pools/object_pool_container.h"
 #include "ui/sound/sound_manager.h"
 
@@ -35,21 +36,6 @@ constexpr float kMaxRecoil = 0.2f;
 /// A body further out than this is still entering.
 constexpr float kEnteringX = 3;
 
-struct DeathMotion {
-    float turn;
-    float turnSeconds;
-    Vector3 to;
-    float seconds;
-    /// It swells as if it flew at the player, and jolts the camera.
-    bool hitsScreen;
-};
-
-constexpr std::array kDeathMotions{
-    DeathMotion{-90, 0.1f, {20, 5.8f}, 0.15f, false},
-    DeathMotion{-20, 0.1f, {5, 0}, 0.15f, true},
-    DeathMotion{90, 0.2f, {20, 10}, 0.3f, false},
-};
-constexpr float kScreenHitScale = 3;
 constexpr float kDealRankDeathSeconds = 0.5f;
 
 constexpr float kEscapeFadeDelay = 0.2f;
@@ -204,21 +190,7 @@ void EnemyInfo::FoldBossCard() const {
 void EnemyInfo::DieDirection() {
     animator->Play("Idle");
     shadowObj->SetActive(false);
-    figure->node->SetScale(1);
-    figure->node->SetLocalX(0);
-    figure->node->SetParentInPlace(rotateParentTr);
-
-    const DeathMotion motion = Random::Pick(kDeathMotions);
-    Tween::Rotate(rotateParentTr, rotateParentTr->Rotation() + motion.turn, motion.turnSeconds);
-    if (motion.hitsScreen) {
-        Tween::Scale(rotateParentTr, kScreenHitScale, motion.seconds);
-    }
-    Tween::LocalMove(rotateParentTr, motion.to, motion.seconds).OnComplete([this, motion] {
-        if (motion.hitsScreen && CameraManager::instance) {
-            CameraManager::instance->HardShake();
-        }
-        SetActive(false);
-    });
+    EnemyMotions::FlyOff(figure->node, rotateParentTr, /*mayGrow=*/true, [this] { SetActive(false); });
 }
 
 Routine EnemyInfo::CoDieTweenByDealRank() {

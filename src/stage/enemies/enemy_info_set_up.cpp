@@ -16,6 +16,7 @@
 #include "skills/heroes/ivan.h"
 #include "stage/enemies/base_enemy_manager.h"
 #include "stage/enemies/enemy_info.h"
+#include "stage/enemies/enemy_motions.h"
 
 namespace asteron {
 namespace {
@@ -30,13 +31,8 @@ constexpr float kHeroCriticalPer = 5;
 constexpr float kHeroCriticalDamagePer = 30;
 constexpr float kHeroDefPer = 5;
 
-constexpr float kOffStageX = 10;
-constexpr float kSlideSeconds = 0.3f;
-constexpr float kJumpHeight = 2;
-constexpr float kJumpSeconds = 0.2f;
-constexpr float kLandingDipY = -0.3f;
-constexpr float kLandingDipSeconds = 0.02f;
-constexpr float kLandingBounceY = 0.1f;
+using EnemyMotions::kOffStageX;
+
 constexpr float kDropFromY = 3.3f;
 constexpr float kDropSeconds = 0.2f;
 constexpr float kDropBounceY = 0.2f;
@@ -212,20 +208,12 @@ void EnemyInfo::Enter() {
 void EnemyInfo::SlideIn(const Ref<Node>& part, float fromX, Action onArrival) {
     shadowObj->SetActive(false);
     smokeParticle->SetActive(true);
-    part->SetLocalPosition({fromX, 0});
-    Tween::LocalMoveX(part, 0, kSlideSeconds).OnComplete(std::move(onArrival));
+    EnemyMotions::SlideIn(part, fromX, std::move(onArrival));
 }
 
 void EnemyInfo::JumpIn(Action onArrival) {
-    const Ref<Node> body = figure->node;
     shadowObj->SetActive(false);
-    body->SetLocalPosition({kOffStageX, 0});
-    Tween::Sequence(body)
-        .Append(Tween::LocalJump(body, {}, kJumpHeight, 1, kJumpSeconds).SetEase(Ease::OutSine))
-        .Append(Tween::LocalMoveY(body, kLandingDipY, kLandingDipSeconds))
-        .Append(Tween::LocalMoveY(body, kLandingBounceY, kBounceSeconds))
-        .Append(Tween::LocalMoveY(body, 0, kBounceSeconds))
-        .OnComplete(std::move(onArrival));
+    EnemyMotions::JumpIn(figure->node, std::move(onArrival));
 }
 
 void EnemyInfo::DropIn(bool bounces) {

@@ -2,6 +2,7 @@
 
 #include "app/hud/game_scene_ui.h"
 #include "app/hud/screen_load.h"
+#include "modes/deal_rank/deal_rank_popup.h"
 #include "net/sync/ingame_net_manager.h"
 #include "ui/sound/sound_manager.h"
 
@@ -14,14 +15,14 @@ Routine CoOpenDealRank() {
     ScreenLoad load;
     load.Add("get_server_time");
     load.Add("get_dealrank_ranking");
-    load.Add("get_player_dealrank");
+    load.Add("get_player_dealrank").SetOnSucceed(DealRankPopup::ApplyWeeklyRewards);
     co_await load.CoCall();
 
     const Json& playerInfo = load["get_player_dealrank"];
     const Json& rankingInfo = load["get_dealrank_ranking"];
     const Json& timeInfo = load["get_server_time"];
     if (playerInfo.IsObject() && rankingInfo.IsObject() && timeInfo.IsObject() && !GameSceneUI::IsCanclePopup()) {
-        // TODO(modes): DealRankPopup::Open(playerInfo, rankingInfo, timeInfo)
+        DealRankPopup::Open(playerInfo, rankingInfo, timeInfo);
     }
 }
 
