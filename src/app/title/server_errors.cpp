@@ -131,8 +131,8 @@ bool ExplainRefusal(const std::string& code) {
     } else if (code == "ERROR_DEALRANK_PLAY_NOT_ENOUGH_CONDITION") {
         SimpleNoti::Show(TextOfCode(code));
         if (ModeController::Is(BattleMode::DealRank)) {
-PopupContainer::CreatePopup<DealRankClearPopup>()->InitByFault();
-}
+            PopupContainer::CreatePopup<DealRankClearPopup>()->InitByFault();
+        }
     } else {
         return false;
     }

@@ -39,7 +39,8 @@ class DealRankItemUI : public DealRankPlaceView {
 public:
     void Apply(const DealRank::Ranker& shownRanker, bool isMyRankUI);
     /// The score is in the server's units.
-    void Apply(int rankValue, float per, const std::string& userName, const BigInteger& dealScoreValue, bool isMyRankUI);
+    void Apply(int rankValue, float per, const std::string& userName, const BigInteger& dealScoreValue,
+               bool isMyRankUI);
     void Apply(int rankValue, float per, const std::string& userName, const std::string& dealScoreValue,
                bool isMyRankUI);
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/big_integer.h"
-#include "core/schema/fields.h"
+#include "core/schema/describe.h"
 
 namespace asteron::DealRank {
 
