@@ -1,11 +1,51 @@
-// The shop.
+// The shop: limits, packages, and the goods that were paid for in the store.
 
-#include "core/schema/rows/shop.h"
+#include "server/shared/shop.h"
 
+#include "core/schema/rows/heroes.h"
 #include "server/feature.h"
+#include "server/shared/goals.h"
+#include "server/shared/items.h"
+#include "server/shared/mail.h"
+#include "server/shared/progress.h"
 
 namespace asteron::server {
 namespace {
+
+using Kind = E::ItemType;
+
+constexpr int kUnlimited = -1;
+constexpr int kDaysInWeek = 7;
+constexpr const char* kLateHeldProducts[] = {"DIA_2", "PACKAGE_STARTER"};
+
+struct Purchases {
+    static constexpr auto kKey = "shop";
+
+    /// The keys of the paid products that wait to be collected.
+    std::vector<std::string> held;
+    /// The key of a period package, once for each day that it still pays.
+    std::vector<std::string> owedDays;
+};
+ASTERON_FIELDS(Purchases, held, owedDays)
+
+/// When a count that begins now starts over.
+DateTime NextReset(DateTime now, std::string_view reset) {
+    if (reset == "DAY") {
+        return now.Date().AddDays(1);
+    }
+    if (reset == "WEEK") {
+        return now.StartOfWeek().AddDays(kDaysInWeek);
+    }
+    return reset == "MONTH" ? now.StartOfMonth().AddMonths(1) : DateTime::MaxValue().Date();
+}
+
+void ResetLimits(Context& context) {
+    for (const auto& record : context.rows.All<PlayerShopData>()) {
+        if (DateTime::Parse(record->reset_datetime) <= context.now) {
+            context.rows.Remove<PlayerShopData>(record->id);
+        }
+    }
+}
 
 Json GetPurchaseCounts(Context& context) {
     for (const auto& count : context.rows.All<PlayerShopData>()) {
@@ -14,7 +54,181 @@ Json GetPurchaseCounts(Context& context) {
     return context.rows.AllJson<PlayerShopData>();
 }
 
-const Feature kShop = Feature().Action("get_player_limit_product", GetPurchaseCounts);
+int BuyCount(Context& context, const ShopData& product) {
+    const auto record = context.rows.Find<PlayerShopData>(product.key);
+    return record ? record->buy_count : 0;
+}
+
+bool IsSoldOut(Context& context, const ShopData& product) {
+    return product.purchase_limit != kUnlimited && BuyCount(context, product) >= product.purchase_limit;
+}
+
+void RecordPurchase(Context& context, const ShopData& product) {
+    if (product.purchase_limit != kUnlimited) {
+        context.rows.Put(PlayerShopData{.id = product.key,
+                                        .item_id = product.key,
+                                        .reset = product.reset,
+                                        .buy_count = BuyCount(context, product) + 1,
+                                        .buy_datetime = context.now.ToString(),
+                                        .reset_datetime = NextReset(context.now, product.reset).ToString()});
+    }
+}
+
+/// In the main shop a sub-category is a chain, whose steps are bought in order.
+bool HasOpenEarlierStep(Context& context, const ShopData& product) {
+    return product.popup_type == "SHOP" && context.tables.FindIf<ShopData>([&](const ShopData& step) {
+        return step.display && step.popup_type == product.popup_type && step.category == product.category &&
+               step.sub_category == product.sub_category &&
+               step.sub_category_priority < product.sub_category_priority && !IsSoldOut(context, step);
+    });
+}
+
+void RequireOnSale(Context& context, const ShopData& product) {
+    Require(product.cost_type != Kind::iap, "ERROR_SHOP_INVALID_COST_TYPE");
+    Require(!IsSoldOut(context, product), "ERROR_SHOP_PRODUCT_LIMIT");
+    Require(!HasOpenEarlierStep(context, product), "ERROR_SHOP_INVALID_STATE");
+    if (product.reward_type == Kind::hero) {
+        Require(!FindHeroOfFamily(context, *context.tables.Get<CharacterData>(product.reward_value)),
+                "ERROR_CHARACTER_ALREADY_EXIST");
+    }
+}
+
+/// A daily package that names no chip holds those of a hero who changes every day.
+S::ItemStruct DailyItem(Context& context, const ProductPriorityPackageData& package) {
+    S::ItemStruct item{package.reward_type, package.reward_value, package.reward_amount};
+    if (item.item_type == Kind::chip && item.item_value.empty()) {
+        const auto chips = context.tables.All<ChipData>();
+        item.item_value = chips.at(((context.now - DateTime()).Days() + package.priority) % chips.size())->id;
+    }
+    return item;
+}
+
+Json GetShopInfo(Context& context) {
+    Json packs = Json::Array();
+    for (const auto& package : context.tables.All<ProductPriorityPackageData>()) {
+        const S::ItemStruct item = DailyItem(context, *package);
+        packs.Add(ToJson(S::DailyPackageStruct{package->key, package->priority, EnumName(item.item_type),
+                                               item.item_value, item.item_amount}));
+    }
+    return Json::Object({{"daily_pack", packs}});
+}
+
+std::vector<S::ItemStruct> ContentsOf(Context& context, const ShopData& product) {
+    std::vector<S::ItemStruct> items;
+    if (const auto daily = context.tables.Find<ProductPriorityPackageData>(product.key)) {
+        items.push_back(DailyItem(context, *daily));
+    }
+    const auto isPart = [&](const ProductPackageData& part) { return part.key == product.key; };
+    for (const auto& part : context.tables.Where<ProductPackageData>(isPart)) {
+        items.push_back({part->reward_type, part->reward_value, part->reward_amount});
+    }
+    if (product.reward_amount > 0) {
+        items.push_back({product.reward_type, product.reward_value, product.reward_amount});
+    }
+    return items;
+}
+
+void MailOneDay(Context& context, const PeriodPackageData& package) {
+    SendMail(context, "mail_shop_period", {package.reward_type, package.reward_value, package.reward_amount});
+}
+
+/// A period package pays on each day on which its owner plays, so none of its days is lost.
+void PayPeriodPackages(Context& context) {
+    auto& owedDays = context.State<Purchases>().owedDays;
+    for (const auto& package : context.tables.All<PeriodPackageData>()) {
+        if (const auto day = std::ranges::find(owedDays, package->key); day != owedDays.end()) {
+            owedDays.erase(day);
+            MailOneDay(context, *package);
+        }
+    }
+}
+
+/// Returns what the client gets at once; the rest goes to the mailbox.
+Drops HandOver(Context& context, const ShopData& product) {
+    Drops drops;
+    for (const S::ItemStruct& item : ContentsOf(context, product)) {
+        if (product.prize == "MAIL") {
+            SendMail(context, product.name_text_id, item);
+        } else {
+            drops += Grant(context, item.item_type, item.item_value, item.item_amount);
+        }
+    }
+    if (const auto period = context.tables.Find<PeriodPackageData>(product.key); period && period->period_count > 0) {
+        MailOneDay(context, *period);
+        auto& owedDays = context.State<Purchases>().owedDays;
+        owedDays.insert(owedDays.end(), period->period_count - 1, product.key);
+    }
+    Grant(context, "mileage", product.mileage);
+    RecordPurchase(context, product);
+    AddGoal(context, E::GoalType::BUY_PRODUCT, product.key);
+    Hooks::productBought(context, product);
+    return drops;
+}
+
+Json AnswerPurchase(Context& context, const Drops& drops) {
+    Json account = context.AccountInfo().Set("player_event_info_list", PassRecords(context));
+    if (const auto jumps = context.rows.Find<PlayerJumpTicketData>(context.pid)) {
+        account["jump"] = ToJson(jumps);
+    }
+    context.beside["player_account_info"] = account;
+    return Json::Object(
+        {{"success_purchase", true}, {"item_list", ToJson(drops)}, {"player_shop_limit", GetPurchaseCounts(context)}});
+}
+
+Json BuyProduct(Context& context, const Params& prms) {
+    const auto product = Require(context.tables.Find<ShopData>(prms.Text("item_id")), "ERROR_SHOP_NO_PRODUCT");
+    RequireOnSale(context, *product);
+    PayCost(context, *product);
+    return AnswerPurchase(context, HandOver(context, *product));
+}
+
+Json ReceivePaidProducts(Context& context) {
+    const auto held = std::exchange(context.State<Purchases>().held, {});
+    Require(!held.empty(), "ERROR_SHOP_NOT_EXIST_IAP_PRODUCT");
+    Drops drops;
+    Json orders = Json::Array();
+    for (const std::string& key : held) {
+        const auto product = context.tables.Get<ShopData>(key);
+        drops += HandOver(context, *product);
+        orders.Add(Json::Object({{"product_id", product->iap_market_id}, {"order_id", key}, {"tp", 0}}));
+    }
+    return AnswerPurchase(context, drops).Set("item_id_list", Json::Array(held)).Set("iap_info_list", orders);
+}
+
+/// The lasting rights of an account, which reach the client in its account row.
+Drops GrantRight(Context& context, const std::string& right, const BigInteger&) {
+    Require(right == "ad_remove" || right == "infinity_buff", "ERROR_SHOP_INVALID_PRODUCT");
+    (right == "ad_remove" ? context.Info().ad_remove : context.Info().infinity_buff) = true;
+    return {};
+}
+
+void TellOfHeldProducts(Context& context, Json&) {
+    context.beside["res_data"]["exist_iap_item"] = !context.State<Purchases>().held.empty();
+}
+
+void StockSample(Context& context, const Sample& sample) {
+    if (sample.kind == Sample::Kind::Late) {
+        for (const char* key : kLateHeldProducts) {
+            HoldPaidProduct(context, key);
+        }
+    }
+}
+
+const Feature kShop = Feature()
+                          .Action("get_player_limit_product", GetPurchaseCounts)
+                          .Action("get_player_shop_info", GetShopInfo)
+                          .Action("buy_shop_product", BuyProduct)
+                          .Action("receive_paid_product", ReceivePaidProducts)
+                          .Grants(Kind::etc_item, GrantRight)
+                          .On(Hooks::newDay, ResetLimits)
+                          .On(Hooks::newDay, PayPeriodPackages)
+                          .On(Hooks::login, TellOfHeldProducts)
+                          .On(Hooks::sampleAccount, StockSample);
 
 }  // namespace
+
+void HoldPaidProduct(Context& context, const std::string& productKey) {
+    context.State<Purchases>().held.push_back(productKey);
+}
+
 }  // namespace asteron::server

@@ -26,6 +26,7 @@
 #include "items/model/equip_manager.h"
 #include "net/sync/ingame_net_manager.h"
 #include "quests/attendance/attendance_event_action.h"
+#include "shop/passes/pass_manager.h"
 #include "social/chat/chat_manager.h"
 #include "social/chat/chat_view_manager.h"
 #include "stage/enemies/enemy_manager.h"
@@ -161,7 +162,7 @@ void GameManager::RestoreWindows() {
 Routine GameManager::StartSync() {
     co_await NextFrame();
     co_await IngameNetManager::CoSync(/*isWait=*/false, /*isShotLoading=*/true, /*isDroneCheck=*/true);
-    // TODO(shop): start PassManager::Initialize on this component
+    StartRoutine(PassManager::Instance().Initialize());
     SetActiveShopNoti(isCanRecvFreeDia);
 }
 

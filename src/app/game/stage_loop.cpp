@@ -18,6 +18,7 @@
 #include "net/sync/ingame_net_manager.h"
 #include "quests/achievements/achievement_manager.h"
 #include "quests/main_quest/main_quest_manager.h"
+#include "shop/passes/pass_manager.h"
 #include "stage/enemies/enemy_manager.h"
 #include "ui/dialogs/review_popup.h"
 #include "ui/dialogs/simple_noti.h"
@@ -69,7 +70,7 @@ void CheckStageGoals() {
     MainQuestManager::Check("FIRST_BOSS_KILL");
     MainQuestManager::Check("STAGE_CLEAR");
 
-    // TODO(shop): PassManager::Check("STAGE_CLEAR")
+    PassManager::Instance().Check("STAGE_CLEAR");
     NoticeManager::Refresh(NType::Shop_Pass);
 }
 

@@ -4,6 +4,7 @@
 #include "core/rules/rule_hooks.h"
 #include "quests/achievements/achievement_manager.h"
 #include "quests/main_quest/main_quest_manager.h"
+#include "shop/passes/pass_manager.h"
 #include "ui/notices/notice_manager.h"
 
 namespace asteron::Wiring {
@@ -22,7 +23,10 @@ void ConnectEvents(RuleEvents& events) {
         AchievementManager::Instance().AddTrackingDataValue(goal, key, amount);
     });
     events.playerStatusChanged.Add([] { MainQuestManager::Check("PLAYER_STATUS"); });
-    // TODO(shop): playerStatusChanged checks the passes and their red dots
+    events.playerStatusChanged.Add([] {
+        PassManager::Instance().Check("PLAYER_STATUS");
+        NoticeManager::Refresh(NType::Shop_Pass);
+    });
     events.expChanged.Add([] {
         if (GameManager::instance) {
             GameManager::instance->RefreshExpUI();

@@ -12,6 +12,7 @@
 #include "net/sync/sync_hooks.h"
 #include "quests/achievements/mission_achievement_popup.h"
 #include "quests/achievements/mission_pages.h"
+#include "shop/passes/pass_manager.h"
 #include "social/chat/chat_view_manager.h"
 #include "stage/drone/drone_manager.h"
 #include "ui/popups/popup_container.h"
@@ -39,7 +40,7 @@ void ConnectSync() {
         }
     });
     // TODO(story_pvp): serverTimeReported, first: the collect event's time check
-    // TODO(shop): serverTimeReported, second: the passes' time check
+    SyncHooks::serverTimeReported.Add(PassManager::SetCheckEventTime);
     SyncHooks::serverTimeReported.Add([](DateTime now) {
         if (IngameBuffManager::instance) {
             IngameBuffManager::instance->guildBuff->SetCheckBuffTime(now);

@@ -7,6 +7,7 @@
 #include "net/sync/ingame_net_manager.h"
 #include "quests/achievements/achievement_manager.h"
 #include "quests/main_quest/main_quest_manager.h"
+#include "shop/passes/pass_manager.h"
 #include "ui/ui_hooks.h"
 
 namespace asteron::Equip {
@@ -15,7 +16,7 @@ namespace {
 void ReportComposition(const EquipInfo& item, int made) {
     AchievementManager::Instance().AddTrackingDataValue(E::GoalType::EQUIP_COMPOSE, "COUNT", made);
     MainQuestManager::Check("EQUIP_COMPOSE");
-    // TODO(shop): PassManager::Check("EQUIP_COMPOSE")
+    PassManager::Instance().Check("EQUIP_COMPOSE");
     S::IngameNetEventStruct event;
     event.event_type = EnumName(IngameNetManager::EventType::EQUIP_COMPOSE);
     event.equip_id = item.EquipTID();

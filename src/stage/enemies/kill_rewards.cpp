@@ -15,6 +15,7 @@
 #include "items/counting/player_counting_manager.h"
 #include "quests/achievements/achievement_manager.h"
 #include "quests/main_quest/main_quest_manager.h"
+#include "shop/passes/pass_manager.h"
 #include "ui/atlas_container.h"
 #include "ui/notices/notice_manager.h"
 #include "ui/pools/object_pool_container.h"
@@ -41,7 +42,7 @@ bool CountForPetBox() {
 void CountForGoals() {
     AchievementManager::Instance().AddTrackingDataValue(E::GoalType::KILL_ENEMY, "COUNT", 1);
     MainQuestManager::Check("KILL_ENEMY");
-    // TODO(shop): PassManager::Check("KILL_ENEMY")
+    PassManager::Instance().Check("KILL_ENEMY");
     NoticeManager::Refresh(NType::Shop_Pass);
     NoticeManager::RefreshMission();
 }
@@ -72,9 +73,8 @@ void ThrowIcon(std::string_view poolName, Sprite icon, Vector3 position) {
 }
 
 void ThrowPassCoins(const S::DropStruct& passDrop, Vector3 position) {
-    // TODO(shop): throw none without a PassManager, or once PassManager::CheckClearCurPassEvent()
     BigInteger count = passDrop.reward_amount;
-    if (count <= 0) {
+    if (count <= 0 || PassManager::Instance().CheckClearCurPassEvent()) {
         return;
     }
     if (FindRow<GlobalSettingData>("act_event_coin_drop_max_count")) {

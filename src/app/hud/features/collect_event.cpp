@@ -1,11 +1,9 @@
 // The collect event.
 
-#include "app/hud/features/pass_list.h"
 #include "app/hud/game_scene_ui.h"
 #include "app/hud/screen_load.h"
-#include "core/schema/rows/passes.h"
-#include "core/store/rows.h"
 #include "net/sync/ingame_net_manager.h"
+#include "shop/passes/pass_manager.h"
 
 namespace asteron {
 namespace {
@@ -17,12 +15,7 @@ void CheckEventTime(const Response& response) {
 }
 
 void StoreEventPasses(const Response& response) {
-    // TODO(shop): clear PassManager's cPassInfoList
-    for (const Json& pass : PassesByPriority(response.Payload())) {
-        if (FindRow<PassCollectEventInfoData>(pass["event_id"].AsString())) {
-            // TODO(shop): append a CPassInfo made from the pass
-        }
-    }
+    PassManager::Instance().ReloadCollectPasses(response.Payload());
 }
 
 Routine CoCollectEventClick() {

@@ -1,35 +1,18 @@
 // The pass shop.
 
-#include "core/schema/rows/passes.h"
-
 #include "app/game/game_manager.h"
-#include "app/hud/features/pass_list.h"
 #include "app/hud/game_scene_ui.h"
 #include "app/hud/screen_load.h"
-#include "core/store/rows.h"
 #include "net/sync/ingame_net_manager.h"
+#include "shop/passes/pass_manager.h"
 
 namespace asteron {
 namespace {
 
 void CheckEventTime(const Response& response) {
     if (!response.Payload().IsNull()) {
-        // TODO(shop): PassManager::SetCheckEventTime with the payload's "server_time"
+        PassManager::SetCheckEventTime(response.Payload()["server_time"].AsDateTime());
     }
-}
-
-void StorePasses(const Json& passInfo) {
-    // TODO(shop): clear PassManager's nPassInfoList and sPassInfoList
-    for (const Json& pass : PassesByPriority(passInfo)) {
-        const std::string eventId = pass["event_id"].AsString();
-        if (FindRow<PassEventInfoData>(eventId)) {
-            // TODO(shop): append an NPassInfo made from the pass
-        }
-        if (FindRow<PassSpecialEventInfoData>(eventId)) {
-            // TODO(shop): append an SPassInfo made from the pass
-        }
-    }
-    // TODO(shop): PassManager::CheckClearCurPassEvent, then sort both lists with Pass::Utility::Compare
 }
 
 /// The event's tab exists only while the HUD shows the event's button.
@@ -51,10 +34,9 @@ Routine CoPassShop(bool isOnClick, Shop::PassType tabType) {
     if (!passInfo["player_event_info_list"].IsArray()) {
         co_return;
     }
-    StorePasses(passInfo);
+    PassManager::Instance().ReloadShopPasses(passInfo);
     if (!GameSceneUI::IsCanclePopup()) {
-        // TODO(shop): the event is preferred only while PassManager::GetCurPassEventInfo has one
-        tabType = ChooseTab(tabType, isOnClick);
+        tabType = ChooseTab(tabType, isOnClick && PassManager::Instance().GetCurPassEventInfo());
         // TODO(shop): ShopPassPopup::Open(tabType)
     }
 }

@@ -1,0 +1,25 @@
+// What other features need of the shop and the passes.
+#pragma once
+
+#include "core/schema/rows/passes.h"
+#include "core/schema/rows/shop.h"
+#include "server/context.h"
+#include "server/hooks.h"
+
+namespace asteron::server {
+
+/// Keeps a product that was paid for in the store until the client collects it.
+void HoldPaidProduct(Context& context, const std::string& productKey);
+
+/// The account's "player_event_info_list": a record for each of its passes.
+Json PassRecords(Context& context);
+
+namespace Hooks {
+
+/// A product has been paid for, handed over and counted under BUY_PRODUCT.
+inline constinit Hook<const ShopData&> productBought;
+/// Asks for the points of a step of a collect-event pass, which no goal counter holds.
+inline constinit Hook<const PassEventRewardData&, BigInteger&> collectPassPoints;
+
+}  // namespace Hooks
+}  // namespace asteron::server
