@@ -6,6 +6,7 @@
 #include "core/rules/nickname.h"
 #include "server/feature.h"
 #include "server/shared/escape.h"
+#include "server/shared/guilds.h"
 #include "server/shared/goals.h"
 
 namespace asteron::server {
@@ -35,7 +36,7 @@ Json SetPlayerName(Context& context, const Params& prms) {
 
 Json StartEscape(Context& context) {
     Require(context.Info().guild_id.empty(), "ERROR_ESCAPE_EXIST_GUILD");
-    // TODO(social): refuse with ERROR_ESCAPE_EXIST_GUILD_REQUST while a request to join a guild is open
+    Require(context.State<GuildLife>().appliedGuildId.empty(), "ERROR_ESCAPE_EXIST_GUILD_REQUST");
     context.State<Escape>() = {.isRequested = true, .deadline = context.now + kGracePeriod};
     return Json::Object();
 }

@@ -8,6 +8,7 @@
 #include "engine/scenes.h"
 #include "modes/deal_rank/deal_rank_clear_popup.h"
 #include "net/sync/ingame_net_manager.h"
+#include "social/guild/model/guild_utility.h"
 #include "ui/dialogs/alert_popup.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/notices/notice_manager.h"
@@ -122,8 +123,7 @@ bool ExplainRefusal(const std::string& code) {
     } else if (code == "ERROR_GUILD_ESCAPE_PLAYER") {
         SimpleNoti::ShowText("text_account_delete_info_desc_4");
     } else if (code == "ERROR_GUILD_LESS_GUILD_ITEM") {
-        // TODO(social): Guild::Utility::OnErrorGuildBuff(code), in place of this toast
-        SimpleNoti::Show(TextOfCode(code));
+        Guild::Utility::OnErrorGuildBuff(code);
     } else if (code == "ERROR_SHOP_NOT_EXIST_IAP_PRODUCT") {
         SimpleNoti::Show("구매한 상품이 없습니다");
         GameManager::isExistIapItem = false;

@@ -17,6 +17,7 @@
 #include "heroes/cards/rect_character_view.h"
 #include "items/equipment/equip_slot_ui_info.h"
 #include "items/model/equip_info.h"
+#include "social/guild/model/guild_utility.h"
 #include "stage/ranking/stage_ranking_manager.h"
 
 namespace asteron {
@@ -94,7 +95,7 @@ void StageRankingDetailPopup::ShowStanding(const S::StageRankingStruct& entry,
         "전투력: " + ExtensionContainer::ToShortString(std::accumulate(powers.begin(), powers.end(), BigInteger())));
     guildNameText->SetText(EscapeRichText(profile.guildName));
     guildEmblemImage->SetActive(!profile.guildBadge.empty());
-    // TODO(social): guildEmblemImage shows Guild::Utility::GetSpriteEmblem(profile.guildBadge)
+    guildEmblemImage->SetSprite(Guild::Utility::GetSpriteEmblem(profile.guildBadge));
     stageText->SetText("스테이지: " + StageOfScore(entry.score));
 }
 

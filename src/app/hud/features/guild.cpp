@@ -6,6 +6,9 @@
 #include "app/hud/screen_load.h"
 #include "core/schema/rows/account.h"
 #include "net/sync/ingame_net_manager.h"
+#include "social/guild/finder/guild_begin_popup.h"
+#include "social/guild/main/guild_main_popup.h"
+#include "social/guild/ranking/guild_ranking_popup.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/sound/sound_manager.h"
 
@@ -17,27 +20,15 @@ bool IsUnderInspection() {
     return setting && setting->value == "1";
 }
 
-void StoreMembership(const Json& account) {
-    PlayerInfo()->guild_point = account["guild_point"].AsInt();
-    PlayerInfo()->guild_id = account["guild_id"].AsString();
-    PlayerInfo()->guild_name = account["guild_name"].AsString();
-}
-
 Routine CoGuildMainPopup() {
     co_await FlushPlayEvents();
 
     ScreenLoad load;
     load.Add("get_guild_info");
     co_await load.CoCall();
-    const Json& guild = load["get_guild_info"];
-    if (guild.IsNull()) {
-        co_return;
+    if (const auto dataManager = Guild::DataManager::ReadGuildInfo(load["get_guild_info"])) {
+        GuildMainPopup::Open(dataManager);
     }
-    if (const Json& account = guild["player_account_info"]; !account.IsNull()) {
-        StoreMembership(account);
-    }
-    // TODO(social): read the record, membership, crew, quests and storage into a Guild::DataManager;
-    // GuildMainPopup::Open
 }
 
 Routine CoGuildClick() {
@@ -49,23 +40,29 @@ Routine CoGuildClick() {
     if (account.IsNull()) {
         co_return;
     }
-    StoreMembership(account);
+    Guild::StoreAccount(account);
     if (PlayerInfo()->guild_id.empty()) {
-        // TODO(social): GuildBeginPopup::Open
+        GuildBeginPopup::Open();
     } else {
         co_await CoGuildMainPopup();
     }
 }
 
-Routine CoGuildRankingClick([[maybe_unused]] bool isShowBottomUI) {
+Routine CoGuildRankingClick(bool isShowBottomUI) {
     ScreenLoad load;
     load.Add("get_guild_ranking");
     co_await load.CoCall();
     const Json& ranking = load["get_guild_ranking"];
     Log::Info("Guild ranking: {}", ranking.Dump());
-    if (!ranking.IsNull()) {
-        // TODO(social): read "ranking_list" and "my_rank" (none when empty) as guilds; GuildRankingPopup::Open
+    if (ranking.IsNull()) {
+        co_return;
     }
+    Guild::Objects guilds;
+    for (const Json& guild : ranking["ranking_list"].Items()) {
+        guilds.Add(Guild::ReadRankedGuild(guild));
+    }
+    const Json& own = ranking["my_rank"];
+    GuildRankingPopup::Open(guilds, own.IsEmpty() ? nullptr : Guild::ReadRankedGuild(own), isShowBottomUI);
 }
 
 }  // namespace

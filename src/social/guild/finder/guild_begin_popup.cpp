@@ -299,16 +299,16 @@ void GuildBeginPopup::ShowCreated() {
 
 void GuildBeginPopup::EnterGuild() {
     Listen(onExitCallBack, [] {
-        if (GameSceneUI::instance) {
-            GameSceneUI::instance->OnGuildClick();
+        if (GameSceneUI::Instance()) {
+            GameSceneUI::Instance()->OnGuildClick();
         }
     });
     Close();
 }
 
 void GuildBeginPopup::OnGuildRankingClick() {
-    if (GameSceneUI::instance) {
-        GameSceneUI::instance->OnGuildRankingClick();
+    if (GameSceneUI::Instance()) {
+        GameSceneUI::Instance()->OnGuildRankingClick();
     }
 }
 

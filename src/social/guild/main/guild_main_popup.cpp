@@ -151,8 +151,8 @@ void GuildMainPopup::OnExchangeClick() {
 
 void GuildMainPopup::OnGuildRankingClick() {
     SoundManager::PlaySFX(SFXType::ef_btn_01);
-    if (GameSceneUI::instance) {
-        GameSceneUI::instance->OnGuildRanking(/*isShowBottomUI=*/true);
+    if (GameSceneUI::Instance()) {
+        GameSceneUI::Instance()->OnGuildRanking(/*isShowBottomUI=*/true);
     }
 }
 
