@@ -6,8 +6,8 @@
 #include "core/rules/nickname.h"
 #include "server/feature.h"
 #include "server/shared/escape.h"
-#include "server/shared/guilds.h"
 #include "server/shared/goals.h"
+#include "server/shared/guilds.h"
 
 namespace asteron::server {
 namespace {

@@ -58,7 +58,8 @@ TEST(Guilds, EachGradeHasOnlyItsRights) {
     Found(master, "새길드", kFree);
     ApplyTo(member, "새길드");
     const auto refusal = [&](const char* action) {
-        return member.Refusal(action, {{"target_pid", "player"}, {"grade", 3}, {"item_id", "gold_buff"}, {"item_amount", 1}});
+        return member.Refusal(action,
+                              {{"target_pid", "player"}, {"grade", 3}, {"item_id", "gold_buff"}, {"item_amount", 1}});
     };
     for (const char* action : {"get_join_guild_mail", "confirm_join_guild", "buy_guild_item"}) {
         EXPECT_EQ(refusal(action), "ERROR_GUILD_INVALID_GRADE") << action;

@@ -11,7 +11,8 @@ bool IsValidName(std::string_view name) {
 }
 
 Row<GuildLevelEffectData> Utility::GetLevelRow(int level, const DataStore& store) {
-    return store.FindIf<GuildLevelEffectData>([level](const GuildLevelEffectData& row) { return row.Level() == level; });
+    return store.FindIf<GuildLevelEffectData>(
+        [level](const GuildLevelEffectData& row) { return row.Level() == level; });
 }
 
 int Utility::GetLevel(int exp, const DataStore& store) {

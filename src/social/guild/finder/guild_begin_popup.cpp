@@ -184,7 +184,8 @@ void GuildBeginPopup::SetItems() {
         return;
     }
     guilds->Shake();
-    guilds->Sort([](const Guild::Object& a, const Guild::Object& b) { return !a.isPromotionExpire && b.isPromotionExpire; });
+    guilds->Sort(
+        [](const Guild::Object& a, const Guild::Object& b) { return !a.isPromotionExpire && b.isPromotionExpire; });
     if (requestingGuild) {
         AddRow(requestingGuild);
     }

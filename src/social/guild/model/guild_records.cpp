@@ -83,8 +83,8 @@ int Buff::Priority() const {
 }
 
 std::string Buff::ToString() const {
-    return Format("길드 아이템 정보>> id : {0}, guild_id : {1}, item_id : {2}, item_amount : {3}", id, guild_id, item_id,
-                  item_amount);
+    return Format("길드 아이템 정보>> id : {0}, guild_id : {1}, item_id : {2}, item_amount : {3}", id, guild_id,
+                  item_id, item_amount);
 }
 
 void Buffs::Sort() {
@@ -96,8 +96,8 @@ std::string RequestMail::ToString() const {
 }
 
 std::string ChangeData::ToString() const {
-    return Format("생성정보 >> 길드명 : {0}, 소개 : {1}, 가입방식 : {2}, 엠블럼 : {3}, 홍보 여부 : {4}", name, introduce,
-                  joinType, emblemTID, isPromotioning);
+    return Format("생성정보 >> 길드명 : {0}, 소개 : {1}, 가입방식 : {2}, 엠블럼 : {3}, 홍보 여부 : {4}", name,
+                  introduce, joinType, emblemTID, isPromotioning);
 }
 
 }  // namespace asteron::Guild
