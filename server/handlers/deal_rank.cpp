@@ -53,13 +53,14 @@ bool IsRankable(const Context& context, const BigInteger& score) {
     return (score + 1) * context.SettingInt("deal_rank_zero_remove_factor") > DealRank::kMinTotalDamage;
 }
 
-/// A rival deals a few times the health of the boss of its furthest stage, and a little differently every week.
+/// A rival deals some hundred times the health of the boss of its furthest stage, and a little differently every week.
 BestRun RivalRun(Context& rival, DateTime week) {
-    constexpr int kLeastFactor = 8;
+    constexpr int kLeastFactor = 300;
+    constexpr int kFactorStep = 37;
     constexpr int kFactors = 13;
     const auto stage = rival.tables.Get<StageData>(rival.Info().playable_stage);
     const BigInteger damage = rival.tables.Get<EnemyData>(stage->boss_id)->hp *
-                              (kLeastFactor + (WeekNumber(week) + rival.pid.back()) % kFactors);
+                              (kLeastFactor + (WeekNumber(week) + rival.pid.back()) % kFactors * kFactorStep);
     BestRun run{.week = week, .score = damage / rival.SettingInt("deal_rank_zero_remove_factor")};
     for (const auto& hero : rival.rows.All<PlayerCharacterData>()) {
         run.heroes.push_back(hero->data_id);

@@ -13,7 +13,7 @@ constexpr int kEnemyIdBase = 66000;
 constexpr int kIdsPerLineUp = 100;
 
 // From a trifle for the team that unlocks the mode to more than the end of the road can kill.
-constexpr int kLevels = 40;
+constexpr int kLevels = 45;
 constexpr double kFirstHealth = 1e14;
 constexpr double kGrowthPerLevel = 3.5;
 constexpr double kAttackPerHealth = 2e-6;

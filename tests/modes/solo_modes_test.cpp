@@ -1,0 +1,139 @@
+#include "app/game/game_manager.h"
+#include "app/guides/guide_ui.h"
+#include "base/prefs.h"
+#include "core/schema/rows/account.h"
+#include "core/schema/rows/heroes.h"
+#include "core/store/rows.h"
+#include "modes/deal_rank/deal_rank_manager.h"
+#include "modes/deal_rank/deal_rank_rules.h"
+#include "modes/deal_rank/deal_rank_scene_ui.h"
+#include "modes/rush_tower/rush_tower_enemy_side.h"
+#include "modes/rush_tower/rush_tower_hero_side.h"
+#include "tests/support/played_game.h"
+#include "ui/notices/notice_manager.h"
+#include "ui/popups/popup_container.h"
+
+namespace asteron {
+namespace {
+
+class SoloModes : public PlayedGame {
+protected:
+    void SetUp() override { Play("login"); }
+
+    void EnterTower() {
+        Prefs::SetInt(GuideUI::MakeKey(Guide::Type::Rush), GuideUI::kDone);
+        GameManager::instance->OnRushTowerClick();
+        Play("wait-for StartButton\ntap StartButton\nwait-for Controls/Timer\nwait 1");
+    }
+
+    static void Hit(const BigInteger& damage) {
+        BaseEnemyManager::CurrentTarget()->GetDamage(damage, false, false, {}, E::Attribute::None, E::Direction::Left);
+    }
+};
+
+TEST(SoloTimer, ShowsMinutesSecondsAndHundredths) {
+    EXPECT_EQ(SoloSceneUI::TimerText(61.5f), "1:01 <size=35>50</size>");
+    EXPECT_EQ(SoloSceneUI::TimerText(59.75f), "0:59 <size=35>75</size>");
+}
+
+TEST_F(SoloModes, TheHubIsLitByAnOpenModeWithTickets) {
+    const struct {
+        const char* stage;
+        int towerTickets;
+        int goldTickets;
+        bool isLit;
+    } cases[] = {{"100030", 1, 1, false},
+                 {"100031", 1, 0, true},
+                 {"100049", 0, 1, false},
+                 {"100050", 0, 1, true},
+                 {"100050", 0, 0, false}};
+    for (const auto& [stage, towerTickets, goldTickets, isLit] : cases) {
+        PlayerInfo()->playable_stage = stage;
+        PlayerInfo()->tower_ticket = towerTickets;
+        PlayerInfo()->dungeon_ticket = goldTickets;
+        NoticeManager::Refresh(NType::Dungeon_);
+        EXPECT_EQ(NoticeManager::IsLit(NType::Dungeon_), isLit) << stage;
+    }
+}
+
+TEST_F(SoloModes, AStartThatFailsLeavesTheMainBattleRunning) {
+    {
+        const ModeDeparture departure;
+        EXPECT_TRUE(GameManager::instance->isBattlePause);
+    }
+    EXPECT_FALSE(GameManager::instance->isBattlePause);
+}
+
+TEST_F(SoloModes, AFallenHeroLosesTheFloorOnceAndReturnsAtNormalSpeed) {
+    EnterTower();
+    EXPECT_EQ(Time::Scale(), 1.5f);
+    const Ref<HeroTeam> team = RushTowerCharacterManager::instance;
+    team->GetDamage(team->characterTotalMaxHp * 2);
+    team->RecoveryHpPer(1);
+    Hit(BaseEnemyManager::CurrentTarget()->maxHp);
+    Play("wait 2");
+    EXPECT_EQ(PopupContainer::Popups().size(), 1u);
+
+    Play("tap GameOverPopup/\"나가기\"\nwait-for \"1층 도전\"\nexpect-field tower_ticket == 5");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(GameManager::instance->isBattlePause);
+}
+
+TEST_F(SoloModes, AFinishedTowerOffersOnlySweepsOfItsTopFloor) {
+    for (const Row<RushTowerData>& floor : AllRows<RushTowerData>()) {
+        if (floor->priority > 1) {
+            floor->controller_name.clear();
+        }
+    }
+    EnterTower();
+    Hit(BaseEnemyManager::CurrentTarget()->maxHp);
+    Play(R"(wait-for "클리어 보상"
+wait 1
+expect-not "다음 층 도전"
+tap "확인"
+wait-for "1층 재도전"
+expect SweepAll
+expect-not StartButton)");
+}
+
+TEST_F(SoloModes, ADealRankRunCreditsTheLatestAttackerAndIsReportedOnce) {
+    PlayerPresetData team = *FindRowIf<PlayerPresetData>([](const auto& preset) { return preset.num == 0; });
+    team.id = "deal rank";
+    team.num = DealRank::DEALRANK_PRESET_NUM;
+    PutRow(team);
+    Play("scene DealRank\nwait-for Controls/Timer\nwait 1");
+    const Ref<DealRankManager> run = DealRankManager::instance;
+    const BigInteger before = run->TotalCharDealValue();
+
+    run->SetRecentAttacker("nobody");
+    Hit(500);
+    EXPECT_EQ(run->TotalCharDealValue(), before);
+    run->SetRecentAttacker(DealRankSceneUI::instance->charDealMeterUIInfoSet.at(0)->charData->id);
+    Hit(200000000);
+    EXPECT_EQ(run->TotalCharDealValue(), before + 200000000);
+
+    HeroTeam::Current()->GetDamage(HeroTeam::Current()->characterTotalMaxHp);
+    run->OnTeamDefeated();
+    Play("wait-for BestMark\nwait 2");
+    EXPECT_EQ(PopupContainer::Popups().size(), 1u);
+}
+
+TEST_F(SoloModes, TheDailyRewardOffersTheLowestUnclaimedTier) {
+    using enum DealRank::DailyReward::State;
+    const struct {
+        int plays;
+        std::vector<std::string> claimed;
+        DealRank::DailyReward::State state;
+        int tier;
+    } cases[] = {{0, {}, Preview, 1},         {2, {"1"}, Offered, 2}, {2, {"1", "2"}, Preview, 3},
+                 {5, {"1", "3"}, Offered, 2}, {3, {"1", "2", "3"}, AllClaimed, 3}};
+    for (const auto& [plays, claimed, state, tier] : cases) {
+        const DealRank::DailyReward reward = DealRank::NextDailyReward(plays, claimed, /*isPlayable=*/true);
+        EXPECT_EQ(reward.state, state) << plays;
+        EXPECT_EQ(reward.tier->daily_play_count, tier) << plays;
+    }
+    EXPECT_EQ(DealRank::NextDailyReward(0, {}, /*isPlayable=*/false).state, Hidden);
+}
+
+}  // namespace
+}  // namespace asteron
