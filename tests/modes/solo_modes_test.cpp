@@ -101,7 +101,7 @@ TEST_F(SoloModes, ADealRankRunCreditsTheLatestAttackerAndIsReportedOnce) {
     team.id = "deal rank";
     team.num = DealRank::DEALRANK_PRESET_NUM;
     PutRow(team);
-    Play("scene DealRank\nwait-for Controls/Timer\nwait 1");
+    Play("setting deal_rank_enemy_attack_term 1000\nscene DealRank\nwait-for Controls/Timer\nwait 1");
     const Ref<DealRankManager> run = DealRankManager::instance;
     const BigInteger before = run->TotalCharDealValue();
 
@@ -125,8 +125,11 @@ TEST_F(SoloModes, TheDailyRewardOffersTheLowestUnclaimedTier) {
         std::vector<std::string> claimed;
         DealRank::DailyReward::State state;
         int tier;
-    } cases[] = {{0, {}, Preview, 1},         {2, {"1"}, Offered, 2}, {2, {"1", "2"}, Preview, 3},
-                 {5, {"1", "3"}, Offered, 2}, {3, {"1", "2", "3"}, AllClaimed, 3}};
+    } cases[] = {{0, {}, Preview, 1},
+                 {2, {"1"}, Offered, 2},
+                 {2, {"1", "2"}, Preview, 3},
+                 {5, {"1", "3"}, Offered, 2},
+                 {3, {"1", "2", "3"}, AllClaimed, 3}};
     for (const auto& [plays, claimed, state, tier] : cases) {
         const DealRank::DailyReward reward = DealRank::NextDailyReward(plays, claimed, /*isPlayable=*/true);
         EXPECT_EQ(reward.state, state) << plays;
