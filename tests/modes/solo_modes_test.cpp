@@ -79,6 +79,18 @@ TEST_F(SoloModes, AFallenHeroLosesTheFloorOnceAndReturnsAtNormalSpeed) {
     EXPECT_FALSE(GameManager::instance->isBattlePause);
 }
 
+TEST_F(SoloModes, AWoundedTowerBossShowsWeakPointsThatCostItAHundredthEach) {
+    EnterTower();
+    HeroTeam::Current()->StopAttackAll();
+    BaseEnemyManager::Current()->StopAttack();
+    const Ref<EnemyInfo> boss = BaseEnemyManager::CurrentTarget();
+    Hit(boss->curHp - boss->onlyMaxHp / 2);
+    Hit(1);
+    const BigInteger before = boss->curHp;
+    Play("wait-for WeakPoint 15\ntap WeakPoint");
+    EXPECT_NEAR((before - boss->curHp).ToFloat(), boss->onlyMaxHp.ToFloat() / 100, 1);
+}
+
 TEST_F(SoloModes, AFinishedTowerOffersOnlySweepsOfItsTopFloor) {
     for (const Row<RushTowerData>& floor : AllRows<RushTowerData>()) {
         if (floor->priority > 1) {

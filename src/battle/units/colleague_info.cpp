@@ -201,7 +201,9 @@ Routine ColleagueInfo::CoFlurry() {
 
 Sprite ColleagueInfo::FlurryFrame(std::string_view suffix) const {
     const std::string family = FamilyOf(GetRow<CharacterData>(id)->anim_controller_name);
-    return attackSpriteDic.at(fmt::format("{}_attack_{}", ToLower(family), suffix));
+    const auto frame = attackSpriteDic.find(fmt::format("{}_attack_{}", ToLower(family), suffix));
+    // A look that lacks a frame fights on in the one it shows.
+    return frame != attackSpriteDic.end() ? frame->second : spriteRenderer->GetSprite();
 }
 
 void ColleagueInfo::MeleeAttackEvent() {
