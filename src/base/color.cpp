@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::pair<std::string_view, uint32_t> kNamedColors[] = {
     {"white", 0xFFFFFF}, {"black", 0x000000},     {"gray", 0x808080},   {"grey", 0x808080},   {"silver", 0xC0C0C0},
-    {"red", 0xFF0000},   {"green", 0x008000},     {"lime", 0x00FF00},   {"blue", 0x0000FF},   {"yellow", 0xFFFF00},
+    {"red", 0xFF0000},   {"green", 0x3FD65A},     {"lime", 0x00FF00},   {"blue", 0x0000FF},   {"yellow", 0xFFFF00},
     {"cyan", 0x00FFFF},  {"magenta", 0xFF00FF},   {"orange", 0xFFA500}, {"purple", 0x800080}, {"brown", 0xA52A2A},
     {"aqua", 0x00FFFF},  {"lightblue", 0xADD8E6},
 };

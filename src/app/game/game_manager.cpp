@@ -26,6 +26,7 @@
 #include "items/model/equip_manager.h"
 #include "net/sync/ingame_net_manager.h"
 #include "quests/attendance/attendance_event_action.h"
+#include "shop/delivery/game_pot_purchase_manager.h"
 #include "shop/passes/pass_manager.h"
 #include "social/chat/chat_manager.h"
 #include "social/chat/chat_view_manager.h"
@@ -86,7 +87,7 @@ void GameManager::Awake() {
     ContentLoader::LoadLabel("BuffCardSprite",
                              [](const ContentLoader::Asset& card) { buffCardSpriteDic[card.name] = card.sprite; });
 
-    // TODO(shop): build the store's price table (InitIAPItem)
+    GamePotPurchaseManager::InitIAPItem();
     RefreshFinalDamageTables();
     CostumeNotiCheck();
     GoogleDiscountNotiCheck();

@@ -9,6 +9,7 @@
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
 #include "net/net_connection.h"
+#include "shop/delivery/game_pot_purchase_manager.h"
 #include "ui/atlas_container.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/popups/popup_container.h"
@@ -68,7 +69,7 @@ void SettingPopup::ShowSwitches() {
 }
 
 void SettingPopup::OnRestoreClick() {
-    // TODO(shop): GamePotPurchaseManager's ReceiveIAP
+    GamePotPurchaseManager::ReceiveIAP();
 }
 
 void SettingPopup::OnAccountLinkClick() {

@@ -4,6 +4,7 @@
 #include "app/hud/game_scene_ui.h"
 #include "app/hud/screen_load.h"
 #include "net/sync/ingame_net_manager.h"
+#include "shop/pass_shop/shop_pass_popup.h"
 #include "shop/passes/pass_manager.h"
 
 namespace asteron {
@@ -37,7 +38,7 @@ Routine CoPassShop(bool isOnClick, Shop::PassType tabType) {
     PassManager::Instance().ReloadShopPasses(passInfo);
     if (!GameSceneUI::IsCanclePopup()) {
         tabType = ChooseTab(tabType, isOnClick && PassManager::Instance().GetCurPassEventInfo());
-        // TODO(shop): ShopPassPopup::Open(tabType)
+        ShopPassPopup::Open(tabType);
     }
 }
 

@@ -3,11 +3,12 @@
 #include "app/hud/game_scene_ui.h"
 #include "app/hud/screen_load.h"
 #include "net/sync/ingame_net_manager.h"
+#include "shop/popups/shop_main_popup.h"
 
 namespace asteron {
 namespace {
 
-Routine CoMoveShop([[maybe_unused]] Shop::TabType tabType) {
+Routine CoMoveShop(Shop::TabType tabType) {
     co_await FlushPlayEvents();
 
     ScreenLoad load;
@@ -17,10 +18,9 @@ Routine CoMoveShop([[maybe_unused]] Shop::TabType tabType) {
 
     const Json& dailyPacks = load["get_player_shop_info"]["daily_pack"];
     if (load.IsSucceed() && dailyPacks.IsArray() && !GameSceneUI::IsCanclePopup()) {
-        // TODO(shop): a new Shop::DataManager with dailyPacks, a Product for each ShopData row, and the counts and
-        // times of load["get_player_limit_product"]
-
-        // TODO(shop): ShopMainPopup::Open with it, on tabType
+        const auto catalogue = Shop::DataManager::Create();
+        catalogue->Fill(dailyPacks, load["get_player_limit_product"]);
+        ShopMainPopup::Open(catalogue, tabType);
     }
 }
 

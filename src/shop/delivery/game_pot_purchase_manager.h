@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "base/json.h"
+#include "engine/routine.h"
+
+namespace asteron {
+
+/// The products that are priced in the store: their price texts, and collecting those that the server holds.
+class GamePotPurchaseManager {
+public:
+    /// Builds the price table, once in a process.
+    static void InitIAPItem();
+    /// Empty for a product that the store did not list.
+    static std::string GetInAppItemPriceText(const std::string& shopDataId);
+
+    /// Collects the held products; it goes on when the popup that asked is closed.
+    static void ReceiveIAP();
+    static Routine CoReceiveIAP();
+    /// Copies what a delivery can change from the account object of its answer.
+    static void RefreshPlayerInfo(Json playerInfo);
+
+private:
+    /// By the key of the shop row.
+    static inline std::optional<std::map<std::string, std::string>> iapItemDic;
+};
+
+}  // namespace asteron

@@ -1,0 +1,117 @@
+#include "server/shared/shop.h"
+
+#include "core/schema/rows/heroes.h"
+#include "core/schema/rows/quests.h"
+#include "server/shared/goals.h"
+#include "server/shared/items.h"
+#include "tests/support/test_player.h"
+
+namespace asteron::server {
+namespace {
+
+class ServerShop : public testing::Test {
+protected:
+    ServerShop() {
+        player.Edit([](Context& context) { Grant(context, "dia", 1'000'000); });
+    }
+
+    std::string Buy(const std::string& key) { return player.Refusal("buy_shop_product", {{"item_id", key}}); }
+
+    Json Claim(const std::string& pass) {
+        return player.Call("recieve_pass_reward_all",
+                           {{"event_id", pass}, {"pass_type", "NORMAL"}})["player_event_info"];
+    }
+
+    void Kill(int count) {
+        player.Edit([&](Context& context) { AddGoal(context, E::GoalType::KILL_ENEMY, "COUNT", count); });
+    }
+
+    size_t Mails(std::string_view title) {
+        return std::ranges::count_if(player.Rows<PlayerMailData>(),
+                                     [&](const auto& mail) { return mail->mail_desc == title; });
+    }
+
+    TestPlayer player;
+};
+
+TEST_F(ServerShop, RefusesWhatIsNotOnSale) {
+    EXPECT_EQ(Buy("NOTHING"), "ERROR_SHOP_NO_PRODUCT");
+    EXPECT_EQ(Buy("DIA_1"), "ERROR_SHOP_INVALID_COST_TYPE");
+    EXPECT_EQ(Buy("GROWTH_EQUIP_2"), "ERROR_SHOP_INVALID_STATE");
+    EXPECT_EQ(Buy("MILEAGE_DIA"), "ERROR_NOT_ENOUGH_RESOURCE");
+    EXPECT_EQ(player.Refusal("receive_paid_product"), "ERROR_SHOP_NOT_EXIST_IAP_PRODUCT");
+}
+
+TEST_F(ServerShop, EachLimitEndsWithItsOwnPeriod) {
+    const auto buyOut = [&](const std::string& key) {
+        int bought = 0;
+        while (bought < 10 && Buy(key).empty()) {
+            ++bought;
+        }
+        return bought;
+    };
+    const auto buyAll = [&] {
+        return std::vector{buyOut("FREE_DIA"), buyOut("WEEK_LAB"), buyOut("MONTH_TAILOR"), buyOut("PACKAGE_BUFF")};
+    };
+    EXPECT_EQ(buyAll(), (std::vector{1, 3, 3, 1}));
+    EXPECT_TRUE(player.Info().infinity_buff);
+    Clock::SetVirtual({2025, 3, 16, 23, 59});
+    EXPECT_EQ(buyAll(), (std::vector{1, 0, 0, 0}));
+    Clock::SetVirtual({2025, 3, 17});
+    EXPECT_EQ(buyAll(), (std::vector{1, 3, 0, 0}));
+    Clock::SetVirtual({2025, 4, 1});
+    EXPECT_EQ(buyAll(), (std::vector{1, 3, 3, 0}));
+}
+
+TEST_F(ServerShop, ANewPlayerCanBuyEveryHeroOnce) {
+    const DataStore& tables = player.server->Tables();
+    for (const auto& product : tables.Where<ShopData>([](const auto& row) { return row.category == "CHARACTER"; })) {
+        EXPECT_EQ(Buy(product->key), "");
+        EXPECT_EQ(Buy(product->key), "ERROR_CHARACTER_ALREADY_EXIST");
+    }
+    EXPECT_EQ(player.Rows<PlayerCharacterData>().size(),
+              tables.Where<CharacterData>([](const auto& hero) { return hero.grade == 1; }).size());
+}
+
+TEST_F(ServerShop, APeriodPackagePaysOnceOnEachOfItsDays) {
+    player.AddTableRow(PeriodPackageData{"MONTH_DIA", 2, E::ItemType::currency, "dia", 5});
+    player.Edit([](Context& context) { HoldPaidProduct(context, "MONTH_DIA"); });
+    EXPECT_TRUE(player.Login()["res_data"]["exist_iap_item"].AsBool());
+    player.Call("receive_paid_product");
+    for (const size_t mails : {1, 2, 2}) {
+        EXPECT_FALSE(player.Login()["res_data"]["exist_iap_item"].AsBool());
+        EXPECT_EQ(Mails("mail_shop_period"), mails);
+        Clock::Advance(TimeSpan::FromDays(1).TotalSeconds());
+    }
+}
+
+TEST_F(ServerShop, APassPaysEachTrackOnce) {
+    Kill(10);
+    EXPECT_TRUE(Claim("PASS_DAILY")["paid_reward_list"].IsEmpty());
+    Claim("PASS_DAILY");
+    EXPECT_EQ(Mails("mail_pass_reward"), 1u);
+    EXPECT_EQ(Buy("BUY_PASS_DAILY"), "");
+    EXPECT_EQ(Claim("PASS_DAILY")["paid_reward_list"].Size(), 1u);
+    EXPECT_EQ(Mails("mail_pass_reward"), 2u);
+}
+
+TEST_F(ServerShop, ADailyPassPaysWhatIsLeftBeforeItStartsOver) {
+    Kill(12);
+    Clock::Advance(TimeSpan::FromDays(1).TotalSeconds());
+    EXPECT_TRUE(Claim("PASS_DAILY")["is_refresh"].AsBool());
+    EXPECT_EQ(Mails("mail_pass_reward"), 1u);
+    const Json restarted = Claim("PASS_DAILY");
+    EXPECT_FALSE(restarted["is_refresh"].AsBool());
+    EXPECT_TRUE(restarted["reward_list"].IsEmpty());
+    EXPECT_EQ(restarted["condition_info"]["PASS_DAILY_01"]["goal_amount"].AsInt(), 22);
+}
+
+TEST_F(ServerShop, TheNewUserPassEndsAfterItsDays) {
+    Clock::Advance(TimeSpan::FromDays(13).TotalSeconds());
+    Claim("PASS_NEWUSER");
+    Clock::Advance(TimeSpan::FromDays(1).TotalSeconds());
+    EXPECT_EQ(Buy("BUY_PASS_NEWUSER"), "ERROR_NO_EVENT");
+}
+
+}  // namespace
+}  // namespace asteron::server

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "core/schema/rows/account.h"
+#include "core/schema/rows/shop.h"
+#include "core/store/net_data_util.h"
+#include "net/sync/ingame_net_manager.h"
+#include "quests/achievements/achievement_manager.h"
+#include "shop/catalogue/shop_utility.h"
+#include "shop/passes/pass_notices.h"
+
+namespace asteron {
+namespace {
+
+/// The pass "P" with the steps "a" and "b", whose goals the server has shifted to 15 and 25 points.
+Json Record() {
+    PutRow(PassEventRewardData{.key = "a", .event_id = "P", .priority = 1, .goal_amount = 10});
+    PutRow(PassEventRewardData{.key = "b", .event_id = "P", .priority = 2, .goal_amount = 20});
+    return Json::Parse(R"({"event_id": "P", "is_refresh": true, "condition_info": {
+        "b": {"goal_type": "ITEM_PASS_DROP", "goal_value": "P", "goal_amount": "25"},
+        "unknown": {"goal_type": "KILL_ENEMY"},
+        "a": {"goal_type": "item_pass_drop", "goal_value": "P", "goal_amount": "15"}}})");
+}
+
+void AddPoints(int points) {
+    AchievementManager::Instance().AddTrackingDataValue(E::GoalType::ITEM_PASS_DROP, "P", points);
+}
+
+TEST(Passes, StepsFollowTheServersGoalsAndThePaidTrackNeedsThePurchase) {
+    PutRow(PassEventInfoData{.key = "P", .type = "PERIOD"});
+    AddPoints(14);
+    NPassInfo pass(Record());
+    ASSERT_EQ(pass.realList.size(), 2u);
+    EXPECT_EQ(pass.viewList[0]->goal_amount, 10);
+    EXPECT_FALSE(pass.isRefresh);
+    EXPECT_FALSE(pass.HasClaimable());
+
+    AddPoints(1);
+    pass.Refresh();
+    EXPECT_TRUE(pass.freePassUnitList[0]->isCanRecv);
+    EXPECT_FALSE(pass.paidPassUnitList[0]->isCanRecv);
+
+    EXPECT_FALSE(pass.ApplyClaim(Record().Set("is_paid", true).Set("reward_list", Json::Array({"a"}))));
+    EXPECT_FALSE(pass.freePassUnitList[0]->isCanRecv);
+    EXPECT_TRUE(pass.paidPassUnitList[0]->isCanRecv);
+}
+
+TEST(Passes, TheRunningSpecialPassIsCurrentAndClearOnlyBeyondItsLastGoal) {
+    IngameNetManager::currentNetDateTime = {2025, 2, 1};
+    PutRow(PassSpecialEventInfoData{.key = "OLD", .start_time = "2024-01-01", .end_time = "2025-02-01"});
+    PutRow(PassSpecialEventInfoData{.key = "P", .start_time = "2025-01-01", .end_time = "2025-03-01"});
+    PassManager& passes = PassManager::Instance();
+    passes.ReloadShopPasses(
+        Json::Object({{"player_event_info_list", Json::Array({Json::Object({{"event_id", "OLD"}}), Record()})}}));
+    passes.InitCurPassEvent();
+    EXPECT_EQ(passes.sPassInfoList.front(), passes.curPassEvent);
+
+    AddPoints(25);
+    EXPECT_FALSE(passes.CheckClearCurPassEvent());
+    AddPoints(1);
+    EXPECT_TRUE(passes.CheckClearCurPassEvent());
+}
+
+TEST(ShopPrices, GoldLeavesTheWalletHereAndDiaWithTheAnswer) {
+    NetDataUtil::PlayerId = "me";
+    const auto account = PutRow(PlayerInfoData{.pid = "me"});
+    account->gold = account->dia = 100;
+    Shop::Utility::SettlePrice({.cost_value = "gold", .cost_amount = 30});
+    Shop::Utility::SettlePrice({.cost_value = "dia", .cost_amount = 30});
+    EXPECT_EQ(account->gold, 70);
+    EXPECT_EQ(account->dia, 100);
+}
+
+}  // namespace
+}  // namespace asteron
