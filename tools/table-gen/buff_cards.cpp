@@ -29,10 +29,11 @@ int CardId(int hero, int rank) {
     return hero * kCardsPerHero + rank + 1;
 }
 
+/// Quarters are exact in a float, so the sums on the collection popup stay short.
 std::string Stat(std::string_view type, double base) {
     return fmt::format(R"({{"stat_type":"{}","base_stat_per":{:g},"base_stat_per_growth":{:g},)"
-                       R"("base_enchant_stat_per":10,"base_enchant_stat_per_growth":10}})",
-                       type, base, base / 20);
+                       R"("base_enchant_stat_per":25,"base_enchant_stat_per_growth":25}})",
+                       type, base, base / 4);
 }
 
 std::string Stats(int rank) {
@@ -59,7 +60,7 @@ void WriteCards(TableWriter& table) {
                 {"base_chip", 2 + rank},
                 {"base_chip_growth", 1 + group},
                 {"is_base_card", rank == 0 ? 1 : 0},
-                {"max_level", 20 + 10 * group},
+                {"max_level", 20 + 4 * group},
                 {"max_enchant_level", kMaxEnchantLevel},
                 {"target_upgrade", rank + 1 < kCardsPerHero ? std::to_string(CardId(hero, rank + 1)) : ""},
             });

@@ -4,6 +4,8 @@
 #include "battle/laboratory/ingame_upgrade_popup.h"
 #include "battle/team/character_manager.h"
 #include "companions/cards/buff_card_manager.h"
+#include "companions/cards/upgrade_buff_card_tab_view.h"
+#include "companions/lab/upgrade_ample_lab_tab_view.h"
 #include "engine/layout/describe.h"
 #include "heroes/upgrade/upgrade_char_tab_view.h"
 #include "quests/main_quest/main_quest_manager.h"
@@ -45,7 +47,7 @@ DESCRIBE(UpgradeLabTabView) {
 }
 
 DESCRIBE(UpgradePopup) {
-    FIELDS(toggleInfoList, characterTabView, laboratoryTabView, goToolTip, wallet);
+    FIELDS(toggleInfoList, characterTabView, laboratoryTabView, buffCardTabView, ampleLabTabView, goToolTip, wallet);
     HANDLERS(OnToolTipClick);
 }
 
@@ -60,7 +62,8 @@ void UpgradePopup::Init() {
     wallet->Init({"gold", "dia"});
     tabPageMgr.Add(TabType::Character, characterTabView);
     tabPageMgr.Add(TabType::Laboratory, laboratoryTabView);
-    // TODO(companions): add buffCardTabView as TabType::BuffCard and ampleLabTabView as TabType::AmpleLab
+    tabPageMgr.Add(TabType::BuffCard, buffCardTabView);
+    tabPageMgr.Add(TabType::AmpleLab, ampleLabTabView);
     tabPageMgr.ChangeState(TabType::Character, /*forced=*/true);
 
     AddToggleInfo(ToggleType::Character, "캐릭터");

@@ -13,6 +13,8 @@
 namespace asteron {
 
 class CommonCurrencyGroup;
+class UpgradeAmpleLabTabView;
+class UpgradeBuffCardTabView;
 class UpgradeCharTabView;
 class UpgradeLabTabView;
 class UpgradeToggleInfo;
@@ -42,7 +44,8 @@ public:
 
     Ref<UpgradeCharTabView> characterTabView;
     Ref<UpgradeLabTabView> laboratoryTabView;
-    // TODO(companions): the pages buffCardTabView and ampleLabTabView
+    Ref<UpgradeBuffCardTabView> buffCardTabView;
+    Ref<UpgradeAmpleLabTabView> ampleLabTabView;
 
 private:
     using SideBasePopup::Init;

@@ -1,12 +1,14 @@
 // The pets.
 
 #include "app/hud/game_scene_ui.h"
+#include "companions/pets/pet_popup.h"
+#include "ui/popups/popup_container.h"
 
 namespace asteron {
 
 void GameSceneUI::OnPetClick() {
     if (!IsCanclePopup()) {
-        // TODO(companions): open PetPopup and Init it
+        PopupContainer::CreatePopup<PetPopup>()->Init();
     }
 }
 

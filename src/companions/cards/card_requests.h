@@ -1,0 +1,25 @@
+// The requests that grow buff cards. An answer reaches the account, and the card tab if it is shown, even when the view
+// that asked is gone.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/routine.h"
+
+namespace asteron {
+
+class BuffCardInfo;
+
+namespace CardRequests {
+
+Routine CoLevelUpgrade(std::shared_ptr<BuffCardInfo> card, int levelUpCount);
+Routine CoEnchant(std::shared_ptr<BuffCardInfo> card);
+Routine CoCombine(std::shared_ptr<BuffCardInfo> card);
+
+/// The server decides how far each card of the hero goes.
+Routine CoEnchantAllByCharacter(std::string heroKey);
+Routine CoCombineAllByCharacter(std::string heroKey);
+
+}  // namespace CardRequests
+}  // namespace asteron
