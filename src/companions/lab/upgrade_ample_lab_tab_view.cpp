@@ -22,6 +22,7 @@
 #include "ui/pools/optimize_pool.h"
 #include "ui/sound/sound_manager.h"
 #include "ui/tooltips/common_tool_tip_ui.h"
+#include "ui/tooltips/tool_tip_manager.h"
 #include "ui/ui_hooks.h"
 
 namespace asteron {
@@ -81,7 +82,7 @@ void LoadLab(Action onLoaded) {
 }  // namespace
 
 DESCRIBE(UpgradeAmpleLabTabView) {
-    FIELDS(scroll, goRoot, goPrefab, sprite_Button, goToolTip, goToolTip_Button);
+    FIELDS(scroll, goRoot, goPrefab, sprite_Button, goToolTip, goToolTipPrefab, goToolTip_Button);
     FIELDS(label_AmpleSyringe, label_NeedAmpleSyringe, label_AmpleSyringeDesc);
     HANDLERS(OnClickTooltip, OnDownChange, OnUpChange);
 }
@@ -168,7 +169,7 @@ void UpgradeAmpleLabTabView::OnClickSlotLock(AmpleSlot& slot) {
 }
 
 void UpgradeAmpleLabTabView::OnClickTooltip() {
-    if (const auto toolTip = CommonToolTipUI::Open(goToolTip)) {
+    if (const auto toolTip = ToolTipManager::Active<CommonToolTipUI>(goToolTip, goToolTipPrefab)) {
         SoundManager::PlaySFX(SFXType::ef_btn_01);
         toolTip->Init();
         toolTip->Apply(OddsText(), /*bUseTextID=*/false, kOddsFontSize, TextAnchor::UpperLeft);

@@ -65,6 +65,7 @@ private:
     Ref<Text> label_NeedAmpleSyringe;
     Ref<Text> label_AmpleSyringeDesc;
     Ref<Node> goToolTip;
+    Prefab goToolTipPrefab;
     /// The hint to hold the button, shown until its first press on this device.
     Ref<Node> goToolTip_Button;
 };
