@@ -3,6 +3,26 @@
 #include "engine/layout/describe.h"
 
 namespace asteron::Guide {
+namespace {
+
+constexpr int kNoHighlight = -1;
+
+struct BadgeStep {
+    int highlight;
+    /// Null keeps the text of the step before.
+    const char* textId;
+};
+
+constexpr BadgeStep kBadgeSteps[] = {{kNoHighlight, "text_tutorial_costume_badge_desc_1"},
+                                     {0, nullptr},
+                                     {1, nullptr},
+                                     {2, "text_tutorial_costume_badge_desc_2"},
+                                     {3, "text_tutorial_costume_badge_desc_6"},
+                                     {4, "text_tutorial_costume_badge_desc_3"},
+                                     {4, "text_tutorial_costume_badge_desc_4"},
+                                     {4, "text_tutorial_costume_badge_desc_5"}};
+
+}  // namespace
 
 DESCRIBE(EquipCharGuideUI) {}
 
@@ -85,25 +105,48 @@ void StoryGuideUI::Close() {
     }
 }
 
-DESCRIBE(CostumeGuideUI) {
+DESCRIBE(TutorialGuide) {
     FIELDS(goTutoButton);
     HANDLERS(OnTuto);
 }
+
+void TutorialGuide::OnTyped() {
+    goNextButton->SetActive(subStep < endStep);
+    goTutoButton->SetActive(subStep == endStep);
+}
+
+void TutorialGuide::OnTuto() {
+    if (onTuto) {
+        onTuto();
+    }
+    BasePopup::Close();
+}
+
+DESCRIBE(CostumeGuideUI) {}
 
 void CostumeGuideUI::OnLoaded() {
     SetPages(Guide::Type::Costume, {"text_tutorial_costume_desc_1", "text_tutorial_costume_desc_2"});
 }
 
-void CostumeGuideUI::OnTyped() {
-    goNextButton->SetActive(subStep < endStep);
-    goTutoButton->SetActive(subStep == endStep);
+DESCRIBE(BadgeGuideUI) {
+    FIELDS(goBingo, goArray);
 }
 
-void CostumeGuideUI::OnTuto() {
-    if (onTuto) {
-        onTuto();
+void BadgeGuideUI::OnLoaded() {
+    type = Guide::Type::Badge;
+    endStep = std::size(kBadgeSteps) - 1;
+}
+
+void BadgeGuideUI::OnUpdate() {
+    const BadgeStep& step = kBadgeSteps[subStep];
+    for (int i = 0; i < std::ssize(goArray); ++i) {
+        goArray[i]->SetActive(i == step.highlight);
     }
-    BasePopup::Close();
+    goBingo->SetActive(subStep < endStep);
+    if (step.textId) {
+        goNextButton->SetActive(false);
+        TypePage(step.textId);
+    }
 }
 
 }  // namespace asteron::Guide

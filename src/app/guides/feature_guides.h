@@ -78,14 +78,11 @@ public:
     Action onFinish;
 };
 
-/// It is never marked as read, and the only way out of it leads into the costume tutorial.
-class CostumeGuideUI : public BaseGuide {
-    COMPONENT(CostumeGuideUI, BaseGuide);
+/// It is never marked as read, and the only way out of it is the tutorial button on its last page.
+class TutorialGuide : public BaseGuide {
+    COMPONENT(TutorialGuide, BaseGuide);
 
 public:
-    static Ref<CostumeGuideUI> Open() { return OpenGuide<CostumeGuideUI>(); }
-
-    void OnLoaded() override;
     void Close() override {}
     void OnTuto();
 
@@ -95,6 +92,30 @@ private:
     void OnTyped() override;
 
     Ref<Node> goTutoButton;
+};
+
+class CostumeGuideUI : public TutorialGuide {
+    COMPONENT(CostumeGuideUI, TutorialGuide);
+
+public:
+    static Ref<CostumeGuideUI> Open() { return OpenGuide<CostumeGuideUI>(); }
+
+    void OnLoaded() override;
+};
+
+/// Points at one part of a picture of the bingo board after another.
+class BadgeGuideUI : public TutorialGuide {
+    COMPONENT(BadgeGuideUI, TutorialGuide);
+
+public:
+    static Ref<BadgeGuideUI> Open(bool isOverlay) { return OpenGuide<BadgeGuideUI>(isOverlay); }
+
+    void OnLoaded() override;
+    void OnUpdate() override;
+
+private:
+    Ref<Node> goBingo;
+    std::vector<Ref<Node>> goArray;
 };
 
 }  // namespace asteron::Guide

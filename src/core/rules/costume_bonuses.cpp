@@ -39,10 +39,6 @@ float LevelValue(const Costume& costume, int level, E::StatType stat) {
     }
 }
 
-int DiceSum(const PlayerCostumeData& costume) {
-    return costume.slot_0 + costume.slot_1 + costume.slot_2;
-}
-
 }  // namespace
 
 float GetCostumeLevelBonus(E::StatType stat) {
@@ -64,7 +60,7 @@ float GetCostumeBadgeBonus(E::StatType stat) {
     }
     int dice = 0;
     for (const auto& owned : AllRows<PlayerCostumeData>()) {
-        dice += DiceSum(*owned);
+        dice += GetCostumeDiceSum(*owned);
     }
     return NetDataUtil::GetGlobalSettingFloat("badge_bingo_attack_mag") * static_cast<float>(dice);
 }
@@ -112,10 +108,17 @@ float GetCostumeSuperCriticalDamagePer() {
     return sum;
 }
 
+int GetCostumeDiceSum(const PlayerCostumeData& costume) {
+    return costume.slot_0 + costume.slot_1 + costume.slot_2;
+}
+
+Row<CostumeBadgeBonusData> GetCostumeBadgeTier(const PlayerCostumeData& costume) {
+    const int dice = GetCostumeDiceSum(costume);
+    return FindRowIf<CostumeBadgeBonusData>([&](const auto& row) { return row.dice_total_range_min <= dice; });
+}
+
 float GetCostumeBadgeFinalDamagePer(const Row<PlayerCostumeData>& costume) {
-    const int dice = DiceSum(*costume);
-    const auto bonus =
-        FindRowIf<CostumeBadgeBonusData>([&](const auto& row) { return row.dice_total_range_min <= dice; });
+    const auto bonus = GetCostumeBadgeTier(*costume);
     return bonus ? bonus->stat_value : 0;
 }
 

@@ -5,6 +5,7 @@
 
 namespace asteron {
 
+struct CostumeBadgeBonusData;
 struct PlayerCostumeData;
 
 /// What the owned costumes add for all heroes, worn or not, in percent points.
@@ -22,7 +23,11 @@ float GetCostumeFinalDamagePer();
 /// Super-critical damage from the growth rolls of that stat on costumes of level 100.
 float GetCostumeSuperCriticalDamagePer();
 
-/// Final damage from the first badge bonus, in table order, that the costume's dice reach.
+/// The three badges of a costume together.
+int GetCostumeDiceSum(const PlayerCostumeData& costume);
+/// The first badge bonus, in table order, that the costume's dice reach; or none.
+Row<CostumeBadgeBonusData> GetCostumeBadgeTier(const PlayerCostumeData& costume);
+/// The final damage of that bonus.
 float GetCostumeBadgeFinalDamagePer(const Row<PlayerCostumeData>& costume);
 float GetAllCostumeBadgeFinalDamagePer();
 

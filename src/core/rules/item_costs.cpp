@@ -10,6 +10,11 @@ constexpr int kLevelsPerCopy = 10;
 /// Below this level a relic takes one copy more.
 constexpr int kEndOfExtraCopy = 30;
 
+constexpr int kLevelsPerSkein = 10;
+constexpr int kCostumeBaseDia = 75;
+/// The dia of a costume level rises by this much, every that many levels.
+constexpr int kCostumeDiaStep = 50;
+
 }  // namespace
 
 BigInteger GetRelicStoneCost(const RelicData& relic, int level) {
@@ -18,6 +23,15 @@ BigInteger GetRelicStoneCost(const RelicData& relic, int level) {
 
 int GetRelicCopiesNeeded(int level) {
     return (level < kEndOfExtraCopy ? 1 : 0) + level / kLevelsPerCopy;
+}
+
+CostumeCost GetCostumeLevelUpCost(int level, int count) {
+    CostumeCost cost;
+    for (int from = level; from < level + count; ++from) {
+        cost.skein += from / kLevelsPerSkein + 1;
+        cost.dia += from / kCostumeDiaStep * kCostumeDiaStep + kCostumeBaseDia;
+    }
+    return cost;
 }
 
 }  // namespace asteron::CommonUtil

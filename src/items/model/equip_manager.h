@@ -7,7 +7,7 @@
 #include "base/ordered_map.h"
 #include "engine/singleton.h"
 #include "items/model/equip_info.h"
-#include "items/model/player_bingo_info.h"
+#include "core/schema/records/player_bingo_info.h"
 
 namespace asteron {
 

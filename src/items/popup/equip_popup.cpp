@@ -9,6 +9,8 @@
 #include "core/store/rows.h"
 #include "engine/canvas/arrangement.h"
 #include "engine/layout/describe.h"
+#include "items/badges/costume_badge_tab_view.h"
+#include "items/costumes/costume_tab_view.h"
 #include "items/popup/equip_tab_view.h"
 #include "items/popup/equip_toggle_info.h"
 #include "items/relics/relic_tab_view.h"
@@ -78,7 +80,7 @@ DESCRIBE(EquipPopup::Wallet) {
 }
 
 DESCRIBE(EquipPopup) {
-    FIELDS(wallet, toggleInfoPrefab, toggleInfoRoot, equipTabView, relicsTabView);
+    FIELDS(wallet, toggleInfoPrefab, toggleInfoRoot, equipTabView, relicsTabView, costumeTabView, costumeBadgeTabView);
 }
 
 Ref<EquipPopup> EquipPopup::Open() {
@@ -94,11 +96,13 @@ void EquipPopup::Init() {
     equipTabView->Apply();
     relicsTabView->Init();
     relicsTabView->Apply();
-    // TODO(items): give the costume tab OnMoveCostumeShop, and Init the badge tab
+    costumeTabView->onMoveCostumeShop = WhileAlive(&EquipPopup::OnMoveCostumeShop);
+    costumeBadgeTabView->Init();
 
     tabPageMgr.Add(TabType::Equip, equipTabView);
     tabPageMgr.Add(TabType::Relic, relicsTabView);
-    // TODO(items): add the tabs Costume and CostumeBadge
+    tabPageMgr.Add(TabType::Costume, costumeTabView);
+    tabPageMgr.Add(TabType::CostumeBadge, costumeBadgeTabView);
     for (const auto& [tab, view] : tabPageMgr.dicState) {
         view->SetActive(false);
     }
@@ -141,7 +145,7 @@ void EquipPopup::OnMoveCostumeShop() {
 void EquipPopup::Close() {
     BasePopup::Close();
     equipTabView->Exit();
-    // TODO(items): costumeTabView->Exit(), which must bear a tab that was never entered
+    costumeTabView->Exit();
     wallet->SetEnabled(false);
     NoticeManager::Refresh(NType::Equip_);
     for (const char* goal : kQuestGoals) {

@@ -11,6 +11,8 @@
 
 namespace asteron {
 
+class CostumeBadgeTabView;
+class CostumeTabView;
 class EquipTabView;
 class EquipToggleInfo;
 class RelicTabView;
@@ -49,7 +51,8 @@ private:
     Ref<Node> toggleInfoRoot;
     Ref<EquipTabView> equipTabView;
     Ref<RelicTabView> relicsTabView;
-    // TODO(items): costumeTabView and costumeBadgeTabView, with their nodes in EquipPopup.xml
+    Ref<CostumeTabView> costumeTabView;
+    Ref<CostumeBadgeTabView> costumeBadgeTabView;
 
     std::vector<Ref<EquipToggleInfo>> toggleInfoList;
     TabType curTabType = TabType::Equip;

@@ -11,7 +11,8 @@ namespace asteron {
 struct PlayerBingoInfo {
     /// A field by its name, such as "row_1" or "dice_0_2"; throws for any other.
     int GetValue(std::string_view name) const;
-    void SetLockState(std::string_view name, int value);
+    void SetValue(std::string_view name, int value);
+    void SetLockState(std::string_view name, int value) { SetValue(name, value); }
 
     /// The player's costume row, and which of its three badges the board fills.
     std::string costume_id;

@@ -1,4 +1,4 @@
-#include "items/model/player_bingo_info.h"
+#include "core/schema/records/player_bingo_info.h"
 
 #include <stdexcept>
 #include <type_traits>
@@ -33,7 +33,7 @@ int PlayerBingoInfo::GetValue(std::string_view name) const {
     return this->*FieldNamed(name);
 }
 
-void PlayerBingoInfo::SetLockState(std::string_view name, int value) {
+void PlayerBingoInfo::SetValue(std::string_view name, int value) {
     this->*FieldNamed(name) = value;
 }
 
