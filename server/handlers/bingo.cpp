@@ -66,7 +66,7 @@ Json RollLine(Context& context, const Params& prms) {
     const auto line = std::ranges::find(Bingo::kRolledLines, prms.Text("line_id"), &Bingo::Line::Id);
     Require(line != std::end(Bingo::kRolledLines));
     const int rollsLeft = board.GetValue(line->Id());
-    Require(rollsLeft > 0 && !Bingo::IsLocked(board, *line));
+    Require(rollsLeft > 0 && !Bingo::IsLocked(board, *line), "ERROR_BINGO_CANNOT_ROLL");
     board.SetValue(line->Id(), rollsLeft - 1);
     for (const Bingo::Cell cell : line->Cells()) {
         if (!Bingo::IsLocked(board, cell)) {

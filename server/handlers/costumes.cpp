@@ -33,7 +33,8 @@ Json GetCostumes(Context& context) {
 
 Row<PlayerCharacterData> WearerOf(Context& context, const Costume& costume) {
     return context.rows.FindIf<PlayerCharacterData>([&](const PlayerCharacterData& hero) {
-        return IsOfFamily(context.tables.Get<CharacterData>(hero.data_id)->anim_controller_name, costume.controller_name);
+        return IsOfFamily(context.tables.Get<CharacterData>(hero.data_id)->anim_controller_name,
+                          costume.controller_name);
     });
 }
 
@@ -74,7 +75,7 @@ Json RollOption(Context& context, const Params& prms) {
     const auto owned = RequireUsable(context, prms);
     Require(owned->level >= context.tables.Get<Costume>(owned->costume_id)->max_level);
     const auto option = context.tables.Find<CostumeGrowthProbData>(owned->growth_id);
-    Require(!option || option->stat_value < CommonUtil::kTopCostumeGrowth);
+    Require(!option || option->stat_value < CommonUtil::kTopCostumeGrowth, "ERROR_COSTUME_MAX_GROWTH");
     Pay(context, "skein", context.SettingInt("costume_slot_change_skein"));
     owned->growth_id = Draw(context.random, context.tables.All<CostumeGrowthProbData>())->id;
     return GrowthAnswer(context, owned);

@@ -51,6 +51,14 @@ TEST_F(Equipment, AComposedPieceCountsOnceAfterTheServerHasNamedIt) {
     }
 }
 
+TEST_F(Equipment, ComposingAddsToAPieceThatARewardHasJustBrought) {
+    model.Init();
+    CommonUtil::GetDrops({{E::ItemType::equip, "1002", 1, "row1002"}});
+    EXPECT_FALSE(EquipManager::GetEquipInfo("1002")->SetCount(2));
+    ASSERT_EQ(AllRows<PlayerEquipData>().size(), 1u);
+    EXPECT_EQ(GetRow<PlayerEquipData>("row1002")->count, 3);
+}
+
 TEST_F(Equipment, UnsyncedLevelsOutliveASceneStart) {
     Own("1001", 1);
     PlayerInfo()->equip_coin = 100;

@@ -15,6 +15,8 @@ namespace asteron {
 /// The whole game under the scripted player, for a test that must reach behind the screen between its steps.
 class PlayedGame : public testing::Test {
 protected:
+    explicit PlayedGame(std::string account = "fresh")
+        : player({.account = std::move(account), .dataDir = Paths::Data()}) {}
     ~PlayedGame() override { Engine::Shutdown(); }
 
     /// Lines of a play; a failed step throws.
@@ -24,7 +26,7 @@ protected:
         }
     }
 
-    play::Player player{{.dataDir = Paths::Data()}};
+    play::Player player;
 };
 
 }  // namespace asteron

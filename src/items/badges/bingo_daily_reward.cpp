@@ -46,7 +46,8 @@ void CostumeBadgeBingoGroupInfo::RefreshUI() {
     if (!mission->rewards.empty()) {
         label_DailyRewardAmount->SetText(ToString(mission->rewards.front().reward_amount, "N0"));
     }
-    const BigInteger progress = BigInteger::Min(missions.GetPlayerDailyMissionGoalValue(mission->id), mission->goal_amount);
+    const BigInteger progress =
+        BigInteger::Min(missions.GetPlayerDailyMissionGoalValue(mission->id), mission->goal_amount);
     label_Progress->SetText(Format(ToText("text_bingo_daily_reward_desc"), progress, mission->goal_amount));
 }
 

@@ -41,7 +41,10 @@ Json GetLockLineIdList() {
 
 /// Takes text ids.
 Question BingoQuestion(const char* title, const char* desc, const char* yes) {
-    return {.title = ToText(title), .desc = ToText(desc, /*isMulLine=*/true), .no = ToText("btn_cancel"), .yes = ToText(yes)};
+    return {.title = ToText(title),
+            .desc = ToText(desc, /*isMulLine=*/true),
+            .no = ToText("btn_cancel"),
+            .yes = ToText(yes)};
 }
 
 void TakeBoard(const Response& answer) {
@@ -79,7 +82,8 @@ void TakeRetirement(const Response&) {
 DESCRIBE(CostumeBadgeBingoGroupInfo) {
     FIELDS(diceInfos, bingoButtonInfoList, leftDiagonalObj, rightDiagonalObj, startButtonObj, completeButtonObj,
            resetButtonObj, playerDiceCountText, needDiceCountText, curBingoStateText, curBingoBadgeInfo);
-    FIELDS(go_DailyReward_Button, go_DailyReward_Process, go_DailyReward_Complete, label_DailyRewardAmount, label_Progress);
+    FIELDS(go_DailyReward_Button, go_DailyReward_Process, go_DailyReward_Complete, label_DailyRewardAmount,
+           label_Progress);
     HANDLERS(OnBingoStartClick, OnBingoCompleteClick, OnBingoResetClick, OnDailyRewardClick);
 }
 

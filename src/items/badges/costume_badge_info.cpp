@@ -30,8 +30,8 @@ Sprite BadgeSprite(std::string_view name) {
 
 bool TakesBadges(const PlayerCostumeData& costume) {
     const auto owner = NetDataUtil::GetPlayerCharacterDataByController(costume.char_name);
-    const auto form =
-        FindRowIf<CharacterData>([&](const CharacterData& row) { return row.anim_controller_name == costume.costume_id; });
+    const auto form = FindRowIf<CharacterData>(
+        [&](const CharacterData& row) { return row.anim_controller_name == costume.costume_id; });
     return owner && ParseInt(owner->data_id) >= (form ? ParseInt(form->id) : 0);
 }
 
@@ -39,7 +39,8 @@ bool TakesBadges(const PlayerCostumeData& costume) {
 
 std::vector<Row<PlayerCostumeData>> BadgeCostumes() {
     auto costumes = RowsWhere<PlayerCostumeData>(TakesBadges);
-    std::ranges::stable_sort(costumes, std::greater(), [](const auto& row) { return CommonUtil::GetCostumeDiceSum(*row); });
+    std::ranges::stable_sort(costumes, std::greater(),
+                             [](const auto& row) { return CommonUtil::GetCostumeDiceSum(*row); });
     return costumes;
 }
 
@@ -101,13 +102,14 @@ void CostumeBadgeParentInfo::Refresh(int selectedSlot) {
 
     const auto tier = CommonUtil::GetCostumeBadgeTier(*playerCostumeData);
     bonusBadgeImage->SetSprite(BadgeSprite(tier ? tier->icon_name : "bonus_lv00"));
-    totalAttackValueText->SetText(
-        Format(ToText("text_bingo_dice_stat_desc"), CommonUtil::GetCostumeDiceSum(*playerCostumeData), TotalAttackValue()));
+    totalAttackValueText->SetText(Format(ToText("text_bingo_dice_stat_desc"),
+                                         CommonUtil::GetCostumeDiceSum(*playerCostumeData), TotalAttackValue()));
     finalAttackValueText->SetText(Format(ToText("text_final_damge_per_all"), tier ? tier->stat_value : 0.f));
 }
 
 int CostumeBadgeParentInfo::TotalAttackValue() const {
-    return CommonUtil::GetCostumeDiceSum(*playerCostumeData) * NetDataUtil::GetGlobalSettingInt("badge_bingo_attack_mag");
+    return CommonUtil::GetCostumeDiceSum(*playerCostumeData) *
+           NetDataUtil::GetGlobalSettingInt("badge_bingo_attack_mag");
 }
 
 }  // namespace asteron

@@ -37,7 +37,8 @@ int NeedSkeinForChangeSlot() {
 void WriteStats(const std::vector<Ref<Text>>& labels, const Costume& costume, int level) {
     const auto gained = static_cast<float>(level - 1);
     labels.at(0)->SetText("공격력 +" + ToString(costume.attack_base + costume.attack_growth * gained, "N0") + "%");
-    labels.at(1)->SetText("치명타 대미지 +" + ToString(costume.critdamage_base + costume.critdamage_growth * gained, "F2") + "%");
+    labels.at(1)->SetText("치명타 대미지 +" +
+                          ToString(costume.critdamage_base + costume.critdamage_growth * gained, "F2") + "%");
     labels.at(2)->SetText("체력 +" + ToString(costume.hp_base + costume.hp_growth * gained, "N0") + "%");
 }
 
@@ -50,7 +51,8 @@ void DrawBonus(Text& label, Node& mark, const std::string& textId, float value, 
 }  // namespace
 
 DESCRIBE(CostumeItemView) {
-    FIELDS(label_Level, label_Name, label_UnLockDesc, spineParentTr, go_Equip, go_Change, go_Lock, go_CostumeShopButton);
+    FIELDS(label_Level, label_Name, label_UnLockDesc, spineParentTr, go_Equip, go_Change, go_Lock,
+           go_CostumeShopButton);
     FIELDS(curStatLabels, nextStatLabels, curStatBgs, go_NextGroup, sprite_LevelUp);
     FIELDS(go_BonusLv50, go_BonusLv100, sprite_BonusLv50, sprite_BonusLv100, label_BonusLv50, label_BonusLv100);
     FIELDS(go_ButtonGroup, button_1_LvUp, button_10_LvUp, go_RadioButton_1Up, go_RadioButton_10Up, sprite_Select1Up,
@@ -250,7 +252,8 @@ void CostumeItemView::OnStopGrowthDirection() {
 
 void CostumeItemView::OnNoti() {
     SoundManager::PlaySFX(SFXType::ef_btn_01);
-    CommonToolTipUI::Open(go_ToolTipRoot)->Apply(GrowthOddsText(), /*bUseTextID=*/false, kOddsFontSize, TextAnchor::MiddleLeft);
+    CommonToolTipUI::Open(go_ToolTipRoot)
+        ->Apply(GrowthOddsText(), /*bUseTextID=*/false, kOddsFontSize, TextAnchor::MiddleLeft);
 }
 
 }  // namespace asteron

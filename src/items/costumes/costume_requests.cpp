@@ -92,7 +92,8 @@ void TakeExchange(const Json& payload) {
     TakeSkein(payload);
     if (!payload["rewards"].IsNull()) {
         const auto rewards = FromJson<std::vector<S::DropStruct>>(payload["rewards"]);
-        SimpleNoti::Show(Format("실타래 {0}개 교환 성공!!", rewards.empty() ? BigInteger() : rewards.front().reward_amount));
+        SimpleNoti::Show(
+            Format("실타래 {0}개 교환 성공!!", rewards.empty() ? BigInteger() : rewards.front().reward_amount));
     }
 }
 

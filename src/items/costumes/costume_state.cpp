@@ -44,8 +44,8 @@ std::string GrowthOddsText() {
             ordinaryOdds += option->prob;
         }
     }
-    return Format("확률\n\n<color=#09FF00>{0}%~{1}%증가</color> = {2}% (1/n)\n<color=#09FF00>{3}%증가</color> = {4}%", least,
-                  mostOrdinary, ordinaryOdds, most, topOdds);
+    return Format("확률\n\n<color=#09FF00>{0}%~{1}%증가</color> = {2}% (1/n)\n<color=#09FF00>{3}%증가</color> = {4}%",
+                  least, mostOrdinary, ordinaryOdds, most, topOdds);
 }
 
 CostumeState CostumeState::Of(const std::string& toggleKey, int index) {

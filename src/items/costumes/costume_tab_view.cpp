@@ -81,13 +81,14 @@ void CostumeTabView::RefreshUI() {
         card->RefreshUI();
     }
     label_Skein->SetText(Format("{0}개 보유", PlayerInfo()->skein));
-    label_CostumeStat->SetText(Format("공격력 +{0}% / 치명타 대미지 +{1}% / 체력 +{2}%", GetCostumeLevelBonus(E::StatType::attack),
-                                      ToString(GetCostumeLevelBonus(E::StatType::critical_damage), "F2"),
-                                      GetCostumeLevelBonus(E::StatType::hp)));
+    label_CostumeStat->SetText(Format(
+        "공격력 +{0}% / 치명타 대미지 +{1}% / 체력 +{2}%", GetCostumeLevelBonus(E::StatType::attack),
+        ToString(GetCostumeLevelBonus(E::StatType::critical_damage), "F2"), GetCostumeLevelBonus(E::StatType::hp)));
     label_CostumeBonusStat->SetText(Format("전체 최종 대미지 +{0}% / 초강타 대미지 +{1}%", GetCostumeFinalDamagePer(),
                                            GetCostumeSuperCriticalDamagePer()));
     if (const auto exchange = SkeinExchange::Current()) {
-        label_KillCount->SetText(Format("이인종 {0} 마리 처치 ({1}마리 당 1개)", exchange->kills, exchange->killsPerSkein));
+        label_KillCount->SetText(
+            Format("이인종 {0} 마리 처치 ({1}마리 당 1개)", exchange->kills, exchange->killsPerSkein));
         label_KillReward->SetText(Format("실타래 {0}개 교환 가능", exchange->skeins));
     }
 }

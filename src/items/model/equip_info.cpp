@@ -89,6 +89,9 @@ void EquipInfo::UseCount(int copies) {
 }
 
 bool EquipInfo::SetCount(int copies) {
+    if (!playerEquipData) {
+        Update();  // a reward may have brought the first copy since the rows were last linked
+    }
     if (playerEquipData) {
         playerEquipData->count += copies;
         return false;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/ordered_map.h"
+#include "core/schema/records/player_bingo_info.h"
 #include "engine/singleton.h"
 #include "items/model/equip_info.h"
-#include "core/schema/records/player_bingo_info.h"
 
 namespace asteron {
 
