@@ -58,12 +58,16 @@ void TopUp(Context& context, Battle& battle) {
     }
 }
 
+void RequireWave(Context& context, const std::string& stageId, int wave) {
+    const auto stage = Require(context.tables.Find<StageData>(stageId), "ERROR_INVALID_STAGE_NUM");
+    Require(wave >= 1 && wave <= stage->max_wave, "ERROR_INVALID_WAVE_NUM");
+}
+
 void RequireOpenWave(Context& context, const std::string& stageId, int wave) {
     const PlayerInfoData& info = context.Info();
-    const auto stage = Require(context.tables.Find<StageData>(stageId), "ERROR_INVALID_STAGE_NUM");
+    RequireWave(context, stageId, wave);
     Require(HasReached(context, stageId), "ERROR_INVALID_STAGE_NUM");
-    const int lastWave = stageId == info.playable_stage ? info.playable_wave : stage->max_wave;
-    Require(wave >= 1 && wave <= lastWave, "ERROR_INVALID_WAVE_NUM");
+    Require(stageId != info.playable_stage || wave <= info.playable_wave, "ERROR_INVALID_WAVE_NUM");
 }
 
 Json StartBattle(Context& context, const Params& prms) {
@@ -123,11 +127,12 @@ Json EndBattle(Context& context, const Params& prms) {
     return Json::Object({{"get_exp", exp}, {"player_account_info", context.AccountInfo()}, {"reward", ToJson(reward)}});
 }
 
+/// The stage picker lets the player bookmark any wave that it shows, also a locked one.
 Json SetBookMark(Context& context, const Params& prms) {
     PlayerInfoData& info = context.Info();
     info.book_mark_stage = prms.Text("stage");
     info.book_mark_wave = prms.Int("wave");
-    RequireOpenWave(context, info.book_mark_stage, info.book_mark_wave);
+    RequireWave(context, info.book_mark_stage, info.book_mark_wave);
     return Json::Object();
 }
 

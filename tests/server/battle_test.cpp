@@ -58,8 +58,9 @@ TEST(Battle, OnlyReachedWavesOpen) {
     };
     for (const auto& [stage, wave, code] : cases) {
         EXPECT_EQ(player.Refusal("start_battle", {{"stage_id", stage}, {"wave_id", wave}}), code) << stage;
-        EXPECT_EQ(player.Refusal("set_book_mark_stage", {{"stage", stage}, {"wave", wave}}), code) << stage;
     }
+    EXPECT_EQ(player.Refusal("set_book_mark_stage", {{"stage", "100061"}, {"wave", 1}}), "");
+    EXPECT_EQ(player.Refusal("set_book_mark_stage", {{"stage", "forest"}, {"wave", 1}}), "ERROR_INVALID_STAGE_NUM");
 }
 
 TEST(Battle, KillCountsOnceByItsPriorityAndTheListIsToppedUp) {

@@ -20,8 +20,6 @@
 namespace asteron {
 namespace {
 
-/// A stage's id is this plus its number.
-
 Row<PlayerLevelData> LevelReachedWith(const BigInteger& exp) {
     const auto reached =
         RowsWhere<PlayerLevelData>([&](const PlayerLevelData& row) { return row.before_level_total_exp <= exp; });

@@ -76,7 +76,6 @@ public:
         return Row<T>(std::move(row));
     }
 
-    /// For the server: the client never drops single rows.
     template <class T>
     void Remove(std::string_view id) {
         Remove(RowTypeOf<T>(), id);

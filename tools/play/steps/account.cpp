@@ -1,10 +1,13 @@
-// Steps that read the account row as the client knows it.
+// Steps that read the account row as the client knows it, or `main_hero_attack` of the unit in the fight.
 #include "core/schema/rows/account.h"
 
 #include <compare>
 
 #include "base/files.h"
+#include "base/format.h"
 #include "base/paths.h"
+#include "battle/team/hero_team.h"
+#include "battle/units/base_character_info.h"
 #include "core/schema/json_convert.h"
 #include "core/store/rows.h"
 #include "tools/play/player.h"
@@ -19,6 +22,9 @@ constexpr int kFramesBetweenLooks = 10;
 std::string Field(const std::string& name) {
     if (!PlayerInfo()) {
         throw Failure("nobody is logged in");
+    }
+    if (name == "main_hero_attack") {
+        return ToString(HeroTeam::Current()->mainCharacterInfo->attack);
     }
     const Json account = ToJson(*PlayerInfo());
     if (!account.Contains(name)) {
