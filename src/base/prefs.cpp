@@ -94,11 +94,12 @@ void DeleteAll() {
 
 void Save() {
     Store& store = Current();
-    if (!std::exchange(store.isChanged, false)) {
+    if (!store.isChanged) {
         return;
     }
     try {
         Files::Write(store.folder / kFileName, store.values.DumpPretty());
+        store.isChanged = false;
     } catch (const FileError& error) {
         Log::Error("{}", error.what());
     }

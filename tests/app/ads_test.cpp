@@ -61,6 +61,22 @@ TEST_F(Ads, AVideoThatDoesNotPlayPaysNothingAndTheAdRemovalNeedsNone) {
     EXPECT_TRUE(IsReleased());
 }
 
+TEST_F(Ads, TheEndOfAVideoLiftsOnlyItsOwnPause) {
+    Play("login");
+    GameManager::instance->PauseBattle();
+    Watch();
+    Play("wait-for SkipAd\nwait 7");
+    EXPECT_EQ(rewards, 1);
+    EXPECT_TRUE(GameManager::instance->isBattlePause);
+
+    GameManager::instance->ResumeBattle();
+    Watch();
+    NetConnection::isNeedRestart = true;
+    Play("tap SkipAd\nwait 1");
+    EXPECT_TRUE(GameManager::instance->isBattlePause);
+    EXPECT_FALSE(NetConnection::IsLoadingShown());
+}
+
 TEST_F(Ads, FourFailedLoadsOfEachNetworkEarnOneRewardWithoutAVideo) {
     Play("config ads_status none\nlogin");
     player.RunUntil([] { return Time::RealNow() > 24; }, 24);

@@ -30,6 +30,18 @@ TEST(Prefs, ADamagedFileIsSetAside) {
     EXPECT_EQ(Files::Read(Paths::Data() / "settings.damaged.json"), R"({"SkillAuto": 0)");
 }
 
+TEST(Prefs, AFailedSaveIsMadeUpForByTheNext) {
+    const auto file = Paths::Data() / "settings.json";
+    Prefs::SetInt("BossAuto", 1);
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file);
+    Prefs::Save();
+    std::filesystem::remove(file);
+    Prefs::Save();
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("BossAuto"), 1);
+}
+
 TEST(Files, AFailedWriteNamesTheFileAndLeavesNothingBehind) {
     const auto folder = Paths::Data() / "writes";
     Files::Write(folder / "taken/file", "x");

@@ -44,6 +44,11 @@ TEST_F(GuildModel, AnAbsenceIsToldInItsLargestUnit) {
     }
 }
 
+TEST_F(GuildModel, AQuestsCountersMayExceed32Bits) {
+    const Quest quest = ReadQuest(Json::Parse(R"({"goal_start_amount":5000000000,"goal_end_amount":"5000000300"})"));
+    EXPECT_EQ(quest.goal_end_amount - quest.goal_start_amount, 300);
+}
+
 TEST_F(GuildModel, AttendanceAndPromotionAreJudgedByTheServersClock) {
     const auto read = [](Json attendedAt, Json promotionEnd) {
         const auto data = DataManager::ReadGuildInfo(

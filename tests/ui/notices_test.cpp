@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "base/files.h"
+#include "base/paths.h"
 #include "base/prefs.h"
 #include "core/schema/rows/equipment.h"
 #include "core/store/net_data_util.h"
+#include "engine/layout/layout_file.h"
+#include "engine/layout/prefab.h"
 #include "ui/notices/notice_manager.h"
+#include "ui/notices/notice_ui.h"
 
 namespace asteron {
 namespace {
@@ -55,6 +60,23 @@ TEST_F(Notices, TheMissionGroupSeesItsMembersFreshVerdict) {
     hasAchievement = true;
     NoticeManager::RefreshMission();
     EXPECT_TRUE(NoticeManager::IsLit(NType::Achievement_));
+}
+
+TEST_F(Notices, AWidgetFindsALateRuleAndIsRedrawnWithItsGroup) {
+    LayoutFile::AddFolder(Paths::Data());
+    Files::Write(Paths::Data() / "Dot.xml", R"(<NoticeUI isInitSelf="true" nType="Equip_glove" nGroupType="Equip_">
+                                                 <Node name="Mark" bind="noticeObj"/></NoticeUI>)");
+    Prefs::SetInt("7_Equip_glove_Valid", 1);
+    const Ref<Node> first = Prefab::Load("Dot").Instantiate()->Find("Mark");
+    const Ref<Node> second = Prefab::Load("Dot").Instantiate()->Find("Mark");
+    EXPECT_FALSE(first->IsActive());
+
+    NoticeManager::instance->InitForEquipContents();
+    NoticeManager::RefreshUI(NType::Equip_glove);
+    EXPECT_TRUE(first->IsActive());
+    EXPECT_FALSE(second->IsActive());
+    NoticeManager::Refresh(NType::Equip_);
+    EXPECT_TRUE(second->IsActive());
 }
 
 TEST_F(Notices, NewEquipmentIsListedUnderItsPartOnceThoseRulesExist) {

@@ -14,12 +14,6 @@ constexpr float kLoadTermSeconds = 7;
 constexpr int kMostFailedLoads = 3;
 constexpr float kRewardDelaySeconds = 1;
 
-void PauseBattle(bool isPaused) {
-    if (GameManager::instance) {
-        GameManager::instance->isBattlePause = isPaused;
-    }
-}
-
 }  // namespace
 
 bool AdsManager::Loader::Step(bool isFirst) {
@@ -116,12 +110,17 @@ void AdsManager::GrantReward() {
 
 void AdsManager::HoldBattle() {
     NetConnection::Decrease(std::exchange(loadingHandle, NetConnection::Increase()));
-    PauseBattle(true);
+    if (GameManager::instance && !std::exchange(GameManager::instance->isBattlePause, true)) {
+        ownsPause = true;
+    }
 }
 
 void AdsManager::ReleaseBattle() {
     NetConnection::Decrease(std::exchange(loadingHandle, 0));
-    PauseBattle(false);
+    // A restart prompt that came up during the video has stopped the fight for good.
+    if (std::exchange(ownsPause, false) && GameManager::instance && !NetConnection::isNeedRestart) {
+        GameManager::instance->isBattlePause = false;
+    }
 }
 
 void AdsManager::HandleUserEarnedReward() {

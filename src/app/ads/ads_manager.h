@@ -63,6 +63,8 @@ private:
     bool isReadyB = false;
     /// The hold on the loading indicator; 0 for none.
     int loadingHandle = 0;
+    /// Whether the video paused the fight. A pause that it found is left for its owner to lift.
+    bool ownsPause = false;
 };
 
 }  // namespace asteron

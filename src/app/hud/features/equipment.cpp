@@ -26,9 +26,9 @@ void StoreMissions(const Response& response) {
     AchievementManager::Instance().InitPlayerDailyMissionInfoJsonData(response.Payload());
 }
 
-void OpenEquipment() {
+void OpenEquipment(const Response&) {
     EquipManager::Instance().Refresh();
-    if (!GameSceneUI::IsCanclePopup()) {
+    if (GameSceneUI::Instance() && !GameSceneUI::IsCanclePopup()) {
         EquipPopup::Open();
     }
 }
@@ -41,11 +41,9 @@ Routine CoEquipPopup() {
     load.Add("get_player_equip_info");
     load.Add("get_player_bingo").SetOnSucceed(StoreBingo);
     load.Add("get_player_mission").SetParams({{"mission_type", "daily"}}).SetOnSucceed(StoreMissions);
-    load.Add("get_player_relic_info");
+    // The last answer opens the screen, which can do without a refused bingo board or mission list.
+    load.Add("get_player_relic_info").SetOnSucceed(OpenEquipment);
     co_await load.CoCall();
-    if (load.IsSucceed()) {
-        OpenEquipment();
-    }
 }
 
 }  // namespace

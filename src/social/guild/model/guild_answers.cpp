@@ -133,8 +133,8 @@ Quest ReadQuest(const Json& json) {
         .quest_id = json["quest_id"].AsString(),
         .goal_type = json["goal_type"].IsNull() ? E::GoalType{} : ParseEnum<E::GoalType>(json["goal_type"].AsString()),
         .goal_value = json["goal_value"].AsString(),
-        .goal_start_amount = json["goal_start_amount"].AsInt(),
-        .goal_end_amount = json["goal_end_amount"].AsInt(),
+        .goal_start_amount = json["goal_start_amount"].AsBigInteger(),
+        .goal_end_amount = json["goal_end_amount"].AsBigInteger(),
         .reward_received = json["reward_received"].AsBool(),
     };
 }
