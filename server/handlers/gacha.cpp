@@ -136,8 +136,7 @@ Json Answer(Context& context, const Drops& rewards) {
 
 Json UseCoupons(Context& context, const Params& prms) {
     const auto coupon = Require(context.tables.Find<GachaCouponData>(prms.Text("coupon_id")), "ERROR_NO_GACHACOUPON");
-    const int count = prms.Int("item_amount");
-    Require(count >= 1 && count <= kMostCouponsAtOnce);
+    const int count = prms.Int("item_amount", 1, kMostCouponsAtOnce);
     const auto isPaidFor = [&](const ShopData& row) { return Gacha::IsDraw(row) && Gacha::PaysFor(*coupon, row); };
     const auto product = Require(context.tables.FindIf<ShopData>(isPaidFor), "ERROR_INVALID_GACHATYPE");
     Pay(context, Kind::gacha_coupon, coupon->key, count, "ERROR_NO_GACHACOUPON");

@@ -95,7 +95,7 @@ void WritePieces(TableWriter& table) {
         for (int track = 0; track < std::ssize(kGrades); ++track) {
             table.Add({
                 {"id", PieceId(pet, track)},
-                {"grade", kGrades[track]},
+                {"grade", track},
                 {"name_text_id", fmt::format("name_pet_{}_piece", pet.name)},
                 {"icon_name", PieceId(pet, track)},
                 {"target_pet_id", fmt::format("pet_{}", pet.name)},

@@ -1,12 +1,13 @@
 // The gacha.
 
 #include "app/hud/game_scene_ui.h"
+#include "shop/gacha/screen/gacha_popup.h"
 
 namespace asteron {
 
 void GameSceneUI::OnGachaClick() {
     if (!IsCanclePopup()) {
-        // TODO(shop): GachaPopup::Open
+        GachaPopup::Open();
     }
 }
 
