@@ -50,7 +50,7 @@ protected:
     void Reset() {
         coShowRewardItems.Stop();
         tweener.Kill();
-        canvasGroup->SetAlpha(1);
+        canvasGroup->alpha = 1;
         goRecvText->SetActive(false);
     }
 
@@ -62,7 +62,7 @@ protected:
     void StartShowing(Routine display) {
         goRewardUI->SetActive(true);
         goRecvText->SetActive(true);
-        canvasGroup->SetAlpha(0);
+        canvasGroup->alpha = 0;
         coShowRewardItems = StartRoutine(std::move(display));
     }
 
