@@ -1,5 +1,7 @@
 #include "tools/play/backend.h"
 
+#include <chrono>
+
 #include "base/enum_names.h"
 #include "tools/play/options.h"
 
@@ -25,7 +27,9 @@ WebAnswer Backend::Handle(const std::string& path, const std::optional<std::stri
     if (path.starts_with("/Data/") && path != "/Data/Version.bytes") {
         ++downloads;
     }
+    const auto start = std::chrono::steady_clock::now();
     server::HttpAnswer answer = Server().Handle(form ? "POST" : "GET", path, form.value_or(""));
+    serverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return {answer.status, std::move(answer.body)};
 }
 

@@ -23,6 +23,8 @@ public:
 
     /// The table bundles that this run has fetched, the version list aside.
     int Downloads() const { return downloads; }
+    /// The wall-clock seconds that the server has worked. Here that is inside a frame; in the game it has a thread.
+    double ServerSeconds() const { return serverSeconds; }
 
 private:
     WebAnswer Handle(const std::string& path, const std::optional<std::string>& form);
@@ -31,6 +33,7 @@ private:
     std::optional<server::LocalServer> local;
     std::shared_ptr<DirectTransport> transport;
     int downloads = 0;
+    double serverSeconds = 0;
 };
 
 }  // namespace asteron::play

@@ -19,8 +19,8 @@ constexpr float kLockedGradeX[] = {0, 211, 230, 250};
 }  // namespace
 
 DESCRIBE(BaseBuffCardUIInfo) {
-    FIELDS(cardImage, gradeImage, cardStatNameTextList, cardStatValueTextList);
-    OPTIONAL_FIELDS(cardNameText, enchantStatBonusText);
+    FIELDS(cardImage, gradeImage);
+    OPTIONAL_FIELDS(cardStatNameTextList, cardStatValueTextList, cardNameText, enchantStatBonusText);
 }
 
 void BaseBuffCardUIInfo::SetImageCard(Sprite sprite) {

@@ -16,6 +16,7 @@
 #include "engine/layout/describe.h"
 #include "engine/tween/tween.h"
 #include "ui/dialogs/simple_noti.h"
+#include "ui/odds/common_prob_popup.h"
 #include "ui/popups/popup_container.h"
 
 namespace asteron {
@@ -26,7 +27,7 @@ constexpr float kBottomModelY = -100;
 constexpr float kToolTipSeconds = 0.3f;
 
 /// The contents of the stage pet's presents, by the key of their box.
-[[maybe_unused]] OrderedMap<std::string, std::vector<S::RandomBoxItemStruct>> PresentBoxes() {
+OrderedMap<std::string, std::vector<S::RandomBoxItemStruct>> PresentBoxes() {
     OrderedMap<std::string, std::vector<S::RandomBoxItemStruct>> boxes;
     for (const Row<RandomBoxProbData>& line : AllRows<RandomBoxProbData>()) {
         if (Contains(line->key, "random_stage_pet_box_")) {
@@ -141,7 +142,7 @@ void PetUpgradeTabView::OnToolTipClose() {
 }
 
 void PetUpgradeTabView::OnPresentRateClick() {
-    // TODO(shop): PopupContainer::CreatePopup<CommonProbPopup>()->Init(PresentBoxes());
+    PopupContainer::CreatePopup<CommonProbPopup>()->Init(PresentBoxes());
 }
 
 }  // namespace asteron

@@ -154,8 +154,9 @@ void ActiveSubAudio() {
     }
 }
 
+// When the game ends in the middle of a reveal, the sources are gone before the screen is.
 void InActiveSubAudio() {
-    if (std::exchange(useSubSFX, false)) {
+    if (std::exchange(useSubSFX, false) && sfxSource && subSfxSource) {
         sfxSource->SetVolume(subSfxSource->Volume());
     }
 }
