@@ -16,8 +16,8 @@ namespace asteron {
 namespace {
 
 constexpr const char* kHudButtons[] = {
-    "OnAchivementClick", "OnAttendanceClick", "OnDungeonClick",      "OnGachaClick",      "OnHeroUpgradeClick",
-    "OnInventoryClick",  "OnMailClick",       "OnMyInfoClick",       "OnPassClick",       "OnPetClick",
+    "OnAchivementClick", "OnAttendanceClick", "OnDungeonClick",      "OnGachaClick",       "OnHeroUpgradeClick",
+    "OnInventoryClick",  "OnMailClick",       "OnMyInfoClick",       "OnPassClick",        "OnPetClick",
     "OnQuestClick",      "OnSettingClick",    "OnStageRankingClick", "OnTeamSettingClick", "OnShopClick",
 };
 constexpr int kFramesToOpen = 60;

@@ -1,6 +1,7 @@
+#include "core/schema/rows/gacha.h"
+
 #include "core/schema/rows/collect_event.h"
 #include "core/schema/rows/equipment.h"
-#include "core/schema/rows/gacha.h"
 #include "core/store/rows.h"
 #include "server/context.h"
 #include "server/local_server.h"
@@ -97,7 +98,7 @@ TEST_F(GachaScreens, SumABoxByGradeAndListARepeatedBoxOnce) {
     const S::ItemStruct box{ItemType::randombox, "box", 1};
     CollectEventDungeonInfoData dungeon;
     dungeon.reward_json = {{ItemType::randombox, "empty", 1}, box, box};
-    RandomBoxProbPopup::Open(std::make_shared<CollectEventDungeonInfoData>(dungeon));
+    RandomBoxProbPopup::Open(Row(std::make_shared<CollectEventDungeonInfoData>(dungeon)));
     Play(R"(wait 0.1
 expect blockRoot/blockPrefab[1]/itemPrefab[1]/"70%"
 expect blockRoot/blockPrefab[1]/itemPrefab[2]/"30%"

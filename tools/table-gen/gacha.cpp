@@ -8,8 +8,9 @@ namespace {
 constexpr std::string_view kGradeLetters = "CBASRU";
 constexpr std::string_view kGradesInIds = "cbasru";
 
-constexpr std::string_view kHeroes[] = {"rizuru", "duderuzadu", "janesonata", "vorazivod", "dovo",    "mattdion", "maxim",
-                                        "kirilo", "nanki",      "b",          "withrow",   "danyang", "ivan"};
+constexpr std::string_view kHeroes[] = {"rizuru",   "duderuzadu", "janesonata", "vorazivod", "dovo",
+                                        "mattdion", "maxim",      "kirilo",     "nanki",     "b",
+                                        "withrow",  "danyang",    "ivan"};
 constexpr std::string_view kPets[] = {"dog",    "sparrow", "snake",   "pig",   "bee",
                                       "rabbit", "penguin", "fungoid", "eagle", "crow"};
 constexpr std::pair<int, int> kRelicRanges[] = {{101, 106}, {201, 206}, {301, 306}, {401, 407}};

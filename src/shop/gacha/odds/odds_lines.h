@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-
-
 namespace asteron {
 
 /// One line of a random box's column.

@@ -155,9 +155,9 @@ Routine GachaResultPopup::CoRevealCell(Gacha::ResultGrid shape, int index) {
 // Not even the skip switch hurries a rare find.
 Routine GachaResultPopup::CoCelebrate(Ref<GachaResultItemView> cell) {
     co_await Until([&cell] { return cell->isAction; });
-    SimpleNoti::Show(Format(cell->isEquipRare ? "<color=yellow>{0}</color> 장비 획득 !!"
-                                              : "<color=yellow>{0}</color> 펫 획득 !!",
-                            GetEquipName(cell->reward)));
+    SimpleNoti::Show(
+        Format(cell->isEquipRare ? "<color=yellow>{0}</color> 장비 획득 !!" : "<color=yellow>{0}</color> 펫 획득 !!",
+               GetEquipName(cell->reward)));
     if (cell->onAction) {
         cell->onAction();
     }

@@ -229,7 +229,8 @@ private:
     Request RewardRequest() const override { return Gacha::PetRewardRequest(); }
 
     void ShowPreview(const PetGachaDecideExchangeData& step, std::string_view label) {
-        descText->SetText(Format("{0} 뽑기 보상\n{1}{2}", step.need_gacha_count, label, AmountText(step.reward_amount)));
+        descText->SetText(
+            Format("{0} 뽑기 보상\n{1}{2}", step.need_gacha_count, label, AmountText(step.reward_amount)));
         if (FindRow<PetMarbleData>(step.reward_value)) {
             iconImg->SetSprite(ItemIcon(E::ItemType::pet_marble, step.reward_value, E::AtlasType::PetUI));
         }
