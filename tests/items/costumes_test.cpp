@@ -3,12 +3,14 @@
 #include "battle/team/character_manager.h"
 #include "battle/units/base_character_info.h"
 #include "core/schema/rows/account.h"
+#include "core/schema/rows/quests.h"
 #include "core/store/rows.h"
 #include "items/model/equip_manager.h"
 #include "quests/achievements/achievement_manager.h"
 #include "server/local_server.h"
 #include "server/shared/goals.h"
 #include "tests/support/played_game.h"
+#include "tests/support/replaced_action.h"
 #include "tools/play/backend.h"
 
 namespace asteron {
@@ -55,6 +57,48 @@ TEST_F(CostumeScreens, ARefusedOptionReleasesTheReel) {
     Play("tap RiZuru_1/Reroll\nwait 1\nexpect-field skein == 1000");
     OnServer([](server::Context& context) { FirstCostume(context)->growth_id = ""; });
     Play("tap RiZuru_1/Reroll\nwait 1\nexpect-field skein == 900");
+}
+
+TEST_F(CostumeScreens, TheTopOptionSparklesAndIsNotRolledAgain) {
+    OnServer([](server::Context& context) { FirstCostume(context)->level = 100; });
+    for (const auto& option : player.GetBackend().Server().Tables().All<CostumeGrowthProbData>()) {
+        option->prob = option->stat_value == 5 ? 100 : 0;
+    }
+    OpenTab("Costume");
+    Play(R"(expect-not RiZuru_1/Sparkle
+tap RiZuru_1/Reroll
+wait-for RiZuru_1/Sparkle
+wait 1
+expect RiZuru_1/"초강타 대미지 +5%"
+tap RiZuru_1/Reroll
+wait 1
+expect-field skein == 900)");
+    Play("expect \"" + ToText("text_max_costume_growth_value") + "\"");
+}
+
+TEST_F(CostumeScreens, AHiddenCostumeShowsOnlyToItsOwner) {
+    GetRow<Costume>("RiZuru_2")->hide = GetRow<Costume>("RiZuru_4")->hide = 1;
+    OpenTab("Costume");
+    Play("expect RiZuru_2\nscroll-to RiZuru_5\nexpect-not RiZuru_4");
+    // Its card goes back to the pool hidden, and must show again for the next hero.
+    Play("tap DuderUzadu\nscroll-to DuderUzadu_5\nexpect DuderUzadu_4\nscroll-to DuderUzadu_2");
+}
+
+TEST_F(CostumeScreens, ARateOfNoKillsForASkeinOffersNone) {
+    Play("setting kill_count_for_skein 0");
+    OpenTab("Costume");
+    Play("expect \"실타래 0개 교환 가능\"\ntap Exchange\nexpect \"이인종 처치를 더 해주세요..!!\"");
+}
+
+TEST_F(CostumeScreens, TheBoardDoesNothingWithoutACostumeOrItsDailyMission) {
+    const ReplacedAction noCostumes("get_player_costume_info", [](auto&, auto&) { return Json::Array(); });
+    for (const auto& costume : AllRows<PlayerCostumeData>()) {
+        ClientStore().Remove<PlayerCostumeData>(costume->id);
+    }
+    OpenTab("CostumeBadge");
+    ClientStore().Remove<AchievementData>(AchievementManager::kBadgeBingoMissionId);
+    Play("expect-not Slot0\nremember dice\ntap Start\ntap DailyReward\nwait 1");
+    Play("expect-not Retire\nexpect-field dice == remembered");
 }
 
 TEST_F(CostumeScreens, ALockedBingoOutlastsARollAcrossIt) {

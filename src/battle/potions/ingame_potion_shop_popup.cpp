@@ -31,6 +31,9 @@ constexpr int kLowStock = 10;
 constexpr float kUnavailableAlpha = 0.4f;
 
 void ApplyPurchase(const Response& response, const ShopData& product) {
+    if (!response.Payload()["success_purchase"].AsBool(true)) {
+        return SimpleNoti::Show("구매 실패");
+    }
     CommonUtil::GetDrops(FromJson<std::vector<S::DropStruct>>(response.Payload()["item_list"]));
     Shop::Utility::SettlePrice(product);
     PlayerInfo()->dia = response.json["player_account_info"]["dia"].AsInt(PlayerInfo()->dia);

@@ -124,7 +124,7 @@ DESCRIBE(ShopProductCharacterItemUI) {
 
 void ShopProductCharacterItemUI::Refresh(Shop::ProductRef shown) {
     const bool isListed = shown && shown->shopData();
-    charData = isListed ? Shop::FindHero(shown->iconName()) : nullptr;
+    charData = isListed ? Shop::FindHero(shown->iconName() + "1") : nullptr;
     ShopProductItemUI::Refresh(std::move(shown));
     if (isListed) {
         SetTextSubDesc();
