@@ -5,13 +5,13 @@
 #include "base/strings.h"
 #include "core/schema/rows/heroes.h"
 #include "server/feature.h"
+#include "server/shared/arena_teams.h"
 #include "server/shared/items.h"
 
 namespace asteron::server {
 namespace {
 
 constexpr int kTeamSize = 5;
-constexpr int kArenaTeamSize = 3;
 constexpr int kFirstSoldSlot = 4;
 constexpr int kLastPreset = 6;
 constexpr int kFirstExtraStageTeam = 4;
@@ -26,7 +26,10 @@ Json SetParty(Context& context, const Params& prms) {
     const int num = prms.Int("preset_num", 0, kLastPreset);
     const Params wanted = prms.Object("preset");
     const auto party = wanted.Get<std::vector<std::string>>("party");
-    auto targeting = wanted.Get<std::vector<std::string>>("pvp_attack_type");
+    std::vector<std::string> targeting;
+    if (wanted.Has("pvp_attack_type")) {
+        targeting = wanted.Get<std::vector<std::string>>("pvp_attack_type");
+    }
     targeting.resize(kArenaTeamSize);
     Require(!IsStageTeam(num) || (!party.empty() && !party.front().empty()), "ERROR_NO_CHARACTER");
 
@@ -38,17 +41,23 @@ Json SetParty(Context& context, const Params& prms) {
         if (heroId.empty()) {
             continue;
         }
-        const auto hero = Require(context.rows.Find<PlayerCharacterData>(heroId), "ERROR_NO_CHARACTER");
+        Require(context.rows.Find<PlayerCharacterData>(heroId), "ERROR_NO_CHARACTER");
         Require(std::ranges::count(party, heroId) == 1, "ERROR_PRESET_OVERLAP_CHARACTER");
         Require(slot <= openSlots, kTooManyHeroes);
         preset.Char(slot) = heroId;
         if (slot <= kArenaTeamSize) {
-            preset.CharData(slot) = hero->data_id;
-            preset.CharLv(slot) = hero->level;
             preset.PvPAttackType(slot) = targeting[slot - 1];
         }
     }
-    return ToJson(context.rows.Put(std::move(preset)));
+    return ToJson(WithArenaStats(context, *context.rows.Put(std::move(preset))));
+}
+
+Json GetParties(Context& context) {
+    Json presets = Json::Array();
+    for (const auto& preset : context.rows.All<PlayerPresetData>()) {
+        presets.Add(ToJson(WithArenaStats(context, *preset)));
+    }
+    return presets;
 }
 
 Json SelectPreset(Context& context, const Params& prms) {
@@ -71,7 +80,7 @@ Json OpenSlot(Context& context) {
 }
 
 const Feature kTeams = Feature()
-                           .Rows<PlayerPresetData>()
+                           .Action(PlayerPresetData::kDataName, GetParties)
                            .Action("set_player_party", SetParty)
                            .Action("set_player_preset_num", SelectPreset)
                            .Action("buy_add_party", OpenSlot);

@@ -15,6 +15,7 @@ class CanvasGroup;
 class CharacterManager;
 class EnemyManager;
 class Image;
+class Json;
 class Response;
 class SleepModePopup;
 class Slider;
@@ -93,6 +94,8 @@ public:
     void OnUpgradeClick();
     /// Loads the tower, opens its popup and then runs `ac`.
     void RushTowerAction(Action ac);
+    /// Opens the arena, at the opponent who is still waiting if there is one. No button leads here yet.
+    Routine CoPvPClick();
 
     Event<> wealthChanged;
 
@@ -137,6 +140,9 @@ private:
     void RevealStage(const Row<StageData>& stage, Sprite background);
     /// Without a sprite, the background stays.
     void EnterStage(const Row<StageData>& stage, Sprite background);
+
+    // buttons/pvp.cpp
+    Routine CoPvPDirectMatching(Json playerPvP, Json pvpRanking);
 
     // boss_presentation.cpp
     Routine CoSpawnDust();

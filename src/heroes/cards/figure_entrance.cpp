@@ -6,16 +6,15 @@
 namespace asteron {
 namespace {
 
-constexpr Vector2 kStartPosition{-250, 0};
 constexpr float kSeconds = 0.3f;
 
 }  // namespace
 
-Ref<Figure> SlideInFigure(const Ref<Node>& parent, const FigurePrefab& prefab) {
+Ref<Figure> SlideInFigure(const Ref<Node>& parent, const FigurePrefab& prefab, float startX) {
     const Ref<Figure> figure = prefab.ReplaceUnder(parent);
     if (figure) {
         figure->SetAlpha(0);
-        figure->node->SetAnchoredPosition(kStartPosition);
+        figure->node->SetAnchoredPosition({startX, 0});
         Tween::AnchoredX(figure->node, 0, kSeconds).SetEase(Ease::OutQuint);
         Tween::Fade(figure, 1, kSeconds);
     }

@@ -1,0 +1,105 @@
+#include "app/game/game_manager.h"
+#include "base/format.h"
+#include "battle/units/pvp_unit.h"
+#include "core/schema/json_convert.h"
+#include "core/schema/rows/heroes.h"
+#include "core/store/rows.h"
+#include "story_pvp/pvp/fight/pvp_calculator.h"
+#include "story_pvp/pvp/replay/pvp_manager.h"
+#include "tests/support/played_game.h"
+
+namespace asteron {
+namespace {
+
+using Fighter = S::PvPCharacterStruct;
+using enum E::Attribute;
+using enum E::BuffType;
+
+S::SkillBuffStruct Buff(E::BuffType type, float value = 0, std::string key = "buff") {
+    return {.key = std::move(key), .type = type, .buff_value = value};
+}
+
+TEST(PvPDamage, ANormalAttackFollowsAttributesDefenceAndBuffs) {
+    const S::SkillBuffStruct hiding = Buff(Immune, 0, "BuffImmunePerfectHide");
+    const struct {
+        Fighter attacker;
+        Fighter target;
+        int damage;
+    } cases[] = {
+        {{.speed = 50}, {}, 1500},
+        {{.attribute = Fire}, {.attribute = Nature}, 1250},
+        {{.attribute = Nature}, {.attribute = Fire}, 750},
+        {{}, {.attribute = Fire}, 750},
+        {{.criticalDamagePer = 50, .buffList = {Buff(CritChanceInc, 1)}}, {.defPer = 30}, 1200},
+        {{}, {.defPer = 30, .buffList = {Buff(DefenceZero)}}, 1000},
+        {{.buffList = {Buff(DamageInc, 0.5f)}}, {.buffList = {Buff(GetDamageInc, 0.25f)}}, 1750},
+        {{}, {.buffList = {Buff(GetDamageDec, 1.5f)}}, 1},
+        {{}, {.buffList = {hiding}}, 0},
+        {{.animControllerName = "DoVo_1"}, {.buffList = {hiding}}, 1000},
+        {{.animControllerName = "DoVo_1"}, {.buffList = {hiding, Buff(Immune)}}, 0},
+    };
+    PvPCalculator::attributeInterpolationValue = 4;
+    for (int row = 0; auto [attacker, target, damage] : cases) {
+        attacker.attack = 1000;
+        EXPECT_EQ(PvPCalculator::GetRealNormalDamageStruct(attacker, target).damage, damage) << "row " << row++;
+    }
+}
+
+TEST(PvPTargets, TheWeakestOrTheBeatenAttributeIsChosenAmongTheLiving) {
+    PvPCalculator::playerChaList = {{.attribute = Water}};
+    PvPCalculator::enemyChaList = {{.index = 0, .attribute = Fire, .curHp = 0},
+                                   {.index = 1, .attribute = Nature, .curHp = 5},
+                                   {.index = 2, .attribute = Water, .curHp = 5}};
+    EXPECT_EQ(PvPCalculator::GetAttackTargetIndex({}), 1);
+    PvPCalculator::playerChaList[0].targetingType = E::PvPTargetingType::AttributeFirst;
+    EXPECT_EQ(PvPCalculator::GetAttackTargetIndex({}), 2);
+    PvPCalculator::enemyChaList[0].curHp = 9;
+    EXPECT_EQ(PvPCalculator::GetAttackTargetIndex({}), 0);
+}
+
+class PvPFight : public PlayedGame {
+protected:
+    /// Heroes by `CharacterData` id, all equally strong; 0 leaves a gap.
+    static Json Team(std::array<int, 3> heroes) {
+        PlayerPresetData preset{.id = "arena", .num = 1};
+        for (int slot = 1; slot <= 3; ++slot) {
+            if (heroes[slot - 1] != 0) {
+                preset.Char(slot) = preset.CharData(slot) = std::to_string(heroes[slot - 1]);
+                preset.PvPAttackType(slot) = "AttributeFirst";
+                preset.CharAttackPoint(slot) = 100;
+                preset.CharHpPoint(slot) = 20000;
+            }
+        }
+        return ToJson(preset);
+    }
+
+    static S::PvPStruct Decide(std::array<int, 3> own, std::array<int, 3> enemy) {
+        PutRow(FromJson<PlayerPresetData>(Team(own)));
+        return PvPCalculator::GetPvpFlow(1, Team(enemy));
+    }
+};
+
+TEST_F(PvPFight, TheReplayOfEveryHeroEndsWithTheHealthThatWasCalculated) {
+    Play("login");
+    EXPECT_EQ(Decide({100, 0, 0}, {0, 0, 0}).result, "Win");
+    EXPECT_EQ(Decide({0, 0, 0}, {100, 0, 0}).result, "Lose");
+
+    const std::array<int, 3> fights[][2] = {{{100, 200, 300}, {400, 500, 600}},
+                                            {{700, 800, 900}, {1000, 1100, 1200}},
+                                            {{0, 1300, 700}, {600, 0, 1100}}};
+    for (const auto& [own, enemy] : fights) {
+        const S::PvPStruct fight = Decide(own, enemy);
+        EXPECT_GT(std::ranges::count(fight.flowList, "Skill", &S::PvPFlowStruct::attackType), 2);
+        ModeController::Current()->SceneChange("PVP");
+        Play("wait 3\nwait-for PvPResultPopup 300");
+        Play(fight.result == "Win" ? "expect \"WIN\"" : "expect \"LOSE\"");
+        for (const E::PvPTeam team : {E::PvPTeam::Player, E::PvPTeam::Enemy}) {
+            for (const Fighter& fighter : PvPCalculator::Side(team)) {
+                EXPECT_EQ(PVPManager::instance->PvPUnits(team).at(fighter.index)->curHp, fighter.curHp) << fighter.animControllerName;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace asteron
