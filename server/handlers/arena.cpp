@@ -47,8 +47,8 @@ struct ArenaRecord {
     std::string enemy_pid;
     int enemy_preset_num = 0;
 };
-ASTERON_FIELDS(ArenaRecord, preset_num, point, win_count, lose_count, win_streak, honor_player_count, enemy_change_count,
-               enemy_pid, enemy_preset_num)
+ASTERON_FIELDS(ArenaRecord, preset_num, point, win_count, lose_count, win_streak, honor_player_count,
+               enemy_change_count, enemy_pid, enemy_preset_num)
 
 bool IsPlaced(const ArenaRecord& record) {
     return record.win_count + record.lose_count > 0;
@@ -66,7 +66,9 @@ Json RecordJson(Context& context) {
     Json json = ToJson(record).Set("pid", context.pid).Set("league", LeagueOf(context));
     if (!record.enemy_pid.empty()) {
         Context& enemy = context.Other(record.enemy_pid);
-        json.Set("enemy_name", enemy.Info().name).Set("enemy_level", enemy.Info().level).Set("enemy_league", LeagueOf(enemy));
+        json.Set("enemy_name", enemy.Info().name)
+            .Set("enemy_level", enemy.Info().level)
+            .Set("enemy_league", LeagueOf(enemy));
     }
     return json;
 }
@@ -127,14 +129,16 @@ Json Match(Context& context, const Params& prms) {
     if (isChange || record.enemy_pid.empty()) {
         DrawOpponent(context, power);
     }
-    return Overview(context).Set("enemy_preset_info_all", TeamJson(context.Other(record.enemy_pid), record.enemy_preset_num));
+    return Overview(context).Set("enemy_preset_info_all",
+                                 TeamJson(context.Other(record.enemy_pid), record.enemy_preset_num));
 }
 
 void PayEntry(Context& context) {
     if (context.Info().pvp_ticket > 0) {
         Pay(context, "pvp_ticket", 1);
     } else {
-        Pay(context, "h_coin", ArenaPrices::HonorEntry(context.State<ArenaRecord>().honor_player_count++, context.tables));
+        Pay(context, "h_coin",
+            ArenaPrices::HonorEntry(context.State<ArenaRecord>().honor_player_count++, context.tables));
     }
     AddGoal(context, E::GoalType::USE_RESOURCE, "PVP_TICKET");
 }
@@ -167,15 +171,16 @@ std::vector<S::PvPRankStruct> Standings(Context& context, const std::string& lea
         }
         const ArenaRecord& record = player->State<ArenaRecord>();
         const int level = player->Info().level;
-        standings.push_back({.pid = player->pid,
-                             .score = record.point,
-                             .history = {record.win_count + record.lose_count, record.win_count, record.lose_count, level},
-                             .name = player->Info().name,
-                             .league = league,
-                             .level = level});
+        standings.push_back(
+            {.pid = player->pid,
+             .score = record.point,
+             .history = {record.win_count + record.lose_count, record.win_count, record.lose_count, level},
+             .name = player->Info().name,
+             .league = league,
+             .level = level});
     }
     std::ranges::stable_sort(standings, std::greater(), &S::PvPRankStruct::score);
-    for (int rank = 0; S::PvPRankStruct& entry : standings) {
+    for (int rank = 0; S::PvPRankStruct & entry : standings) {
         entry.rank = ++rank;
         entry.rankPer = std::ceil(100.0f * static_cast<float>(rank) / static_cast<float>(standings.size()));
     }

@@ -29,11 +29,13 @@ BigInteger FillStats(Context& owner, PlayerPresetData& preset) {
         preset.CharLv(slot) = hero->level;
         preset.CharAttackPoint(slot) = CommonUtil::GetBaseStatBigInteger(tables, *hero, attack);
         preset.CharHpPoint(slot) = CommonUtil::GetBaseStatBigInteger(tables, *hero, hp);
-        preset.CharSpeedPoint(slot) = static_cast<int>(kSpeedSeconds / tables.Get<CharacterData>(hero->data_id)->atk_delay);
+        preset.CharSpeedPoint(slot) =
+            static_cast<int>(kSpeedSeconds / tables.Get<CharacterData>(hero->data_id)->atk_delay);
         preset.CharCriticalChance(slot) = CommonUtil::GetBaseStat(tables, *hero, critical_chance);
         preset.CharCriticalDamage(slot) = CommonUtil::GetBaseStat(tables, *hero, critical_damage);
-        const BigInteger power = CommonUtil::GetFinalPower(tables, preset.CharAttackPoint(slot), preset.CharHpPoint(slot),
-                                                           preset.CharCriticalChance(slot), preset.CharCriticalDamage(slot));
+        const BigInteger power =
+            CommonUtil::GetFinalPower(tables, preset.CharAttackPoint(slot), preset.CharHpPoint(slot),
+                                      preset.CharCriticalChance(slot), preset.CharCriticalDamage(slot));
         preset.CharPower(slot) = Saturated(power);
         teamPower += power;
     }

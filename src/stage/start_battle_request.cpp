@@ -10,7 +10,8 @@ namespace asteron {
 Request NewResumeStageRequest() {
     return NetConnection::NewRequest("start_battle")
         .SetParams({{"stage_id", PlayerInfo()->playing_stage}, {"wave_id", PlayerInfo()->playing_wave}})
-        .SetOnSucceed([](const Response& response) { IngameNetManager::SetBattleInfo(response.Payload()["battle_info"]); });
+        .SetOnSucceed(
+            [](const Response& response) { IngameNetManager::SetBattleInfo(response.Payload()["battle_info"]); });
 }
 
 }  // namespace asteron

@@ -24,7 +24,8 @@ TEST(Arena, AnOpponentStaysUntilItIsPaidAwayOrFought) {
     EXPECT_EQ(player.Refusal("pvpdone", {{"is_win", true}, {"enemy_id", enemy}}), "ERROR_PVP_MATCH");
 
     Fight(player, true);
-    EXPECT_EQ(player.Refusal("pvpdone", {{"is_win", true}, {"enemy_id", changed["player_pvp"]["enemy_pid"]}}), "ERROR_PVP_MATCH");
+    EXPECT_EQ(player.Refusal("pvpdone", {{"is_win", true}, {"enemy_id", changed["player_pvp"]["enemy_pid"]}}),
+              "ERROR_PVP_MATCH");
 }
 
 TEST(Arena, FightsCostTicketsAndThenRisingCoinsAndMoveThePlayerThroughTheLeagues) {

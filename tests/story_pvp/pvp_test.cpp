@@ -84,9 +84,8 @@ TEST_F(PvPFight, TheReplayOfEveryHeroEndsWithTheHealthThatWasCalculated) {
     EXPECT_EQ(Decide({100, 0, 0}, {0, 0, 0}).result, "Win");
     EXPECT_EQ(Decide({0, 0, 0}, {100, 0, 0}).result, "Lose");
 
-    const std::array<int, 3> fights[][2] = {{{100, 200, 300}, {400, 500, 600}},
-                                            {{700, 800, 900}, {1000, 1100, 1200}},
-                                            {{0, 1300, 700}, {600, 0, 1100}}};
+    const std::array<int, 3> fights[][2] = {
+        {{100, 200, 300}, {400, 500, 600}}, {{700, 800, 900}, {1000, 1100, 1200}}, {{0, 1300, 700}, {600, 0, 1100}}};
     for (const auto& [own, enemy] : fights) {
         const S::PvPStruct fight = Decide(own, enemy);
         EXPECT_GT(std::ranges::count(fight.flowList, "Skill", &S::PvPFlowStruct::attackType), 2);
@@ -95,7 +94,8 @@ TEST_F(PvPFight, TheReplayOfEveryHeroEndsWithTheHealthThatWasCalculated) {
         Play(fight.result == "Win" ? "expect \"WIN\"" : "expect \"LOSE\"");
         for (const E::PvPTeam team : {E::PvPTeam::Player, E::PvPTeam::Enemy}) {
             for (const Fighter& fighter : PvPCalculator::Side(team)) {
-                EXPECT_EQ(PVPManager::instance->PvPUnits(team).at(fighter.index)->curHp, fighter.curHp) << fighter.animControllerName;
+                EXPECT_EQ(PVPManager::instance->PvPUnits(team).at(fighter.index)->curHp, fighter.curHp)
+                    << fighter.animControllerName;
             }
         }
     }

@@ -21,7 +21,8 @@ Request NewPartyRequest() {
         preset["party"].Add(MapParty::Preset().Char(slot));
         preset["skill"].Add(MapParty::Preset().Skill(slot));
     }
-    return NetConnection::NewRequest("set_player_party").SetParams({{"preset_num", MapParty::kPresetNum}, {"preset", preset}});
+    return NetConnection::NewRequest("set_player_party")
+        .SetParams({{"preset_num", MapParty::kPresetNum}, {"preset", preset}});
 }
 
 }  // namespace

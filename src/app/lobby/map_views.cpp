@@ -148,7 +148,8 @@ void MapCircleCharacterInfo::Init() {
     characterIconImage->SetSprite(CommonUtil::GetCircleIcon(hero));
     attributeBgImage->SetSprite(CommonUtil::GetCircleAttributeBg(hero));
     const auto bossAttribute = NetDataUtil::ToEnum<E::Attribute>(TargetBoss()->attribute);
-    attributeObj->SetActive(NetDataUtil::GetVS(CommonUtil::GetAttribute(owned), bossAttribute) == E::AttributeVSResult::Win);
+    attributeObj->SetActive(NetDataUtil::GetVS(CommonUtil::GetAttribute(owned), bossAttribute) ==
+                            E::AttributeVSResult::Win);
 }
 
 void MapCircleCharacterInfo::OnBattleCharacterClick() {

@@ -33,7 +33,8 @@ Routine GameManager::CoPvPClick() {
     PVPManager::enemyID = record["enemy_name"].AsString();
     PVPManager::enemyLV = record["enemy_level"].AsInt();
     if (record["enemy_pid"].AsString().empty()) {
-        PopupContainer::CreatePopup<LobbyPvPPopup>()->RefreshMyRankInfo(PvPLeagues::OwnRank(record, load["pvp_ranking"]["my_rank"]));
+        PopupContainer::CreatePopup<LobbyPvPPopup>()->RefreshMyRankInfo(
+            PvPLeagues::OwnRank(record, load["pvp_ranking"]["my_rank"]));
     } else {
         co_await CoPvPDirectMatching(record, load["pvp_ranking"]);
     }

@@ -28,7 +28,8 @@ class PvPRankerView : public PvPBoardRow {
 public:
     void Show(const S::PvPRankStruct& entry, bool isMe) {
         SetRank(entry.rank);
-        bgImage->SetSprite(AtlasContainer::GetSprite(E::AtlasType::UI, isMe ? "pvp_rank_list_bg_me" : "pvp_rank_list_bg"));
+        bgImage->SetSprite(
+            AtlasContainer::GetSprite(E::AtlasType::UI, isMe ? "pvp_rank_list_bg_me" : "pvp_rank_list_bg"));
         levelText->SetText(Format("Lv.{0}", entry.history.level));
         nameText->SetText(entry.name);
         pointText->SetText(Format("{0} pt", entry.score));

@@ -147,7 +147,8 @@ void UseSkill(BaseSkill& skill, Fighter& attacker, Fighter& target, S::PvPFlowSt
 }  // namespace
 
 S::PvPFlowStruct PvPCalculator::Attack(const OrderInfo& orderInfo) {
-    S::PvPFlowStruct flow{.team = orderInfo.team, .index = orderInfo.index, .targetIndex = GetAttackTargetIndex(orderInfo)};
+    S::PvPFlowStruct flow{
+        .team = orderInfo.team, .index = orderInfo.index, .targetIndex = GetAttackTargetIndex(orderInfo)};
     Fighter& attacker = Side(flow.team).at(flow.index);
     Fighter& target = Side(Opponent(flow.team)).at(flow.targetIndex);
 
@@ -201,7 +202,8 @@ S::DamageStruct PvPCalculator::GetRealNormalDamageStruct(const Fighter& attacker
         hit.damage -= share;
     }
 
-    const float multiplier = 1 + BuffSum(target, GetDamageInc) + BuffSum(attacker, DamageInc) - BuffSum(target, GetDamageDec);
+    const float multiplier =
+        1 + BuffSum(target, GetDamageInc) + BuffSum(attacker, DamageInc) - BuffSum(target, GetDamageDec);
     hit.damage = multiplier > 0 ? std::max<BigInteger>(Multiply(hit.damage, multiplier), 1) : BigInteger(1);
     return hit;
 }

@@ -65,16 +65,17 @@ void PVPManager::Start() {
     }
 
     pvpStruct = PvPCalculator::cachedPvPStruct;
-    playerChaList = CreateTeam(E::PvPTeam::Player, OwnPvPPreset(pvpStruct.playerPresetNum), playerDefaultCharacterUIInfo);
+    playerChaList =
+        CreateTeam(E::PvPTeam::Player, OwnPvPPreset(pvpStruct.playerPresetNum), playerDefaultCharacterUIInfo);
     enemyChaList = CreateTeam(E::PvPTeam::Enemy, pvpStruct.enemyPreset, enemyDefaultCharacterUIInfo);
 
     ContentLoader::LoadSprite("Backgrounds/PvP_bg", WhileAlive([this](Sprite background) {
-        if (background) {
-            backgroundSprite->SetSprite(background);
-        }
-        SetCurtainOnOff(false);
-        StartRoutine(StartPvP());
-    }));
+                                  if (background) {
+                                      backgroundSprite->SetSprite(background);
+                                  }
+                                  SetCurtainOnOff(false);
+                                  StartRoutine(StartPvP());
+                              }));
 }
 
 // The back button leaves in the middle of the replay, whose speed must not follow the player.
@@ -82,7 +83,8 @@ void PVPManager::OnDestroy() {
     Time::SetScale(1);
 }
 
-PVPManager::Fighters PVPManager::CreateTeam(E::PvPTeam team, const Json& preset, const Ref<CharacterUIInfo>& firstCell) {
+PVPManager::Fighters PVPManager::CreateTeam(E::PvPTeam team, const Json& preset,
+                                            const Ref<CharacterUIInfo>& firstCell) {
     Fighters fighters;
     for (const PvPMember& member : ReadPvPTeam(preset)) {
         const Ref<Node> cell = fighters.empty() ? firstCell->node : firstCell->node->Copy(firstCell->node->Parent());

@@ -35,7 +35,8 @@ public:
 
     void Init(int id) override {
         BasePopup::Init(id);
-        const ResultLines& lines = PVPManager::instance->pvpStruct.result == PvPCalculator::kWin ? kWinLines : kLoseLines;
+        const ResultLines& lines =
+            PVPManager::instance->pvpStruct.result == PvPCalculator::kWin ? kWinLines : kLoseLines;
         resultText->SetText(lines.result);
         scoreText->SetText(lines.score);
         rankText->SetText(lines.rank);

@@ -81,7 +81,9 @@ void TeamFormatView::ListHeroes() {
 
 void TeamFormatView::SetUpButtons() {
     for (int number = 1; const Ref<GlobalButtonView>& button : presetButtonViewList) {
-        button->SetTextTitle(Format(ToText("btn_text_pvp_team"), number)).SetOnClick([this, number] { ShowPvPPreset(number); });
+        button->SetTextTitle(Format(ToText("btn_text_pvp_team"), number)).SetOnClick([this, number] {
+            ShowPvPPreset(number);
+        });
         ++number;
     }
     setPresetButtonView->SetOnClick([this] { SetPvPPreset(); });
@@ -103,7 +105,8 @@ void TeamFormatView::ShowPvPPreset(int presetNum) {
     for (int index = 0; index < kPvPTeamSize; ++index) {
         const Hero hero = preset ? FindRow<PlayerCharacterData>(preset->Char(index + 1)) : Hero();
         if (hero) {
-            attackTypes[index] = TryParseEnum<E::PvPTargetingType>(preset->PvPAttackType(index + 1)).value_or(attackTypes[index]);
+            attackTypes[index] =
+                TryParseEnum<E::PvPTargetingType>(preset->PvPAttackType(index + 1)).value_or(attackTypes[index]);
         }
         SetSlot(index, hero);
     }
@@ -173,7 +176,8 @@ void TeamFormatView::SetPvPPreset() {
 
 // The server adds the levels and stats, so the presets are read back.
 void TeamFormatView::SavePreset(Action onStored) {
-    Json preset = Json::Object({{"party", Json::Array()}, {"skill", Json::Array()}, {"pvp_attack_type", Json::Array()}});
+    Json preset =
+        Json::Object({{"party", Json::Array()}, {"skill", Json::Array()}, {"pvp_attack_type", Json::Array()}});
     for (int index = 0; index < kPvPTeamSize; ++index) {
         const Hero& hero = selectedPlayerCharacterDatas[index];
         preset["party"].Add(hero ? hero->id : "");
