@@ -42,11 +42,11 @@ constexpr int kFigureY = -20;
 constexpr int kFigureSize = 250;
 
 /// A picture over the fight, from the edge of the screen.
-constexpr int kCutX = 480;
-constexpr int kCutUpperY = 190;
-constexpr int kCutLowerY = -110;
-constexpr int kCutWidth = 880;
-constexpr int kCutHeight = 240;
+constexpr int kCutX = 440;
+constexpr int kCutUpperY = 150;
+constexpr int kCutLowerY = 20;
+constexpr int kCutWidth = 814;
+constexpr int kCutHeight = 222;
 
 using Objects = std::vector<std::string>;
 
