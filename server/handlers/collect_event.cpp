@@ -7,6 +7,8 @@
 #include "server/feature.h"
 #include "server/shared/collect_event.h"
 #include "server/shared/items.h"
+#include "server/shared/shop.h"
+#include "core/schema/rows/passes.h"
 
 namespace asteron::server {
 namespace {
@@ -80,6 +82,10 @@ void DropCoins(Context& context, const Params&) {
     }
 }
 
+void TellPassPoints(Context& context, const PassEventRewardData& step, BigInteger& points) {
+    points = Contains(step.event_id, "TOGETHER") ? Total(context) : context.State<Gathering>().coins;
+}
+
 void StockSample(Context& context, const Sample& sample) {
     if (const auto event = TheEvent(context)) {
         Gather(context, *event, sample.stage * kCoinsPerSampleStage);
@@ -93,6 +99,7 @@ const Feature kCollectEvent =
         .Action("get_player_collect_event", GetRecord)
         .Action("clear_collect_event_dungeon", ClearDungeon)
         .On(Hooks::enemyKilled, DropCoins)
+        .On(Hooks::collectPassPoints, TellPassPoints)
         .On(Hooks::sampleAccount, StockSample)
         .On(Hooks::newDay, [](Context& context) { context.State<Gathering>().playsToday = 0; });
 

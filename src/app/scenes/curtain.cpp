@@ -9,16 +9,15 @@
 namespace asteron {
 namespace {
 
-constexpr float kFadeSeconds = 1;
 constexpr float kMusicFadeSeconds = 0.9f;
 
 }  // namespace
 
-void FadeCurtain(const Ref<CanvasGroup>& curtain, bool isOn, Action callback) {
+void FadeCurtain(const Ref<CanvasGroup>& curtain, bool isOn, Action callback, float seconds) {
     curtain->SetActive(true);
     Tween::KillAll(curtain);
     curtain->alpha = isOn ? 0 : 1;
-    Tween::Fade(curtain, isOn ? 1 : 0, kFadeSeconds).OnComplete([curtain, isOn, callback = std::move(callback)] {
+    Tween::Fade(curtain, isOn ? 1 : 0, seconds).OnComplete([curtain, isOn, callback = std::move(callback)] {
         curtain->SetActive(isOn);
         if (callback) {
             callback();

@@ -6,6 +6,7 @@
 #include "quests/main_quest/main_quest_manager.h"
 #include "shop/passes/pass_manager.h"
 #include "ui/notices/notice_manager.h"
+#include "story_pvp/collect_event/data_manager.h"
 
 namespace asteron::Wiring {
 namespace {
@@ -38,7 +39,7 @@ void ConnectSources(RuleSources& sources) {
     sources.goalValue = [](E::GoalType goal, const std::string& key) {
         return AchievementManager::Instance().GetPlayerGoalValue(goal, key);
     };
-    // TODO(story_pvp): collectEventCoins
+    sources.collectEventCoins = CollectEvent::DataManager::Coins;
 }
 
 }  // namespace

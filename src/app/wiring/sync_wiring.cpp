@@ -16,6 +16,7 @@
 #include "social/chat/chat_view_manager.h"
 #include "stage/drone/drone_manager.h"
 #include "ui/popups/popup_container.h"
+#include "story_pvp/collect_event/data_manager.h"
 
 namespace asteron::Wiring {
 
@@ -39,7 +40,7 @@ void ConnectSync() {
             GameManager::instance->GoogleDiscountNotiCheck();
         }
     });
-    // TODO(story_pvp): serverTimeReported, first: the collect event's time check
+    SyncHooks::serverTimeReported.Add(CollectEvent::DataManager::SetCheckEventTime);
     SyncHooks::serverTimeReported.Add(PassManager::SetCheckEventTime);
     SyncHooks::serverTimeReported.Add([](DateTime now) {
         if (IngameBuffManager::instance) {

@@ -3,6 +3,7 @@
 #include "app/wiring/wiring.h"
 #include "stage/enemies/enemy_manager.h"
 #include "ui/ui_hooks.h"
+#include "story_pvp/collect_event/data_manager.h"
 
 namespace asteron::Wiring {
 namespace {
@@ -35,7 +36,11 @@ void ConnectUi() {
         }
     });
     Ui::Sources().buffCardSprite = GameManager::GetSpriteBuffCard;
-    // TODO(story_pvp): eventCoinIcon, eventCoins
+    Ui::Sources().eventCoinIcon = CollectEvent::DataManager::GetCurEventCoinIcon;
+    Ui::Sources().eventCoins = [] {
+        const auto coins = CollectEvent::DataManager::GetCurEventCoinInfo();
+        return coins ? std::optional(coins->num) : std::nullopt;
+    };
 }
 
 }  // namespace asteron::Wiring

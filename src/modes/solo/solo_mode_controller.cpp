@@ -96,7 +96,10 @@ void SoloModeController::OpenLossPopup(const std::string& titleImage, const std:
 }
 
 Ref<SideRewardPopup> SoloModeController::OpenClearPopup(std::vector<S::DropStruct> rewards) {
-    const Ref<SideRewardPopup> popup = PopupContainer::CreatePopup<SideRewardPopup>();
+    return SetUpClearPopup(PopupContainer::CreatePopup<SideRewardPopup>(), std::move(rewards));
+}
+
+Ref<SideRewardPopup> SoloModeController::SetUpClearPopup(const Ref<SideRewardPopup>& popup, std::vector<S::DropStruct> rewards) {
     popup->SetActiveCloseButton(false)
         .SetActiveShadowCloseButton(false)
         .SetActiveConfirmButton(true)

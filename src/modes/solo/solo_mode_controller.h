@@ -54,6 +54,8 @@ protected:
 
     /// The panel "클리어 보상", which can only be confirmed and then leaves the scene. It applies nothing.
     Ref<SideRewardPopup> OpenClearPopup(std::vector<S::DropStruct> rewards);
+    /// The same for a panel of another class that has just been made.
+    Ref<SideRewardPopup> SetUpClearPopup(const Ref<SideRewardPopup>& popup, std::vector<S::DropStruct> rewards);
 
     bool isGameOver = false;
 

@@ -7,6 +7,7 @@
 #include "core/schema/json_convert.h"
 #include "core/schema/rows/quests.h"
 #include "core/store/rows.h"
+#include "story_pvp/collect_event/data_manager.h"
 
 namespace asteron {
 namespace {
@@ -141,8 +142,7 @@ BigInteger AchievementManager::Counter(E::GoalType goalType, const std::string& 
 
 BigInteger AchievementManager::GetPlayerGoalValue(E::GoalType goalType, const std::string& goalValueType) const {
     if (goalType == E::GoalType::COLLECT_EVENT || goalType == E::GoalType::COLLECT_EVENT_ALL) {
-        // TODO(story_pvp): return the collect event's pass point for this goal value
-        return 0;
+        return CollectEvent::DataManager::GetPassPoint(goalValueType);
     }
     return Counter(goalType, goalValueType);
 }

@@ -19,6 +19,7 @@
 #include "ui/atlas_container.h"
 #include "ui/notices/notice_manager.h"
 #include "ui/pools/object_pool_container.h"
+#include "story_pvp/collect_event/collect_event_popup.h"
 
 namespace asteron::KillRewards {
 namespace {
@@ -87,6 +88,13 @@ void ThrowPassCoins(const S::DropStruct& passDrop, Vector3 position) {
     }
 }
 
+void ThrowEventCoin(Vector3 position) {
+    const std::string icon = CollectEvent::DataManager::GetCurEventCoinIcon();
+    if (!CollectEvent::DataManager::isEndExpire && !icon.empty()) {
+        ThrowIcon("Event", AtlasContainer::GetSprite(E::AtlasType::UI, icon), position);
+    }
+}
+
 void ThrowIconIfDropped(const S::NetMonsterStruct& monster, const std::string& item, std::string_view poolName,
                         Vector3 position) {
     if (std::ranges::count(monster.drop_items, item, &S::DropStruct::reward_value) > 0) {
@@ -103,7 +111,7 @@ S::IngameNetEventStruct Pay(S::NetMonsterStruct& monster) {
     CountForGoals();
     CommonUtil::GetExp(GetRow<StageData>(PlayerInfo()->playing_stage)->enemy_exp);
     kill.drop_gold_buff = ApplyGoldBuff(monster.drop_items) ? 1 : 0;
-    // TODO(story_pvp): CollectEventPopup::GetDrops()
+    CollectEventPopup::GetDrops();
     CommonUtil::GetDrops(monster.drop_items);
     CommonUtil::GetDrops({monster.drop_pass_item});
     return kill;
@@ -117,8 +125,7 @@ void ThrowDrops(const S::NetMonsterStruct& monster, Vector3 feet, Vector3 goldCo
         coin->SetActive(true);
     }
     ThrowPassCoins(monster.drop_pass_item, position);
-    // TODO(story_pvp): until the collect event has expired, ThrowIcon("Event", the UI sprite GetCurEventCoinIcon(),
-    // position)
+    ThrowEventCoin(position);
     ThrowIconIfDropped(monster, "ample_syringe", "Ample", position);
     ThrowIconIfDropped(monster, "equip_coin", "EquipCoin", position);
 }

@@ -116,7 +116,7 @@ void CollectEventManager::CollectEventClearReady() {
 }
 
 void CollectEventManager::ShowClearRewards(std::vector<S::DropStruct> rewards) {
-    SetUpClearPopup(*PopupContainer::CreatePopup<TweenSideRewardPopup>(), std::move(rewards));
+    SetUpClearPopup(PopupContainer::CreatePopup<TweenSideRewardPopup>(), std::move(rewards));
 }
 
 void CollectEventManager::CommonGameOver(const std::string& gameState) {

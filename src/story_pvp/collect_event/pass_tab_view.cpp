@@ -10,7 +10,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
-#include "shop/passes/pass_item_view.h"
+#include "shop/pass_shop/pass_item_view.h"
 #include "shop/passes/pass_kinds.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/item_icons.h"
@@ -18,6 +18,7 @@
 #include "ui/sound/sound_manager.h"
 #include "ui/ui_hooks.h"
 #include "ui/widgets/tab_group_ui.h"
+#include "shop/delivery/game_pot_purchase_manager.h"
 
 namespace asteron {
 namespace {
@@ -104,7 +105,7 @@ void CollectEventPassTabView::RefreshShopInfo() {
         overPassCostIcon->SetSprite(CurrencyIcon(product->cost_value));
         overPassCostText->SetText(CurrencyText(product->cost_value, product->cost_amount));
     } else {
-        overPassCostText->SetText(STOREPRICE(product->key));
+        overPassCostText->SetText(GamePotPurchaseManager::GetInAppItemPriceText(product->key));
     }
     overPassEfficiencyText->SetText("보석 효율\n" + product->iap_efficiency);
 }
@@ -118,7 +119,6 @@ void CollectEventPassTabView::SetItems() {
     for (int index = 0; index < std::ssize(curPass->realList); ++index) {
         if (const auto row = goPool->AddChild<PassItemView>(goRoot)) {
             row->onRecvRewardAllClick = WhileAlive(&CollectEventPassTabView::OnRecvRewardAllClick);
-            row->Init();
             row->Apply(curPass, index);
             passItemViewList.push_back(row);
         }

@@ -4,14 +4,20 @@
 #include "app/hud/screen_load.h"
 #include "net/sync/ingame_net_manager.h"
 #include "shop/passes/pass_manager.h"
+#include "story_pvp/collect_event/collect_event_popup.h"
+#include "ui/dialogs/simple_noti.h"
 
 namespace asteron {
 namespace {
 
 void CheckEventTime(const Response& response) {
     if (!response.Payload().IsNull()) {
-        // TODO(story_pvp): CollectEvent::DataManager::SetCheckEventTime with the payload's "server_time"
+        CollectEvent::DataManager::SetCheckEventTime(response.Payload()["server_time"].AsDateTime());
     }
+}
+
+void StoreEventRecord(const Response& response) {
+    CollectEvent::DataManager::Instance().LoadPlayerInfo(response.Payload());
 }
 
 void StoreEventPasses(const Response& response) {
@@ -20,22 +26,23 @@ void StoreEventPasses(const Response& response) {
 
 Routine CoCollectEventClick() {
     co_await FlushPlayEvents();
-    // TODO(story_pvp): CollectEvent::DataManager::Clear
+    CollectEvent::DataManager& model = CollectEvent::DataManager::Instance();
+    model.Clear();
 
     ScreenLoad load;
     load.Add("get_server_time").SetOnSucceed(CheckEventTime);
-    load.Add("get_player_collect_event");
+    // Before the passes, which count their points from it.
+    load.Add("get_player_collect_event").SetOnSucceed(StoreEventRecord);
     load.Add("get_player_event_limit_product");
     load.Add("get_playerpassinfo").SetOnSucceed(StoreEventPasses);
     co_await load.CoCall();
-    if (!load.IsSucceed()) {
+    if (!load.IsSucceed() || !model.playerInfo || !model.LoadExchangeInfo()) {
         co_return;
     }
-    // TODO(story_pvp): end unless LoadPlayerInfo(load["get_player_collect_event"]) and LoadExchangeInfo both succeed
-
-    // TODO(story_pvp): when isOverExpire is set, toast "이벤트 기간이 종료되었습니다." and end
-    if (!GameSceneUI::IsCanclePopup()) {
-        // TODO(story_pvp): CollectEventPopup::Open
+    if (CollectEvent::DataManager::isOverExpire) {
+        SimpleNoti::Show("이벤트 기간이 종료되었습니다.");
+    } else if (!GameSceneUI::IsCanclePopup()) {
+        CollectEventPopup::Open();
     }
 }
 
