@@ -18,7 +18,7 @@ constexpr int kEnemyIdsPerEpisode = 10;
 /// Shares of the health of the boss of the episode's stage.
 constexpr double kMinionHealth = 0.08;
 constexpr double kBossHealth = 0.5;
-constexpr double kPowerPerBossHealth = 0.1;
+constexpr double kPowerPerBossHealth = 0.025;
 constexpr int kPausePercent = 50;
 constexpr double kKillsPerReward = 100;
 constexpr int kDiaPerEpisode = 100;

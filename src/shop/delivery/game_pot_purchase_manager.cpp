@@ -12,6 +12,7 @@
 #include "shop/pass_shop/shop_pass_popup.h"
 #include "shop/passes/pass_manager.h"
 #include "shop/popups/shop_main_popup.h"
+#include "story_pvp/collect_event/collect_event_popup.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/notices/notice_manager.h"
 #include "ui/popups/popup_container.h"
@@ -26,8 +27,9 @@ void RefreshScreen(const Ref<BasePopup>& top) {
     } else if (const auto shop = top.As<ShopMainPopup>()) {
         shop->isRefreshNoti = true;
         shop->Refresh();
+    } else if (const auto event = top.As<CollectEventPopup>()) {
+        event->Refresh();
     } else {
-        // TODO(story_pvp): when `top` is the CollectEventPopup, Refresh it
         GameManager::RefreshWealth();
     }
 }

@@ -60,14 +60,14 @@ void AnnouncePass(const std::string& key) {
     }
 }
 
-void ApplyPurchase(const ShopData& product, const Json& payload) {
-    if (!payload["success_purchase"].AsBool()) {
+void ApplyPurchase(const ShopData& product, const Response& response) {
+    if (!response.Payload()["success_purchase"].AsBool()) {
         return;
     }
     AnnouncePass<PassEventInfoData>(product.reward_value);
     AnnouncePass<PassSpecialEventInfoData>(product.reward_value);
     AnnouncePass<PassCollectEventInfoData>(product.reward_value);
-    if (const Json& account = payload["player_account_info"]; account.IsObject()) {
+    if (const Json& account = response.json["player_account_info"]; account.IsObject()) {
         PassManager::Instance().ApplyPaidFlags(account);
         CommonUtil::ReadPlayerInfo(account);
     }
@@ -189,7 +189,7 @@ Routine CollectEventPopup::CoBuy(Row<ShopData> product) {
     co_await FlushPlayEvents();
     NetConnection::NewRequest("buy_shop_product")
         .SetParams({{"item_id", product->key}})
-        .SetOnSucceed([product](const Response& answer) { ApplyPurchase(*product, answer.Payload()); })
+        .SetOnSucceed([product](const Response& answer) { ApplyPurchase(*product, answer); })
         .Call();
 }
 

@@ -32,9 +32,10 @@ public:
     Ref<Text> descText;
     Ref<ScrollView> scrollRect;
 
-private:
+protected:
     void Start() override;
 
+private:
     Action onClose;
 };
 

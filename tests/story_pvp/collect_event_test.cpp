@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include "story_pvp/collect_event/data_manager.h"
+#include "tests/support/played_game.h"
+
+namespace asteron::CollectEvent {
+namespace {
+
+TEST(CollectEventModel, ShowsUntilItsOverTimeAndDropsUntilItsEnd) {
+    DataManager::SetCheckEventTime(DateTime(2024, 3, 10));
+    EXPECT_TRUE(DataManager::isOverExpire && DataManager::isEndExpire) << "without an event";
+
+    const auto event = PutRow(CollectEventInfoData{.id = "event",
+                                                   .start_time = "2024-03-05 00:00:00",
+                                                   .end_time = "2024-03-19 23:00:00",
+                                                   .over_time = "2024-03-26 00:00:00"});
+    const std::tuple<const char*, bool, bool> cases[] = {{"2024-03-04 23:59:59", true, true},
+                                                         {"2024-03-05 00:00:00", false, false},
+                                                         {"2024-03-19 23:00:00", false, true},
+                                                         {"2024-03-26 00:00:00", true, true}};
+    for (const auto& [now, isOver, isEnded] : cases) {
+        DataManager::SetCheckEventTime(DateTime::Parse(now));
+        EXPECT_EQ(DataManager::isOverExpire, isOver) << now;
+        EXPECT_EQ(DataManager::isEndExpire, isEnded) << now;
+    }
+    EXPECT_EQ(PeriodText(*event), "2024. 3. 5 ~ 2024. 3. 19 23시까지");
+}
+
+TEST(CollectEventModel, ALoadKeepsItsCoinRecordAndAnUnreadableTotal) {
+    DataManager& model = DataManager::Instance();
+    PutRow(CollectEventInfoData{.id = "event", .event_dungeon_play_need_count = {5, 6, 7}});
+    EXPECT_FALSE(model.LoadPlayerInfo(Json::Parse(R"({"player_collect_event_info":{}})")));
+    ASSERT_TRUE(model.LoadPlayerInfo(Json::Parse(R"({"player_collect_event_info":{},"collect_event_total":"90"})")));
+    const auto coins = DataManager::GetCurEventCoinInfo();
+
+    ASSERT_TRUE(model.LoadPlayerInfo(Json::Parse(
+        R"({"player_collect_event_info":{"num":10,"stack_num":40,"play_count":7},"collect_event_total":"many"})")));
+    coins->AddCount(5);
+    EXPECT_EQ(DataManager::Coins(), 15);
+    EXPECT_EQ(DataManager::GetPassPoint("SOLO"), 45);
+    EXPECT_EQ(DataManager::GetPassPoint("A_TOGETHER_B"), 90);
+    EXPECT_EQ(model.GetNeedEventCoinCount(), 7);
+
+    model.ApplyExchange(Json::Parse(R"({"buy_event_shop":{"player_collect_event_info":[{"event_id":"other"}]}})"));
+    EXPECT_EQ(DataManager::Coins(), 15);
+}
+
+using CollectEventGame = PlayedGame;
+
+TEST_F(CollectEventGame, TheOpenPopupCountsTheCoinsThatTheServerCounts) {
+    Play("login\ntap CollectEventButton\nwait-for CollectEventPopup\ntap Start\nexpect \"무지개 알이 부족합니다.\"");
+    const BigInteger before = DataManager::Coins();
+    Play("wait 10\nkey escape");
+    const BigInteger counted = DataManager::Coins();
+    EXPECT_GT(counted, before);
+
+    Play("tap CollectEventButton\nwait-for CollectEventPopup");
+    EXPECT_GE(DataManager::Coins(), counted);
+    EXPECT_LE(DataManager::Coins(), counted + 2);
+}
+
+}  // namespace
+}  // namespace asteron::CollectEvent
