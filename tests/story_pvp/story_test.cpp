@@ -87,7 +87,7 @@ TEST_F(Story, EveryEpisodeHasItsPicturesAndCanBeWon) {
         const size_t heroes = AllRows<PlayerCharacterData>().size();
         Play("wait-for ToonCut1 60\ntap Skip\nwait-for SideRewardPopup\ntap \"확인\"\nwait-for StorySelectPopup");
         if (AllRows<PlayerCharacterData>().size() > heroes) {
-            Play("expect GetHeroPopup\nkey escape");
+            Play("tap GetHeroPopup/Close");
         }
         EXPECT_EQ(Episodes::Playable(), number + 1);
     }
