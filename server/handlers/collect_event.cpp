@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "base/strings.h"
+#include "core/schema/rows/passes.h"
 #include "server/feature.h"
 #include "server/shared/collect_event.h"
 #include "server/shared/items.h"
 #include "server/shared/shop.h"
-#include "core/schema/rows/passes.h"
 
 namespace asteron::server {
 namespace {

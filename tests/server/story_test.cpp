@@ -34,7 +34,9 @@ TEST(ServerStory, OnlyAFirstClearPaysInFullAndItsAdvertPaysOnce) {
 TEST(ServerCollectEvent, TheDungeonsPriceRisesUntilTheNextDayAndSpendingKeepsThePassPoints) {
     TestPlayer player(AccountKind::Mid);
     const auto record = [&] { return player.Call("get_player_collect_event")["player_collect_event_info"]; };
-    const auto clear = [&](const char* id) { return player.Refusal("clear_collect_event_dungeon", {{"stage_id", id}}); };
+    const auto clear = [&](const char* id) {
+        return player.Refusal("clear_collect_event_dungeon", {{"stage_id", id}});
+    };
     const int coins = record()["num"].AsInt();
     EXPECT_EQ(clear("EGG_DUNGEON_2"), "ERROR_EVENT_PLAY_NOT_ENOUGH_CONDITION");
     for (const char* id : {"EGG_DUNGEON_1", "EGG_DUNGEON_2", "EGG_DUNGEON_1"}) {
@@ -50,7 +52,8 @@ TEST(ServerCollectEvent, TheDungeonsPriceRisesUntilTheNextDayAndSpendingKeepsThe
 TEST(ServerCollectEvent, TheExchangeChecksLimitAndPrice) {
     TestPlayer player(AccountKind::Mid);
     const auto buy = [&](const char* id, int amount) {
-        return player.Refusal("buy_event_shop", {{"content", "COLLECT_EVENT"}, {"item_id", id}, {"item_amount", amount}});
+        return player.Refusal("buy_event_shop",
+                              {{"content", "COLLECT_EVENT"}, {"item_id", id}, {"item_amount", amount}});
     };
     EXPECT_EQ(buy("egg_01", 3), "ERROR_SHOP_PRODUCT_LIMIT");
     EXPECT_EQ(buy("egg_06", 1), "ERROR_NOT_ENOUGH_RESOURCE");

@@ -1,5 +1,6 @@
-#include "base/format.h"
 #include "core/schema/records/story.h"
+
+#include "base/format.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/heroes.h"
 #include "core/schema/rows/story_pvp.h"
@@ -8,9 +9,9 @@
 #include "server/context.h"
 #include "server/local_server.h"
 #include "story_pvp/story/episodes.h"
-#include "tools/play/backend.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/played_game.h"
+#include "tools/play/backend.h"
 
 namespace asteron {
 namespace {
@@ -63,7 +64,8 @@ wait-for SideRewardPopup)");
 }
 
 TEST_F(Story, EveryEpisodeHasItsPicturesAndCanBeWon) {
-    player.GetBackend().Server().Edit(PlayerInfo()->pid, [](auto& account) { account.Info().playable_stage = "100070"; });
+    player.GetBackend().Server().Edit(PlayerInfo()->pid,
+                                      [](auto& account) { account.Info().playable_stage = "100070"; });
     PlayerInfo()->playable_stage = "100070";
     // An unclaimed attendance would greet the player at every return.
     Play("tap MenuButton\ntap AttendanceButton\ntap Day1\nwait-for Day1/checkObj\nkey escape\ntap MenuWindow/Close");

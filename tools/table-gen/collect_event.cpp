@@ -26,8 +26,9 @@ struct Dungeon {
 };
 
 constexpr Dungeon kDungeons[] = {
-    {3, 0, 1002, {"Tiger", "fire"}},       {12, 1, 2004, {"Gorilla", "nature"}},  {25, 3, 3005, {"Whale", "water"}},
-    {55, 6, 4007, {"Lion", "fire"}},       {100, 10, 1008, {"Mammoth", "nature"}}, {160, 15, 2009, {"Octopus", "water"}},
+    {3, 0, 1002, {"Tiger", "fire"}},         {12, 1, 2004, {"Gorilla", "nature"}},
+    {25, 3, 3005, {"Whale", "water"}},       {55, 6, 4007, {"Lion", "fire"}},
+    {100, 10, 1008, {"Mammoth", "nature"}},  {160, 15, 2009, {"Octopus", "water"}},
     {220, 20, 3010, {"Dinosaur", "nature"}}, {300, 30, 4011, {"Dragon", "fire"}},
 };
 

@@ -5,8 +5,8 @@
 #include "quests/achievements/achievement_manager.h"
 #include "quests/main_quest/main_quest_manager.h"
 #include "shop/passes/pass_manager.h"
-#include "ui/notices/notice_manager.h"
 #include "story_pvp/collect_event/data_manager.h"
+#include "ui/notices/notice_manager.h"
 
 namespace asteron::Wiring {
 namespace {

@@ -15,8 +15,8 @@
 #include "shop/passes/pass_manager.h"
 #include "social/chat/chat_view_manager.h"
 #include "stage/drone/drone_manager.h"
-#include "ui/popups/popup_container.h"
 #include "story_pvp/collect_event/data_manager.h"
+#include "ui/popups/popup_container.h"
 
 namespace asteron::Wiring {
 

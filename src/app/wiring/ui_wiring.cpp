@@ -2,8 +2,8 @@
 #include "app/hud/game_scene_ui.h"
 #include "app/wiring/wiring.h"
 #include "stage/enemies/enemy_manager.h"
-#include "ui/ui_hooks.h"
 #include "story_pvp/collect_event/data_manager.h"
+#include "ui/ui_hooks.h"
 
 namespace asteron::Wiring {
 namespace {

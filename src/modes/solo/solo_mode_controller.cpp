@@ -99,7 +99,8 @@ Ref<SideRewardPopup> SoloModeController::OpenClearPopup(std::vector<S::DropStruc
     return SetUpClearPopup(PopupContainer::CreatePopup<SideRewardPopup>(), std::move(rewards));
 }
 
-Ref<SideRewardPopup> SoloModeController::SetUpClearPopup(const Ref<SideRewardPopup>& popup, std::vector<S::DropStruct> rewards) {
+Ref<SideRewardPopup> SoloModeController::SetUpClearPopup(const Ref<SideRewardPopup>& popup,
+                                                         std::vector<S::DropStruct> rewards) {
     popup->SetActiveCloseButton(false)
         .SetActiveShadowCloseButton(false)
         .SetActiveConfirmButton(true)

@@ -16,10 +16,10 @@
 #include "quests/achievements/achievement_manager.h"
 #include "quests/main_quest/main_quest_manager.h"
 #include "shop/passes/pass_manager.h"
+#include "story_pvp/collect_event/collect_event_popup.h"
 #include "ui/atlas_container.h"
 #include "ui/notices/notice_manager.h"
 #include "ui/pools/object_pool_container.h"
-#include "story_pvp/collect_event/collect_event_popup.h"
 
 namespace asteron::KillRewards {
 namespace {

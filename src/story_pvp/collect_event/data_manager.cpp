@@ -51,8 +51,9 @@ void PlayerInfo::ReadPacket(const Json& reader) {
 }
 
 ExchangeItemInfo::ExchangeItemInfo(Row<ContentsEventShopData> offer)
-    : data(std::move(offer)),
-      pData(FindRowIf<PlayerContentsEventShopData>([this](const auto& row) { return data && row.item_id == data->id; })) {}
+    : data(std::move(offer)), pData(FindRowIf<PlayerContentsEventShopData>([this](const auto& row) {
+          return data && row.item_id == data->id;
+      })) {}
 
 int ExchangeItemInfo::max_buy_count() const {
     return data ? data->purchase_limit : kLimitWithoutOffer;

@@ -10,6 +10,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
+#include "shop/delivery/game_pot_purchase_manager.h"
 #include "shop/pass_shop/pass_item_view.h"
 #include "shop/passes/pass_kinds.h"
 #include "ui/dialogs/simple_noti.h"
@@ -18,7 +19,6 @@
 #include "ui/sound/sound_manager.h"
 #include "ui/ui_hooks.h"
 #include "ui/widgets/tab_group_ui.h"
-#include "shop/delivery/game_pot_purchase_manager.h"
 
 namespace asteron {
 namespace {
