@@ -16,6 +16,12 @@ std::string ItemName(E::ItemType type, std::string_view value);
 /// The icon of the item's row, looked up in that atlas.
 Sprite ItemIcon(E::ItemType type, std::string_view value, E::AtlasType atlas);
 
+/// The icon with which the shop and the exchanges offer an item; none when no row describes it.
+Sprite OfferIcon(E::ItemType type, std::string_view value);
+
+/// How the exchanges write an amount: gold and equipment coins in their short form, the rest in groups of three digits.
+std::string OfferAmountText(E::ItemType type, std::string_view value, const BigInteger& amount);
+
 /// The icon of "gold", "dia" and the like.
 Sprite CurrencyIcon(std::string_view key);
 

@@ -65,7 +65,7 @@ Episode LastGate() {
         .opening = {{"blizzard", kJane, "에취! 악보가 다 얼어붙겠어요."},
                     {"gate", kDoVo, "돌아가라. 이 문은 사흘째 나 혼자 지킨다.", "DoVo"},
                     {"mammoth", kStar, "엄니에 조각이 박혔어. 아파서 날뛰는 거야!"},
-                    {"shift", kRiZuru, "문지기 아저씨, 교대야. 눈 좀 붙여."}},
+                    {"shift", kRiZuru, "이봐 문지기, 교대야. 눈 좀 붙여."}},
         .ending = {{"calm", kStar, "가시를 뺐더니 순해졌네. 눈보라도 그쳤어."},
                    {"joins", kDoVo, "빚은 갚는다. 이제 너희 등은 내가 지키지.", "DoVo"}},
         .minions = {{"Snowman", "water"}, {"Wolf", "nature"}, {"Goat", "fire"}},

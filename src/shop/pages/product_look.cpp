@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "app/game/game_manager.h"
 #include "core/rules/display_sprites.h"
 #include "core/rules/hero_family.h"
 #include "core/schema/rows/heroes.h"
-#include "core/store/net_data_util.h"
 #include "shop/delivery/game_pot_purchase_manager.h"
 #include "ui/item_icons.h"
 #include "ui/ui_util.h"
@@ -36,26 +34,6 @@ Sprite IconOf(const Product& product, const DailyPackageDic* dailyPackageDic) {
 
 Sprite HeroPortrait(const Product& product) {
     return Sprite::Find("Images/Character/Destiny/" + product.iconName() + "destiny_profile");
-}
-
-Sprite RewardIcon(E::ItemType type, const std::string& value) {
-    switch (type) {
-        case E::ItemType::equip:
-            return ItemIcon(type, value, E::AtlasType::EquipUI);
-        case E::ItemType::relic:
-            return ItemIcon(type, value, E::AtlasType::RelicUI);
-        case E::ItemType::randombox:
-        case E::ItemType::gacha_coupon:
-            return ItemIcon(type, value, E::AtlasType::ShopUI);
-        case E::ItemType::costume:
-            return CommonUtil::GetSprite("icon_mail_costume", E::AtlasType::UI);
-        case E::ItemType::card: {
-            const auto card = NetDataUtil::GetItemData(type, value);
-            return card ? GameManager::GetSpriteBuffCard(card->Icon()) : Sprite();
-        }
-        default:
-            return ItemIcon(type, value, E::AtlasType::UI);
-    }
 }
 
 Row<CharacterData> FindHero(const std::string& family) {

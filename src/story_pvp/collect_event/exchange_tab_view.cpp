@@ -1,8 +1,6 @@
 #include "story_pvp/collect_event/exchange_tab_view.h"
 
 #include "base/format.h"
-#include "core/rules/short_text.h"
-#include "core/store/net_data_util.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
@@ -12,18 +10,8 @@
 #include "ui/item_icons.h"
 #include "ui/pools/optimize_pool.h"
 #include "ui/sound/sound_manager.h"
-#include "ui/ui_hooks.h"
 
 namespace asteron {
-namespace {
-
-std::string AmountText(const ContentsEventShopData& offer) {
-    const bool isShort = offer.reward_type == E::ItemType::currency &&
-                         (offer.reward_value == "gold" || offer.reward_value == "equip_coin");
-    return isShort ? ExtensionContainer::ToShortString(offer.reward_amount) : ToString(offer.reward_amount, "N0");
-}
-
-}  // namespace
 
 DESCRIBE(CollectEventExchangeItemUI) {
     FIELDS(label_Name, sprite_RewardIcon, sprite_CostIcon, label_NeedCount, label_ExchangeCount, go_Shadow);
@@ -36,7 +24,7 @@ void CollectEventExchangeItemUI::Apply(CollectEvent::ExchangeItem item) {
         return;
     }
     const ContentsEventShopData& offer = *item->data;
-    label_Name->SetText(ItemName(offer.reward_type, offer.reward_value) + " " + AmountText(offer));
+    label_Name->SetText(ItemName(offer.reward_type, offer.reward_value) + " " + OfferAmountText(offer.reward_type, offer.reward_value, offer.reward_amount));
     sprite_RewardIcon->SetSprite(IconOf(offer.reward_type, offer.reward_value));
     sprite_CostIcon->SetSprite(IconOf(offer.cost_type, offer.cost_value));
     sprite_CostIcon->SetNativeSize();
@@ -49,27 +37,11 @@ void CollectEventExchangeItemUI::Apply(CollectEvent::ExchangeItem item) {
 }
 
 Sprite CollectEventExchangeItemUI::IconOf(E::ItemType type, const std::string& value) const {
-    switch (type) {
-        case E::ItemType::equip:
-            return ItemIcon(type, value, E::AtlasType::EquipUI);
-        case E::ItemType::relic:
-            return ItemIcon(type, value, E::AtlasType::RelicUI);
-        case E::ItemType::randombox:
-        case E::ItemType::gacha_coupon:
-            return ItemIcon(type, value, E::AtlasType::ShopUI);
-        case E::ItemType::card: {
-            const Row<IItemKey> card = NetDataUtil::GetItemData(type, value);
-            return card ? Ui::Sources().buffCardSprite(card->Icon()) : Sprite();
-        }
-        case E::ItemType::costume:
-            return AtlasContainer::GetSprite(E::AtlasType::UI, "icon_mail_costume");
-        case E::ItemType::collect_event: {
-            const auto event = FindRow<CollectEventInfoData>(exchangeItemInfo->event_id());
-            return event ? AtlasContainer::GetSprite(E::AtlasType::ShopUI, event->icon_name) : Sprite();
-        }
-        default:
-            return ItemIcon(type, value, E::AtlasType::UI);
+    if (type != E::ItemType::collect_event) {
+        return OfferIcon(type, value);
     }
+    const auto event = FindRow<CollectEventInfoData>(exchangeItemInfo->event_id());
+    return event ? AtlasContainer::GetSprite(E::AtlasType::ShopUI, event->icon_name) : Sprite();
 }
 
 void CollectEventExchangeItemUI::OnExchangeClick() {

@@ -3,19 +3,16 @@
 #include <algorithm>
 
 #include "app/game/game_manager.h"
-#include "core/rules/short_text.h"
 #include "core/rules/wallet.h"
 #include "core/schema/json_convert.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/collect_event.h"
-#include "core/store/net_data_util.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
 #include "net/net_connection.h"
 #include "net/sync/ingame_net_manager.h"
-#include "ui/atlas_container.h"
 #include "ui/contents_color.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/item_icons.h"
@@ -45,32 +42,6 @@ bool IsExhausted(const Row<Purchases>& purchases, const Product& product) {
     return purchases && product.purchase_limit != kNoLimit && purchases->buy_count >= product.purchase_limit;
 }
 
-Sprite IconOf(E::ItemType type, const std::string& value) {
-    switch (type) {
-        case E::ItemType::equip:
-            return ItemIcon(type, value, E::AtlasType::EquipUI);
-        case E::ItemType::relic:
-            return ItemIcon(type, value, E::AtlasType::RelicUI);
-        case E::ItemType::randombox:
-        case E::ItemType::gacha_coupon:
-            return ItemIcon(type, value, E::AtlasType::ShopUI);
-        case E::ItemType::card: {
-            const auto item = NetDataUtil::GetItemData(type, value);
-            return item ? GameManager::GetSpriteBuffCard(item->Icon()) : Sprite();
-        }
-        case E::ItemType::costume:
-            return AtlasContainer::GetSprite(E::AtlasType::UI, "icon_mail_costume");
-        default:
-            return ItemIcon(type, value, E::AtlasType::UI);
-    }
-}
-
-std::string AmountText(const Product& product) {
-    const bool isHuge = product.reward_type == E::ItemType::currency &&
-                        (product.reward_value == "gold" || product.reward_value == "equip_coin");
-    return isHuge ? ExtensionContainer::ToShortString(product.reward_amount) : ToString(product.reward_amount, "N0");
-}
-
 void ApplyExchange(const Response& response) {
     if (const Json& account = response.Payload()["player_account_info"]; !account.IsNull()) {
         PlayerInfo()->guild_point = account["guild_point"].AsInt();
@@ -92,9 +63,9 @@ public:
         if (!data) {
             return;
         }
-        label_Name->SetText(ItemName(data->reward_type, data->reward_value) + " " + AmountText(*data));
-        sprite_RewardIcon->SetSprite(IconOf(data->reward_type, data->reward_value));
-        sprite_CostIcon->SetSprite(IconOf(data->cost_type, data->cost_value));
+        label_Name->SetText(ItemName(data->reward_type, data->reward_value) + " " + OfferAmountText(data->reward_type, data->reward_value, data->reward_amount));
+        sprite_RewardIcon->SetSprite(OfferIcon(data->reward_type, data->reward_value));
+        sprite_CostIcon->SetSprite(OfferIcon(data->cost_type, data->cost_value));
         sprite_CostIcon->SetNativeSize();
         label_NeedCount->SetText(ToString(data->cost_amount, "N0"));
         ShowLimit();
