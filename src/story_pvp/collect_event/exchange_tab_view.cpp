@@ -24,7 +24,8 @@ void CollectEventExchangeItemUI::Apply(CollectEvent::ExchangeItem item) {
         return;
     }
     const ContentsEventShopData& offer = *item->data;
-    label_Name->SetText(ItemName(offer.reward_type, offer.reward_value) + " " + OfferAmountText(offer.reward_type, offer.reward_value, offer.reward_amount));
+    label_Name->SetText(ItemName(offer.reward_type, offer.reward_value) + " " +
+                        OfferAmountText(offer.reward_type, offer.reward_value, offer.reward_amount));
     sprite_RewardIcon->SetSprite(IconOf(offer.reward_type, offer.reward_value));
     sprite_CostIcon->SetSprite(IconOf(offer.cost_type, offer.cost_value));
     sprite_CostIcon->SetNativeSize();

@@ -63,7 +63,8 @@ public:
         if (!data) {
             return;
         }
-        label_Name->SetText(ItemName(data->reward_type, data->reward_value) + " " + OfferAmountText(data->reward_type, data->reward_value, data->reward_amount));
+        label_Name->SetText(ItemName(data->reward_type, data->reward_value) + " " +
+                            OfferAmountText(data->reward_type, data->reward_value, data->reward_amount));
         sprite_RewardIcon->SetSprite(OfferIcon(data->reward_type, data->reward_value));
         sprite_CostIcon->SetSprite(OfferIcon(data->cost_type, data->cost_value));
         sprite_CostIcon->SetNativeSize();
