@@ -21,9 +21,6 @@ void ShowSprite(const Ref<Image>& image, Sprite sprite);
 /// A daily package is shown by today's chip; any other product, and a package without chips, by its own icon.
 Sprite IconOf(const Product& product, const DailyPackageDic* dailyPackageDic);
 Sprite HeroPortrait(const Product& product);
-/// The picture of a reward, from the atlas of its kind.
-Sprite RewardIcon(E::ItemType type, const std::string& value);
-
 /// The first hero row of a family such as "RiZuru_", which is that of its first grade; or none.
 Row<CharacterData> FindHero(const std::string& family);
 bool OwnsHero(const Product& product);

@@ -53,7 +53,7 @@ void PassRewardCell::Refresh() {
     const auto& rewards = isPaidTrack ? unit->data->paid_reward_json : unit->data->reward_json;
     const bool hasReward = !rewards.empty();
     countObj->SetActive(hasReward && Contains(EnumName(rewards[0].item_type), "gacha"));
-    Shop::ShowSprite(itemIconImg, hasReward ? Shop::RewardIcon(rewards[0].item_type, rewards[0].item_value) : Sprite());
+    Shop::ShowSprite(itemIconImg, hasReward ? OfferIcon(rewards[0].item_type, rewards[0].item_value) : Sprite());
     ExtensionContainer::SetAnchorX(itemIconImg->node, 0);
     itemIconImg->node->SetScale(1);
     subCountText->SetText(hasReward ? "x" + GetItemAmountString(rewards[0]) : "");

@@ -61,7 +61,7 @@ void ShopPurchasePopup::Init(Shop::ProductRef shown) {
 void ShopPurchasePopup::SetProductIcon() {
     const E::ItemType type = product->rewardType();
     if (type == E::ItemType::costume) {
-        Shop::ShowSprite(sprite_ProductIcon, Shop::RewardIcon(type, product->rewardValue()));
+        Shop::ShowSprite(sprite_ProductIcon, OfferIcon(type, product->rewardValue()));
     } else {
         Shop::ShowSprite(sprite_ProductIcon,
                          type == E::ItemType::hero ? Shop::HeroPortrait(*product) : product->icon());
@@ -171,7 +171,7 @@ void ShopIAPPurchasePopup::SetItemIconUI(const Ref<ItemIconUI>& cell, E::ItemTyp
     if (!NetDataUtil::GetItemData(rewardType, rewardValue)) {
         return cell->SetActive(false);
     }
-    cell->SetActiveItemIcon(true).SetSpriteItemIcon(Shop::RewardIcon(rewardType, rewardValue));
+    cell->SetActiveItemIcon(true).SetSpriteItemIcon(OfferIcon(rewardType, rewardValue));
     cell->SetActiveItemCount(true).SetTextItemCount(ExtensionContainer::ToShortString(rewardAmount));
 }
 
