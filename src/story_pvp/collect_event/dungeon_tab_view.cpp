@@ -18,6 +18,7 @@
 #include "heroes/cards/team_setting_character_view.h"
 #include "heroes/team/team_requests.h"
 #include "net/sync/ingame_net_manager.h"
+#include "shop/gacha/odds/random_box_prob_popup.h"
 #include "story_pvp/collect_event/collect_event_manager.h"
 #include "story_pvp/collect_event/dungeon_item_ui.h"
 #include "ui/dialogs/simple_noti.h"
@@ -116,9 +117,9 @@ void CollectEventDungeonTabView::OnAutoSelect() {
     }
 }
 
-void CollectEventDungeonTabView::OnNoti([[maybe_unused]] const Dungeon& dungeon) {
+void CollectEventDungeonTabView::OnNoti(const Dungeon& dungeon) {
     SoundManager::PlaySFX(SFXType::ef_btn_01);
-    // TODO(shop): RandomBoxProbPopup::Open(dungeon)
+    RandomBoxProbPopup::Open(dungeon);
 }
 
 void CollectEventDungeonTabView::ListHeroes() {
