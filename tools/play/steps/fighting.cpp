@@ -6,10 +6,13 @@
 #include "battle/team/character_manager.h"
 #include "battle/units/player_info.h"
 #include "core/rules/hero_family.h"
+#include "core/schema/rows/account.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/image.h"
+#include "server/context.h"
+#include "tools/play/backend.h"
 #include "tools/play/player.h"
 #include "tools/play/step.h"
 
@@ -42,7 +45,7 @@ void Await(Player& player, const std::function<bool()>& isDone, float seconds, c
 }
 
 /// An account that lacks the family is lent a hero who has grown as far as its main one.
-std::string OwnedHeroId(const std::string& family) {
+std::string OwnedHeroId(Player& player, const std::string& family) {
     if (const auto hero =
             FindRowIf<PlayerCharacterData>([&](const auto& owned) { return IsOf(owned.data_id, family); })) {
         return hero->id;
@@ -58,6 +61,7 @@ std::string OwnedHeroId(const std::string& family) {
     lent.id = "lent-" + row->id;
     lent.data_id = row->id;
     lent.costume_id = lent.relic_id = "";
+    player.GetBackend().Server().Edit(PlayerInfo()->pid, [&](server::Context& context) { context.rows.Put(lent); });
     return PutRow(lent)->id;
 }
 
@@ -66,7 +70,7 @@ void Team(Player& player, const Line& line) {
     const auto preset = FindRowIf<PlayerPresetData>([&](const auto& row) { return row.num == presetNum; });
     for (size_t colleague = 0; colleague + 1 < kSlots; ++colleague) {
         const bool isGiven = colleague < line.arguments.size();
-        preset->Char(static_cast<int>(colleague) + 2) = isGiven ? OwnedHeroId(line.At(colleague).text) : "";
+        preset->Char(static_cast<int>(colleague) + 2) = isGiven ? OwnedHeroId(player, line.At(colleague).text) : "";
     }
     CharacterManager::instance->RefreshBattleCharacters(presetNum);
     player.RunSeconds(kEntranceSeconds);

@@ -22,9 +22,6 @@ constexpr int kDragMoves = 10;
 /// A drag rests before it lets go, so that nothing glides on.
 constexpr float kDragRestSeconds = 0.4f;
 
-constexpr float kMonkeyPauseSeconds = 0.5f;
-constexpr double kMonkeyBackKeyChance = 0.05;
-
 Vector2 AwaitAim(Player& player, const Word& target) {
     std::optional<Vector2> aim;
     const auto isSteady = [&] {
@@ -112,25 +109,6 @@ void PressKey(Player& player, const Line& line) {
     player.RunFrame();
 }
 
-void TapAnything(Player& player) {
-    const Sight sight;
-    std::vector<std::pair<Vector2, std::string>> choices;
-    for (const Sight::Entry& entry : sight.Entries()) {
-        if (const auto point = entry.takesTaps && Sight::IsVisible(entry) ? sight.Aim(entry) : std::nullopt) {
-            choices.emplace_back(*point, entry.node->Path());
-        }
-    }
-    const bool goesBack = choices.empty() || player.dice.Chance(kMonkeyBackKeyChance);
-    const auto [point, name] = goesBack ? std::pair(Vector2(), std::string("the back key")) : player.dice.Pick(choices);
-    try {
-        goesBack ? Input::QueueKey(Key::Escape) : player.Tap(point);
-        player.RunFrame();
-        player.RunSeconds(player.dice.Range(0.0f, kMonkeyPauseSeconds));
-    } catch (const Failure& failure) {
-        throw Failure(fmt::format("after {}: {}", name, failure.what()));
-    }
-}
-
 const Step kTap("tap TARGET", "presses and lets go", [](Player& player, const Line& line) { Tap(player, line.At(0)); });
 
 const Step kTapAt("tap-at X Y", "the same at a point, in canvas units from the middle, y up",
@@ -145,12 +123,6 @@ const Step kDrag("drag TARGET DX DY", "drags by canvas units, y up", Drag);
 const Step kScrollTo("scroll-to TARGET", "scrolls until the target is in view", ScrollTo);
 const Step kType("type TEXT", "types into the input field that was tapped", Type);
 const Step kKey("key NAME", "escape, enter, backspace, delete, left, right, home or end", PressKey);
-
-const Step kMonkey("monkey TAPS", "taps at random on whatever is tappable", [](Player& player, const Line& line) {
-    for (int taps = static_cast<int>(line.Number(0)); taps > 0; --taps) {
-        TapAnything(player);
-    }
-});
 
 }  // namespace
 
