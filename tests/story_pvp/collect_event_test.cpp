@@ -45,6 +45,15 @@ TEST(CollectEventModel, ALoadKeepsItsCoinRecordAndAnUnreadableTotal) {
     EXPECT_EQ(DataManager::Coins(), 15);
 }
 
+TEST(CollectEventModel, AnOfferSellsOutAtItsLimitUnlessItHasNone) {
+    const std::tuple<int, int, bool> cases[] = {{2, 1, true}, {2, 2, false}, {-1, 1, true}};
+    for (const auto& [limit, bought, isValid] : cases) {
+        ExchangeItemInfo item(MakeRow(ContentsEventShopData{.purchase_limit = limit}));
+        item.UpdatePlayerData(MakeRow(PlayerContentsEventShopData{.buy_count = bought}));
+        EXPECT_EQ(item.isValid(), isValid) << bought << " of " << limit;
+    }
+}
+
 using CollectEventGame = PlayedGame;
 
 TEST_F(CollectEventGame, TheOpenPopupCountsTheCoinsThatTheServerCounts) {
