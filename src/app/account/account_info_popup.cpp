@@ -14,14 +14,12 @@
 #include "engine/layout/describe.h"
 #include "heroes/portrait/portrait_select_popup.h"
 #include "stage/ranking/stage_ranking_manager.h"
-#include "ui/atlas_container.h"
 #include "ui/popups/popup_container.h"
+#include "ui/portraits.h"
 #include "ui/widgets/global_button_view.h"
 
 namespace asteron {
 namespace {
-
-constexpr const char* kDefaultPortrait = "portrait_000";
 
 std::string RankText() {
     const int rank = StageRankingManager::myRank.rank;
@@ -46,8 +44,7 @@ void AccountInfoPopup::Init() {
     OnEnter();
     Refresh();
     const Row<PlayerInfoData> player = PlayerInfo();
-    SetImagePortrait(AtlasContainer::GetSprite(E::AtlasType::PortraitUI,
-                                               player->mascot_id.empty() ? kDefaultPortrait : player->mascot_id));
+    SetImagePortrait(PortraitOf(player->mascot_id));
     playerLevelText->SetText(Format("Lv. {0}", player->level));
     bestStageRankingText->SetText(RankText());
     totalPowerText->SetText(ExtensionContainer::ToShortString(CommonUtil::GetTeamTotalPower()));

@@ -34,22 +34,16 @@
 #include "ui/atlas_container.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/notices/notice_manager.h"
+#include "ui/portraits.h"
 
 namespace asteron {
 namespace {
-
-constexpr auto kDefaultPortrait = "portrait_000";
 
 void RefreshFinalDamageTables() {
     using enum E::FinalDamageBuffType;
     for (const auto source : {AmpleLab, Costume, CostumeBadge, CharacterEquip, PetHold, PetParticipate}) {
         DamageCalculator::RefreshFinalDamageBuff(source);
     }
-}
-
-Sprite AccountPortrait() {
-    const std::string& mascot = PlayerInfo()->mascot_id;
-    return AtlasContainer::GetSprite(E::AtlasType::PortraitUI, mascot.empty() ? kDefaultPortrait : mascot);
 }
 
 void RestoreHud() {
@@ -114,7 +108,7 @@ void GameManager::StartStage(const Row<StageData>& stage, Sprite background) {
     RefreshWealthUI();
     RefreshExpUI();
     SetNicknameUI();
-    SetImagePortrait(AccountPortrait());
+    SetImagePortrait(PortraitOf(PlayerInfo()->mascot_id));
     SetCurtainOnOff(false);
 
     StartFeatures();

@@ -12,15 +12,11 @@
 #include "net/net_connection.h"
 #include "quests/main_quest/main_quest_manager.h"
 #include "social/chat/chat_manager.h"
-#include "ui/atlas_container.h"
 #include "ui/dialogs/simple_noti.h"
+#include "ui/portraits.h"
 
 namespace asteron {
 namespace {
-
-Sprite PortraitOf(const std::string& id) {
-    return AtlasContainer::GetSprite(E::AtlasType::PortraitUI, id);
-}
 
 /// Empty when the answer names none.
 std::string AnsweredPortrait(const Response& response) {

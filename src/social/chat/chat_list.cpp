@@ -12,16 +12,11 @@
 #include "social/chat/chat_line.h"
 #include "social/chat/chat_manager.h"
 #include "stage/enemies/enemy_manager.h"
-#include "ui/atlas_container.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/dialogs/simple_text_popup.h"
+#include "ui/portraits.h"
 
 namespace asteron {
-namespace {
-
-constexpr const char* kDefaultPortrait = "portrait_000";
-
-}  // namespace
 
 /// What differs between a report and a block.
 struct ChatItemUserInfo::Complaint {
@@ -98,8 +93,7 @@ void ChatItemViewsHolder::UpdateFromModel(const ChatMessage& message) {
     const ChatLine line = ChatLine::Parse(message.content);
     const ChatMessage::Sender& sender = message.sender;
     portraitBg->SetColor(line.PortraitColor());
-    portraitImage->SetSprite(AtlasContainer::GetSprite(E::AtlasType::PortraitUI,
-                                                       sender.profile.empty() ? kDefaultPortrait : sender.profile));
+    portraitImage->SetSprite(PortraitOf(sender.profile));
     nameText->SetText(line.Header() + "\n" + EscapeRichText(sender.name));
     messageText->SetText(EscapeRichText(line.text));
     meTr->SetActive(sender.name == PlayerInfo()->name);

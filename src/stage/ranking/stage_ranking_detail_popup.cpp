@@ -19,6 +19,7 @@
 #include "items/model/equip_info.h"
 #include "social/guild/model/guild_utility.h"
 #include "stage/ranking/stage_ranking_manager.h"
+#include "ui/portraits.h"
 
 namespace asteron {
 namespace {

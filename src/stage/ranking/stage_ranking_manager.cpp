@@ -4,7 +4,6 @@
 #include "core/store/rows.h"
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
-#include "ui/atlas_container.h"
 
 namespace asteron {
 namespace {
@@ -31,10 +30,6 @@ void StageRankingManager::RefreshRank(std::vector<S::StageRankingStruct> rankers
 std::string StageOfScore(int score) {
     const int stage = score / kScorePerStage - kStageIdBase;
     return stage < 1 ? "-" : Format("{0}-{1}", stage, score % kScorePerStage);
-}
-
-Sprite PortraitOf(const std::string& mascotId) {
-    return AtlasContainer::GetSprite(E::AtlasType::PortraitUI, mascotId.empty() ? "portrait_000" : mascotId);
 }
 
 }  // namespace asteron

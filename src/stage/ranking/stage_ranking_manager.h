@@ -5,7 +5,6 @@
 
 #include "core/schema/records/progress.h"
 #include "engine/component.h"
-#include "engine/sprite.h"
 
 namespace asteron {
 
@@ -24,6 +23,9 @@ public:
 
     void RefreshRank(std::vector<S::StageRankingStruct> rankers, S::StageRankingStruct ownEntry);
 
+    /// Runs the routine for as long as the scene lives, where a row of the list would be gone too soon.
+    void ShowPlayerDetailInfo(Routine routine) { StartRoutine(std::move(routine)); }
+
     std::vector<S::StageRankingStruct> rankerList;
 
 private:
@@ -34,8 +36,5 @@ private:
 
 /// "15-3" for the score of stage 15, wave 3; "-" for a score that names no stage.
 std::string StageOfScore(int score);
-
-/// A player's portrait, by default the first.
-Sprite PortraitOf(const std::string& mascotId);
 
 }  // namespace asteron

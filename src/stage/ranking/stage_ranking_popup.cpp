@@ -15,6 +15,7 @@
 #include "stage/ranking/stage_ranking_manager.h"
 #include "ui/atlas_container.h"
 #include "ui/popups/popup_container.h"
+#include "ui/portraits.h"
 
 namespace asteron {
 namespace {

@@ -1,10 +1,10 @@
 #include "stage/select/stage_select_popup.h"
 
-#include "app/game/game_manager.h"
 #include "base/format.h"
 #include "base/prefs.h"
 #include "base/strings.h"
 #include "core/rules/display_texts.h"
+#include "core/rules/stage_number.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/battle.h"
 #include "core/store/rows.h"
@@ -13,12 +13,15 @@
 #include "engine/layout/describe.h"
 #include "net/net_connection.h"
 #include "net/sync/ingame_net_manager.h"
+#include "stage/select/move_stage.h"
 #include "ui/atlas_container.h"
 #include "ui/sound/sound_manager.h"
 #include "ui/widgets/ui_button.h"
 
 namespace asteron {
 namespace {
+
+using CommonUtil::StageNumber;
 
 /// A main stage's id is its number plus this; the ids from twice as much on belong to other modes.
 constexpr int kBalanceValue = 100000;
@@ -28,10 +31,6 @@ constexpr Color kStageNumberColor = Color::Bytes(72, 192, 237);
 constexpr float kLockedStageAlpha = 0.2f;
 constexpr const char* kHintSeen = "isBookmarkTooltip";
 constexpr const char* kHeldArrow = "CoRepeatStep";
-
-int StageNumber(const std::string& stageId) {
-    return ParseInt(stageId) - kBalanceValue;
-}
 
 std::string StageAndWave(const std::string& stageId, int wave) {
     return Format("{0}-{1}", StageNumber(stageId), wave);
@@ -51,35 +50,6 @@ void ShowAttribute(Image& icon, Text& text, const EnemyData& enemy, std::string_
     text.SetColor(CommonUtil::GetAttributeColor(enemy.attribute));
 }
 
-void EnterStage(const Response& response, const std::string& stageId, int wave) {
-    IngameNetManager::SetBattleInfo(response.Payload()["battle_info"]);
-    PlayerInfo()->playing_stage = stageId;
-    PlayerInfo()->playing_wave = wave;
-    GameManager::instance->SceneChange("Game");
-}
-
-// Runs on the scene's controller, which has to resume the fight when the move fails.
-Routine CoMoveStage(Ref<StageSelectPopup> popup, std::string stageId, int wave) {
-    const bool wasPaused = std::exchange(GameManager::instance->isBattlePause, true);
-    co_await FlushPlayEvents(/*isDroneCheck=*/false);
-
-    const auto hasMoved = std::make_shared<bool>(false);
-    NetConnection::NewRequest("start_battle")
-        .SetParams({{"stage_id", stageId}, {"wave_id", wave}})
-        .SetOnSucceed([=](const Response& response) {
-            EnterStage(response, stageId, wave);
-            *hasMoved = true;
-        })
-        .Call();
-    co_await While(NetConnection::IsSending);
-
-    if (*hasMoved && popup) {
-        popup->Close();
-    } else if (!*hasMoved && !NetConnection::isNeedRestart) {
-        GameManager::instance->isBattlePause = wasPaused;
-    }
-}
-
 }  // namespace
 
 DESCRIBE(StageSelectPopup) {
@@ -96,10 +66,14 @@ void StageSelectPopup::Init() {
     max_stage_lv = static_cast<int>(RowsWhere<StageData>(isMainStage).size());
 
     const Row<PlayerInfoData> account = PlayerInfo();
-    stageLvText->SetText(
-        Format(ToText("name_stage_001"), StageAndWave(account->playable_stage, account->playable_wave)));
+    SetTextStageLv(StageNumber(account->playable_stage), account->playable_wave);
     bookmarkTooltip->SetActive(Prefs::GetInt(kHintSeen) == 0);
     Show(account->playing_stage, account->playing_wave);
+}
+
+StageSelectPopup& StageSelectPopup::SetTextStageLv(int stage, int wave) {
+    stageLvText->SetText(Format(ToText("name_stage_001"), Format("{0}-{1}", stage, wave)));
+    return *this;
 }
 
 void StageSelectPopup::Show(const std::string& stageId, int wave) {
@@ -209,7 +183,7 @@ void StageSelectPopup::OnMoveStageClick() {
     const bool isBeingPlayed = ShownStageId() == PlayerInfo()->playing_stage && curWaveLv == PlayerInfo()->playing_wave;
     if (!isBeingPlayed && !IsShownStageLocked()) {
         SoundManager::PlaySFX(SFXType::ef_btn_go);
-        GameManager::instance->StartRoutine(CoMoveStage(this, ShownStageId(), curWaveLv));
+        MoveStage(ShownStageId(), curWaveLv, this);
     }
 }
 

@@ -20,6 +20,9 @@ public:
     void Init();
     void Close() override { OnExit(); }
 
+    /// The line of the furthest stage reached.
+    StageSelectPopup& SetTextStageLv(int stage, int wave);
+
 private:
     void Refresh();
     void RefreshWave();

@@ -24,6 +24,7 @@ public:
     using BasePopup::Init;
     /// Also redraws it after an answer.
     void Init(const Row<Guild::DataManager>& data);
+    void Refresh() { SetItems(); }
 
     /// Cells count from 0; one that the board lacks is ignored.
     void OnActLottoEffect(int lotto_index);

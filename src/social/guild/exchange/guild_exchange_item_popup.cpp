@@ -113,7 +113,7 @@ DESCRIBE(GuildExchangeItemPopup) {
 
 Ref<GuildExchangeItemPopup> GuildExchangeItemPopup::Open() {
     const auto popup = PopupContainer::CreatePopup<GuildExchangeItemPopup>();
-    popup->SetItems();
+    popup->Init();
     return popup;
 }
 

@@ -18,6 +18,10 @@ class GuildExchangeItemPopup : public BasePopup {
 public:
     static Ref<GuildExchangeItemPopup> Open();
 
+    using BasePopup::Init;
+    /// Loads the purchases anew.
+    void Init() { SetItems(); }
+
     /// `pData` counts the player's purchases of the product, and is none before the first.
     void OnExchange(const Row<PlayerContentsEventShopData>& pData, const Row<ContentsEventShopData>& data);
     void Close() override;

@@ -183,13 +183,17 @@ void GuildMainPopup::OnDetail(const std::string& pid, const std::string& name, c
                          }));
 }
 
+void GuildMainPopup::OnDetail(const Guild::Member& member, bool isRequestView) {
+    OnDetail(member.pid, member.userName, member.mascot_id, isRequestView);
+}
+
 void GuildMainPopup::ShowProfile(const S::StageRankingStruct& player, const S::PlayerSimpleInfoStruct& profile,
                                  bool isRequestView) {
     const auto popup = PopupContainer::CreatePopup<StageRankingDetailPopup>();
     Listen(popup->onChangeMemberGradeToNormal, &GuildMainPopup::OnChangeMemberGradeToNormal);
     Listen(popup->onChangeMemberGradeToSubMaster, &GuildMainPopup::OnChangeMemberGradeToSubMaster);
-    Listen(popup->onMandateGuild, &GuildMainPopup::OnMandateGuild);
-    Listen(popup->onWithrowGuild, &GuildMainPopup::OnWithrowGuild);
+    Listen(popup->onMandateGuild, [this](const std::string& pid) { OnMandateGuild(pid); });
+    Listen(popup->onWithrowGuild, [this](const std::string& pid) { OnWithrowGuild(pid); });
 
     const Guild::Object& guild = MyGuild();
     const int limit = guild.MaxWithrowCount();

@@ -50,11 +50,14 @@ public:
     void OnConfirmJoinGuild(const Row<Guild::RequestMail>& data, int isApprove);
     void OnWithrowGuildSelf();
     void OnWithrowGuild(const std::string& pid);
+    void OnWithrowGuild(const Guild::Member& member) { OnWithrowGuild(member.pid); }
     void OnMandateGuild(const std::string& pid);
+    void OnMandateGuild(const Guild::Member& member) { OnMandateGuild(member.pid); }
     void OnChangeMemberGradeToSubMaster(const std::string& pid);
     void OnChangeMemberGradeToNormal(const std::string& pid);
     void OnChangeMemberGrade(const std::string& pid, Guild::MemberGrade grade);
     void OnDetail(const std::string& pid, const std::string& name, const std::string& mascot_id, bool isRequestView);
+    void OnDetail(const Guild::Member& member, bool isRequestView);
 
     // guild_main_requests.cpp
 

@@ -1,7 +1,6 @@
 // What a member earns and spends for the guild, and the master's settings.
 
 #include "app/game/game_manager.h"
-#include "app/hud/screen_load.h"
 #include "battle/buffs/ingame_buff_manager.h"
 #include "core/rules/rewards.h"
 #include "core/schema/json_convert.h"
@@ -14,6 +13,7 @@
 #include "social/guild/main/guild_main_views.h"
 #include "social/guild/model/guild_utility.h"
 #include "social/guild/settings/guild_setting_popup.h"
+#include "stage/select/move_stage.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/rewards/side_reward_popup.h"
 
@@ -56,26 +56,11 @@ void ApplyGuildBuff(const Response& response) {
     }
 }
 
-/// The buff works through the server's list of enemies, so the fight starts over with a new one. The scene hosts this
-/// routine: the pause must end whatever becomes of the screen and of the request.
-Routine CoReloadGameScene(Ref<GuildMainPopup> popup) {
-    GameManager::instance->PauseBattle();
-    co_await FlushPlayEvents(/*isDroneCheck=*/false);
-
-    ScreenLoad load;
-    load.Add("start_battle")
-        .SetParams({{"stage_id", PlayerInfo()->playing_stage}, {"wave_id", PlayerInfo()->playing_wave}});
-    co_await load.CoCall();
-    if (!load.IsSucceed()) {
-        GameManager::instance->ResumeBattle();
-        co_return;
-    }
-    if (const Json& battleInfo = load["start_battle"]["battle_info"]; !battleInfo.IsNull()) {
-        IngameNetManager::SetBattleInfo(battleInfo);
-    }
-    GameManager::instance->SceneChange("Game");
-    if (popup) {
-        popup->Close();
+/// The buff works through the server's list of enemies, so the fight starts over with a new one, even when the screen
+/// has closed meanwhile.
+void ReloadGameScene(const Response& response, const Ref<GuildMainPopup>& popup) {
+    if (!response.Payload().IsNull()) {
+        MoveStage(PlayerInfo()->playing_stage, PlayerInfo()->playing_wave, popup);
     }
 }
 
@@ -162,6 +147,7 @@ Routine GuildMainPopup::CoShareGuildItem(std::string item_id) {
         .SetParams({{"item_id", item_id}})
         .SetOnSucceed(ApplyGuildBuff)
         .SetOnSucceed(WhileOpen([this](const Json& payload) { ShowSharedItem(payload); }))
+        .SetOnSucceed([popup = Ref<GuildMainPopup>(this)](const Response& answer) { ReloadGameScene(answer, popup); })
         .Call();
 }
 
@@ -174,9 +160,6 @@ void GuildMainPopup::ShowSharedItem(const Json& payload) {
     Membership().use_guild_item = true;
     Refresh(RefreshID::Buff);
     GameManager::RefreshWealth();
-    if (GameManager::instance) {
-        GameManager::instance->StartRoutine(CoReloadGameScene(this));
-    }
 }
 
 void GuildMainPopup::OnAttendanceGuild(int lotto_index) {

@@ -119,7 +119,7 @@ private:
     void OnDetailClick() {
         SoundManager::PlaySFX(SFXType::ef_btn_01);
         if (member) {
-            host->OnDetail(member->pid, member->userName, member->mascot_id, /*isRequestView=*/false);
+            host->OnDetail(*member, /*isRequestView=*/false);
         } else if (request) {
             host->OnDetail(request->pid, request->name, request->mascot_id, /*isRequestView=*/true);
         }

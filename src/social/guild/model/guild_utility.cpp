@@ -7,13 +7,13 @@
 #include "ui/atlas_container.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/popups/popup_container.h"
+#include "ui/portraits.h"
 
 namespace asteron::Guild::Utility {
 namespace {
 
 /// A member who acted this recently counts as online.
 constexpr TimeSpan kOnlineSpan = TimeSpan::FromMinutes(10);
-constexpr std::string_view kDefaultPortrait = "portrait_000";
 
 template <class T>
 Row<T> FirstRow() {
@@ -77,7 +77,7 @@ Sprite GetSpritePortrait(const Member& member) {
 }
 
 Sprite GetSpritePortrait(std::string_view mascot_id) {
-    return AtlasContainer::GetSprite(E::AtlasType::PortraitUI, mascot_id.empty() ? kDefaultPortrait : mascot_id);
+    return PortraitOf(mascot_id);
 }
 
 void OnErrorGuildBuff(std::string_view status) {

@@ -17,6 +17,7 @@ public:
 
     void Init(const std::string& emblemTID) override;
     using BasePopup::Init;
+    void Refresh() { SetItems(); }
 
     /// Only the OK button hands the choice over.
     std::function<void(const std::string& emblemTID)> onOK;

@@ -1,0 +1,77 @@
+#include "app/game/game_manager.h"
+#include "server/shared/guilds.h"
+#include "social/guild/main/guild_main_popup.h"
+#include "tests/support/steered_game.h"
+#include "ui/popups/popup_container.h"
+
+namespace asteron {
+namespace {
+
+using server::Context;
+
+/// The screen of the smallest sample guild, which the player has just joined.
+class GuildScreen : public SteeredGame {
+protected:
+    GuildScreen() : SteeredGame("late") {
+        Play("login");
+        Edit([](Context& context) { Join(context, AllGuilds(context).back()); });
+        Play("tap GuildButton\nwait-for GuildMainPopup");
+    }
+
+    static Ref<Node> Cell(int index) {
+        return Node::Root().Find("GuildAttendPopup")->Find("goRoot")->Children()[index];
+    }
+};
+
+TEST_F(GuildScreen, ARefusedReloadAfterTheBuffLetsTheFightGoOn) {
+    refusals["start_battle"] = kMildRefusal;
+    Play("tap UseBuff\nwait-gone UseBuff\nwait 2\nexpect GuildMainPopup");
+    EXPECT_FALSE(GameManager::instance->isBattlePause);
+    Play("remember gold\nwait-field gold > remembered\nsync");
+}
+
+TEST_F(GuildScreen, TheFightStaysPausedBehindARestartAlert) {
+    refusals["start_battle"] = "ERROR_SYNC_INVALID_WALLET";
+    Play("tap UseBuff\nwait-for AlertPopup\nwait 1");
+    EXPECT_TRUE(GameManager::instance->isBattlePause);
+}
+
+TEST_F(GuildScreen, TheBuffReloadsTheFightEvenWhenTheScreenClosesFirst) {
+    const Ref<GameManager> firstScene = GameManager::instance;
+    Play("tap UseBuff");
+    PopupContainer::FindPopup<GuildMainPopup>()->Close();
+    Play("wait 5");
+    EXPECT_FALSE(firstScene);
+}
+
+TEST_F(GuildScreen, AStorageThatOthersHaveEmptiedIsShownEmpty) {
+    Edit([](Context& context) { OwnGuild(context).storage.clear(); });
+    Play("expect \"창고에 30개\"\ntap UseBuff\nwait-for \"창고에 0개\"\nexpect-not UseBuff\nexpect-not \"noti_\"");
+    EXPECT_FALSE(GameManager::instance->isBattlePause);
+}
+
+TEST_F(GuildScreen, ALuckyStampThatLevelsTheGuildUpSpinsOnALargerBoard) {
+    Play("tap Attend\nexpect Cell[14]\nexpect-not Cell[15]");
+    Edit([](Context& context) {
+        server::GuildRecord& guild = OwnGuild(context);
+        guild.exp = context.tables.Get<GuildLevelEffectData>("3")->exp - 1;
+        guild.day = {.date = guild.day.date, .takenCells = {0}, .luckyCell = 13};
+    });
+    Play("tap Cell[14]\nwait-for Cell[14]/go_Lotto\nwait 1\nshot guild_lucky_reward.png\nkey escape\nwait 1");
+    Play("expect Cell[16]\nexpect label_LottoUserName\nexpect-not Cell[14]/go_Done\nshot guild_lucky.png");
+    EXPECT_NE(Cell(13)->Find("sprite_BG")->Rotation(), 0);
+    EXPECT_EQ(Cell(13)->Find("sprite_LottoReward")->Scale().x, 1);
+}
+
+TEST_F(GuildScreen, WhoeverFindsACellTakenMayPickAgain) {
+    Edit([](Context& context) {
+        server::GuildDay& day = OwnGuild(context).day;
+        day = {.date = day.date};
+    });
+    Play("key escape\ntap GuildButton\ntap Attend");
+    Edit([](Context& context) { OwnGuild(context).day.takenCells = {4}; });
+    Play("tap Cell[5]\nwait-for Cell[5]/go_Done\nexpect-not SideRewardPopup\ntap Cell[6]\nwait-for SideRewardPopup");
+}
+
+}  // namespace
+}  // namespace asteron
