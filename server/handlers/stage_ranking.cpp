@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/strings.h"
+#include "core/rules/hero_family.h"
 #include "core/rules/hero_formulas.h"
 #include "core/schema/records/progress.h"
 #include "core/schema/rows/equipment.h"
@@ -45,6 +46,20 @@ Json SetProfile(Context& context, const Params& prms) {
     return Json::Object();
 }
 
+void AddExclusiveEquipment(Context& player, const PlayerCharacterData& hero, Json& record) {
+    const std::string look = player.tables.Get<CharacterData>(hero.data_id)->anim_controller_name;
+    const auto isOfHero = [&](const CharacterEquipData& row) { return IsOfFamily(look, row.controller_name); };
+    for (const auto& row : player.tables.Where<CharacterEquipData>(isOfHero)) {
+        const auto owned = player.rows.FindBy(&PlayerCharEquipData::data_id, row->key);
+        if (owned && owned->grade == row->grade) {
+            record["char_equip_ids"].Add(row->sequence);
+            record["char_equip_grades"].Add(owned->grade);
+            record["char_equip_levels"].Add(owned->level);
+            return;
+        }
+    }
+}
+
 void AddHero(Context& player, const PlayerCharacterData& hero, Json& record) {
     const auto big = [&](E::StatType stat) { return CommonUtil::GetBaseStatBigInteger(player.tables, hero, stat); };
     const auto percent = [&](E::StatType stat) { return CommonUtil::GetBaseStat(player.tables, hero, stat); };
@@ -53,13 +68,14 @@ void AddHero(Context& player, const PlayerCharacterData& hero, Json& record) {
                                                         percent(E::StatType::critical_chance),
                                                         percent(E::StatType::critical_damage)));
     record["char_data_ids"].Add(hero.data_id);
+    AddExclusiveEquipment(player, hero, record);
 }
 
 /// For a player who has published no team, as the sample rivals never do: the current one, at its base power.
 Json ProfileFromRows(Context& player) {
     Json record;
     for (const char* list : {"char_levels", "char_powers", "char_data_ids", "equip_ids", "equip_levels",
-                             "char_equip_ids", "char_equip_grades"}) {
+                             "char_equip_ids", "char_equip_grades", "char_equip_levels"}) {
         record[list] = Json::Array();
     }
     const PlayerInfoData& info = player.Info();

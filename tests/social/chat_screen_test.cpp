@@ -3,6 +3,7 @@
 #include "platform/chat/stand_in_chat_service.h"
 #include "social/chat/chat_manager.h"
 #include "social/chat/chat_view_manager.h"
+#include "tests/support/frames.h"
 #include "tests/support/played_game.h"
 
 namespace asteron {
@@ -13,6 +14,19 @@ class UnsubscribableService : public StandInChatService {
         StandInChatService::Subscribe("no such channel", std::move(done));
     }
 };
+
+class ServiceWithoutChannels : public StandInChatService {
+    void GetChannels(int, int, Completion<std::vector<ChatChannel>> done) override { done(std::nullopt, {}); }
+};
+
+TEST(ChatConnection, CompletesWithoutAChannel) {
+    ChatService::create = [](Node& home) -> Ref<ChatService> { return home.AddComponent<ServiceWithoutChannels>(); };
+    ChatManager::Init();
+    ChatManager::Connect("me");
+    RunSeconds(1);
+    EXPECT_FALSE(ChatManager::isConnectTrying);
+    EXPECT_EQ(ChatManager::remainChatOnTimeSec, ChatManager::resetChatOnTimeSec);
+}
 
 TEST(ChatBanner, IsSkippedOutsideTheGameScene) {
     EXPECT_NO_THROW(ChatViewManager::Announce({.pid = "rival"}));
@@ -40,9 +54,9 @@ TEST_F(RefusedChat, IsNotAnnouncedAsConnected) {
 }
 
 TEST_F(ChatScreen, AnIdleConnectionClosesAndATapOnTheInputOpensItAgain) {
-    Play("login");
-    ChatManager::resetChatOnTimeSec = 5;
-    Play("tap ChatLine\nwait 3");
+    Play("login\ntap ChatLine\nwait-for ChatRow 20");
+    ChatManager::remainChatOnTimeSec = 5;
+    Play("wait 3");
     EXPECT_TRUE(ChatManager::isConnected);
     Play("wait 4");
     EXPECT_FALSE(ChatManager::isConnected);

@@ -1,6 +1,7 @@
 #include "app/game/game_manager.h"
 #include "server/shared/guilds.h"
 #include "social/guild/main/guild_main_popup.h"
+#include "social/guild/settings/guild_setting_popup.h"
 #include "tests/support/steered_game.h"
 #include "ui/popups/popup_container.h"
 
@@ -57,8 +58,8 @@ TEST_F(GuildScreen, ALuckyStampThatLevelsTheGuildUpSpinsOnALargerBoard) {
         guild.exp = context.tables.Get<GuildLevelEffectData>("3")->exp - 1;
         guild.day = {.date = guild.day.date, .takenCells = {0}, .luckyCell = 13};
     });
-    Play("tap Cell[14]\nwait-for Cell[14]/go_Lotto\nwait 1\nshot guild_lucky_reward.png\nkey escape\nwait 1");
-    Play("expect Cell[16]\nexpect label_LottoUserName\nexpect-not Cell[14]/go_Done\nshot guild_lucky.png");
+    Play("tap Cell[14]\nwait-for Cell[14]/go_Lotto\nwait 1\nkey escape\nwait 1");
+    Play("expect Cell[16]\nexpect label_LottoUserName\nexpect-not Cell[14]/go_Done");
     EXPECT_NE(Cell(13)->Find("sprite_BG")->Rotation(), 0);
     EXPECT_EQ(Cell(13)->Find("sprite_LottoReward")->Scale().x, 1);
 }
@@ -71,6 +72,13 @@ TEST_F(GuildScreen, WhoeverFindsACellTakenMayPickAgain) {
     Play("key escape\ntap GuildButton\ntap Attend");
     Edit([](Context& context) { OwnGuild(context).day.takenCells = {4}; });
     Play("tap Cell[5]\nwait-for Cell[5]/go_Done\nexpect-not SideRewardPopup\ntap Cell[6]\nwait-for SideRewardPopup");
+}
+
+TEST_F(GuildScreen, TheFormOpensWithoutAnyEmblem) {
+    for (const auto& emblem : AllRows<GuildEmblemData>()) {
+        ClientStore().Remove<GuildEmblemData>(emblem->id);
+    }
+    EXPECT_NO_THROW(GuildSettingPopup::Open(GuildSettingPopup::UIType::Create, std::nullopt));
 }
 
 }  // namespace
