@@ -88,6 +88,8 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+    // The red dots were first judged before this controller woke, and this one lights only beside it.
+    NoticeManager::Refresh(NType::Setting_);
     if (isExistIapItem) {
         SimpleNoti::Show("미수령 상품이 있습니다! 설정>미수령 상품 재지급 버튼을 눌러주세요!");
     }
