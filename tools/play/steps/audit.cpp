@@ -10,6 +10,7 @@
 #include "core/schema/rows/heroes.h"
 #include "core/schema/rows/pets.h"
 #include "core/store/rows.h"
+#include "engine/engine.h"
 #include "engine/scenes.h"
 #include "net/sync/ingame_net_manager.h"
 #include "server/context.h"
@@ -87,7 +88,7 @@ std::string Differences(Holdings client, Holdings server) {
 }
 
 bool IsFightingOnline() {
-    return Scenes::Current() == "Game" && !NetConnection::isNeedRestart;
+    return Scenes::Current() == "Game" && !NetConnection::isNeedRestart && !Engine::IsQuitting();
 }
 
 void AwaitFreeLine(Player& player) {

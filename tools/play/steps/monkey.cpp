@@ -3,6 +3,7 @@
 
 #include "battle/mode_controller.h"
 #include "engine/canvas/input.h"
+#include "engine/engine.h"
 #include "net/net_connection.h"
 #include "tools/play/backend.h"
 #include "tools/play/player.h"
@@ -45,16 +46,27 @@ bool IsStagePaused() {
     return ModeController::Current() && ModeController::Current()->IsBattlePause() && !NetConnection::isNeedRestart;
 }
 
-void TapAnything(Player& player) {
+using Choice = std::pair<Vector2, std::string>;
+
+/// None while the game asks whether to quit, which would end the run.
+std::vector<Choice> Choices() {
     const Sight sight;
-    std::vector<std::pair<Vector2, std::string>> choices;
+    std::vector<Choice> choices;
+    if (!sight.FindVisible({.text = "게임을 종료 하시겠습니까?", .isQuoted = true}).empty()) {
+        return choices;
+    }
     for (const Sight::Entry& entry : sight.Entries()) {
         if (const auto point = entry.takesTaps && Sight::IsVisible(entry) ? sight.Aim(entry) : std::nullopt) {
             choices.emplace_back(*point, entry.node->Path());
         }
     }
+    return choices;
+}
+
+void TapAnything(Player& player) {
+    const std::vector<Choice> choices = Choices();
     const bool goesBack = choices.empty() || player.dice.Chance(kBackKeyChance);
-    const auto [point, name] = goesBack ? std::pair(Vector2(), std::string("the back key")) : player.dice.Pick(choices);
+    const auto [point, name] = goesBack ? Choice({}, "the back key") : player.dice.Pick(choices);
     try {
         goesBack ? Input::QueueKey(Key::Escape) : player.Tap(point);
         player.RunFrame();
@@ -79,7 +91,7 @@ void Monkey(Player& player, const Line& line) {
     }
     Watch indicator("the loading indicator is stuck");
     Watch pause("the fight is stuck in a pause");
-    for (int taps = static_cast<int>(line.Number(0)); taps > 0; --taps) {
+    for (int taps = static_cast<int>(line.Number(0)); taps > 0 && !Engine::IsQuitting(); --taps) {
         if (isRough) {
             ShakeNetwork(player);
         }
