@@ -21,7 +21,7 @@ class Growing : public UiScene {
 protected:
     Growing() {
         ClientStore() = std::move(server::LocalServer(server::ServerOptions{}).Tables());
-        PutRow(PlayerInfoData{.pid = "me"});
+        PutRow(PlayerInfoData{.pid = "me", .playable_stage = "100001"});
         hero = PutRow(PlayerCharacterData{.id = "own", .data_id = "100", .level = 1});
         for (const auto& row : AllRows<CharacterData>()) {
             row->max_status_lv = 10;
