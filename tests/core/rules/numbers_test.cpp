@@ -21,9 +21,7 @@ TEST(FixedPoint, MatchesTheReferenceVectors) {
         const float factor = ParseFloat(cells.at(1));
         SCOPED_TRACE(cells.at(0) + " and " + cells.at(1));
         EXPECT_EQ(Multiply(value, factor).ToString(), cells.at(2));
-        if (const auto quotient = BigInteger::TryParse(cells.at(3))) {
-            EXPECT_EQ(Divide(value, factor), *quotient);
-        }
+        EXPECT_EQ(Divide(value, factor).ToString(), cells.at(3));
     }
 }
 
