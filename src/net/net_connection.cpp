@@ -118,6 +118,7 @@ Routine NetConnection::CoSendBatch() {
 
 Routine NetConnection::CoSendAndReceive() {
     while (true) {
+        progress = 0;
         const WebRequest attempt = SendAttempt();
         while (!attempt.IsDone()) {
             progress = attempt.Progress();

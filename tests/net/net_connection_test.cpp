@@ -1,3 +1,4 @@
+#include "base/config.h"
 #include "core/schema/rows/battle.h"
 #include "core/store/rows.h"
 #include "tests/net/scripted_server.h"
@@ -191,6 +192,51 @@ TEST_F(Connection, TheRetryIndicatorGoesWithTheOutageAndHidesNoLaterOne) {
     Noted("later").Call(false);
     Exchange();
     EXPECT_TRUE(NetConnection::IsLoadingShown());
+}
+
+TEST_F(Connection, TheIndicatorStaysUntilTheLastHandleAndHandlesNeverRepeat) {
+    const int first = NetConnection::Increase();
+    const int second = NetConnection::Increase();
+    const int third = NetConnection::Increase();
+    EXPECT_EQ(second, first + 1);
+    EXPECT_EQ(third, first + 2);
+    for (const int handle : {third, first}) {
+        EXPECT_TRUE(NetConnection::Decrease(handle));
+        EXPECT_TRUE(NetConnection::IsLoadingShown());
+    }
+    EXPECT_FALSE(NetConnection::Decrease(first));
+    EXPECT_TRUE(NetConnection::Decrease(second));
+    EXPECT_FALSE(NetConnection::IsLoadingShown());
+
+    const int held = NetConnection::Increase();
+    NetConnection::Exit();
+    EXPECT_FALSE(NetConnection::IsLoadingShown());
+    EXPECT_FALSE(NetConnection::Decrease(held));
+    EXPECT_EQ(NetConnection::Increase(), held + 1);
+}
+
+TEST_F(Connection, TheCipherTextsAreSettings) {
+    EXPECT_EQ(Config::Get("request_key"), "mnoa406152yuwepqc9x8rtzvia7k0lbd");
+    EXPECT_EQ(Config::Get("response_iv"), "tyuq0817wpzmrc5v");
+    const TransportCipher standard = TransportCipher::ForRequests();
+    const std::pair<const char*, const char*> changed[] = {{"request_key", "0123456789abcdefghijklmnopqrstuv"},
+                                                            {"request_iv", "abcdefghij012345"},
+                                                            {"response_key", "zyxwvutsrqponmlkjihgfedcba987654"},
+                                                            {"response_iv", "5432109876543210"}};
+    std::vector<std::string> before;
+    for (const auto& [name, value] : changed) {
+        before.push_back(Config::Get(name));
+        Config::Set(name, value);
+    }
+    Noted("a").Call();
+    Exchange();
+    const std::string sent = batches.at(0).form["requests"];
+    for (size_t i = 0; i < std::size(changed); ++i) {
+        Config::Set(changed[i].first, before[i]);
+    }
+    EXPECT_THAT(outcomes, ElementsAre("a"));
+    EXPECT_TRUE(TransportCipher(changed[0].second, changed[1].second).DecryptData(sent));
+    EXPECT_FALSE(standard.DecryptData(sent));
 }
 
 }  // namespace

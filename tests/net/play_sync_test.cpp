@@ -128,6 +128,19 @@ TEST_F(PlaySync, AFailedSyncLosesNothingButANewSessionStartsClean) {
     ASSERT_EQ(batches.size(), 2u);
     EXPECT_EQ(SentEvents(), first);
 
+    // A request beside the sync is refused with a stopping code, so the server undoes the whole batch.
+    edit = [](std::vector<Json>& elements) {
+        elements.at(1).Set("result", "false").Set("error_code", "ERROR_NO_EVENT");
+    };
+    IngameNetManager::Sync();
+    NetConnection::NewRequest("buy").Call();
+    Exchange();
+    ASSERT_EQ(batches.back().bodies.Size(), 2u);
+    manager->isSyncing = false;  // as the error handler does for a dropped batch
+    edit = {};
+    SyncNow();
+    EXPECT_EQ(SentEvents(), first);
+
     NetConnection::sessionKey = "next login";
     SyncNow();
     EXPECT_THAT(SentTypes(), testing::Not(testing::Contains("STAT_UPGRADE")));
