@@ -1,4 +1,5 @@
 #include "app/hud/game_scene_ui.h"
+#include "battle/damage/damage_calculator.h"
 #include "companions/cards/buff_card_grade_ui_info.h"
 #include "companions/cards/buff_card_manager.h"
 #include "companions/cards/buff_card_ui_info.h"
@@ -90,6 +91,18 @@ TEST_F(CompanionScreens, ACardLevelRaisesItsHerosAttack) {
     const BigInteger before = CommonUtil::GetFinalStatBigInteger(hero, E::StatType::attack);
     Play("tap Card/Enchant\nwait 1\ntap EnchantAll\nwait 1\ntap Card/LevelUp\nwait-for \"레벨 업 성공 !\"");
     EXPECT_GT(CommonUtil::GetFinalStatBigInteger(hero, E::StatType::attack), before);
+}
+
+TEST_F(CompanionScreens, APetsLevelsReachTheFightsFinalDamageWhenItsPopupCloses) {
+    Play("login\ntap PetButton\nwait-for PetEnchantGuideUI/Next 20\ntap PetEnchantGuideUI/Next");
+    const auto hero = NetDataUtil::GetPlayerCharacterDataByController("RiZuru_");
+    const float before = DamageCalculator::GetFinalDamageBuffPer(hero);
+    Play("wait-gone PetEnchantGuideUI\ntap UpgradeTab/Crow\ntap Unlock\nwait-for \"펫 잠금 해제 완료 !\"");
+    Play("tap Track0/LevelUp\nwait-for Track0/\"Lv.20\"");
+    EXPECT_FLOAT_EQ(DamageCalculator::GetFinalDamageBuffPer(hero), before);
+
+    Play("key escape\nwait 1");
+    EXPECT_GT(DamageCalculator::GetFinalDamageBuffPer(hero), before);
 }
 
 TEST_F(CompanionScreens, ABulkAnswerWithoutItsCardsIsNoSuccess) {
