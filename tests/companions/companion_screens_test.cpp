@@ -72,6 +72,15 @@ TEST_F(CompanionScreens, LeavingTheLabRightAfterAPressLeavesTheButtonWorking) {
     EXPECT_LT(Syringes(), left);
 }
 
+TEST_F(CompanionScreens, ALabThatAnswersAfterItsTabWasLeftStaysHidden) {
+    const Ref<UpgradeAmpleLabTabView> lab = OpenUpgradePage("Tab4", "AmpleGuideUI")->ampleLabTabView;
+    lab->Exit();
+    lab->Enter();
+    lab->Exit();
+    Play("wait 2");
+    EXPECT_FALSE(lab->node->IsActiveSelf());
+}
+
 TEST_F(CompanionScreens, AGradeThatTheShownHeroLacksLeavesItsCardShown) {
     const Ref<UpgradeBuffCardTabView> tab = OpenUpgradePage("Tab3", "CardGuideUI")->buffCardTabView;
     const Ref<BuffCardGradeUIInfo> last = tab->node->Find("Grade18")->GetComponent<BuffCardGradeUIInfo>();
