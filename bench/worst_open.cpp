@@ -1,15 +1,11 @@
 // The slowest frame, drawing and the server's work aside, while the HUD's popups open and while two draws of 1,000
 // are revealed, the second in the place of the first.
-#include <algorithm>
-#include <chrono>
-#include <stdexcept>
-
 #include "app/hud/game_scene_ui.h"
 #include "bench/support/bench.h"
 #include "bench/support/fight.h"
+#include "bench/support/slowest_frame.h"
 #include "shop/gacha/results/gacha_result_popup.h"
 #include "shop/gacha/screen/gacha_popup.h"
-#include "tools/play/backend.h"
 #include "ui/popups/popup_container.h"
 
 namespace asteron {
@@ -20,41 +16,10 @@ constexpr const char* kHudButtons[] = {
     "OnInventoryClick",  "OnMailClick",       "OnMyInfoClick",       "OnPassClick",        "OnPetClick",
     "OnQuestClick",      "OnSettingClick",    "OnStageRankingClick", "OnTeamSettingClick", "OnShopClick",
 };
-constexpr int kFramesToOpen = 60;
 constexpr float kPatienceSeconds = 60;
 constexpr float kSecondsToClose = 1;
 
-class SlowestFrame {
-public:
-    explicit SlowestFrame(play::Player& player) : player(player) {}
-
-    /// One frame, which begins with `input`.
-    void RunFrame(const Action& input = [] {}) {
-        const double serverBefore = player.GetBackend().ServerSeconds();
-        const auto start = std::chrono::steady_clock::now();
-        input();
-        player.RunFrame();
-        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-        seconds = std::max(seconds, taken.count() - (player.GetBackend().ServerSeconds() - serverBefore));
-    }
-
-    /// Presses a button, and runs until what it asked for has opened.
-    void Press(const Ref<Node>& owner, const char* handler) {
-        RunFrame([&] {
-            if (!owner->Send(handler)) {
-                throw std::runtime_error(std::string("there is no button ") + handler);
-            }
-        });
-        for (int frame = 0; frame < kFramesToOpen; ++frame) {
-            RunFrame();
-        }
-    }
-
-    double seconds = 0;
-
-private:
-    play::Player& player;
-};
+using Bench::SlowestFrame;
 
 void OpenEveryPopup(play::Player& player, SlowestFrame& slowest) {
     for (const char* handler : kHudButtons) {

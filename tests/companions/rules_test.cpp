@@ -9,6 +9,7 @@
 #include "core/schema/rows/heroes.h"
 #include "core/schema/rows/pets.h"
 #include "core/store/net_data_util.h"
+#include "items/counting/player_counting_manager.h"
 
 namespace asteron {
 namespace {
@@ -98,6 +99,14 @@ TEST_F(CompanionRules, TheShownGradeAndTheNewMarkOutliveAReload) {
     cards.Init();
     EXPECT_EQ(cards.GetBuffCardInfo("Hero_")->charCardData->id, "1");
     EXPECT_TRUE(cards.FindCard("1")->IsExistNewBuffCard());
+}
+
+TEST_F(CompanionRules, AnExchangeForAKillCounterThatNeverCameChangesNothing) {
+    constexpr CountingType kStagePet = CountingType::KILL_ENEMY_FOR_STAGE_PET;
+    PlayerCountingManager::UseCount(kStagePet, 20000);
+    BigInteger kills = 1;
+    EXPECT_FALSE(PlayerCountingManager::TryGetCount(kStagePet, kills));
+    EXPECT_EQ(kills, 0);
 }
 
 }  // namespace

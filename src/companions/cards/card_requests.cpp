@@ -53,14 +53,24 @@ void TakeChipCount(const BuffCardInfo& card, const Json& chips) {
 }
 
 /// Answers the card tab; none when it is not shown.
-Ref<UpgradeBuffCardTabView> ShowSuccess(const std::string& toast) {
+Ref<UpgradeBuffCardTabView> ShowAnswer() {
     const Ref<UpgradeBuffCardTabView> tab = UpgradeBuffCardTabView::Shown();
     if (tab) {
         tab->Refresh();
     }
     Rules::Events().heroStatsChanged();
+    return tab;
+}
+
+Ref<UpgradeBuffCardTabView> ShowSuccess(const std::string& toast) {
+    const Ref<UpgradeBuffCardTabView> tab = ShowAnswer();
     SimpleNoti::Show(toast);
     return tab;
+}
+
+/// An answer of the bulk actions without its card rows changed nothing, so it is no success to announce.
+Ref<UpgradeBuffCardTabView> ShowBulkAnswer(const Json& rows, const std::string& toast) {
+    return rows.IsArray() ? ShowSuccess(toast) : ShowAnswer();
 }
 
 void OnLevelledUp(const BuffCardInfo& card, int levels, const Response& response) {
@@ -82,24 +92,25 @@ void OnCombined(const Response& response) {
     ShowSuccess(kCombined);
 }
 
+}  // namespace
+
 void OnEnchantedAll(const Response& response) {
+    const Json& rows = response.Payload()["player_card_info"];
     Gains levels;
-    for (const Json& row : response.Payload()["player_card_info"].Items()) {
+    for (const Json& row : rows.Items()) {
         levels[row["card_id"].AsString()] = ApplyRow(row, &BuffCardInfo::EnchantLevel);
     }
-    if (const auto tab = ShowSuccess(kEnchanted)) {
+    if (const auto tab = ShowBulkAnswer(rows, kEnchanted)) {
         tab->MoveTweenGradeUIByEnchantAll(levels);
     }
 }
 
 void OnCombinedAll(const Response& response) {
     const Gains copies = ApplyCombinedRows(response.Payload());
-    if (const auto tab = ShowSuccess(kCombined)) {
+    if (const auto tab = ShowBulkAnswer(response.Payload(), kCombined)) {
         tab->MoveTweenGradeUIByCombineAll(copies);
     }
 }
-
-}  // namespace
 
 Routine CoLevelUpgrade(std::shared_ptr<BuffCardInfo> card, int levelUpCount) {
     co_await FlushPlayEvents();

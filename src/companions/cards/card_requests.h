@@ -10,6 +10,7 @@
 namespace asteron {
 
 class BuffCardInfo;
+class Response;
 
 namespace CardRequests {
 
@@ -20,6 +21,10 @@ Routine CoCombine(std::shared_ptr<BuffCardInfo> card);
 /// The server decides how far each card of the hero goes.
 Routine CoEnchantAllByCharacter(std::string heroKey);
 Routine CoCombineAllByCharacter(std::string heroKey);
+
+/// What the two answers above do to the account and the card tab.
+void OnEnchantedAll(const Response& response);
+void OnCombinedAll(const Response& response);
 
 }  // namespace CardRequests
 }  // namespace asteron

@@ -201,7 +201,7 @@ void UpgradeAmpleLabTabView::OnDownChange() {
 void UpgradeAmpleLabTabView::OnUpChange() {
     Tween::Scale(sprite_Button->node, 1, kPressSeconds).SetEase(Ease::OutBack);
     StopRoutine(kChangeRoutine);
-    // A pass that was waiting for the line may have changed some of its slots.
+    // Whatever a stopped pass changed is shown, so that the cells and the stats never lag behind the row.
     if (hasUnshownChanges) {
         ShowChanges();
     }

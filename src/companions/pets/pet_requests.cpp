@@ -33,14 +33,16 @@ bool StorePet(const Json& payload) {
     return pet.IsObject();
 }
 
-/// The same, and shows the grown pet.
-bool TakeGrownPet(const Json& payload, const std::string& toast) {
+/// The same, and shows the grown pet; a use of marbles also closes their dialog.
+bool TakeGrownPet(const Json& payload, const std::string& toast, bool isMarbleUse = false) {
     if (!StorePet(payload)) {
         return false;
     }
     if (const auto popup = PopupContainer::FindPopup<PetPopup>()) {
         popup->petUpgradeTabView->Refresh(payload["player_pet_info"]["pet_id"].AsString());
-        popup->petUpgradeTabView->usePetMarbleInfo->OnCloseClick();
+        if (isMarbleUse) {
+            popup->petUpgradeTabView->usePetMarbleInfo->OnCloseClick();
+        }
     }
     SimpleNoti::Show(toast);
     return true;
@@ -117,7 +119,7 @@ Routine CoUseMarble(std::string petId, int statIndex, int useMarbleCount) {
         .SetParams({{"pet_id", petId}, {"stat_index", statIndex}, {"use_count", useMarbleCount}})
         .SetOnSucceed([useMarbleCount](const Response& response) {
             StoreStacks<PlayerPetMarbleData>(response.Payload(), "pet_marble");
-            if (TakeGrownPet(response.Payload(), "펫 구슬 사용 완료 !")) {
+            if (TakeGrownPet(response.Payload(), "펫 구슬 사용 완료 !", /*isMarbleUse=*/true)) {
                 CountLevels(useMarbleCount);
             }
         })
