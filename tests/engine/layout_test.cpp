@@ -132,11 +132,14 @@ TEST(Scenes, AreEnabledThenAnnouncedThenStartedAndTakeAllButKeptNodesWithThem) {
     const Ref<Node> stray = Node::Create("stray");
     const Ref<Node> kept = Node::Create("kept");
     kept->KeepAcrossScenes();
+    Time::SetScale(2);
     Scenes::Load("Town");
     RunFrames();
     EXPECT_EQ(trace, "destroy enable:label Town ");
     EXPECT_FALSE(stray);
     EXPECT_TRUE(kept);
+    EXPECT_EQ(Time::Scale(), 2);
+    Time::SetScale(1);
 }
 
 }  // namespace
