@@ -190,5 +190,15 @@ TEST(MonoSingleton, UsesTheOneInTheSceneAndIsGoneForGoodAfterIt) {
     EXPECT_EQ(log.Count("already destroyed. Returning null."), 1);
 }
 
+TEST(MonoSingleton, WithoutOneInTheSceneMakesOneThatOutlivesScenes) {
+    struct Keeper : MonoSingleton<Keeper> {};
+    const Ref<Keeper> made = Keeper::Instance();
+    ASSERT_TRUE(made);
+    EXPECT_THAT(made->node->Name(), testing::EndsWith("Keeper (Singleton)"));
+    EXPECT_TRUE(made->node->IsKeptAcrossScenes());
+    EXPECT_EQ(Keeper::Instance(), made);
+    EXPECT_EQ(Node::Root().GetComponentsInChildren<Keeper>().size(), 1);
+}
+
 }  // namespace
 }  // namespace asteron

@@ -84,6 +84,25 @@ TEST_F(Routines, FixedWaitsCountWholeSteps) {
     }
 }
 
+TEST_F(Routines, FixedWaitsAndDelayedActionsStopWithTimeAndRunFastWithIt) {
+    int calls = 0;
+    Time::SetScale(0);
+    Delay::Action(0.1f, [&] { ++calls; });
+    const RoutineHandle wait = host->StartRoutine(Fixed::WaitForSeconds(0.1f));
+    RunSeconds(1);
+    EXPECT_TRUE(wait.IsRunning());
+    EXPECT_EQ(calls, 0);
+
+    Time::SetScale(2);
+    RunFrames(2);
+    EXPECT_TRUE(wait.IsRunning());
+    EXPECT_EQ(calls, 0);
+    RunFrames();
+    EXPECT_FALSE(wait.IsRunning());
+    EXPECT_EQ(calls, 1);
+    Time::SetScale(1);
+}
+
 TEST_F(Routines, OnlyScaledWaitsFollowTheTimeScale) {
     Time::SetScale(2);
     EXPECT_EQ(FramesUntilDone(host->CoWait(Seconds(0.99f))), 25);
