@@ -118,6 +118,14 @@ TEST_F(Tweens, AYoyoCountsLegs) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(Tweens, AnEndlessLoopStartsEachRoundFromTheBeginning) {
+    const Tween blink = Tween::MoveY(node, 10, 0.8f).SetEase(Ease::Linear).SetLoops(Tween::kForever).OnComplete(count);
+    RunSeconds(100 * 0.8f + 0.2f);
+    EXPECT_NEAR(node->Position().y, 2.5f, 0.01f);
+    EXPECT_TRUE(blink.IsActive());
+    EXPECT_EQ(completions, 0);
+}
+
 TEST_F(Tweens, StoppedTimeHoldsAllButTheUnscaled) {
     Time::SetScale(0);
     Delay::Action(0, count);
