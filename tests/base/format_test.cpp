@@ -24,6 +24,8 @@ TEST(Format, WritesEachKindOfValue) {
         {ToString(-1234567, "N0"), "-1,234,567"},
         {ToString(BigInteger::Pow(10, 21) + 1, "N0"), "1,000,000,000,000,000,000,001"},
         {ToString(0, "N0"), "0"},
+        {ToString(7, "D2"), "07"},
+        {ToString(123, "D2"), "123"},
         {ToString(7, "D3"), "007"},
         {ToString(-7, "00"), "-07"},
         {ToString(1234.5, "#,##0.00"), "1,234.50"},

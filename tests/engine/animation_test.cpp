@@ -11,6 +11,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/layout/describe.h"
 #include "engine/screen.h"
+#include "engine/tween/tween.h"
 #include "tests/support/frames.h"
 
 namespace asteron {
@@ -96,6 +97,22 @@ TEST_F(Animation, EventsComeOnceAndInOrderAtAnySpeedThenTheDefaultStateReturns) 
         EXPECT_EQ(striker->heard, "hit finish ") << speed;
         EXPECT_EQ(animator->State(), "Idle");
     }
+}
+
+TEST_F(Animation, EventsComeAfterTweensAndBeforeLateUpdates) {
+    struct Witness : Component {
+        void LateUpdate() override {
+            if (!order->empty()) {
+                *order += "late ";
+            }
+        }
+        std::string* order = nullptr;
+    };
+    unit->AddComponent<Witness>()->order = &striker->heard;
+    Tween::After(unit, 0.09f, [this] { striker->heard += "tween "; });  // due in the same frame as the hit
+    animator->Play("Strike");
+    RunFrames(5);
+    EXPECT_THAT(striker->heard, testing::StartsWith("tween hit late "));
 }
 
 TEST_F(Animation, ALoopKeepsItsBeatAcrossLongFrames) {

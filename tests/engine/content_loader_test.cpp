@@ -33,8 +33,10 @@ protected:
         std::optional<bool> outcome;
         const auto download = ContentLoader::DownloadLabel(label, [&](bool isSucceed) { outcome = isSucceed; });
         EXPECT_FALSE(download->isDone);
+        EXPECT_EQ(download->progress, 0);
         RunFrames();
         EXPECT_TRUE(download->isDone);
+        EXPECT_EQ(download->progress, 1);
         return outcome.value();
     }
 

@@ -6,6 +6,7 @@
 #include "engine/layout/describe.h"
 #include "engine/layout/layout_file.h"
 #include "engine/scenes.h"
+#include "engine/tween/tween.h"
 #include "tests/support/frames.h"
 
 namespace asteron {
@@ -132,11 +133,18 @@ TEST(Scenes, AreEnabledThenAnnouncedThenStartedAndTakeAllButKeptNodesWithThem) {
     const Ref<Node> stray = Node::Create("stray");
     const Ref<Node> kept = Node::Create("kept");
     kept->KeepAcrossScenes();
+    Time::SetScale(2);
+    bool isDelayedActionCalled = false;
+    Delay::Action(0.1f, [&] { isDelayedActionCalled = true; });
     Scenes::Load("Town");
     RunFrames();
     EXPECT_EQ(trace, "destroy enable:label Town ");
     EXPECT_FALSE(stray);
     EXPECT_TRUE(kept);
+    EXPECT_EQ(Time::Scale(), 2);
+    Time::SetScale(1);
+    RunSeconds(1);
+    EXPECT_FALSE(isDelayedActionCalled);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/content_loader.h"
+#include "engine/canvas/input.h"
 #include "engine/component.h"
 #include "engine/singleton.h"
 #include "engine/tween/tween.h"
@@ -57,11 +59,15 @@ TEST(Frame, RunsItsPhasesInOrder) {
     probe->StartRoutine(probe->CoNoteAfter(NextFrame(), "Routine"));
     probe->StartRoutine(probe->CoNoteAfter(NextFixedStep(), "FixedRoutine"));
     Tween::After(probe, 0, [=] { probe->Note("Tween"); });
+    probe->Listen(Input::keyPressed, [=](Key) { probe->Note("Input"); });
+    Input::QueueKey(Key::Escape);
+    ContentLoader::LoadSprite("Theme/spinner", [=](const Sprite&) { probe->Note("Load"); });
     probe->node->Destroy();
+    EXPECT_EQ(TakeTrace(), "a.Awake a.Enable ");
 
     Engine::RunFrame(2 * Time::kFixedDelta, [=] { probe->Note("Draw"); });
     EXPECT_EQ(TakeTrace(),
-              "a.Awake a.Enable a.Start a.Fixed a.FixedRoutine a.Fixed a.Update a.Routine a.Tween a.Late a.Draw "
+              "a.Input a.Load a.Start a.Fixed a.FixedRoutine a.Fixed a.Update a.Routine a.Tween a.Late a.Draw "
               "a.EndOfFrame a.Disable a.Destroy ");
 }
 
@@ -96,6 +102,19 @@ TEST(Component, WakesWithItsNodeAndStartsOnlyWhileActive) {
     parent->SetActive(true);
     RunFrames(2);
     EXPECT_EQ(TakeTrace(), "a.Enable a.Start ");
+}
+
+TEST(Component, StartsAfterTheSettersChainedToItsCreation) {
+    struct Greeter : Component {
+        void Start() override { greeted = greeting; }
+        std::string greeting = "default";
+        std::string greeted;
+    };
+    const Ref<Greeter> greeter = Node::Create("greeter")->AddComponent<Greeter>();
+    greeter->greeting = "안녕";
+    EXPECT_EQ(greeter->greeted, "");
+    RunFrames();
+    EXPECT_EQ(greeter->greeted, "안녕");
 }
 
 TEST(Component, AHookMayDestroyTheBranchThatIsBeingSwitchedOff) {
@@ -169,6 +188,16 @@ TEST(MonoSingleton, UsesTheOneInTheSceneAndIsGoneForGoodAfterIt) {
     placed->node->DestroyImmediate();
     EXPECT_FALSE(Service::Instance());
     EXPECT_EQ(log.Count("already destroyed. Returning null."), 1);
+}
+
+TEST(MonoSingleton, WithoutOneInTheSceneMakesOneThatOutlivesScenes) {
+    struct Keeper : MonoSingleton<Keeper> {};
+    const Ref<Keeper> made = Keeper::Instance();
+    ASSERT_TRUE(made);
+    EXPECT_THAT(made->node->Name(), testing::EndsWith("Keeper (Singleton)"));
+    EXPECT_TRUE(made->node->IsKeptAcrossScenes());
+    EXPECT_EQ(Keeper::Instance(), made);
+    EXPECT_EQ(Node::Root().GetComponentsInChildren<Keeper>().size(), 1);
 }
 
 }  // namespace

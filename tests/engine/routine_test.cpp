@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/component.h"
+#include "engine/tween/tween.h"
 #include "tests/support/frames.h"
 #include "tests/support/log_capture.h"
 
@@ -23,6 +24,14 @@ public:
 
     Routine CoWait(Wait wait) { co_await wait; }
     Routine CoWaitFor(RoutineHandle other) { co_await other; }
+    Routine CoWaitForTween(Tween tween) { co_await tween; }
+
+    /// Stops `victim` and starts another counter, both in the middle of the scheduler's walk.
+    Routine CoMeddle() {
+        co_await NextFrame();
+        victim.Stop();
+        StartRoutine(CoCount());
+    }
 
     Routine CoStopItself() {
         co_await NextFrame();
@@ -38,6 +47,7 @@ public:
     }
 
     int count = 0;
+    RoutineHandle victim;
 };
 
 class Routines : public testing::Test {
@@ -74,6 +84,25 @@ TEST_F(Routines, FixedWaitsCountWholeSteps) {
     }
 }
 
+TEST_F(Routines, FixedWaitsAndDelayedActionsStopWithTimeAndRunFastWithIt) {
+    int calls = 0;
+    Time::SetScale(0);
+    Delay::Action(0.1f, [&] { ++calls; });
+    const RoutineHandle wait = host->StartRoutine(Fixed::WaitForSeconds(0.1f));
+    RunSeconds(1);
+    EXPECT_TRUE(wait.IsRunning());
+    EXPECT_EQ(calls, 0);
+
+    Time::SetScale(2);
+    RunFrames(2);
+    EXPECT_TRUE(wait.IsRunning());
+    EXPECT_EQ(calls, 0);
+    RunFrames();
+    EXPECT_FALSE(wait.IsRunning());
+    EXPECT_EQ(calls, 1);
+    Time::SetScale(1);
+}
+
 TEST_F(Routines, OnlyScaledWaitsFollowTheTimeScale) {
     Time::SetScale(2);
     EXPECT_EQ(FramesUntilDone(host->CoWait(Seconds(0.99f))), 25);
@@ -96,6 +125,43 @@ TEST_F(Routines, AWaiterGoesOnWhenTheOtherHostIsDestroyed) {
     other->node->DestroyImmediate();
     RunFrames();
     EXPECT_EQ(host->count, 1);
+}
+
+TEST_F(Routines, AConditionIsAskedAtOnceAndATweenIsAwaitedToItsEnd) {
+    EXPECT_EQ(FramesUntilDone(host->CoWait(Until([] { return true; }))), 0);
+    int asked = 0;
+    EXPECT_EQ(FramesUntilDone(host->CoWait(Until([&] { return ++asked == 3; }))), 2);
+    EXPECT_EQ(FramesUntilDone(host->CoWait(While([&] { return ++asked < 5; }))), 1);
+
+    EXPECT_EQ(FramesUntilDone(host->CoWaitForTween(Tween::MoveX(host->node, 1, 0.09f))), 6);
+    const Tween killed = Tween::MoveX(host->node, 1, 10);
+    Tween::After(host, 0.05f, [=] { killed.Kill(); });
+    EXPECT_EQ(FramesUntilDone(host->CoWaitForTween(killed)), 4);
+}
+
+TEST_F(Routines, EndForGoodWhenStoppedByHandleOrWithTheirHost) {
+    const RoutineHandle counting = host->StartRoutine(host->CoCount());
+    RunFrames();
+    counting.Stop();
+    RunFrames(2);
+    EXPECT_EQ(host->count, 2);
+    EXPECT_FALSE(counting.IsRunning());
+
+    const RoutineHandle orphan = host->StartRoutine(host->CoCount());
+    host->node->Destroy();
+    EXPECT_TRUE(orphan.IsRunning());
+    RunFrames();
+    EXPECT_FALSE(orphan.IsRunning());
+}
+
+TEST_F(Routines, OnesStoppedOrStartedDuringTheWalkAreSkippedUntilTheirTurn) {
+    host->StartRoutine(host->CoMeddle());
+    host->victim = host->StartRoutine(host->CoCount());
+    EXPECT_EQ(host->count, 1);
+    RunFrames();
+    EXPECT_EQ(host->count, 2);  // the victim did not count again, and the newcomer counted only as it started
+    RunFrames();
+    EXPECT_EQ(host->count, 3);
 }
 
 TEST_F(Routines, AnExceptionInAnInnerStepEndsTheWholeRoutineAndIsLogged) {

@@ -59,10 +59,17 @@ int Run(const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace asteron::play;
+    Options options;
     try {
-        return Run(Options::Parse({argv + 1, argv + argc}));
+        options = Options::Parse({argv + 1, argv + argc});
     } catch (const std::exception& error) {
         fmt::print(stderr, "asteron-play: {}\nusage: {}\nsteps:\n{}", error.what(), Options::kUsage, Step::Help());
         return kMisused;
+    }
+    try {
+        return Run(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "asteron-play: {}\n", error.what());
+        return kFailed;
     }
 }

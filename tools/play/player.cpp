@@ -12,6 +12,7 @@
 #include "base/prefs.h"
 #include "engine/canvas/input.h"
 #include "engine/engine.h"
+#include "engine/graphics/text/font.h"
 #include "engine/screen.h"
 #include "engine/web/open_url.h"
 #include "tools/play/backend.h"
@@ -35,6 +36,14 @@ std::filesystem::path MakeTemporaryFolder() {
     return folder;
 }
 
+/// A folder that cannot be written, or a font that cannot be read, would otherwise only show as a failed step later.
+void CheckWhatTheGameNeeds(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path probe = dataFolder / ".writable";
+    Files::Write(probe, "");
+    std::filesystem::remove(probe);
+    Font::Open();
+}
+
 DateTime ResumedMoment() {
     return std::filesystem::exists(ClockFile()) ? DateTime::Parse(Files::Read(ClockFile())).AddSeconds(1)
                                                 : DateTime::Parse(kFirstMoment);
@@ -45,6 +54,7 @@ DateTime ResumedMoment() {
 Player::Player(Options chosen)
     : dice(chosen.seed), options(std::move(chosen)), ownsDataFolder(options.dataDir.empty()) {
     Paths::SetData(ownsDataFolder ? MakeTemporaryFolder() : options.dataDir);
+    CheckWhatTheGameNeeds(Paths::Data());
     Clock::SetVirtual(options.now ? *options.now : ResumedMoment());
     Random::Seed(options.seed);
     Screen::SetSize(options.size);

@@ -30,9 +30,14 @@ void Step::Run(Player& player, const Line& line) {
 }
 
 std::string Step::Help() {
+    constexpr size_t kGap = 2;
+    size_t usageWidth = 0;
+    for (const auto& [name, step] : Steps()) {
+        usageWidth = std::max(usageWidth, step->usage.size() + kGap);
+    }
     std::string help;
     for (const auto& [name, step] : Steps()) {
-        help += fmt::format("  {:<30}{}\n", step->usage, step->purpose);
+        help += fmt::format("  {:<{}}{}\n", step->usage, usageWidth, step->purpose);
     }
     return help;
 }

@@ -1,12 +1,34 @@
 #include "engine/canvas/arrangement.h"
 
 #include "engine/graphics/text.h"
+#include "engine/screen.h"
 #include "tests/engine/canvas/canvas_fixture.h"
 
 namespace asteron {
 namespace {
 
 using Arranging = CanvasTest;
+
+TEST_F(Arranging, ACanvasKeepsTheReferenceHeightOnEveryShapeOfScreen) {
+    const std::pair<Vector2, float> shapes[] = {{{1280, 720}, 1920}, {{1600, 720}, 2400}, {{960, 720}, 1440}};
+    for (const auto& [pixels, width] : shapes) {
+        Screen::SetSize(pixels);
+        Build(R"(<Node name="badge" anchor="top-right" size="108"/>)");
+        EXPECT_NEAR(canvas->Size().x, width, 0.01f);
+        EXPECT_NEAR(canvas->Size().y, 1080, 0.01f);
+        EXPECT_EQ(Screen::WorldRect().Size().y, 2 * Screen::kHalfHeight);
+
+        // Input's pixels, like canvas units, run up from the bottom left.
+        const Rect badge = canvas->Find("badge")->WorldRect();
+        const Vector2 topRight = Input::PointToPixel(badge.max);
+        const Vector2 bottomLeft = Input::PointToPixel(badge.min);
+        EXPECT_NEAR(topRight.x, pixels.x, 0.01f);
+        EXPECT_NEAR(topRight.y, pixels.y, 0.01f);
+        EXPECT_NEAR(bottomLeft.x, pixels.x - 72, 0.01f);
+        EXPECT_NEAR(bottomLeft.y, pixels.y - 72, 0.01f);
+    }
+    Screen::SetSize({1280, 720});
+}
 
 TEST_F(Arranging, GroupsPlaceTheirChildren) {
     const struct {
