@@ -94,6 +94,44 @@ TEST_F(JobPopup, ASecondTapDuringTheWaitBuysNothingMore) {
     EXPECT_EQ(job->Level(), 1);
 }
 
+TEST_F(JobPopup, BuysAsManyLevelsAsTheAlbacoinPaysFor) {
+    const auto job = NextJob();
+    const QuestData& data = *job->questData;
+    const BigInteger albacoin = data.up_albacoin * 2 + 1;
+    job->playerQuestData = PutRow(PlayerQuestData{data.id, data.type, 4, static_cast<float>(data.get_time)});
+    PlayerInfo()->albacoin = albacoin;
+    Edit([&](server::Context& context) {
+        context.rows.Put(PlayerQuestData{data.id, data.type, 4, static_cast<float>(data.get_time)});
+        context.Info().albacoin = albacoin;
+    });
+    QuestManager::instance->RefreshAll();
+
+    int targetLevel = 0;
+    const server::Registry::Handler levelUp = server::Registry::Get().actions.at("quest_levelup");
+    const ReplacedAction seen("quest_levelup", [&](server::Context& context, const server::Params& prms) {
+        targetLevel = prms.Int("target_level");
+        return levelUp(context, prms);
+    });
+    const std::string row = "JobRow[" + std::to_string(std::stoi(data.id) + 1) + "]";
+    Play("scroll-to " + row);
+    Play("expect " + row + "/\"+ " + ExtensionContainer::ToShortString(data.get_gold_growth * 2) + " (2)\"");
+    Play("expect " + row + "/\"" + ExtensionContainer::ToShortString(data.up_albacoin * 2) + "\"");
+    Play("tap " + row + "/Upgrade\nwait 1");
+    EXPECT_EQ(targetLevel, 6);
+    EXPECT_EQ(job->Level(), 6);
+    EXPECT_EQ(PlayerInfo()->albacoin, 1);
+}
+
+TEST_F(JobPopup, TheCountdownCountsWholeSecondsAndHoursBeyondADay) {
+    const auto job = NextJob();
+    const std::string row = "JobRow[" + std::to_string(std::stoi(job->questData->id) + 1) + "]";
+    Play("scroll-to " + row);
+    for (const auto& [elapsed, cycle, shown] : {std::tuple(0.5f, 3725.9f, "01:02:05"), {0.f, 90000.f, "25:00:00"}}) {
+        job->questView->SetRemainTime(elapsed, cycle);
+        Play("expect " + row + "/\"" + shown + "\"");
+    }
+}
+
 TEST_F(JobPopup, JobsThatTakeNoTimeAreSummedAtTheirShortestCycle) {
     QuestManager::reduceTimeRate = 100;
     Play("key escape\nwait 1\ntap QuestButton\nwait 0.5");
