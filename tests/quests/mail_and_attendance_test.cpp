@@ -1,28 +1,19 @@
 #include "core/rules/short_text.h"
 #include "quests/attendance/attendance_popup.h"
 #include "quests/mail/mail_box_popup.h"
-#include "server/feature.h"
 #include "tests/support/played_game.h"
 #include "tests/support/replaced_action.h"
 
 namespace asteron {
 namespace {
 
-/// Opens the screens with answers of its own, and counts what reaches the server.
+/// Opens the screens with answers of its own.
 class QuestScreens : public PlayedGame {
 protected:
     QuestScreens() { Play("login"); }
 
-    /// While it lives, every call of `action` adds to `calls`.
-    std::unique_ptr<ReplacedAction> Count(const std::string& action) {
-        const server::Registry::Handler original = server::Registry::Get().actions.at(action);
-        return std::make_unique<ReplacedAction>(action, [this, original](auto& context, const auto& prms) {
-            ++calls;
-            return original(context, prms);
-        });
-    }
-
     int calls = 0;
+    const std::function<void(const server::Params&)> count = [this](const server::Params&) { ++calls; };
 };
 
 Json Mail(const char* id, const char* type, const char* value, const char* amount, int remainSeconds) {
@@ -38,7 +29,7 @@ Json Mail(const char* id, const char* type, const char* value, const char* amoun
 }
 
 TEST_F(QuestScreens, AMailShowsItsAmountByKindAndAnExpiredOneCannotBeReceived) {
-    const auto receipts = Count("receive_mail_reward");
+    const WatchedAction receipts("receive_mail_reward", count);
     MailBoxPopup::Open(Json::Object({{"playermails", Json::Array({
                                                          Mail("1", "currency", "gold", "2500000", 3600),
                                                          Mail("2", "currency", "dia", "2500000", 3600),
@@ -54,7 +45,7 @@ TEST_F(QuestScreens, AMailShowsItsAmountByKindAndAnExpiredOneCannotBeReceived) {
     EXPECT_EQ(calls, 0);
 }
 
-/// A month's table of 28 days, sent in reverse, whose first two days pay in gold and in relics and the others 7 dia a day.
+/// A month's table of 28 days, sent in reverse. The first two pay in gold and in relics, the others 7 dia a day.
 Json Rewards() {
     Json rewards = Json::Array();
     for (int day = 28; day >= 1; --day) {
@@ -73,7 +64,7 @@ Json Record(int cumulationDay, bool isAlreadyTaken) {
 }
 
 TEST_F(QuestScreens, TheAttendanceBoardPlacesDaysByNumberAndOffersOnlyTheNextOnce) {
-    const auto claims = Count("attendance");
+    const WatchedAction claims("attendance", count);
     AttendancePopup::Open(Rewards(), Record(5, true));
     Play("wait 0.5");
     Play("expect Day1/\"" + ExtensionContainer::ToShortString(BigInteger(1'500'000)) + "\"");

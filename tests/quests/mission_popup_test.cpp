@@ -46,7 +46,9 @@ protected:
 
     int ServerMissionClears() {
         int counted = 0;
-        Server([&](server::Context& context) { counted = server::GoalValue(context, GoalType::MISSION_CLEAR).ToInt(); });
+        Server([&](server::Context& context) {
+            counted = server::GoalValue(context, GoalType::MISSION_CLEAR).ToInt();
+        });
         return counted;
     }
 
@@ -74,11 +76,7 @@ TEST_F(MissionPopup, AMissionWithoutAGoalIsDrawnFull) {
 
 TEST_F(MissionPopup, ASecondTapDuringTheWaitClaimsNothingMore) {
     int sent = 0;
-    const server::Registry::Handler claim = server::Registry::Get().actions.at("mission_reward");
-    const ReplacedAction counted("mission_reward", [&](server::Context& context, const server::Params& prms) {
-        ++sent;
-        return claim(context, prms);
-    });
+    const WatchedAction counted("mission_reward", [&](const server::Params&) { ++sent; });
     const Row<AchievementData> mission = FirstDaily();
     MeetGoal(*mission);
     const BigInteger clears = Tracker().GetPlayerGoalValue(GoalType::MISSION_CLEAR, "COUNT");

@@ -80,11 +80,7 @@ TEST_F(JobPopup, CountsOnlyTheLevelsThatTheServerSold) {
 
 TEST_F(JobPopup, ASecondTapDuringTheWaitBuysNothingMore) {
     int sent = 0;
-    const server::Registry::Handler unlock = server::Registry::Get().actions.at("quest_unlock");
-    const ReplacedAction counted("quest_unlock", [&](server::Context& context, const server::Params& prms) {
-        ++sent;
-        return unlock(context, prms);
-    });
+    const WatchedAction counted("quest_unlock", [&](const server::Params&) { ++sent; });
     const auto job = NextJob();
     const Ref<QuestView> row = job->questView;
     row->OnUpgradeClick();
@@ -107,11 +103,8 @@ TEST_F(JobPopup, BuysAsManyLevelsAsTheAlbacoinPaysFor) {
     QuestManager::instance->RefreshAll();
 
     int targetLevel = 0;
-    const server::Registry::Handler levelUp = server::Registry::Get().actions.at("quest_levelup");
-    const ReplacedAction seen("quest_levelup", [&](server::Context& context, const server::Params& prms) {
-        targetLevel = prms.Int("target_level");
-        return levelUp(context, prms);
-    });
+    const WatchedAction seen("quest_levelup",
+                             [&](const server::Params& prms) { targetLevel = prms.Int("target_level"); });
     const std::string row = "JobRow[" + std::to_string(std::stoi(data.id) + 1) + "]";
     Play("scroll-to " + row);
     Play("expect " + row + "/\"+ " + ExtensionContainer::ToShortString(data.get_gold_growth * 2) + " (2)\"");
