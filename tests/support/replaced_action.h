@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -20,6 +21,16 @@ public:
 private:
     server::Registry::Handler& slot;
     server::Registry::Handler original;
+};
+
+/// While it lives, the local server answers one action as before, and shows `onCall` each call's parameters first.
+class WatchedAction : public ReplacedAction {
+public:
+    WatchedAction(const std::string& action, std::function<void(const server::Params&)> onCall)
+        : ReplacedAction(action, [this, onCall = std::move(onCall)](server::Context& context, const auto& prms) {
+              onCall(prms);
+              return Original(context, prms);
+          }) {}
 };
 
 }  // namespace asteron
