@@ -1,3 +1,4 @@
+#include "base/enum_names.h"
 #include "base/prefs.h"
 #include "engine/audio/audio_source.h"
 #include "tests/support/ui_scene.h"
@@ -12,6 +13,15 @@ class Sound : public UiScene {
 protected:
     Ref<AudioSource> music = Node::Root().Find("SoundManager/BGM")->GetComponent<AudioSource>();
 };
+
+TEST_F(Sound, EveryNameHasASound) {
+    for (const SFXType effect : EnumValues<SFXType>()) {
+        EXPECT_GT(GetLength(effect), 0) << EnumName(effect);
+    }
+    for (const BGMType piece : EnumValues<BGMType>()) {
+        EXPECT_GT(AudioClip::Find("Sounds/BGM/" + EnumName(piece)).Length(), 0) << EnumName(piece);
+    }
+}
 
 TEST_F(Sound, TheMusicFollowsTheSceneAtTheStoredVolume) {
     RunSeconds(1);
