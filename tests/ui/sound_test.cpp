@@ -40,7 +40,14 @@ TEST_F(Sound, TheMusicFollowsTheSceneAtTheStoredVolume) {
 }
 
 TEST_F(Sound, AFadeInDoesNotWakeSilencedMusic) {
+    RunSeconds(1);
     SetBGMVolume(0);
+    Scenes::loaded("PVP");
+    RunSeconds(2);
+    EXPECT_EQ(music->Clip().Name(), "arena_bgm");
+    EXPECT_FLOAT_EQ(music->Volume(), 1) << "the fade-in ran";
+    EXPECT_TRUE(music->IsMuted());
+    SetBGMVolumeOnOff(true, 0.5f);
     RunSeconds(1);
     EXPECT_TRUE(music->IsMuted());
     SetBGMVolume(1);
