@@ -6,6 +6,7 @@
 #include "net/net_connection.h"
 #include "net/sync/sync_hooks.h"
 #include "ui/dialogs/simple_noti.h"
+#include "ui/effects/material_container.h"
 #include "ui/popups/back_key_manager.h"
 #include "ui/popups/popup_container.h"
 #include "ui/sound/sound_manager.h"
@@ -28,6 +29,7 @@ void Init() {
     PopupContainer::Init();
     BackKeyManager::Init();
     Timer::Init();
+    MaterialContainer::Init();
     SoundManager::InitSoundManager();
 
     Rules::Events().toastWanted.Add(SimpleNoti::Show);

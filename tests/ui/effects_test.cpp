@@ -3,10 +3,12 @@
 #include "base/files.h"
 #include "base/paths.h"
 #include "engine/canvas/canvas.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/layout/layout_file.h"
 #include "engine/layout/prefab.h"
 #include "engine/screen.h"
 #include "tests/support/frames.h"
+#include "ui/effects/material_container.h"
 
 namespace asteron {
 namespace {
@@ -49,6 +51,22 @@ TEST(ScreenFitting, TheWholeReferenceAreaShowsAtEveryShape) {
         Screen::SetSize(pixels);
         EXPECT_LT((canvas->Size() - units).Length(), 0.1f) << pixels.x;
     }
+}
+
+TEST(Effects, AnEffectSwitchedOnAgainLosesTheFlashOfItsLastUse) {
+    const Ref<Node> hit = Build("Hit", R"(<SpriteMaterialSetter with="SpriteRenderer"/>)");
+    const Ref<SpriteRenderer> renderer = hit->GetComponent<SpriteRenderer>();
+    renderer->additive = true;
+    renderer->flash = kWhite;
+    hit->SetActive(false);
+    hit->SetActive(true);
+    EXPECT_TRUE(renderer->additive) << "nothing to take the default from yet";
+
+    MaterialContainer::Init();
+    hit->SetActive(false);
+    hit->SetActive(true);
+    EXPECT_FALSE(renderer->additive);
+    EXPECT_EQ(renderer->flash, kBlack);
 }
 
 }  // namespace

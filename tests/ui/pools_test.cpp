@@ -51,6 +51,17 @@ TEST(OptimizePool, GrowsInStepsAndTakesAListBackFromItsOwnNode) {
     pool->Remove(list);
     ASSERT_EQ(list->ChildCount(), 1);
     EXPECT_EQ(list->Child(0)->ChildCount(), 24);
+    EXPECT_FALSE(pool->Remove(Node::Create("empty")));
+}
+
+TEST(OptimizePool, AnItemGivenBackTwiceIsHandedOutOnce) {
+    const Ref<Node> list = Node::Create("list");
+    const Ref<OptimizePool> pool = OptimizePool::MakeOptimizePool(list, PlainPrefab(), 1, 1);
+    const Ref<Node> row = pool->New();
+    pool->Delete(row);
+    pool->Delete(row);
+    EXPECT_EQ(pool->New(), row);
+    EXPECT_NE(pool->New(), row);
 }
 
 }  // namespace

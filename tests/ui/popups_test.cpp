@@ -137,6 +137,19 @@ TEST_F(PopupStack, AnAlertCountsDownUnlessItIsClickedFirst) {
     EXPECT_TRUE(BackKeyManager::instance->isBlock);
 }
 
+TEST_F(PopupStack, TheBackKeyComesBackOnlyWithTheLastBlocker) {
+    const auto panel = CreatePopup<SideRewardPopup>();
+    panel->SetBlockBackKey();
+    const auto alert = CreatePopup<AlertPopup>();
+    alert->SetBlockBackKey();
+    panel->node->Destroy();
+    RunFrames();
+    EXPECT_TRUE(BackKeyManager::instance->isBlock) << "the alert still holds it";
+    alert->node->Destroy();
+    RunFrames();
+    EXPECT_FALSE(BackKeyManager::instance->isBlock);
+}
+
 TEST_F(PopupStack, ANewToastStartsOver) {
     NetConnection::OnWarning("first");
     EXPECT_EQ(SimpleNoti::instance->simpleNotiText->GetText(), "first");

@@ -1,3 +1,4 @@
+#include "base/enum_names.h"
 #include "base/prefs.h"
 #include "engine/audio/audio_source.h"
 #include "tests/support/ui_scene.h"
@@ -12,6 +13,15 @@ class Sound : public UiScene {
 protected:
     Ref<AudioSource> music = Node::Root().Find("SoundManager/BGM")->GetComponent<AudioSource>();
 };
+
+TEST_F(Sound, EveryNameHasASound) {
+    for (const SFXType effect : EnumValues<SFXType>()) {
+        EXPECT_GT(GetLength(effect), 0) << EnumName(effect);
+    }
+    for (const BGMType piece : EnumValues<BGMType>()) {
+        EXPECT_GT(AudioClip::Find("Sounds/BGM/" + EnumName(piece)).Length(), 0) << EnumName(piece);
+    }
+}
 
 TEST_F(Sound, TheMusicFollowsTheSceneAtTheStoredVolume) {
     RunSeconds(1);
@@ -30,7 +40,14 @@ TEST_F(Sound, TheMusicFollowsTheSceneAtTheStoredVolume) {
 }
 
 TEST_F(Sound, AFadeInDoesNotWakeSilencedMusic) {
+    RunSeconds(1);
     SetBGMVolume(0);
+    Scenes::loaded("PVP");
+    RunSeconds(2);
+    EXPECT_EQ(music->Clip().Name(), "arena_bgm");
+    EXPECT_FLOAT_EQ(music->Volume(), 1) << "the fade-in ran";
+    EXPECT_TRUE(music->IsMuted());
+    SetBGMVolumeOnOff(true, 0.5f);
     RunSeconds(1);
     EXPECT_TRUE(music->IsMuted());
     SetBGMVolume(1);

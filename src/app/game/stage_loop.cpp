@@ -43,17 +43,6 @@ void CopyProgress(const PlayerInfoData& from, PlayerInfoData& to) {
     to.playing_wave = from.playing_wave;
 }
 
-void AskForReview() {
-    const Ref<ReviewPopup> popup = PopupContainer::CreatePopup<ReviewPopup>();
-    popup->SetActiveDesc(true).SetTextDesc(ToText("text_review_desc"));
-    popup->LeftGlobalButtonView()->SetTextTitle("취소").SetSpriteBG("btn_gray_alba").SetOnClick([popup] {
-        popup->Close();
-    });
-    popup->RightGlobalButtonView()->SetTextTitle("확인").SetSpriteBG("btn_green_upgrade").SetOnClick([popup] {
-        popup->ShowInAppReview();
-    });
-}
-
 void ShowStageReward(std::vector<S::DropStruct> rewards) {
     const Ref<SideRewardPopup> popup = PopupContainer::CreatePopup<SideRewardPopup>(/*overlay=*/false);
     const Action close = [popup] { popup->StopTimer().Close(); };
@@ -116,7 +105,7 @@ void GameManager::OnStageCleared(const Response& response) {
 void GameManager::AnnounceNewFrontier(const std::string& clearedStage) {
     const auto reviewStage = FindRow<GlobalSettingData>("show_review_alarm_stage");
     if (reviewStage && reviewStage->value == clearedStage) {
-        AskForReview();
+        ReviewPopup::Ask();
     }
 
     UnLockManager::Instance().RefreshUnLockInfo();

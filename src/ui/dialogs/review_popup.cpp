@@ -1,8 +1,11 @@
 #include "ui/dialogs/review_popup.h"
 
+#include "core/store/rows.h"
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
 #include "ui/dialogs/simple_noti.h"
+#include "ui/popups/popup_container.h"
+#include "ui/widgets/global_button_view.h"
 
 namespace asteron {
 namespace {
@@ -39,6 +42,18 @@ ReviewPopup& ReviewPopup::SetActiveDesc(bool isActive) {
 ReviewPopup& ReviewPopup::SetActiveLeftGlobalButton(bool isActive) {
     leftGlobalButtonView->SetActive(isActive);
     return *this;
+}
+
+Ref<ReviewPopup> ReviewPopup::Ask() {
+    const Ref<ReviewPopup> popup = PopupContainer::CreatePopup<ReviewPopup>();
+    popup->SetActiveDesc(true).SetTextDesc(ToText("text_review_desc"));
+    popup->LeftGlobalButtonView()->SetTextTitle("취소").SetSpriteBG("btn_gray_alba").SetOnClick([popup] {
+        popup->Close();
+    });
+    popup->RightGlobalButtonView()->SetTextTitle("확인").SetSpriteBG("btn_green_upgrade").SetOnClick([popup] {
+        popup->ShowInAppReview();
+    });
+    return popup;
 }
 
 void ReviewPopup::ShowInAppReview() {

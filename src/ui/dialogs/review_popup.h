@@ -26,6 +26,9 @@ public:
     Ref<GlobalButtonView> LeftGlobalButtonView() const { return leftGlobalButtonView; }
     Ref<GlobalButtonView> RightGlobalButtonView() const { return rightGlobalButtonView; }
 
+    /// The question that the battle scene asks once: "취소" declines, "확인" runs the review flow.
+    static Ref<ReviewPopup> Ask();
+
     /// Runs the store's review flow and closes when it has succeeded.
     void ShowInAppReview();
     void Close() override;

@@ -59,14 +59,21 @@ void BackKeyManager::Update() {
     }
 }
 
+// Holds are counted, so that a blocker closing under another does not give the key back too early, nor the last one
+// take it away for good.
 BackKeyBlock::~BackKeyBlock() {
-    if (wasBlocked && BackKeyManager::instance) {
-        BackKeyManager::instance->isBlock = *wasBlocked;
+    if (!isEngaged || --holds > 0) {
+        return;
+    }
+    if (BackKeyManager::instance) {
+        BackKeyManager::instance->isBlock = wasBlocked;
     }
 }
 
 void BackKeyBlock::Engage() {
-    wasBlocked = wasBlocked.value_or(BackKeyManager::instance->isBlock);
+    if (!std::exchange(isEngaged, true) && holds++ == 0) {
+        wasBlocked = BackKeyManager::instance->isBlock;
+    }
     BackKeyManager::instance->isBlock = true;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/component.h"
@@ -29,7 +28,8 @@ private:
     std::string scene;
 };
 
-/// A popup's hold on the back key. As a member, it puts the earlier state back when the popup is destroyed.
+/// A popup's hold on the back key. As a member, it lets go when the popup is destroyed; once the last hold is gone, the
+/// state from before the first comes back, in whichever order the popups went.
 class BackKeyBlock {
 public:
     BackKeyBlock() = default;
@@ -40,7 +40,10 @@ public:
     void Engage();
 
 private:
-    std::optional<bool> wasBlocked;
+    static inline int holds = 0;
+    static inline bool wasBlocked = false;
+
+    bool isEngaged = false;
 };
 
 }  // namespace asteron

@@ -82,6 +82,10 @@ void InitSoundManager() {
     bgmSource->loop = true;
     sfxSource = AddSource("SFX", home, effectVolume);
     subSfxSource = AddSource("SUBSFX", home, effectVolume);
+    // A second start in one process, as tests make, finds the clips again rather than twice.
+    bgmDic.clear();
+    sfxDic.clear();
+    useSubSFX = false;
     LoadClips("BGM", bgmDic);
     LoadClips("SFX", sfxDic);
 }
