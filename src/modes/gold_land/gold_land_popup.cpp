@@ -44,6 +44,8 @@ constexpr const char* kKeySuffix = "_GoldLand_Stage";
 constexpr const char* kHeldArrow = "CoStepStage";
 constexpr float kStepSeconds = 0.12f;
 constexpr int kTeamSize = 3;
+/// The party of a preset has five places; the gold land fills three.
+constexpr int kPartySize = 5;
 constexpr int kUnlockStageBase = 100000;
 
 /// A setting that the server may leave out, or send without a value.
@@ -321,11 +323,8 @@ Routine GoldLandPopup::CoMoveGoldLand() {
     ModeDeparture departure;
     co_await FlushPlayEvents(/*isDroneCheck=*/false);
     PutMainHeroFirst();
-    std::vector<std::string> party;
-    for (const Ref<TeamSettingCharacterView>& slot : characterViewList) {
-        party.push_back(slot->playerCharacterData ? slot->playerCharacterData->id : std::string());
-    }
-    party.resize(kTeamSize + 2);
+    std::vector<std::string> party = PartyOf(characterViewList);
+    party.resize(kPartySize);
     const auto isSaved = std::make_shared<bool>(false);
     co_await NewSetPartyRequest(GOLDLAND_PRESET_NUM, party)
         .SetOnSucceed([isSaved](const Response&) { *isSaved = true; })

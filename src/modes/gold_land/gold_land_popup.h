@@ -8,6 +8,7 @@
 #include "base/json.h"
 #include "core/schema/records/progress.h"
 #include "core/store/row.h"
+#include "modes/solo/team_picker.h"
 #include "ui/popups/base_popup.h"
 
 namespace asteron {
@@ -69,11 +70,7 @@ public:
 
 private:
     /// One hero of the list.
-    struct DataSet {
-        Row<PlayerCharacterData> playerCharacterData;
-        Row<CharacterData> characterData;
-        BigInteger power;
-    };
+    using DataSet = TeamCandidate;
 
     // The lobby and its requests: gold_land_popup.cpp
     using BasePopup::Init;
@@ -96,8 +93,6 @@ private:
     void OnHeroClick(const Row<PlayerCharacterData>& hero);
     void ClearSlot(TeamSettingCharacterView& slot);
     void RefreshSlots();
-    Ref<TeamSettingCharacterView> SlotOf(const Row<PlayerCharacterData>& hero) const;
-    Ref<TeamSettingCharacterView> FirstFreeSlot() const;
     std::vector<Row<PlayerCharacterData>> Team() const;
     void PutMainHeroFirst();
 

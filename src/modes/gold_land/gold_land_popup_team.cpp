@@ -1,10 +1,8 @@
 // The lobby's three slots and the list of heroes that fills them.
 #include <algorithm>
 
-#include "core/rules/final_stats.h"
 #include "core/rules/hero_family.h"
 #include "core/rules/heroes.h"
-#include "core/rules/short_text.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
 #include "engine/canvas/recycling_list.h"
@@ -25,13 +23,7 @@ bool IsMainHero(const Row<PlayerCharacterData>& hero) {
 }  // namespace
 
 void GoldLandPopup::InitHeroList() {
-    for (const Row<PlayerCharacterData>& hero : AllRows<PlayerCharacterData>()) {
-        dataSetList.push_back(
-            {hero, CommonUtil::GetCharacterData(hero), CommonUtil::GetFinalPower(hero, CommonUtil::kNoPreset)});
-    }
-    std::ranges::stable_sort(dataSetList, std::greater(), &DataSet::power);
-    std::ranges::stable_partition(dataSetList,
-                                  [](const DataSet& hero) { return IsMainHero(hero.playerCharacterData); });
+    dataSetList = TeamCandidates();
     scroll->Show<RectCharacterView>(dataSetList.size(),
                                     [this](RectCharacterView& cell, int index) { SetCell(cell, index); });
 }
@@ -47,24 +39,19 @@ void GoldLandPopup::InitPreset() {
 
 void GoldLandPopup::SetCell(RectCharacterView& cell, int index) {
     const DataSet hero = dataSetList.at(index);
-    cell.SetHero(hero.characterData, hero.playerCharacterData->level)
-        .SetActiveChipUpgradeOn(false)
-        .SetTextChip({})
-        .SetActivePower(true)
-        .SetTextPower(ExtensionContainer::ToShortString(hero.power))
-        .SetOnClick([this, hero] { OnHeroClick(hero.playerCharacterData); })
-        .SetOnRefresh([this, card = Ref<RectCharacterView>(&cell), hero] { RefreshCell(*card, hero); })
-        .OnRefresh();
+    ShowCandidate(
+        cell, hero, [this, hero] { OnHeroClick(hero.playerCharacterData); },
+        [this, card = Ref<RectCharacterView>(&cell), hero] { RefreshCell(*card, hero); });
 }
 
 void GoldLandPopup::RefreshCell(RectCharacterView& cell, const DataSet& hero) const {
-    cell.SetActiveArrow(!SlotOf(hero.playerCharacterData)).SetMaskAbleArrow(true);
+    cell.SetActiveArrow(!SlotOf(characterViewList, hero.playerCharacterData)).SetMaskAbleArrow(true);
 }
 
 void GoldLandPopup::OnHeroClick(const Row<PlayerCharacterData>& hero) {
-    if (const Ref<TeamSettingCharacterView> slot = SlotOf(hero)) {
+    if (const Ref<TeamSettingCharacterView> slot = SlotOf(characterViewList, hero)) {
         slot->SetHero(nullptr);
-    } else if (const Ref<TeamSettingCharacterView> freeSlot = FirstFreeSlot()) {
+    } else if (const Ref<TeamSettingCharacterView> freeSlot = FirstFreeSlot(characterViewList)) {
         freeSlot->SetHero(hero);
     }
     Refresh();
@@ -85,24 +72,12 @@ void GoldLandPopup::RefreshSlots() {
     if (std::ssize(characterViewList) > kRaisedSlot) {
         characterViewList[kRaisedSlot]->node->SetAsLastSibling();
     }
-    if (const Ref<TeamSettingCharacterView> nextSlot = FirstFreeSlot()) {
+    if (const Ref<TeamSettingCharacterView> nextSlot = FirstFreeSlot(characterViewList)) {
         nextSlot->SetActiveArrowObj(true);
     }
     for (const Ref<RectCharacterView>& cell : scroll->Cells<RectCharacterView>()) {
         cell->OnRefresh();
     }
-}
-
-Ref<TeamSettingCharacterView> GoldLandPopup::SlotOf(const Row<PlayerCharacterData>& hero) const {
-    const auto found = std::ranges::find_if(characterViewList, [&](const auto& slot) {
-        return slot->playerCharacterData && slot->playerCharacterData->id == hero->id;
-    });
-    return found != characterViewList.end() ? *found : nullptr;
-}
-
-Ref<TeamSettingCharacterView> GoldLandPopup::FirstFreeSlot() const {
-    const auto found = std::ranges::find_if(characterViewList, [](const auto& slot) { return slot->IsFree(); });
-    return found != characterViewList.end() ? *found : nullptr;
 }
 
 std::vector<Row<PlayerCharacterData>> GoldLandPopup::Team() const {
