@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/rules/gold_land_buffs.h"
 #include "core/schema/records/progress.h"
 #include "core/store/row.h"
 #include "modes/solo/solo_mode_controller.h"
@@ -21,8 +22,8 @@ public:
     static inline Ref<GoldLandManager> instance;
 
     /// The level of the next run, and its buff group; the lobby sets them before the scene opens.
-    static inline std::string goldLandId;
-    static inline S::PlayerGoldLandStruct curGoldLandStruct;
+    static inline std::string goldLandId = "1";
+    static inline S::PlayerGoldLandStruct curGoldLandStruct = GoldLand::BaseGroup();
     static void SetCurrentGoldLandId(std::string id) { goldLandId = std::move(id); }
     static void SetCurrentGoldLandStruct(S::PlayerGoldLandStruct group) { curGoldLandStruct = std::move(group); }
 
