@@ -7,6 +7,7 @@
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/heroes.h"
 #include "core/schema/rows/modes.h"
+#include "core/schema/rows/pets.h"
 #include "core/store/rows.h"
 #include "heroes/team/team_requests.h"
 #include "modes/gold_land/gold_land_manager.h"
@@ -90,6 +91,20 @@ TEST_F(GoldLandGame, WithoutGroupsOfTheDayTheBaseGoldIsPreviewed) {
     EXPECT_EQ(popup->PreviewGold(), GetRow<GoldLandInfoData>("2")->base_reward_gold);
     EXPECT_EQ(popup->ActiveGroup().Key, "base_group");
     Play("expect-not BuffRow/Select");
+}
+
+TEST_F(GoldLandGame, OnlyAPenguinInTheGoldLandsPetPresetShowsItsBonus) {
+    EXPECT_EQ(GoldLandManager::GetGoldBuffByPenguinPet(), 0);
+    PutRow(PlayerPetData{.id = "owned penguin", .pet_id = "pet_penguin", .grade = 2});
+    PutRow(PlayerPetPresetData{
+        .id = "preset", .num = static_cast<int>(E::PetPresetType::Stage), .pet_id = "owned penguin"});
+    EXPECT_EQ(GoldLandManager::GetGoldBuffByPenguinPet(), 0);
+
+    PutRow(PlayerPetPresetData{
+        .id = "preset", .num = static_cast<int>(E::PetPresetType::GoldLand), .pet_id = "owned penguin"});
+    const Row<PetData> penguin = GetRow<PetData>("pet_penguin");
+    EXPECT_EQ(GoldLandManager::GetGoldBuffByPenguinPet(), penguin->participate_base + penguin->participate_growth * 2);
+    EXPECT_GT(GoldLandManager::GetGoldBuffByPenguinPet(), 0);
 }
 
 TEST_F(GoldLandGame, AnAbsentAnswerOpensNothing) {

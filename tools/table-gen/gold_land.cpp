@@ -12,7 +12,8 @@ constexpr int kFirstUnlockStage = 50;
 constexpr int kStagesPerLevel = 10;
 constexpr int kLevels = (kLastStage - kFirstUnlockStage) / kStagesPerLevel + 1;
 
-/// Three heroes of the stage that opens a level need about the time limit for its enemy.
+/// A newly opened level is a goal: three heroes of its opening stage need about twice the time limit, and some five
+/// stages further on they beat it in time. The levels below it are the ones to farm.
 constexpr double kShareOfStageBoss = 1.5;
 /// A win is worth that many kills of the road at the stage that opens it.
 constexpr double kKillsOfGold = 150;
