@@ -5,6 +5,7 @@
 #include "battle/units/base_character_info.h"
 #include "core/rules/hero_family.h"
 #include "core/schema/rows/account.h"
+#include "core/schema/rows/general.h"
 #include "core/schema/rows/heroes.h"
 #include "core/schema/rows/modes.h"
 #include "core/schema/rows/pets.h"
@@ -77,12 +78,27 @@ TEST_F(GoldLandGame, AStartNeedsThreeHeroesAndPutsTheMainHeroFirst) {
     EXPECT_EQ(GoldLandManager::goldLandId, "2");
 }
 
-TEST_F(GoldLandGame, TheLobbyRefusesChargesBeyondTheHoldingAndTheDay) {
-    PlayerInfo()->dungeon_ticket = 6;
+TEST_F(GoldLandGame, TheLobbyRefusesChargesBeyondTheHoldingTheDayAndTheWalletWithoutAsking) {
+    Play("setting gold_land_take_max_ticket 4");
     OpenLobby();
-    PlayerInfo()->dungeon_ticket = 6;  // the lobby took the server's count
-    Play("tap ChargeButton\nwait-for \"최대 6개 보유 가능합니다. 티켓을 소모해주세요.\"");
-    EXPECT_EQ(PlayerInfo()->dungeon_ticket, 6);
+    const Row<PlayerInfoData> account = PlayerInfo();
+    const int dia = account->dia;
+    account->dungeon_ticket = 4;
+    Play("tap ChargeButton\nwait-for \"최대 4개 보유 가능합니다. 티켓을 소모해주세요.\"");
+    ClientStore().Remove<GlobalSettingData>("gold_land_take_max_ticket");
+    account->dungeon_ticket = 6;
+    Play("tap ChargeButton\nwait-for \"최대 6개 보유 가능합니다. 티켓을 소모해주세요.\"");  // the default
+
+    account->dungeon_ticket = 1;
+    account->dungeon_charge_count = 3;
+    Play("tap ChargeButton\nwait-for \"일일 충전 가능한 횟수가 부족합니다.\"");
+    account->dungeon_charge_count = 0;
+    account->dia = 499;
+    Play("tap ChargeButton\nwait-for \"재화가 부족합니다.\"\nwait 1");
+    EXPECT_EQ(account->dungeon_ticket, 1);
+    account->dia = dia;
+    Play("tap ChargeButton\nwait-for \"티켓 1장 구매 성공 !\"\nexpect \"2/3\"\nexpect \"(2/3)\"");
+    EXPECT_EQ(account->dia, dia - 500);
 }
 
 TEST_F(GoldLandGame, WithoutGroupsOfTheDayTheBaseGoldIsPreviewed) {

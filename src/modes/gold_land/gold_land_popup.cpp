@@ -48,6 +48,12 @@ constexpr int kTeamSize = 3;
 constexpr int kPartySize = 5;
 constexpr int kUnlockStageBase = 100000;
 
+// What holds while the server sends no such setting.
+constexpr int kDefaultTicketMaxCount = 6;
+constexpr int kDefaultBaseTicketCount = 3;
+constexpr int kDefaultMaxChargeCount = 3;
+constexpr int kDefaultTicketChargeCost = 500;
+
 /// A setting that the server may leave out, or send without a value.
 int SettingOr(std::string_view id, int fallback) {
     const Row<GlobalSettingData> setting = FindRow<GlobalSettingData>(id);
@@ -55,19 +61,19 @@ int SettingOr(std::string_view id, int fallback) {
 }
 
 int TicketMaxCount() {
-    return SettingOr("gold_land_take_max_ticket", 6);
+    return SettingOr("gold_land_take_max_ticket", kDefaultTicketMaxCount);
 }
 
 int BaseTicketCount() {
-    return SettingOr("gold_land_ticket_count", 3);
+    return SettingOr("gold_land_ticket_count", kDefaultBaseTicketCount);
 }
 
 int MaxChargeCount() {
-    return SettingOr("gold_land_ticket_charge_count", 3);
+    return SettingOr("gold_land_ticket_charge_count", kDefaultMaxChargeCount);
 }
 
 int TicketChargeCostValue() {
-    return SettingOr("gold_land_add_ticket_price", 500);
+    return SettingOr("gold_land_add_ticket_price", kDefaultTicketChargeCost);
 }
 
 void Alert(const std::string& text) {
