@@ -178,7 +178,7 @@ void DealRankPopup::ShowDailyReward(const Response& response) {
 }
 
 void DealRankPopup::OnInGameStartClick() {
-    const auto missing = std::ranges::count(Party(), std::string());
+    const auto missing = std::ranges::count(PartyOf(characterViewList), std::string());
     if (missing > 0) {
         SoundManager::PlaySFX(SFXType::ef_upgrade_alert);
         SimpleNoti::Show(Format("{0}명을 더 보충하세요!", missing));
@@ -194,7 +194,7 @@ Routine DealRankPopup::CoMoveDealRank() {
     ModeDeparture departure;
     co_await FlushPlayEvents(/*isDroneCheck=*/false);
     const auto isSaved = std::make_shared<bool>(false);
-    co_await NewSetPartyRequest(DealRank::DEALRANK_PRESET_NUM, Party())
+    co_await NewSetPartyRequest(DealRank::DEALRANK_PRESET_NUM, PartyOf(characterViewList))
         .SetOnSucceed([isSaved](const Response&) { *isSaved = true; })
         .CoCall();
     if (!*isSaved) {

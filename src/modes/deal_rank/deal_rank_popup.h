@@ -5,6 +5,7 @@
 
 #include "core/store/row.h"
 #include "modes/deal_rank/deal_rank_board.h"
+#include "modes/solo/team_picker.h"
 #include "ui/popups/base_popup.h"
 
 namespace asteron {
@@ -40,11 +41,7 @@ public:
 
 private:
     /// One hero of the list.
-    struct DataSet {
-        Row<PlayerCharacterData> playerCharacterData;
-        Row<CharacterData> characterData;
-        BigInteger power;
-    };
+    using DataSet = TeamCandidate;
 
     // The answers, the daily reward and the start: deal_rank_popup.cpp
     using BasePopup::Init;
@@ -67,13 +64,9 @@ private:
     void RefreshCell(RectCharacterView& cell, const DataSet& hero) const;
     void OnHeroClick(const Row<PlayerCharacterData>& hero);
     void ClearSlot(TeamSettingCharacterView& slot);
-    Ref<TeamSettingCharacterView> SlotOf(const Row<PlayerCharacterData>& hero) const;
-    Ref<TeamSettingCharacterView> FirstFreeSlot() const;
     bool BeatsBoss(const Row<PlayerCharacterData>& hero) const;
     void RefreshAttributeBonus();
     void RefreshTeam();
-    /// The owned heroes' ids by slot; empty for an empty slot.
-    std::vector<std::string> Party() const;
 
     std::vector<DataSet> dataSetList;
     DealRank::Ranking ranking;

@@ -2,9 +2,7 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "core/rules/final_stats.h"
-#include "core/rules/hero_family.h"
-#include "core/rules/short_text.h"
+#include "core/rules/heroes.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
 #include "engine/canvas/recycling_list.h"
@@ -43,13 +41,7 @@ const Counter* CounterTo(std::string_view bossAttribute) {
 }  // namespace
 
 void DealRankPopup::InitHeroList() {
-    for (const Row<PlayerCharacterData>& hero : AllRows<PlayerCharacterData>()) {
-        dataSetList.push_back({hero, CommonUtil::GetCharacterData(hero), CommonUtil::GetFinalPower(hero)});
-    }
-    std::ranges::stable_sort(dataSetList, std::greater(), &DataSet::power);
-    std::ranges::stable_partition(dataSetList, [](const DataSet& hero) {
-        return IsOfFamily(hero.characterData->anim_controller_name, kMainHeroFamily);
-    });
+    dataSetList = TeamCandidates();
     characterScrollRect->Show<RectCharacterView>(dataSetList.size(),
                                                  [this](RectCharacterView& cell, int index) { SetCell(cell, index); });
 }
@@ -74,18 +66,13 @@ void DealRankPopup::InitPreset() {
 
 void DealRankPopup::SetCell(RectCharacterView& cell, int index) {
     const DataSet hero = dataSetList.at(index);
-    cell.SetHero(hero.characterData, hero.playerCharacterData->level)
-        .SetActiveChipUpgradeOn(false)
-        .SetTextChip({})
-        .SetActivePower(true)
-        .SetTextPower(ExtensionContainer::ToShortString(hero.power))
-        .SetOnClick([this, hero] { OnHeroClick(hero.playerCharacterData); })
-        .SetOnRefresh([this, card = Ref<RectCharacterView>(&cell), hero] { RefreshCell(*card, hero); })
-        .OnRefresh();
+    ShowCandidate(
+        cell, hero, [this, hero] { OnHeroClick(hero.playerCharacterData); },
+        [this, card = Ref<RectCharacterView>(&cell), hero] { RefreshCell(*card, hero); });
 }
 
 void DealRankPopup::RefreshCell(RectCharacterView& cell, const DataSet& hero) const {
-    const bool isInTeam = static_cast<bool>(SlotOf(hero.playerCharacterData));
+    const bool isInTeam = static_cast<bool>(SlotOf(characterViewList, hero.playerCharacterData));
     cell.SetActiveArrow(!isInTeam)
         .SetMaskAbleArrow(true)
         .SetActiveToolTip(isInTeam && BeatsBoss(hero.playerCharacterData))
@@ -93,11 +80,11 @@ void DealRankPopup::RefreshCell(RectCharacterView& cell, const DataSet& hero) co
 }
 
 void DealRankPopup::OnHeroClick(const Row<PlayerCharacterData>& hero) {
-    if (const Ref<TeamSettingCharacterView> slot = SlotOf(hero)) {
+    if (const Ref<TeamSettingCharacterView> slot = SlotOf(characterViewList, hero)) {
         if (slot->Index != 0) {
             ClearSlot(*slot);
         }
-    } else if (const Ref<TeamSettingCharacterView> freeSlot = FirstFreeSlot()) {
+    } else if (const Ref<TeamSettingCharacterView> freeSlot = FirstFreeSlot(characterViewList)) {
         freeSlot->SetHero(hero);
         Refresh();
     }
@@ -108,18 +95,6 @@ void DealRankPopup::ClearSlot(TeamSettingCharacterView& slot) {
         slot.SetHero(nullptr);
         Refresh();
     }
-}
-
-Ref<TeamSettingCharacterView> DealRankPopup::SlotOf(const Row<PlayerCharacterData>& hero) const {
-    const auto found = std::ranges::find_if(characterViewList, [&](const auto& slot) {
-        return slot->playerCharacterData && slot->playerCharacterData->id == hero->id;
-    });
-    return found != characterViewList.end() ? *found : nullptr;
-}
-
-Ref<TeamSettingCharacterView> DealRankPopup::FirstFreeSlot() const {
-    const auto found = std::ranges::find_if(characterViewList, [](const auto& slot) { return slot->IsFree(); });
-    return found != characterViewList.end() ? *found : nullptr;
 }
 
 bool DealRankPopup::BeatsBoss(const Row<PlayerCharacterData>& hero) const {
@@ -137,7 +112,7 @@ void DealRankPopup::RefreshAttributeBonus() {
 }
 
 void DealRankPopup::RefreshTeam() {
-    const Ref<TeamSettingCharacterView> nextSlot = FirstFreeSlot();
+    const Ref<TeamSettingCharacterView> nextSlot = FirstFreeSlot(characterViewList);
     for (const int index : kSlotDrawOrder) {
         const Ref<TeamSettingCharacterView> slot = characterViewList.at(index);
         slot->SetActiveArrowObj(slot == nextSlot);
@@ -146,14 +121,6 @@ void DealRankPopup::RefreshTeam() {
     for (const Ref<RectCharacterView>& cell : characterScrollRect->Cells<RectCharacterView>()) {
         cell->OnRefresh();
     }
-}
-
-std::vector<std::string> DealRankPopup::Party() const {
-    std::vector<std::string> party;
-    for (const Ref<TeamSettingCharacterView>& slot : characterViewList) {
-        party.push_back(slot->playerCharacterData ? slot->playerCharacterData->id : std::string());
-    }
-    return party;
 }
 
 }  // namespace asteron

@@ -46,9 +46,24 @@ std::strong_ordering Compare(const std::string& a, const std::string& b) {
     return first && second ? *first <=> *second : a <=> b;
 }
 
+/// A value, `remembered`, or `remembered+N` for a whole number N more than the remembered one.
 std::string Expected(const Line& line) {
+    constexpr std::string_view kRemembered = "remembered";
     const Word& value = line.At(2);
-    return !value.isQuoted && value.text == "remembered" ? Files::Read(Memory(line.At(0).text)) : value.text;
+    if (value.isQuoted || !value.text.starts_with(kRemembered)) {
+        return value.text;
+    }
+    const std::string remembered = Files::Read(Memory(line.At(0).text));
+    const std::string_view rest = std::string_view(value.text).substr(kRemembered.size());
+    if (rest.empty()) {
+        return remembered;
+    }
+    const auto base = BigInteger::TryParse(remembered);
+    const auto more = rest.starts_with('+') ? BigInteger::TryParse(rest.substr(1)) : std::nullopt;
+    if (!base || !more) {
+        throw Failure(fmt::format("{} is no whole number more than remembered", value.text));
+    }
+    return (*base + *more).ToString();
 }
 
 bool Holds(const Line& line) {
@@ -83,7 +98,8 @@ const Step kPrint("print FIELD", "prints a field of the account row, such as gol
 const Step kRemember("remember FIELD", "keeps its value, also for the next run",
                      [](Player&, const Line& line) { Files::Write(Memory(line.At(0).text), Field(line.At(0).text)); });
 
-const Step kExpectField("expect-field FIELD OP VALUE", "compares it by == != < <= > or >= with a value or `remembered`",
+const Step kExpectField("expect-field FIELD OP VALUE",
+                        "compares it by == != < <= > or >= with a value, `remembered` or `remembered+N`",
                         ExpectField);
 const Step kWaitField("wait-field FIELD OP VALUE [SECONDS]", "runs until that holds, for at most 60 seconds",
                       WaitField);

@@ -1,6 +1,7 @@
 // The gold land.
 
 #include "app/hud/game_scene_ui.h"
+#include "modes/gold_land/gold_land_popup.h"
 #include "net/net_connection.h"
 #include "ui/sound/sound_manager.h"
 
@@ -9,9 +10,9 @@ namespace asteron {
 void GameSceneUI::OnGoldLandClick() {
     SoundManager::PlaySFX(SFXType::ef_btn_01);
     NetConnection::NewRequest("get_player_gold_dungeon_info")
-        .SetOnSucceed(WhileAlive([](const Response&) {
+        .SetOnSucceed(WhileAlive([](const Response& response) {
             if (!IsCanclePopup()) {
-                // TODO(modes): GoldLandPopup::Open with the answer's payload
+                GoldLandPopup::Open(response.Payload());
             }
         }))
         .Call();
