@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "base/clock.h"
 #include "core/rules/delegation.h"
+#include "core/schema/rows/equipment.h"
 #include "core/schema/rows/general.h"
 #include "core/schema/rows/heroes.h"
 #include "core/schema/rows/modes.h"
@@ -106,6 +109,26 @@ TEST_F(FreshDelegation, AWeakTeamTakesLongerByTheSameRuleAsThePreview) {
     const Json record = Send("1", HeroIds(1))["send_player_delegate"]["player_delegate"];
     // The first hero's water beats the boss's fire, so level 1 counts as 2: 18 levels short, two minutes each.
     EXPECT_EQ(record["delta_time"].AsInt(), (10 + 2 * 18) * kMinuteSeconds);
+}
+
+TEST_F(FreshDelegation, TheRelicsOfDelegationCutTheTimeAndAddStone) {
+    player.Edit([](Context& context) {
+        context.rows.Put(PlayerRelicData{.id = "compass", .relic_id = "408", .level = 5, .count = 1});
+        context.rows.Put(PlayerRelicData{.id = "pick", .relic_id = "409", .level = 11, .count = 1});
+    });
+    const Json record = Send("1", HeroIds(1))["send_player_delegate"]["player_delegate"];
+    // 46 minutes less 4 %: 44.16, truncated.
+    EXPECT_EQ(record["delta_time"].AsInt(), 44 * kMinuteSeconds);
+
+    Clock::Advance(record["delta_time"].AsInt());
+    const Json answer =
+        player.Call("clear_player_delegate", {{"player_delegate_id", record["id"]}, {"is_direct", false}});
+    // Five stones and 15 % more: 5.75, rounded.
+    const auto stone = std::ranges::find_if(answer["reward"].Items(), [](const Json& drop) {
+        return drop["reward_type"].AsInt() == static_cast<int>(E::ItemType::stone);
+    });
+    ASSERT_NE(stone, answer["reward"].Items().end());
+    EXPECT_EQ((*stone)["reward_amount"].AsInt(), 6);
 }
 
 TEST_F(Delegation, ACollectionWaitsForTheEndThenPaysAndMovesTheAreaOn) {
