@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/schema/rows/heroes.h"
+#include "core/schema/rows/pets.h"
 #include "core/store/rows.h"
 #include "engine/graphics/text.h"
 #include "modes/delegation/delegate_info.h"
@@ -8,6 +9,7 @@
 #include "modes/delegation/delegate_popup.h"
 #include "modes/delegation/delegate_view.h"
 #include "tests/support/played_game.h"
+#include "tests/support/replaced_action.h"
 #include "ui/notices/notice_manager.h"
 #include "ui/popups/popup_container.h"
 #include "ui/widgets/global_button_view.h"
@@ -70,6 +72,20 @@ TEST_F(Delegations, ADelegationThatEndedWhileAwayLightsTheDotASecondLater) {
     manager.Init(Json::Array(), DateTime::Parse("2025-01-15 12:00:00"));
 }
 
+TEST_F(Delegations, ADelegationStartedAfterTheLastWasCollectedRunsItsOwnTime) {
+    DelegateManager& manager = DelegateManager::Instance();
+    const DateTime now = DateTime::Parse("2025-01-15 12:00:00");
+    manager.Init(Json::Array({Record("a", "1", "2025-01-15 11:00:00", "2025-01-15 12:00:03")}), now);
+    Play("wait 1.5");
+    manager.Init(Json::Array(), now);  // collected at once
+    Play("wait 3");
+    manager.Init(Json::Array({Record("b", "1", "2025-01-15 12:00:00", "2025-01-15 12:10:00")}), now);
+    Play("wait 2");
+    EXPECT_FALSE(manager.IsComplete());
+    EXPECT_FALSE(NoticeManager::IsLit(NType::Delegate_));
+    manager.Init(Json::Array(), now);
+}
+
 TEST_F(Delegations, TheBubbleOpensAwayFromTheNearerEdges) {
     const Ref<DelegatePopup> popup = Open();
     const struct {
@@ -118,6 +134,29 @@ TEST_F(Delegations, APartialTeamCannotStartAndAHeroCardPutsItsHeroInAndOut) {
     EXPECT_EQ(panel->characterDataList.size(), 1u);
     Play("tap circleCharacterInfoList[2]");
     EXPECT_TRUE(panel->characterDataList.empty());
+}
+
+TEST_F(Delegations, ThePetFinishesARunningDelegationAtOnce) {
+    const PlayerPetData rabbit{.id = "rabbit", .pet_id = "pet_rabbit", .grade = 1};
+    const PlayerPetPresetData preset{.id = "preset", .num = static_cast<int>(E::PetPresetType::Delegate), .pet_id = "rabbit"};
+    PutRow(rabbit);
+    PutRow(preset);
+    std::vector<bool> directFlags;
+    const ReplacedAction collect("clear_player_delegate", [&](server::Context& context, const server::Params& prms) {
+        directFlags.push_back(prms.Flag("is_direct"));
+        if (!context.rows.Find<PlayerPetData>(rabbit.pet_id)) {
+            context.rows.Put(rabbit);
+            context.rows.Put(preset);
+        }
+        return collect.Original(context, prms);
+    });
+    const Ref<DelegatePopup> popup = Open();
+    EXPECT_EQ(popup->RemainDirectDelegateCount(), 2);
+    Play("tap AutoPresetButton\ntap StartButton\nwait-for Area1/\"00:09:5\"");
+    Play("expect \"참새 펫 효과 (2회 가능)\"\ntap DirectButton\nwait-for SideRewardPopup");
+    EXPECT_EQ(directFlags, std::vector<bool>{true});
+    EXPECT_EQ(popup->RemainDirectDelegateCount(), 1);
+    EXPECT_TRUE(RowsWhere<PlayerCharacterData>([](const auto& hero) { return !hero.join_delegate_id.empty(); }).empty());
 }
 
 }  // namespace

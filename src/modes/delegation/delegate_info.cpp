@@ -295,6 +295,8 @@ void DelegateInfo::SetCurrencyView() {
             .SetSpriteCurrencyIcon(GetSpriteGachaCoupon(*coupon))
             .SetNativeSizeIcon()
             .SetScaleIcon(kCouponIconScale);
+    } else {
+        coupons.SetTextCurrency({}).SetSpriteCurrencyIcon({});
     }
     CurrencyView& stone = *currencyViewList.at(2);
     if (preview.stone <= 0) {

@@ -88,6 +88,11 @@ Routine DelegateManager::CoCheckNoti() {
             continue;
         }
         co_await Until([this] { return IsDelegating(); });
+        // The delegations it counted down were collected, and the one that began since has its own time to run.
+        if (remainTime > 0) {
+            co_await RealSeconds(kWatchStepSeconds);
+            continue;
+        }
         isComplete = true;
         ShowDot();
         // A collection clears the flag and sets the time to the next delegation.
