@@ -79,6 +79,14 @@ void ApplyCollectionToAccount(const Response& response) {
     CommonUtil::GetDrops(RewardsOf(payload));
 }
 
+/// The collected area is idle again and the dot goes out, even when the popup has closed before the answer.
+void ApplyDelegationsToAccount(const Response& response) {
+    const Json& payload = response.Payload();
+    DelegateManager& manager = DelegateManager::Instance();
+    manager.Refresh(payload["player_delegate"], payload["current_datetime"].AsDateTime());
+    manager.SetIsComplete(false);
+}
+
 }  // namespace
 
 DESCRIBE(DelegateCircleCharacterInfo) {
@@ -430,6 +438,7 @@ Routine DelegateInfo::CoDelegateComplete() {
         .SetOnSucceed(WhileAlive(&DelegateInfo::ApplyCollection))
         .Call();
     co_await NetConnection::NewRequest("get_player_delegate")
+        .SetOnSucceed(ApplyDelegationsToAccount)
         .SetOnSucceed(WhileAlive(&DelegateInfo::ApplyDelegations))
         .CoCall();
 }
