@@ -239,8 +239,9 @@ void DelegateView::SetTextRemainTime(int seconds) {
 }
 
 std::string DelegateView::GetBossLevelValue() const {
-    return Delegation::BossLevelText(
-        Delegation::BossLevel(*delegateData, delegatePopup->playerDelegateWaveDic.at(AreaId()).wave));
+    // An area that the answer gave no wave is on its first, as the panel shows it.
+    const S::PlayerDelegateWaveStruct* wave = delegatePopup->playerDelegateWaveDic.Find(AreaId());
+    return Delegation::BossLevelText(Delegation::BossLevel(*delegateData, wave != nullptr ? wave->wave : 1));
 }
 
 void DelegateView::SetActiveBossUIInfo(bool isShown) {
