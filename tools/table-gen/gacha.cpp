@@ -13,12 +13,12 @@ constexpr std::string_view kHeroes[] = {"rizuru",   "duderuzadu", "janesonata", 
                                         "withrow",  "danyang",    "ivan"};
 constexpr std::string_view kPets[] = {"dog",    "sparrow", "snake",   "pig",   "bee",
                                       "rabbit", "penguin", "fungoid", "eagle", "crow"};
-constexpr std::pair<int, int> kRelicRanges[] = {{101, 106}, {201, 206}, {301, 306}, {401, 407}};
+constexpr std::pair<int, int> kRelicRanges[] = {{101, 106}, {201, 206}, {301, 306}, {401, 409}};
 
 // All in percent: of each hero, card grade, relic, pet's piece by grade, and marble.
 constexpr double kChipOdds = 6.5;
 constexpr double kCardOdds[] = {9, 4.4, 1.6, 0.4, 0.08, 0.02};
-constexpr double kRelicOdds = 4;
+constexpr double kRelicOdds = 100.0 / 27;
 constexpr double kPieceOdds[] = {5.5, 2.7, 1.2, 0.4, 0.1, 0.02};
 constexpr std::pair<std::string_view, double> kMarbleOdds[] = {
     {"s_marble", 0.6}, {"r_marble", 0.15}, {"u_marble", 0.05}};

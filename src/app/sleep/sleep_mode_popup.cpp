@@ -16,6 +16,7 @@
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
 #include "engine/tween/tween.h"
+#include "modes/delegation/delegate_manager.h"
 #include "net/net_connection.h"
 #include "stage/enemies/enemy_manager.h"
 #include "ui/sound/sound_manager.h"
@@ -38,8 +39,11 @@ std::string DeviceTime() {
 }
 
 std::string DelegationState() {
-    // TODO(modes): while DelegateManager::IsDelegating: "파견 완료" when isComplete, else "파견 중"
-    return "파견 중이 아님";
+    DelegateManager& delegations = DelegateManager::Instance();
+    if (!delegations.IsDelegating()) {
+        return "파견 중이 아님";
+    }
+    return delegations.IsComplete() ? "파견 완료" : "파견 중";
 }
 
 void ShowLine(Text& line, std::string_view label, const FormatArg& value) {

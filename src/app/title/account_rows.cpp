@@ -7,6 +7,7 @@
 #include "core/schema/rows/heroes.h"
 #include "core/store/net_data_service.h"
 #include "items/counting/player_counting_manager.h"
+#include "modes/delegation/delegate_manager.h"
 #include "net/net_connection.h"
 #include "quests/achievements/achievement_manager.h"
 #include "social/chat/chat_manager.h"
@@ -35,8 +36,9 @@ Json ArrayOrEmpty(const Json& payload) {
     return payload.IsArray() ? payload : Json::Array();
 }
 
-void ReadDelegations(const Response&) {
-    // TODO(modes): DelegateManager::Init(payload["player_delegate"], payload["current_datetime"].AsDateTime())
+void ReadDelegations(const Response& response) {
+    const Json& payload = response.Payload();
+    DelegateManager::Instance().Init(payload["player_delegate"], payload["current_datetime"].AsDateTime());
 }
 
 void ReadJumpInfo(const Response& response) {

@@ -16,6 +16,7 @@
 #include "core/schema/rows/heroes.h"
 #include "core/schema/rows/quests.h"
 #include "core/store/net_data_util.h"
+#include "modes/delegation/delegate_manager.h"
 #include "quests/achievements/achievement_manager.h"
 
 namespace asteron {
@@ -54,8 +55,9 @@ BigInteger CountWithAds(Quest quest) {
 }
 
 BigInteger Delegations(Quest quest) {
-    // TODO(modes): with a count of 0, return Flag(DelegateManager::IsDelegating())
-    return Count(quest);
+    // A team that is away already counts before its first return.
+    const BigInteger count = Count(quest);
+    return count == 0 ? Flag(DelegateManager::Instance().IsDelegating()) : count;
 }
 
 BigInteger WearsEquipment(Quest) {

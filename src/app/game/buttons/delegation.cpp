@@ -2,24 +2,29 @@
 
 #include "app/game/game_manager.h"
 #include "app/hud/game_scene_ui.h"
+#include "modes/delegation/delegate_manager.h"
+#include "modes/delegation/delegate_popup.h"
 #include "net/net_connection.h"
+#include "ui/popups/popup_container.h"
 
 namespace asteron {
 
 void GameManager::RequestDelegations() {
     NetConnection::NewRequest("get_player_delegate")
-        .SetOnSucceed(WhileAlive([](const Response&) {
-            // TODO(modes): DelegateManager::Refresh with "player_delegate" and "current_datetime"; start CoCheckNoti
-            // here
+        .SetOnSucceed(WhileAlive([this](const Response& response) {
+            const Json& payload = response.Payload();
+            DelegateManager::Instance().Refresh(payload["player_delegate"], payload["current_datetime"].AsDateTime());
+            // The watch belongs to this scene, and the next scene starts its own.
+            RestartRoutine("CoCheckNoti", DelegateManager::Instance().CoCheckNoti());
         }))
         .Call();
 }
 
 void GameManager::OnDelegateClick() {
     NetConnection::NewRequest("get_player_delegate")
-        .SetOnSucceed(WhileAlive([](const Response&) {
+        .SetOnSucceed(WhileAlive([](const Response& response) {
             if (!GameSceneUI::IsCanclePopup()) {
-                // TODO(modes): open DelegatePopup with the answer's payload
+                PopupContainer::CreatePopup<DelegatePopup>()->Init(response.Payload());
             }
         }))
         .Call();
