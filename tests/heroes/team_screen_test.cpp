@@ -48,5 +48,24 @@ TEST_F(TeamScreen, ARefusedChoiceTakesTheBattleBackToTheAccountsTeam) {
     EXPECT_EQ(FieldedPreset(), 0);
 }
 
+/// A new account, with three slots open and the dia for the other two and one more.
+class NewTeam : public SteeredGame {
+protected:
+    NewTeam() : SteeredGame("fresh") {
+        Play("login");
+        Edit([](Context& context) { context.Info().dia = 1500 + 3000 + 1; });
+        Play("tap TeamButton");
+    }
+};
+
+TEST_F(NewTeam, TheFourthSlotOpensBeforeTheFifthEachForItsPrice) {
+    Play("tap Slot5/Buy\ntap SimpleTextPopup/\"슬롯 개방\"");
+    Play("expect \"4번째 슬롯을 먼저 개방해 주세요.\"\nexpect-field max_battle_character_count == 3");
+    Play("tap Slot4/Buy\ntap SimpleTextPopup/\"슬롯 개방\"\nwait-field max_battle_character_count == 4 5");
+    Play("expect-field dia == 3001\nexpect-not Slot4/Buy\nexpect Slot5/Buy");
+    Play("tap Slot5/Buy\ntap SimpleTextPopup/\"슬롯 개방\"\nwait-field max_battle_character_count == 5 5");
+    Play("expect-field dia == 1\nexpect-not Slot5/Buy");
+}
+
 }  // namespace
 }  // namespace asteron
