@@ -1,7 +1,10 @@
 #include "battle/team/character_manager.h"
 #include "core/schema/rows/account.h"
 #include "core/store/rows.h"
+#include "heroes/team/hero_popup.h"
+#include "heroes/team/team_setting_popup.h"
 #include "tests/support/steered_game.h"
+#include "ui/popups/popup_container.h"
 
 namespace asteron {
 namespace {
@@ -36,7 +39,10 @@ TEST_F(TeamScreen, ATeamChosenWithUnsavedSlotsIsFieldedAndShownAsStored) {
 }
 
 TEST_F(TeamScreen, ATabTappedBeforeTheAnswerDoesNotChangeTheChosenTeam) {
-    Play("tap Select\ntap Team3\nwait 1\ntap Team1\nwait 1");
+    const auto team = PopupContainer::FindPopup<HeroPopup>()->node->GetComponentInChildren<TeamSettingPopup>();
+    team->OnSelectClick();
+    team->OnTeamPresetBtnClick(5);
+    Play("expect-field preset_num == 0\nwait 1\ntap Team1\nwait 1");
     EXPECT_EQ(PlayerInfo()->preset_num, 4);
     EXPECT_EQ(FieldedPreset(), 4);
 }
