@@ -103,7 +103,8 @@ void TeamSettingPopup::OnPresetSaved(int savedNum) {
     SendMessage("{0}팀에 저장 완료 되었습니다.", savedNum);
 }
 
-// The battle takes the stored preset over at once. The request runs on the scene, so closing the popup cannot lose it.
+// The battle takes the stored preset over at once, and so does the profile that others see: slots changed and not
+// saved belong to neither. The request runs on the scene, so closing the popup cannot lose it.
 void TeamSettingPopup::OnSelectClick() {
     if (!isSelectOtherPreset || !FindTeamPreset(presetNum)) {
         return;
@@ -113,7 +114,7 @@ void TeamSettingPopup::OnSelectClick() {
     FieldTeam(presetNum);
     RefreshResult();
     SendMessage("{0}팀이 선택 되었습니다.", presetNum);
-    SendPlayerSimpleInfo(GetPlayerSimpleInfo(Members()));
+    SendPlayerSimpleInfo(GetPlayerSimpleInfo(StoredTeam(presetNum)));
 }
 
 Routine TeamSettingPopup::CoSetPlayerPreset() {
