@@ -25,6 +25,20 @@ TEST(Event, HandlersMayComeAndGoWhileItIsRaised) {
     EXPECT_EQ(heard, "ac");
 }
 
+/// A view that subscribes again on each redraw keeps one handler, not one for each redraw.
+TEST(Event, ASubscriptionGivenANewHandlerDropsTheOldOne) {
+    Event<> event;
+    int heard = 0;
+    Subscription kept;
+    for (int subscribed = 0; subscribed < 3; ++subscribed) {
+        kept = event.Subscribe([&] { ++heard; });
+    }
+    event();
+    EXPECT_EQ(heard, 1);
+    kept.Cancel();
+    EXPECT_FALSE(event.HasHandlers());
+}
+
 TEST(Event, AThrowingHandlerIsLoggedWithItsPlaceAndStopsNoOther) {
     LogCapture log;
     Event<int> event;

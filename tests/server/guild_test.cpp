@@ -61,12 +61,18 @@ TEST(Guilds, EachGradeHasOnlyItsRights) {
         return member.Refusal(action,
                               {{"target_pid", "player"}, {"grade", 3}, {"item_id", "gold_buff"}, {"item_amount", 1}});
     };
+    const char* const mastersOnly[] = {"withrow_guild", "set_guild_crew_grade", "set_guild_info",
+                                       "set_guild_promotion"};
     for (const char* action : {"get_join_guild_mail", "confirm_join_guild", "buy_guild_item"}) {
+        EXPECT_EQ(refusal(action), "ERROR_GUILD_INVALID_GRADE") << action;
+    }
+    for (const char* action : mastersOnly) {
         EXPECT_EQ(refusal(action), "ERROR_GUILD_INVALID_GRADE") << action;
     }
     master.Call("set_guild_crew_grade", {{"target_pid", "member"}, {"grade", 2}});
     EXPECT_EQ(refusal("buy_guild_item"), "");
-    for (const char* action : {"withrow_guild", "set_guild_crew_grade", "set_guild_info", "set_guild_promotion"}) {
+    EXPECT_EQ(refusal("get_join_guild_mail"), "");
+    for (const char* action : mastersOnly) {
         EXPECT_EQ(refusal(action), "ERROR_GUILD_INVALID_GRADE") << action;
     }
 

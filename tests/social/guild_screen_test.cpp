@@ -1,4 +1,6 @@
 #include "app/game/game_manager.h"
+#include "core/store/rows.h"
+#include "engine/graphics/text.h"
 #include "server/shared/guilds.h"
 #include "social/guild/main/guild_main_popup.h"
 #include "social/guild/settings/guild_setting_popup.h"
@@ -74,11 +76,95 @@ TEST_F(GuildScreen, WhoeverFindsACellTakenMayPickAgain) {
     Play("tap Cell[5]\nwait-for Cell[5]/go_Done\nexpect-not SideRewardPopup\ntap Cell[6]\nwait-for SideRewardPopup");
 }
 
+TEST_F(GuildScreen, TheRankingListsAHundredAndShowsTheOwnGuildBelowThem) {
+    Edit([](Context& context) {
+        std::vector<server::GuildRecord>& guilds = AllGuilds(context);
+        const server::GuildRecord model = guilds.front();
+        for (int index = 0; guilds.size() < 150; ++index) {
+            server::GuildRecord& added = guilds.emplace_back(model);
+            added.id = "added-" + std::to_string(index);
+            added.name = "새길드" + std::to_string(index);
+            added.exp += index;
+        }
+    });
+    Play("tap Ranking\nwait-for GuildRankingPopup\nwait 1\nexpect \"150위\"");
+    int listed = 0;
+    for (const Ref<Node>& row : Node::Root().Find("GuildRankingPopup/ScrollList/Content")->Children()) {
+        listed += row->IsActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(listed, 100);
+}
+
 TEST_F(GuildScreen, TheFormOpensWithoutAnyEmblem) {
     for (const auto& emblem : AllRows<GuildEmblemData>()) {
         ClientStore().Remove<GuildEmblemData>(emblem->id);
     }
     EXPECT_NO_THROW(GuildSettingPopup::Open(GuildSettingPopup::UIType::Create, std::nullopt));
+}
+
+/// The finder of a player without a guild, in a world of more guilds than it lists.
+class GuildFinder : public SteeredGame {
+protected:
+    static constexpr int kAddedGuilds = 40;
+
+    GuildFinder() : SteeredGame("late") {
+        Play("login");
+        Edit([](Context& context) {
+            std::vector<server::GuildRecord>& guilds = AllGuilds(context);
+            const server::GuildRecord model = guilds.front();
+            for (int index = 0; index < kAddedGuilds; ++index) {
+                server::GuildRecord& added = guilds.emplace_back(model);
+                added.id = "added-" + std::to_string(index);
+                added.name = "새길드" + std::to_string(index);
+                added.isFreeToJoin = false;
+                added.applications.clear();
+            }
+        });
+        Play("tap GuildButton\nwait-for GuildRow\nwait 1");
+    }
+
+    /// In list order.
+    static std::vector<Ref<Node>> ShownRows() {
+        std::vector<Ref<Node>> shown;
+        CollectShownRows(Node::Root().Find("GuildBeginPopup"), shown);
+        return shown;
+    }
+
+    static void CollectShownRows(const Ref<Node>& node, std::vector<Ref<Node>>& shown) {
+        for (const Ref<Node>& child : node->Children()) {
+            if (!child->IsActiveSelf()) {
+                continue;
+            }
+            if (child->Name() == "GuildRow") {
+                shown.push_back(child);
+            } else {
+                CollectShownRows(child, shown);
+            }
+        }
+    }
+
+    /// Whether the row shows the marker of an application that waits for the guild's answer.
+    static bool IsWaiting(const Ref<Node>& row) {
+        for (const Ref<Node>& part : row->Children()) {
+            if (!part->IsActiveSelf()) {
+                continue;
+            }
+            const Ref<Text> label = part->GetComponent<Text>();
+            if ((label && label->GetText() == ToText("text_admission_wait")) || IsWaiting(part)) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(GuildFinder, ListsThirtyGuildsWithThePendingApplicationFirstAndOnce) {
+    EXPECT_EQ(ShownRows().size(), 30u);
+    Play("tap \"신청\"\nwait-for \"승인 대기\"");
+    const std::vector<Ref<Node>> rows = ShownRows();
+    ASSERT_EQ(rows.size(), 30u);
+    EXPECT_TRUE(IsWaiting(rows.front()));
+    EXPECT_EQ(std::ranges::count_if(rows, IsWaiting), 1);
 }
 
 }  // namespace

@@ -53,7 +53,6 @@ Routine CoGuildRankingClick(bool isShowBottomUI) {
     load.Add("get_guild_ranking");
     co_await load.CoCall();
     const Json& ranking = load["get_guild_ranking"];
-    Log::Info("Guild ranking: {}", ranking.Dump());
     if (ranking.IsNull()) {
         co_return;
     }
