@@ -1,5 +1,7 @@
 #include "core/schema/rows/gacha.h"
 
+#include <map>
+
 #include "core/schema/rows/collect_event.h"
 #include "core/schema/rows/equipment.h"
 #include "core/store/rows.h"
@@ -8,6 +10,7 @@
 #include "shop/gacha/odds/gacha_table_popup.h"
 #include "shop/gacha/odds/odds_lines.h"
 #include "shop/gacha/odds/random_box_prob_popup.h"
+#include "shop/gacha/results/gacha_result_item_view.h"
 #include "shop/gacha/results/gacha_result_popup.h"
 #include "shop/gacha/screen/gacha_popup.h"
 #include "tests/support/played_game.h"
@@ -83,6 +86,25 @@ TEST_F(GachaScreens, KeepTheCouponsWhenTheAnswerBringsNoAccount) {
     EXPECT_EQ(OwnedEquipment(), 10);
     ASSERT_EQ(PlayerInfo()->coupon.size(), 1u);
     EXPECT_EQ(PlayerInfo()->coupon.front().count, 3);
+}
+
+// Every piece on the screen is in the bag afterwards, and nothing else is.
+TEST_F(GachaScreens, OwnWhatTheRevealShows) {
+    PlayerInfo()->dia = 100000;
+    player.GetBackend().Server().Edit(PlayerInfo()->pid, [](auto& context) { context.Info().dia = 100000; });
+    GachaPopup::Open();
+    Play("tap GACHA_EQUIP/Draw2\nwait-for EquipCell[50] 30\nexpect-not EquipCell[51]");
+    std::map<std::string, int> shown;
+    for (const auto& cell :
+         PopupContainer::FindPopup<GachaResultPopup>()->node->GetComponentsInChildren<GachaResultItemView>()) {
+        shown[cell->reward.reward_value] += cell->reward.reward_amount.ToInt();
+    }
+    std::map<std::string, int> owned;
+    for (const auto& piece : AllRows<PlayerEquipData>()) {
+        owned[piece->equip_id] += piece->count;
+    }
+    EXPECT_EQ(owned, shown);
+    EXPECT_EQ(OwnedEquipment(), 50);
 }
 
 TEST_F(GachaScreens, ALargeDrawThatTheCardDoesNotSellDoesNothing) {
