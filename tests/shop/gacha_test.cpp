@@ -1,19 +1,25 @@
 #include "core/schema/rows/gacha.h"
 
+#include <map>
+
 #include "core/schema/rows/collect_event.h"
 #include "core/schema/rows/equipment.h"
 #include "core/store/rows.h"
 #include "server/context.h"
 #include "server/local_server.h"
+#include "shop/gacha/odds/gacha_table_popup.h"
 #include "shop/gacha/odds/odds_lines.h"
 #include "shop/gacha/odds/random_box_prob_popup.h"
+#include "shop/gacha/results/gacha_result_item_view.h"
 #include "shop/gacha/results/gacha_result_popup.h"
 #include "shop/gacha/screen/gacha_popup.h"
 #include "tests/support/played_game.h"
+#include "tests/support/replaced_action.h"
 #include "tools/play/backend.h"
 #include "ui/odds/common_prob_popup.h"
 #include "ui/popups/popup_container.h"
 #include "ui/sound/sound_manager.h"
+#include "ui/ui_hooks.h"
 
 namespace asteron {
 namespace {
@@ -29,6 +35,14 @@ TEST(GachaResults, StartTheCardsOnARowOfTheirOwn) {
         ASSERT_EQ(std::ssize(shown), firstCard + 1) << chips;
         EXPECT_EQ(shown.back().reward_type, ItemType::card);
     }
+}
+
+int OwnedEquipment() {
+    int owned = 0;
+    for (const auto& piece : AllRows<PlayerEquipData>()) {
+        owned += piece->count;
+    }
+    return owned;
 }
 
 class GachaScreens : public PlayedGame {
@@ -54,12 +68,57 @@ TEST_F(GachaScreens, RefuseWhatCostsTooMuchButNotAHeldCoupon) {
     player.GetBackend().Server().Edit(PlayerInfo()->pid, [&](auto& context) { context.Info().coupon = {stack}; });
     screen->Refresh();
     Play("tap GACHA_EQUIP/Draw1\nwait-for EquipCell[10]");
-    int owned = 0;
-    for (const auto& piece : AllRows<PlayerEquipData>()) {
-        owned += piece->count;
-    }
-    EXPECT_EQ(owned, 10);
+    EXPECT_EQ(OwnedEquipment(), 10);
     EXPECT_EQ(PlayerInfo()->coupon.at(0).count, 0);
+}
+
+TEST_F(GachaScreens, KeepTheCouponsWhenTheAnswerBringsNoAccount) {
+    const PlayerInfoData::PlayerCouponData stack{"1", "gacha_coupon_equip10", 3};
+    PlayerInfo()->coupon = {stack};
+    player.GetBackend().Server().Edit(PlayerInfo()->pid, [&](auto& context) { context.Info().coupon = {stack}; });
+    const ReplacedAction bare("use_player_gacha_coupon", [&](server::Context& context, const server::Params& prms) {
+        Json answer = bare.Original(context, prms);
+        answer.Remove("player_account_info");
+        return answer;
+    });
+    GachaPopup::Open();
+    Play("tap GACHA_EQUIP/Draw1\nwait-for EquipCell[10]");
+    EXPECT_EQ(OwnedEquipment(), 10);
+    ASSERT_EQ(PlayerInfo()->coupon.size(), 1u);
+    EXPECT_EQ(PlayerInfo()->coupon.front().count, 3);
+}
+
+// Every piece on the screen is in the bag afterwards, and nothing else is.
+TEST_F(GachaScreens, OwnWhatTheRevealShows) {
+    PlayerInfo()->dia = 100000;
+    player.GetBackend().Server().Edit(PlayerInfo()->pid, [](auto& context) { context.Info().dia = 100000; });
+    GachaPopup::Open();
+    Play("tap GACHA_EQUIP/Draw2\nwait-for EquipCell[50] 30\nexpect-not EquipCell[51]");
+    std::map<std::string, int> shown;
+    for (const auto& cell :
+         PopupContainer::FindPopup<GachaResultPopup>()->node->GetComponentsInChildren<GachaResultItemView>()) {
+        shown[cell->reward.reward_value] += cell->reward.reward_amount.ToInt();
+    }
+    std::map<std::string, int> owned;
+    for (const auto& piece : AllRows<PlayerEquipData>()) {
+        owned[piece->equip_id] += piece->count;
+    }
+    EXPECT_EQ(owned, shown);
+    EXPECT_EQ(OwnedEquipment(), 50);
+}
+
+TEST_F(GachaScreens, ALargeDrawThatTheCardDoesNotSellDoesNothing) {
+    for (const char* key : {"GACHA_EQUIP_4", "GACHA_EQUIP_5"}) {
+        Edit<ShopData>(key, [](auto& row) { row.display = false; });
+    }
+    PlayerInfo()->dia = 100000;
+    player.GetBackend().Server().Edit(PlayerInfo()->pid, [](auto& context) { context.Info().dia = 100000; });
+    GachaPopup::Open();
+    Play("tap GACHA_EQUIP/Draw1\nwait-for EquipCell[10]\nwait 4");
+    const int dia = PlayerInfo()->dia;
+    Play("tap LargeDraws\ntap GachaResultPopup/Draw5\nwait 1\nexpect EquipCell[10]\nexpect-not EquipCell[11]");
+    EXPECT_EQ(PlayerInfo()->dia, dia);
+    EXPECT_EQ(OwnedEquipment(), 10);
 }
 
 TEST_F(GachaScreens, RevealPastMissingRowsAndAlwaysGiveTheSoundBack) {
@@ -77,6 +136,23 @@ TEST_F(GachaScreens, RevealPastMissingRowsAndAlwaysGiveTheSoundBack) {
     EXPECT_FALSE(SoundManager::GetUseSubSFX());
 }
 
+class GachaTracks : public PlayedGame {
+protected:
+    GachaTracks() : PlayedGame("mid") { Play("login"); }
+};
+
+// The wallet shows what the claim has brought, not what came before it.
+TEST_F(GachaTracks, TheWalletRedrawsOnceTheLevelRewardIsOwned) {
+    GachaPopup::Open();
+    const int before = OwnedEquipment();
+    std::vector<int> seen;
+    const Subscription watch = Ui::Events().wealthRefreshWanted.Subscribe([&] { seen.push_back(OwnedEquipment()); });
+    Play("tap GACHA_EQUIP/Reward\nwait-for SideRewardPopup");
+    ASSERT_GT(OwnedEquipment(), before);
+    EXPECT_THAT(seen, testing::Contains(OwnedEquipment()));
+    EXPECT_THAT(seen, testing::Not(testing::Contains(before)));
+}
+
 TEST_F(GachaScreens, WriteTheOddsAsPercentages) {
     Edit<EquipGachaProbData>("18", [](auto& row) { row.prob = 0.3f; });
     Edit<EquipGachaProbData>("37", [](auto& row) { row.prob = 0.00005f; });
@@ -88,6 +164,32 @@ TEST_F(GachaScreens, WriteTheOddsAsPercentages) {
     ASSERT_EQ(pets.size(), 9u);
     EXPECT_EQ(pets[5], (OddsLine{"U 등급 펫 조각", "0.2%"}));
     EXPECT_EQ(pets[6], (OddsLine{"S 등급 구슬", "0.6%"}));
+}
+
+// Gaps in the tables cost a line or a cell, never the popup.
+TEST_F(GachaScreens, LeaveOutWhatTheOddsTablesLack) {
+    const size_t grades = Gacha::EquipOddsLines().size();
+    ClientStore().Remove<EquipGachaProbData>("0");
+    ClientStore().Remove<EquipGachaProbData>("20");
+    const auto equipment = Gacha::EquipOddsLines();
+    ASSERT_EQ(equipment.size(), grades - 1);
+    EXPECT_EQ(equipment.front().at(2), "-");
+
+    const auto pets = RowsWhere<GachaProbData>([](const auto& line) { return line.key == "pet_gacha_id"; });
+    for (int extra = 0; extra < 10; ++extra) {
+        PutRow(GachaProbData{"pet_gacha_id", "pet_extra", 0.1f, "extra" + std::to_string(extra)});
+    }
+    EXPECT_EQ(Gacha::PetOddsLines().size(), 9u);
+    for (size_t i = 2; i < pets.size(); ++i) {
+        ClientStore().Remove<GachaProbData>(pets[i]->order);
+    }
+    for (int extra = 0; extra < 10; ++extra) {
+        ClientStore().Remove<GachaProbData>("extra" + std::to_string(extra));
+    }
+    EXPECT_THAT(Gacha::PetOddsLines(), testing::IsEmpty());
+    GachaTablePopup::Open(ItemType::pet);
+    GachaTablePopup::Open(ItemType::equip);
+    Play("wait 0.1\nexpect \"Lv.9 확률\"");
 }
 
 TEST_F(GachaScreens, SumABoxByGradeAndListARepeatedBoxOnce) {

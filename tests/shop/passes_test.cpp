@@ -44,6 +44,17 @@ TEST(Passes, StepsFollowTheServersGoalsAndThePaidTrackNeedsThePurchase) {
     EXPECT_TRUE(pass.paidPassUnitList[0]->isCanRecv);
 }
 
+TEST(Passes, AStepWhoseGoalTheGameDoesNotKnowIsNeverReached) {
+    PutRow(PassEventInfoData{.key = "P", .type = "PERIOD"});
+    PutRow(PassEventRewardData{.key = "a", .event_id = "P", .priority = 1, .goal_amount = 1});
+    AddPoints(5);
+    NPassInfo pass(Json::Parse(R"({"event_id": "P", "condition_info": {
+        "a": {"goal_type": "NOT_A_GOAL", "goal_value": "P", "goal_amount": "1"}}})"));
+    ASSERT_EQ(pass.realList.size(), 1u);
+    EXPECT_EQ(pass.GetCurPassPoint(*pass.realList[0]), 0);
+    EXPECT_FALSE(pass.HasClaimable());
+}
+
 TEST(Passes, TheRunningSpecialPassIsCurrentAndClearOnlyBeyondItsLastGoal) {
     IngameNetManager::currentNetDateTime = {2025, 2, 1};
     PutRow(PassSpecialEventInfoData{.key = "OLD", .start_time = "2024-01-01", .end_time = "2025-02-01"});

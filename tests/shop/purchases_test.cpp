@@ -1,8 +1,11 @@
 #include "battle/team/character_manager.h"
 #include "core/schema/rows/account.h"
 #include "core/store/rows.h"
+#include "engine/graphics/text.h"
 #include "server/local_server.h"
 #include "server/shared/shop.h"
+#include "shop/catalogue/data_manager.h"
+#include "shop/popups/purchase_popups.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/played_game.h"
 #include "tests/support/replaced_action.h"
@@ -66,6 +69,49 @@ TEST_F(Purchases, TheOrderReportSkipsUnknownProductsAndUntrackedKinds) {
     const auto price = [](const char* key) { return GetRow<ShopData>(key)->cost_amount; };
     EXPECT_EQ(log.Count("ordered 1 products for " + price("DIA_1").ToString()), 1);
     EXPECT_EQ(log.Count("ordered 2 products for " + (price("DIA_1") + price("DIA_2")).ToString()), 1);
+}
+
+// A hero whom the player has not met has no costume rows yet: the grade of the costume's name decides its lock.
+TEST_F(Purchases, TheBaseCostumeOfAStrangerIsLockedByItsGrade) {
+    Play(R"(tap ShopButton
+wait-for FREE_DIA/Buy
+tap ShopMainPopup/"코스튬"
+wait 0.5
+tap HeroToggleList/MattDion
+wait-for MattDion_1/"향 1레벨에 해금"
+expect MattDion_4/Buy)");
+}
+
+// Without its product the event pass offers no purchase, and its period is not even asked for.
+TEST_F(Purchases, AnEventPassThatIsNotSoldHasNoBuyButton) {
+    ClientStore().Remove<ShopData>("BUY_PASS_STAR");
+    Play("tap PassEventButton\nwait-for \"별사탕 축제\"\nexpect-not BuyPass");
+}
+
+// A chip or card that the tables lack reads as the kind of item it is; a package without chips shows its own picture.
+TEST_F(Purchases, APackageOfUnknownItemsIsStillDescribed) {
+    using E::ItemType;
+    const auto catalogue = Shop::DataManager::Create();
+    const auto show = [&](std::vector<Shop::DailyPackage> entries) {
+        catalogue->dailyPackageDic["DAY_CHIP_LARGE"] = std::move(entries);
+        const auto popup = ShopIAPPurchasePopup::Open();
+        popup->dataManager = catalogue;
+        popup->Init(std::make_shared<Shop::Product>("DAY_CHIP_LARGE"));
+        return popup->node;
+    };
+    const Ref<Node> unknown = show({{"DAY_CHIP_LARGE", 1, ItemType::card, "card_nobody", 1},
+                                    {"DAY_CHIP_LARGE", 2, ItemType::equip, "equip_nobody", 1},
+                                    {"DAY_CHIP_LARGE", 3, ItemType::chip, "chip_nobody", 30},
+                                    {"DAY_CHIP_LARGE", 4, ItemType::currency, "dia", 12500}});
+    EXPECT_EQ(unknown->Find("label_ProductDesc")->GetComponent<Text>()->GetText(),
+              "버프카드 1\n장비 1\n캐릭터 칩 30\n다이아 1만2500");
+    // The four entries, the product's own dia and its mileage.
+    const auto cells = unknown->Find("go_Root")->Children();
+    EXPECT_EQ(std::ranges::count_if(cells, [](const Ref<Node>& cell) { return cell->IsActiveSelf(); }), 6);
+
+    const Ref<Node> chipless = show({{"DAY_CHIP_LARGE", 1, ItemType::currency, "dia", 100}});
+    EXPECT_TRUE(chipless->Find("sprite_ProductIcon")->IsActiveSelf());
+    Play("wait 0.1");
 }
 
 }  // namespace
