@@ -371,8 +371,18 @@ TEST_F(HeroSkillsTest, EveryReplayAppliesItsTurnExactlyOnce) {
                 flow.damageList.push_back({hit});
                 losses.emplace_back(-hit);
             }
+            const auto shotsMade = [&] {
+                return std::ranges::count_if(Node::Root().GetComponentsInChildren<ProjectileInfo>(),
+                                             [&](const auto& shot) { return shot->node->Name() == actor->projectileName; });
+            };
+            const auto shotsBefore = shotsMade();
             actor->skill1->Cast(flow);
             RunSeconds(hitCount > 12 ? 4 : actor->skill1->GetPvPSkillTime() + 0.44f);
+
+            // A projectile without a shot of its own goes back to its pool at once, so the pool never has to grow.
+            if (skillId != 200) {
+                EXPECT_EQ(shotsMade(), shotsBefore);
+            }
 
             EXPECT_EQ(target->changes, losses);
             EXPECT_THAT(bystander->changes, ElementsAre(-5, -5, -5, -5));
