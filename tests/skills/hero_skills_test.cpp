@@ -256,6 +256,20 @@ TEST_F(HeroSkillsTest, ABurnTicksOnceForEachSecondOfAnyLength) {
     }
 }
 
+TEST_F(HeroSkillsTest, TheStoneCountFollowsTheFloatThatIsCountedDown) {
+    const Ref<BaseCharacterInfo> hero = Field("300");
+    for (const auto [seconds, stones] : {std::pair{0.0f, 0u}, {1.0f, 6u}, {2.0f, 10u}, {3.0f, 15u}, {5.0f, 26u}}) {
+        SCOPED_TRACE(seconds);
+        enemy->hits.clear();
+        hero->skill1->skillStruct.act_time = seconds;
+        hero->skill1->Cast();
+        SecondsUntilDone(hero);
+        hero->StopAttack();
+        RunSeconds(2);
+        EXPECT_EQ(enemy->hits.size(), stones);
+    }
+}
+
 TEST_F(HeroSkillsTest, AStoneThatFliesUpwardEndsWhereItIs) {
     const Ref<BaseCharacterInfo> hero = Field("300");
     mode->enemy = nullptr;
