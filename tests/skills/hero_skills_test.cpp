@@ -256,6 +256,20 @@ TEST_F(HeroSkillsTest, ABurnTicksOnceForEachSecondOfAnyLength) {
     }
 }
 
+TEST_F(HeroSkillsTest, TheStoneCountFollowsTheFloatThatIsCountedDown) {
+    const Ref<BaseCharacterInfo> hero = Field("300");
+    for (const auto [seconds, stones] : {std::pair{0.0f, 0u}, {1.0f, 6u}, {2.0f, 10u}, {3.0f, 15u}, {5.0f, 26u}}) {
+        SCOPED_TRACE(seconds);
+        enemy->hits.clear();
+        hero->skill1->skillStruct.act_time = seconds;
+        hero->skill1->Cast();
+        SecondsUntilDone(hero);
+        hero->StopAttack();
+        RunSeconds(2);
+        EXPECT_EQ(enemy->hits.size(), stones);
+    }
+}
+
 TEST_F(HeroSkillsTest, AStoneThatFliesUpwardEndsWhereItIs) {
     const Ref<BaseCharacterInfo> hero = Field("300");
     mode->enemy = nullptr;
@@ -371,8 +385,18 @@ TEST_F(HeroSkillsTest, EveryReplayAppliesItsTurnExactlyOnce) {
                 flow.damageList.push_back({hit});
                 losses.emplace_back(-hit);
             }
+            const auto shotsMade = [&] {
+                return std::ranges::count_if(Node::Root().GetComponentsInChildren<ProjectileInfo>(),
+                                             [&](const auto& shot) { return shot->node->Name() == actor->projectileName; });
+            };
+            const auto shotsBefore = shotsMade();
             actor->skill1->Cast(flow);
             RunSeconds(hitCount > 12 ? 4 : actor->skill1->GetPvPSkillTime() + 0.44f);
+
+            // A projectile without a shot of its own goes back to its pool at once, so the pool never has to grow.
+            if (skillId != 200) {
+                EXPECT_EQ(shotsMade(), shotsBefore);
+            }
 
             EXPECT_EQ(target->changes, losses);
             EXPECT_THAT(bystander->changes, ElementsAre(-5, -5, -5, -5));
