@@ -8,11 +8,16 @@
 #include "core/tables/table_bundles.h"
 #include "engine/scenes.h"
 #include "net/sync/ingame_net_manager.h"
+#include "server/hooks.h"
+#include "server/refusal.h"
 #include "tests/support/played_game.h"
 #include "tools/play/backend.h"
 
 namespace asteron {
 namespace {
+
+/// While set, the server turns every login down with a code that stops no batch.
+bool isLoginRefused = false;
 
 class GameStart : public PlayedGame {
 protected:
@@ -64,6 +69,22 @@ TEST_F(GameStart, AForgedListOrBundleChangesNoFileAndThePlayerCanStartAgain) {
     }
     Serve({});
     Play("login");
+}
+
+TEST_F(GameStart, ARefusedLoginIsToldAndThePlayerCanStartAgain) {
+    server::Hooks::login.Add([](server::Context&, Json&) {
+        if (isLoginRefused) {
+            server::Refuse("ERROR_LOGIN_CLOSED");
+        }
+    });
+    Play("login");
+    isLoginRefused = true;
+    PressStartAgain();
+    Play("wait-for \"사용자 정보를 받지 못했습니다\"\nexpect-not processSlider\nexpect startText");
+    EXPECT_EQ(Scenes::Current(), "Title");
+    isLoginRefused = false;
+    Play("wait 4\ntap startButtonObj");
+    EXPECT_TRUE(player.RunUntil([] { return Scenes::Current() == "Game"; }, 20));
 }
 
 TEST_F(GameStart, NewContentIsOfferedFirstAndMayBeDeclined) {
