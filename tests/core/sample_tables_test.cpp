@@ -4,8 +4,12 @@
 
 #include "core/rules/final_stats.h"
 #include "core/rules/growth.h"
+#include "core/rules/hero_family.h"
+#include "core/rules/wallet.h"
 #include "core/schema/rows/account.h"
+#include "core/schema/rows/ample_lab.h"
 #include "core/schema/rows/battle.h"
+#include "core/schema/rows/cards.h"
 #include "core/schema/rows/costumes.h"
 #include "core/schema/rows/equipment.h"
 #include "core/schema/rows/general.h"
@@ -125,6 +129,38 @@ TEST_F(SampleTables, EveryFamilyHasSevenGradesThatTheRulesCanWalk) {
         }
     }
     ExpectItemNames<CurrencyData, ItemTypeData, ChipData, StoneData, Costume>();
+}
+
+// The item and companion models find rows by position and by name, not by a column that says so.
+TEST_F(SampleTables, ItemsCardsAndTheLabAreLaidOutAsTheirModelsWalkThem) {
+    constexpr std::string_view kGrades[] = {"C", "CC", "CCC", "B", "BB", "BBB", "A", "AA", "AAA",
+                                            "S", "SS", "SSS", "R", "RR", "RRR", "U", "UU", "UUU"};
+    for (const char* part : {"glove", "eyewear", "in_ear", "body_armor"}) {
+        const auto items = RowsWhere<EquipData>([&](const EquipData& row) { return row.type == part; });
+        ASSERT_EQ(items.size(), std::size(kGrades)) << part;
+        for (int grade = 0; grade < std::ssize(items); ++grade) {
+            EXPECT_EQ(items[grade]->id, std::to_string(ParseInt(items.front()->id) + grade)) << part;
+            EXPECT_EQ(items[grade]->grade, kGrades[grade]) << items[grade]->id;
+        }
+    }
+    for (const std::string& stone : {GetUseStoneTID("water"), GetUseStoneTID("fire"), GetUseStoneTID("nature")}) {
+        EXPECT_TRUE(FindRow<StoneData>(stone)) << stone;
+    }
+
+    EXPECT_EQ(FamilyOf(GetRow<CharacterCardData>("1")->controller_name), kMainHeroFamily);
+    for (int family = 100; family <= 1300; family += 100) {
+        const std::string controller = GetRow<CharacterData>(std::to_string(family))->anim_controller_name;
+        const std::string key = controller.substr(0, controller.size() - 1);
+        EXPECT_TRUE(FindRowIf<CharacterCardData>(
+            [&](const CharacterCardData& card) { return card.controller_name == key && card.grade == "C"; }))
+            << key;
+    }
+
+    const auto slots = AllRows<AmpleLabInfoData>();
+    ASSERT_EQ(slots.size(), 76u);
+    for (int slot = 0; slot < std::ssize(slots); ++slot) {
+        EXPECT_EQ(slots[slot]->id, std::to_string(slot));
+    }
 }
 
 // A repeated id would silently replace another feature's text or setting.

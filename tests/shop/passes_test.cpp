@@ -6,6 +6,7 @@
 #include "net/sync/ingame_net_manager.h"
 #include "quests/achievements/achievement_manager.h"
 #include "shop/catalogue/shop_utility.h"
+#include "story_pvp/collect_event/data_manager.h"
 #include "shop/passes/pass_notices.h"
 
 namespace asteron {
@@ -69,6 +70,35 @@ TEST(Passes, TheRunningSpecialPassIsCurrentAndClearOnlyBeyondItsLastGoal) {
     EXPECT_FALSE(passes.CheckClearCurPassEvent());
     AddPoints(1);
     EXPECT_TRUE(passes.CheckClearCurPassEvent());
+}
+
+TEST(Passes, ACollectEventPassCountsAllPlayersUnlessItIsOnlySolo) {
+    ASSERT_TRUE(CollectEvent::DataManager::Instance().LoadPlayerInfo(
+        Json::Parse(R"({"player_collect_event_info": {"stack_num": 40}, "collect_event_total": "90"})")));
+    const std::tuple<const char*, int, int> cases[] = {{"EV_TOGETHER_SOLO", CPassInfo::kShared, 90},
+                                                       {"EV_SOLO", CPassInfo::kSolo, 40},
+                                                       {"EV", CPassInfo::kShared, 90}};
+    for (const auto& [event, kind, points] : cases) {
+        PutRow(PassCollectEventInfoData{.key = event});
+        PutRow(PassEventRewardData{.key = std::string(event) + "_1", .event_id = event});
+        const CPassInfo pass(Json::Parse(fmt::format(R"({{"event_id": "{0}", "condition_info": {{"{0}_1": )"
+                                                     R"({{"goal_type": "KILL_ENEMY", "goal_amount": "90"}}}}}})",
+                                                     event)));
+        EXPECT_EQ(pass.eventPassType, kind) << event;
+        ASSERT_EQ(pass.freePassUnitList.size(), 1u);
+        EXPECT_EQ(pass.freePassUnitList[0]->curPoint, points) << event;
+        EXPECT_EQ(pass.freePassUnitList[0]->isCanRecv, points >= 90) << event;
+        EXPECT_FALSE(pass.paidPassUnitList[0]->isCanRecv) << event;
+    }
+}
+
+TEST(Passes, ANormalPassEndsAtItsEndTime) {
+    IngameNetManager::currentNetDateTime = {2025, 2, 1};
+    const std::pair<const char*, bool> cases[] = {{"2025-02-01 00:00:00", true}, {"2025-02-01 00:00:01", false}};
+    for (const auto& [end, isOver] : cases) {
+        const NPassInfo pass(Json::Object({{"event_id", "P"}, {"end_datetime", end}}));
+        EXPECT_EQ(pass.isEndExpire, isOver) << end;
+    }
 }
 
 TEST(ShopPrices, GoldLeavesTheWalletHereAndDiaWithTheAnswer) {
