@@ -85,6 +85,10 @@ TEST_F(DamageTest, FinalDamageAddsUpTheLabAndTheEquipment) {
     EXPECT_EQ(Damage(), 1000) << "a guest has no bonus";
     hero->playerCharacterId = "100";
     EXPECT_EQ(Damage(), 1500);
+
+    account->pid = "nobody";
+    DamageCalculator::RefreshFinalDamageBuff(E::FinalDamageBuffType::AmpleLab);
+    EXPECT_EQ(Damage(), 1500) << "without a lab row the last table stays";
 }
 
 TEST_F(DamageTest, SpeedRaisesAPvPHitAndABlockedOneDealsOne) {

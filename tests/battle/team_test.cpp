@@ -72,6 +72,24 @@ TEST_F(TeamTest, TheAutomaticPotionIsDrunkAtTenWholePercent) {
     EXPECT_FALSE(mode->isEmptyHealth);
 }
 
+TEST_F(TeamTest, ATeamWithoutHealthShowsAnEmptyBar) {
+    team->SetCharacterTotalCurHp(50);
+    EXPECT_EQ(team->CharacterTotalCurHp(), 0);
+    EXPECT_FLOAT_EQ(team->hpBarRectTr->AnchoredPosition().x, 60);
+}
+
+TEST_F(TeamTest, ASkillWithoutACoolDownIsReadyAgainAtTheNextStep) {
+    PutRow(SkillData{.id = "300", .skill_json = R"({"key": "Plain"})", .cooltime = 0});
+    StartStage({"100", "300"});
+    const Ref<CharacterUIInfo> cell = team->characterInfoList[1]->characterUIInfo;
+    cell->SetCurSp(0);
+
+    RunSeconds(0.03f);
+
+    EXPECT_THAT(cell->CurSp(), AllOf(Ge(100), Le(200)));
+    EXPECT_TRUE(cell->onImage->node->IsActive());
+}
+
 TEST_F(TeamTest, AnEmptyPoolEndsTheGoldLandOnce) {
     mode->mode = BattleMode::GoldLand;
     SetPreset(2, {"200", "", "300", "400"});

@@ -147,6 +147,9 @@ FinalDamageTable BuildTable(Source source, int presetNum) {
 }  // namespace
 
 void RefreshFinalDamageBuff(E::FinalDamageBuffType type, int teamBuffPresetNum) {
+    if (type == Source::AmpleLab && !FindRow<PlayerAmpleInfoData>(PlayerInfo()->pid)) {
+        return;  // a player without a lab keeps what the last refresh found
+    }
     TableOf(type) = BuildTable(type, teamBuffPresetNum);
 }
 

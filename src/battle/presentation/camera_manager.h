@@ -31,6 +31,10 @@ public:
 
     void Shake();
     void HardShake();
+    bool IsHardShaking() const { return isHardShaking; }
+    /// Where the camera stands when it neither shakes nor zooms.
+    Vector3 RestPosition() const { return defaultPos; }
+    const Ref<Camera>& MainCamera() const { return mainCamera; }
     void ZoomIn(Vector3 targetPos);
     void ZoomOut();
 

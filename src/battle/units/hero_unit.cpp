@@ -38,9 +38,10 @@ constexpr float kMinMuzzleHeight = 1;
 constexpr float kMaxMuzzleHeight = 2;
 constexpr float kHitEffectDepth = -1;
 
-/// Skill points a second.
+/// Skill points a second. A skill without a cool-down is ready again one fixed step after it was cast.
 float SkillGaugeRate(const SkillData& skill) {
-    const float rate = CharacterUIInfo::kMaxSp / skill.cooltime;
+    const float cooltime = skill.cooltime > 0 ? skill.cooltime : Time::kFixedDelta;
+    const float rate = CharacterUIInfo::kMaxSp / cooltime;
     if (ModeController::Is(BattleMode::CollectEvent)) {
         return rate * ModeController::Current()->SkillChargeSpeed();
     }
