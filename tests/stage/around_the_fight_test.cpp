@@ -4,6 +4,7 @@
 #include "core/store/rows.h"
 #include "engine/graphics/image.h"
 #include "stage/drone/drone_manager.h"
+#include "stage/enemies/enemy_manager.h"
 #include "stage/ranking/stage_ranking_detail_popup.h"
 #include "stage/ranking/stage_ranking_manager.h"
 #include "stage/ranking/stage_ranking_popup.h"
@@ -25,6 +26,14 @@ TEST_F(AroundTheFight, ARefusedMoveLetsTheFightGoOn) {
     EXPECT_TRUE(GameManager::instance->isBattlePause);
     Play("wait 2\nexpect StageSelectPopup\nexpect-field playing_stage == 100060");
     EXPECT_FALSE(GameManager::instance->isBattlePause);
+}
+
+TEST_F(AroundTheFight, ARefusedFallBackLetsTheFightGoOnWhereItWas) {
+    refusals["start_battle"] = kMildRefusal;
+    Play("setting boss_battle_time 2\nwait-for bossButtonEffectObj 90\ntap BossButton\nwait-for TimeOver 5\nwait 2");
+    EXPECT_FALSE(GameManager::instance->isBattlePause);
+    EXPECT_FALSE(EnemyManager::instance->isStageClearCheck);
+    Play("expect-field playing_wave == 1\nremember gold\nwait-field gold > remembered 30");
 }
 
 TEST_F(AroundTheFight, ASecondDroneFliesItsWholeTime) {
