@@ -4,6 +4,7 @@
 #include "core/store/rows.h"
 #include "engine/graphics/image.h"
 #include "stage/drone/drone_manager.h"
+#include "stage/enemies/enemy_info.h"
 #include "stage/enemies/enemy_manager.h"
 #include "stage/ranking/stage_ranking_detail_popup.h"
 #include "stage/ranking/stage_ranking_manager.h"
@@ -34,6 +35,16 @@ TEST_F(AroundTheFight, ARefusedFallBackLetsTheFightGoOnWhereItWas) {
     EXPECT_FALSE(GameManager::instance->isBattlePause);
     EXPECT_FALSE(EnemyManager::instance->isStageClearCheck);
     Play("expect-field playing_wave == 1\nremember gold\nwait-field gold > remembered 30");
+}
+
+TEST_F(AroundTheFight, ABossCalledBetweenEnemiesComesOnceTheNextHasEntered) {
+    Play("wait-for bossButtonEffectObj 90\nwait 2");
+    const Ref<EnemyManager> side = EnemyManager::instance;
+    side->targetEnemyInfo->DieImmediate();
+    ASSERT_FALSE(side->targetEnemyInfo);
+    Play("tap BossButton\nexpect ReserveMark\nexpect-not BossTimer");
+    Play("wait-for BossTimer 5\nexpect-not ReserveMark");
+    EXPECT_TRUE(side->isStageClearCheck);
 }
 
 TEST_F(AroundTheFight, ASecondDroneFliesItsWholeTime) {
