@@ -3,6 +3,8 @@
 #include "core/schema/rows/account.h"
 #include "core/store/rows.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/text.h"
+#include "stage/boss/boss_views.h"
 #include "stage/drone/drone_manager.h"
 #include "stage/enemies/enemy_info.h"
 #include "stage/enemies/enemy_manager.h"
@@ -11,6 +13,7 @@
 #include "stage/ranking/stage_ranking_popup.h"
 #include "tests/support/steered_game.h"
 #include "ui/atlas_container.h"
+#include "ui/contents_color.h"
 #include "ui/popups/popup_container.h"
 
 namespace asteron {
@@ -45,6 +48,23 @@ TEST_F(AroundTheFight, ABossCalledBetweenEnemiesComesOnceTheNextHasEntered) {
     Play("tap BossButton\nexpect ReserveMark\nexpect-not BossTimer");
     Play("wait-for BossTimer 5\nexpect-not ReserveMark");
     EXPECT_TRUE(side->isStageClearCheck);
+}
+
+TEST_F(AroundTheFight, TheBossCountdownStandsStillInAPauseAndTurnsRedForItsLastSeconds) {
+    Play("setting boss_battle_time 4.5\nwait-for bossButtonEffectObj 90\ntap BossButton\nwait-for BossTimer 5\nwait 0.2");
+    const Ref<Text> time = EnemyManager::instance->node->GetComponentInChildren<BattleTimerView>()
+                               ->node->GetComponentInChildren<Text>();
+    EXPECT_EQ(time->GetColor(), ContentsColor::WHITE);
+
+    GameManager::instance->PauseBattle();
+    const std::string paused = time->GetText();
+    Play("wait 3");
+    EXPECT_EQ(time->GetText(), paused);
+
+    GameManager::instance->ResumeBattle();
+    Play("wait 0.5");
+    EXPECT_NE(time->GetText(), paused);
+    EXPECT_EQ(time->GetColor(), ContentsColor::RED);
 }
 
 TEST_F(AroundTheFight, ASecondDroneFliesItsWholeTime) {
