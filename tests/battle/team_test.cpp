@@ -156,6 +156,27 @@ TEST_F(TeamTest, AGradeUpEndsTheOldSkillAndChangesTheLook) {
     EXPECT_EQ(team->characterTotalMaxHp, SumOfShares());
 }
 
+TEST_F(TeamTest, AGradeUpKeepsAPassiveWhoseNewRowIsMissingAndDropsOneThatIsGone) {
+    PutRow(SkillData{.id = "3001", .skill_json = R"({"key": "Plain"})"});
+    GetRow<CharacterData>("300")->skill_b = "3001";
+    GetRow<CharacterData>("300")->skill_c = "3001";
+    GetRow<CharacterData>("301")->skill_b = "no such skill";
+    GetRow<CharacterData>("301")->skill_c = "-1";
+    StartStage({"100", "300"});
+    const Ref<BaseCharacterInfo> unit = team->characterInfoList[1];
+    const Ref<BaseSkill> kept = unit->skill2.get();
+    const Ref<BaseSkill> dropped = unit->skill3.get();
+
+    GetRow<PlayerCharacterData>("300")->data_id = "301";
+    team->RefreshCharacterStat("300");
+    RunSeconds(1);
+
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(unit->skill2.get(), kept.Get());
+    EXPECT_FALSE(dropped);
+    EXPECT_FALSE(unit->skill3);
+}
+
 TEST_F(TeamTest, AStoryGuestFightsInAFlurryUntilStopped) {
     mode->mode = BattleMode::Story;
     SetPreset(0, {"100", "300"});

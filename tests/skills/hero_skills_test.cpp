@@ -165,6 +165,22 @@ TEST_F(HeroSkillsTest, SkillsAndShotsEndWithoutAnEnemyAndOutliveTheirHero) {
     }
 }
 
+TEST_F(HeroSkillsTest, AGradeUpInTheMiddleOfACastTakesTheSkillsEffectsAway) {
+    const Ref<BaseCharacterInfo> hero = Field("1100");
+    hero->skill1->Cast();
+    RunSeconds(1.2f);
+    const Ref<Node> lance = hero->node->Find("IceLance");
+    ASSERT_TRUE(lance);
+
+    GetRow<PlayerCharacterData>("1100")->data_id = "1101";
+    team->RefreshCharacterStat("1100");
+    RunSeconds(1);
+
+    EXPECT_FALSE(lance);
+    EXPECT_FALSE(hero->IsCastingSkill());
+    EXPECT_TRUE(IsHome(hero));
+}
+
 TEST_F(HeroSkillsTest, AHeroWhoCastsWhileRunningInEndsOnTheSlot) {
     SetPreset(0, {"100", "400"});
     team->RefreshBattleCharacters(0);

@@ -3,12 +3,17 @@
 #include "core/schema/rows/account.h"
 #include "core/store/rows.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/text.h"
+#include "stage/boss/boss_views.h"
 #include "stage/drone/drone_manager.h"
+#include "stage/enemies/enemy_info.h"
+#include "stage/enemies/enemy_manager.h"
 #include "stage/ranking/stage_ranking_detail_popup.h"
 #include "stage/ranking/stage_ranking_manager.h"
 #include "stage/ranking/stage_ranking_popup.h"
 #include "tests/support/steered_game.h"
 #include "ui/atlas_container.h"
+#include "ui/contents_color.h"
 #include "ui/popups/popup_container.h"
 
 namespace asteron {
@@ -25,6 +30,42 @@ TEST_F(AroundTheFight, ARefusedMoveLetsTheFightGoOn) {
     EXPECT_TRUE(GameManager::instance->isBattlePause);
     Play("wait 2\nexpect StageSelectPopup\nexpect-field playing_stage == 100060");
     EXPECT_FALSE(GameManager::instance->isBattlePause);
+}
+
+TEST_F(AroundTheFight, ARefusedFallBackLetsTheFightGoOnWhereItWas) {
+    refusals["start_battle"] = kMildRefusal;
+    Play("setting boss_battle_time 2\nwait-for bossButtonEffectObj 90\ntap BossButton\nwait-for TimeOver 5\nwait 2");
+    EXPECT_FALSE(GameManager::instance->isBattlePause);
+    EXPECT_FALSE(EnemyManager::instance->isStageClearCheck);
+    Play("expect-field playing_wave == 1\nremember gold\nwait-field gold > remembered 30");
+}
+
+TEST_F(AroundTheFight, ABossCalledBetweenEnemiesComesOnceTheNextHasEntered) {
+    Play("wait-for bossButtonEffectObj 90\nwait 2");
+    const Ref<EnemyManager> side = EnemyManager::instance;
+    side->targetEnemyInfo->DieImmediate();
+    ASSERT_FALSE(side->targetEnemyInfo);
+    Play("tap BossButton\nexpect ReserveMark\nexpect-not BossTimer");
+    Play("wait-for BossTimer 5\nexpect-not ReserveMark");
+    EXPECT_TRUE(side->isStageClearCheck);
+}
+
+TEST_F(AroundTheFight, TheBossCountdownStandsStillInAPauseAndTurnsRedForItsLastSeconds) {
+    Play("setting boss_battle_time 4.5\nwait-for bossButtonEffectObj 90\ntap BossButton");
+    Play("wait-for BossTimer 5\nwait 0.2");
+    const Ref<Text> time = EnemyManager::instance->node->GetComponentInChildren<BattleTimerView>()
+                               ->node->GetComponentInChildren<Text>();
+    EXPECT_EQ(time->GetColor(), ContentsColor::WHITE);
+
+    GameManager::instance->PauseBattle();
+    const std::string paused = time->GetText();
+    Play("wait 3");
+    EXPECT_EQ(time->GetText(), paused);
+
+    GameManager::instance->ResumeBattle();
+    Play("wait 0.5");
+    EXPECT_NE(time->GetText(), paused);
+    EXPECT_EQ(time->GetColor(), ContentsColor::RED);
 }
 
 TEST_F(AroundTheFight, ASecondDroneFliesItsWholeTime) {

@@ -1,6 +1,9 @@
 #include "core/schema/rows/equipment.h"
 #include "engine/animation/animator.h"
+#include "engine/graphics/text.h"
+#include "net/sync/ingame_net_manager.h"
 #include "stage/boss/fall_back.h"
+#include "stage/boss/stage_boss_ui_info.h"
 #include "stage/weak_points/weakness_ui_info.h"
 #include "tests/stage/enemy_side_fixture.h"
 
@@ -165,6 +168,42 @@ TEST_F(EnemySideTest, TheGoldLandUsesBossCutsAndLimitsItsCoins) {
         EXPECT_THAT(flying, testing::AllOf(testing::Gt(limit), testing::Le(limit + 3)));
         RunSeconds(5);
     }
+}
+
+TEST_F(EnemySideTest, AStageBossCardOpensForFiveSecondsAndAModeBossCardOnlyInItsMode) {
+    row->def = 20;
+    row->def_growth = 0.5f;
+    IngameNetManager::bossStruct.level = 10;
+    const Ref<StageBossUIInfo> card = side->stageBossUIInfo;
+    const Ref<Node> face = card->node->Children().at(0);
+    const auto isOpen = [&face] { return face->Scale().x > 0; };
+
+    card->Init(row);
+    RunSeconds(1);
+    EXPECT_TRUE(isOpen());
+    const auto texts = card->node->GetComponentsInChildren<Text>();
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const Ref<Text>& text) { return text->GetText() == "방어력:25%"; }));
+    RunSeconds(4.5f);
+    EXPECT_FALSE(isOpen());
+    card->OnClickBossInfo();
+    RunSeconds(4);
+    EXPECT_TRUE(isOpen());
+    card->OnClickBossInfo();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(isOpen());
+
+    Row<EnemyData> modeBoss = PutRow(EnemyData{.id = "60001", .attribute = "water", .profile_sprite = "-1"});
+    card->Init(modeBoss);
+    RunSeconds(8);
+    EXPECT_TRUE(isOpen());
+
+    card->EndTween();
+    script->mode = BattleMode::Stage;
+    RunSeconds(0.5f);
+    card->Init(modeBoss);
+    card->OnClickBossInfo();
+    RunSeconds(1);
+    EXPECT_FALSE(isOpen());
 }
 
 TEST(FallBack, GoesOneWaveBackButNotOffTheRoad) {

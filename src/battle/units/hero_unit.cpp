@@ -22,6 +22,8 @@ namespace asteron {
 namespace {
 
 constexpr const char* kTemplate = "Prefabs/Battle/Character";
+/// The skill id of an empty slot.
+constexpr const char* kNoSkill = "-1";
 
 constexpr Vector3 kOffStage{-15, -3.48f, 0};
 constexpr float kRunInSeconds = 0.5f;
@@ -127,7 +129,12 @@ void HeroUnit::BuildSkills(const CharacterData& row) {
         characterUIInfo->SetBaseCharacter(this).SkillPointInit(SkillGaugeRate(*GetRow<SkillData>(row.skill_a)));
     }
     for (const auto& [slot, skillId] : {std::pair{&skill2, row.skill_b}, {&skill3, row.skill_c}}) {
-        Retire(std::exchange(*slot, SkillFactory::CreateFromRow(skillId, this)));
+        std::shared_ptr<BaseSkill> passive = SkillFactory::CreateFromRow(skillId, this);
+        // After a grade up, a passive whose new row cannot be read stays as it was; only "-1" takes it away.
+        if (!passive && *slot && skillId != kNoSkill) {
+            continue;
+        }
+        Retire(std::exchange(*slot, std::move(passive)));
         if (*slot) {
             (*slot)->Init();
         }
