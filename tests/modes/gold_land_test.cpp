@@ -78,6 +78,18 @@ TEST_F(GoldLandGame, AStartNeedsThreeHeroesAndPutsTheMainHeroFirst) {
     EXPECT_EQ(GoldLandManager::goldLandId, "2");
 }
 
+TEST_F(GoldLandGame, AStartThatNeverEntersTheSceneLeavesTheMainFightRunning) {
+    const Ref<GoldLandPopup> popup = OpenLobby();
+    Play("net lose-answers\ntap StartButton\nwait 1");
+    EXPECT_TRUE(ModeController::Current()->IsBattlePause()) << "the main fight waits for the team's answer";
+
+    popup->Close();  // the start's routine ends with its lobby, before any answer
+    Play("wait 0.5\nnet ok\nwait 10");
+    EXPECT_EQ(ModeController::CurrentMode(), BattleMode::Stage);
+    EXPECT_FALSE(ModeController::Current()->IsBattlePause());
+    Play("remember gold\nwait-field gold > remembered 30");
+}
+
 TEST_F(GoldLandGame, TheLobbyRefusesChargesBeyondTheHoldingTheDayAndTheWalletWithoutAsking) {
     Play("setting gold_land_take_max_ticket 4");
     OpenLobby();
