@@ -15,7 +15,9 @@
 #include "modes/gold_land/gold_land_popup.h"
 #include "stage/enemies/base_enemy_manager.h"
 #include "stage/enemies/enemy_info.h"
+#include "server/refusal.h"
 #include "tests/support/played_game.h"
+#include "tests/support/replaced_action.h"
 #include "ui/popups/popup_container.h"
 
 namespace asteron {
@@ -88,6 +90,16 @@ TEST_F(GoldLandGame, AStartThatNeverEntersTheSceneLeavesTheMainFightRunning) {
     EXPECT_EQ(ModeController::CurrentMode(), BattleMode::Stage);
     EXPECT_FALSE(ModeController::Current()->IsBattlePause());
     Play("remember gold\nwait-field gold > remembered 30");
+}
+
+TEST_F(GoldLandGame, ATeamThatTheServerRefusesLeavesTheMainFightRunning) {
+    const ReplacedAction refused("set_player_party", [](server::Context&, const server::Params&) -> Json {
+        server::Refuse("ERROR_GOLD_DUNGEON_TEAM_REFUSED");  // a code of its own, that stops nothing else
+    });
+    OpenLobby();
+    Play("tap StartButton\nwait 2\nexpect GoldLandPopup");
+    EXPECT_EQ(ModeController::CurrentMode(), BattleMode::Stage);
+    EXPECT_FALSE(ModeController::Current()->IsBattlePause());
 }
 
 TEST_F(GoldLandGame, TheLobbyRefusesChargesBeyondTheHoldingTheDayAndTheWalletWithoutAsking) {
