@@ -49,6 +49,28 @@ TEST_F(Delegations, TheFirstRecordOfAnAreaStaysAndARefreshOnlyReplacesHeldAreas)
     EXPECT_EQ(manager.RemainTime(), 1800);
 }
 
+TEST_F(Delegations, TheMapSkipsARepeatedAreaAndAnAreaOfNoRowAndOpensWithoutRecords) {
+    const auto answer = [](Json records) {
+        return Json::Object({{"player_delegate", std::move(records)},
+                             {"player_delegate_waves", Json::Array()},
+                             {"player_account_info", Json::Object({{"delegate_day_limit", 0}})},
+                             {"current_datetime", "2025-01-15 12:00:00"}});
+    };
+    const Ref<DelegatePopup> popup = PopupContainer::CreatePopup<DelegatePopup>();
+    popup->Init(answer(Json::Array({Record("unknown", "99"), Record("a", "1"),
+                                    Record("b", "1", "2025-01-15 11:00:00", "2025-01-15 13:00:00")})));
+    Play("wait 1");
+    EXPECT_EQ(popup->playerDelegateDic->at("1").id, "a");
+    ASSERT_EQ(popup->delegateViewDic.size(), 1u);
+    EXPECT_TRUE(popup->delegateViewDic.at("1")->isActive) << "the first area with a marker is selected";
+    popup->Close();
+
+    const Ref<DelegatePopup> empty = PopupContainer::CreatePopup<DelegatePopup>();
+    empty->Init(answer(Json::Array()));
+    Play("wait 1\nexpect-not Area1");
+    EXPECT_TRUE(empty->delegateViewDic.empty());
+}
+
 TEST_F(Delegations, TicketsNeverCountBelowZero) {
     Delegate::Tickets tickets;
     tickets.SetUseCount(3);

@@ -15,7 +15,9 @@
 #include "modes/gold_land/gold_land_popup.h"
 #include "stage/enemies/base_enemy_manager.h"
 #include "stage/enemies/enemy_info.h"
+#include "server/refusal.h"
 #include "tests/support/played_game.h"
+#include "tests/support/replaced_action.h"
 #include "ui/popups/popup_container.h"
 
 namespace asteron {
@@ -76,6 +78,28 @@ TEST_F(GoldLandGame, AStartNeedsThreeHeroesAndPutsTheMainHeroFirst) {
     EXPECT_EQ(team->char_2, HeroId("DuderUzadu"));
     EXPECT_EQ(team->char_3, HeroId("JaneSonata"));
     EXPECT_EQ(GoldLandManager::goldLandId, "2");
+}
+
+TEST_F(GoldLandGame, AStartThatNeverEntersTheSceneLeavesTheMainFightRunning) {
+    const Ref<GoldLandPopup> popup = OpenLobby();
+    Play("net lose-answers\ntap StartButton\nwait 1");
+    EXPECT_TRUE(ModeController::Current()->IsBattlePause()) << "the main fight waits for the team's answer";
+
+    popup->Close();  // the start's routine ends with its lobby, before any answer
+    Play("wait 0.5\nnet ok\nwait 10");
+    EXPECT_EQ(ModeController::CurrentMode(), BattleMode::Stage);
+    EXPECT_FALSE(ModeController::Current()->IsBattlePause());
+    Play("remember gold\nwait-field gold > remembered 30");
+}
+
+TEST_F(GoldLandGame, ATeamThatTheServerRefusesLeavesTheMainFightRunning) {
+    const ReplacedAction refused("set_player_party", [](server::Context&, const server::Params&) -> Json {
+        server::Refuse("ERROR_GOLD_DUNGEON_TEAM_REFUSED");  // a code of its own, that stops nothing else
+    });
+    OpenLobby();
+    Play("tap StartButton\nwait 2\nexpect GoldLandPopup");
+    EXPECT_EQ(ModeController::CurrentMode(), BattleMode::Stage);
+    EXPECT_FALSE(ModeController::Current()->IsBattlePause());
 }
 
 TEST_F(GoldLandGame, TheLobbyRefusesChargesBeyondTheHoldingTheDayAndTheWalletWithoutAsking) {

@@ -12,9 +12,10 @@ constexpr int kFirstUnlockStage = 50;
 constexpr int kStagesPerLevel = 10;
 constexpr int kLevels = (kLastStage - kFirstUnlockStage) / kStagesPerLevel + 1;
 
-/// A newly opened level is a goal: three heroes of its opening stage need about twice the time limit, and some five
-/// stages further on they beat it in time. The levels below it are the ones to farm.
-constexpr double kShareOfStageBoss = 1.5;
+/// A stage boss takes a whole team of its stage about the time limit. Three of those heroes, with the full gauges that
+/// the gold land gives them, beat a newly opened level in about two thirds of it, so a level can be won as soon as it
+/// opens.
+constexpr double kShareOfStageBoss = 0.4;
 /// A win is worth that many kills of the road at the stage that opens it.
 constexpr double kKillsOfGold = 150;
 

@@ -4,14 +4,20 @@
 #include "battle/presentation/character_ui_info.h"
 #include "battle/presentation/skill_ready_manager.h"
 #include "battle/team/character_manager.h"
+#include "battle/team/hero_team.h"
+#include "battle/units/hero_unit.h"
 #include "battle/units/player_info.h"
+#include "core/rules/fixed_point.h"
 #include "core/rules/hero_family.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/image.h"
+#include "engine/tween/tween.h"
 #include "server/context.h"
+#include "stage/enemies/base_enemy_manager.h"
+#include "stage/enemies/enemy_info.h"
 #include "tools/play/backend.h"
 #include "tools/play/player.h"
 #include "tools/play/step.h"
@@ -101,6 +107,56 @@ void Cast(Player& player, const Line& line) {
         "the tap on the gauge of " + family + " cast nothing");
 }
 
+/// The heroes and the enemy stop their blows, so that a fight lasts as long as the script needs; "off" lets them go on.
+void HoldFire(Player&, const Line& line) {
+    const bool isHeld = line.arguments.empty();
+    if (!isHeld && line.At(0).text != "off") {
+        throw Failure("hold-fire takes only the word off");
+    }
+    const Ref<HeroTeam> team = HeroTeam::Current();
+    const Ref<BaseEnemyManager> enemies = BaseEnemyManager::Current();
+    if (!team || !enemies) {
+        throw Failure("no fight is running");
+    }
+    if (isHeld) {
+        // A hero still on the way in would start attacking on arrival.
+        for (const Ref<BaseCharacterInfo>& unit : HeroTeam::CurrentUnits()) {
+            Tween::KillAll(unit->node);
+            unit->node->SetLocalPosition(unit.As<HeroUnit>()->HomePosition());
+        }
+        team->StopAttackAll();
+        enemies->StopAttack();
+    } else {
+        team->StartAttack();
+        enemies->StartAttack();
+    }
+}
+
+/// Takes the enemy's shield and its health down to about that percent of the whole, by hits that it survives. Hits go
+/// through the enemy's own damage intake, which may scale them, so they come in small steps.
+void Wound(Player& player, const Line& line) {
+    constexpr float kStep = 0.02f;
+    constexpr int kMostHits = 200;
+    const float percent = line.Number(0);
+    const Ref<EnemyInfo> enemy = BaseEnemyManager::CurrentTarget();
+    if (!enemy) {
+        throw Failure("there is no enemy to wound");
+    }
+    const BigInteger left = CommonUtil::Multiply(enemy->onlyMaxHp, percent / 100);
+    const BigInteger step = CommonUtil::Multiply(enemy->onlyMaxHp, kStep);
+    const Ref<BaseEnemyManager> enemies = BaseEnemyManager::Current();
+    const auto isWounded = [&] { return enemies->EnemyTotalCurShield() <= 0 && enemy->curHp <= left; };
+    for (int hit = 0; hit < kMostHits && !isWounded(); ++hit) {
+        enemy->GetDamage(step, false, false, {}, E::Attribute::None, E::Direction::Left);
+    }
+    if (enemy->curHp <= 0) {
+        throw Failure("the enemy did not survive its wounds");
+    }
+    // A hit looks at the shield before it lands, so only this one finds it gone.
+    enemy->GetDamage(1, false, false, {}, E::Attribute::None, E::Direction::Left);
+    player.RunFrame();
+}
+
 void ExpectFighting(Player& player, const Line&) {
     for (const Ref<BaseCharacterInfo>& unit : HeroTeam::CurrentUnits()) {
         const std::string name = unit->node->Name();
@@ -127,6 +183,9 @@ const Step kTeam("team [HERO] [HERO] [HERO] [HERO]", "fields heroes beside the m
 const Step kCast("cast HERO [alone]", "fills the hero's gauge and taps it; alone kills the enemy just before", Cast);
 const Step kExpectFighting("expect-fighting", "waits for all skills to end, and for each hero to attack and be home",
                            ExpectFighting);
+const Step kHoldFire("hold-fire [off]", "the heroes and the enemy stop attacking, or with off go on", HoldFire);
+const Step kWound("wound PERCENT", "takes the enemy's shield, and its health down to that percent, by hits it survives",
+                  Wound);
 const Step kChargeFever("charge-fever", "fills the fever gauge",
                         [](Player&, const Line&) { FeverManager::instance->FeverFullCharge(); });
 
