@@ -1,6 +1,7 @@
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/quests.h"
 #include "core/store/rows.h"
+#include "net/sync/ingame_net_manager.h"
 #include "quests/achievements/achievement_manager.h"
 #include "quests/main_quest/main_quest_manager.h"
 #include "server/shared/goals.h"
@@ -39,6 +40,8 @@ TEST_F(MainQuestClaim, ASecondTapDuringTheWaitClaimsNothingMore) {
         claimed.push_back(prms.Int("quest_id"));
     });
 
+    // Both taps wait for a sync that is already on its way.
+    IngameNetManager::Sync();
     MainQuestManager::instance->OnMainQuestClearClick();
     MainQuestManager::instance->OnMainQuestClearClick();
     Play("wait 2");
