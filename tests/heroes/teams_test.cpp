@@ -44,6 +44,23 @@ TEST_F(Teams, TheProfileListsWhatIsWornAndSkipsWhatIsMissing) {
     EXPECT_EQ(GetPlayerSimpleInfo({})["char_levels"].Dump(), "[]");
 }
 
+TEST_F(Teams, AFamilyIsOwnedAtAnyGradeAndOnlyTheSelectedPresetIsTheTeam) {
+    using namespace Upgrade::Utility;
+    PutRow(PlayerCharacterData{.id = "owned", .data_id = "203"});
+    for (const auto& [id, isOwned] : std::vector<std::pair<std::string, bool>>{
+             {"200", true}, {"209", true}, {"2000", false}, {"210", false}, {"300", false}}) {
+        EXPECT_EQ(IsUnLock(MakeRow(CharacterData{.id = id})), isOwned) << id;
+    }
+
+    SetPreset(3, {"100", "301"});
+    const auto pearl = GetRow<CharacterData>("300");
+    EXPECT_FALSE(IsCharTeamSettingOrder(pearl)) << "no preset is numbered as the selected one";
+    account->preset_num = 3;
+    EXPECT_TRUE(IsCharTeamSettingOrder(pearl)) << "a member of the same family at another grade";
+    EXPECT_FALSE(IsCharTeamSettingOrder(GetRow<PlayerCharacterData>("owned")));
+    EXPECT_TRUE(IsCharTeamSettingOrder(GetRow<PlayerCharacterData>("301")));
+}
+
 TEST_F(Teams, OwnedHeroesAreOrderedByTheirOwnRules) {
     using namespace Upgrade::Utility;
     SetPreset(0, {"100", "", "300"});
