@@ -5,6 +5,8 @@
 #include "tools/play/player.h"
 #include "tools/play/step.h"
 #include "tools/play/steps/open.h"
+#include "ui/rewards/popup_reward_info.h"
+#include "ui/rewards/reward_rows.h"
 #include "ui/widgets/global_button_view.h"
 
 namespace asteron::play {
@@ -12,9 +14,18 @@ namespace {
 
 constexpr int kResultSeconds = 5;
 
+/// What a cleared stage might pay, so that the result has rows to show.
+const S::DropStruct kSampleRewards[] = {
+    {.reward_type = E::ItemType::currency, .reward_value = "gold", .reward_amount = 15000},
+    {.reward_type = E::ItemType::currency, .reward_value = "dia", .reward_amount = 50},
+};
+
 void OpenStageResult() {
     const auto popup = PopupContainer::CreatePopup<StageResultPopup>();
     const Action close = [popup] { popup->Close(); };
+    for (const S::DropStruct& reward : kSampleRewards) {
+        RewardRows::Fill(*popup->AddPopupRewardInfo(), reward, RewardRows::Form::Centred);
+    }
     popup->AddGlobalButton()->SetTextTitle("확인").SetOnClick(close);
     popup->SetOnTimeOut(close).SetAutoCloseTimer(kResultSeconds).Init();
 }
