@@ -4,11 +4,15 @@
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
+#include "engine/canvas/canvas.h"
 #include "modes/deal_rank/deal_rank_manager.h"
 #include "modes/deal_rank/deal_rank_rules.h"
 #include "modes/deal_rank/deal_rank_scene_ui.h"
 #include "modes/rush_tower/rush_tower_enemy_side.h"
 #include "modes/rush_tower/rush_tower_hero_side.h"
+#include "modes/rush_tower/rush_tower_manager.h"
+#include "modes/rush_tower/rush_tower_popup.h"
+#include "quests/achievements/achievement_manager.h"
 #include "tests/support/played_game.h"
 #include "ui/notices/notice_manager.h"
 #include "ui/popups/popup_container.h"
@@ -106,6 +110,42 @@ tap "확인"
 wait-for "1층 재도전"
 expect SweepAll
 expect-not StartButton)");
+}
+
+TEST_F(SoloModes, TheLobbyCountsPurchasesAgainstTheDailyLimitAndDimsOnlyReceivedRewards) {
+    Prefs::SetInt(GuideUI::MakeKey(Guide::Type::Rush), GuideUI::kDone);
+    GameManager::instance->OnRushTowerClick();
+    Play("wait-for StartButton");
+    FindRow<PlayerRushTowerData>("RiZuru_")->stage_num = 2;
+    const auto firstRewardsAlpha = [] {
+        for (const Ref<CanvasGroup>& group :
+             PopupContainer::FindPopup<RushTowerPopup>()->node->GetComponentsInChildren<CanvasGroup>()) {
+            if (group->node->Name() == "FirstRewards") {
+                return group->alpha;
+            }
+        }
+        return -1.0f;
+    };
+
+    Play("setting rush_tower_ticket_charge_count 3\ntap BeforeFloor\nexpect \"하루 최대 5장 구매 가능 (3/3)\"");
+    EXPECT_EQ(firstRewardsAlpha(), 0.8f);
+    Play("tap CurrentFloor\nexpect \"2층 도전\"");
+    EXPECT_EQ(firstRewardsAlpha(), 1);
+}
+
+TEST_F(SoloModes, AClearAnswerWithoutItsObjectCountsNothingAndOffersNoNextFloor) {
+    EnterTower();
+    RushTowerManager::instance->EndFight();
+    const std::string floor = RushTowerManager::rushTowerId;
+    const BigInteger clears = AchievementManager::Instance().GetPlayerGoalValue(E::GoalType::RUSH_TOWER, "COUNT");
+    const Response bare(Json::Object({{"api", "clear_rush_tower"}, {"result", "true"}}));
+
+    RushTowerManager::ApplyClear(bare, 1);
+    RushTowerManager::instance->ShowClear(bare);
+    Play("wait-for \"클리어 보상\"\nwait 1\nexpect-not \"다음 층 도전\"");
+    EXPECT_EQ(AchievementManager::Instance().GetPlayerGoalValue(E::GoalType::RUSH_TOWER, "COUNT"), clears);
+    EXPECT_EQ(RushTowerManager::rushTowerId, floor);
+    Play("tap \"확인\"\nwait-for \"1층 도전\"");
 }
 
 TEST_F(SoloModes, ADealRankRunCreditsTheLatestAttackerAndIsReportedOnce) {

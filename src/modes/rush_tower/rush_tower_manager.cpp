@@ -51,13 +51,19 @@ DESCRIBE(RushTowerManager) {}
 Request RushTowerManager::NewClearRequest(const RushTowerData& floor, int count) {
     return NetConnection::NewRequest("clear_rush_tower")
         .SetParams({{"char_name", floor.controller_name}, {"stage_num", floor.priority}, {"clear_count", count}})
-        .SetOnSucceed([count](const Response& response) {
-            CommonUtil::GetDrops(RewardsOf(response.Payload()));
-            if (const Json& account = response.Payload()["player_account_info"]; account.IsObject()) {
-                PlayerInfo()->tower_ticket = account["tower_ticket"].AsInt();
-            }
-            AchievementManager::Instance().AddTrackingDataValue(E::GoalType::RUSH_TOWER, "COUNT", count);
-        });
+        .SetOnSucceed([count](const Response& response) { ApplyClear(response, count); });
+}
+
+void RushTowerManager::ApplyClear(const Response& response, int count) {
+    // Without its object the answer confirms nothing: no reward, no ticket and no clear to count.
+    if (!response.Payload().IsObject()) {
+        return;
+    }
+    CommonUtil::GetDrops(RewardsOf(response.Payload()));
+    if (const Json& account = response.Payload()["player_account_info"]; account.IsObject()) {
+        PlayerInfo()->tower_ticket = account["tower_ticket"].AsInt();
+    }
+    AchievementManager::Instance().AddTrackingDataValue(E::GoalType::RUSH_TOWER, "COUNT", count);
 }
 
 void RushTowerManager::Awake() {
@@ -101,10 +107,12 @@ Routine RushTowerManager::CoRushTowerClear() {
     co_await NewClearRequest(*rushTowerData, 1).SetOnSucceed(WhileAlive(&RushTowerManager::ShowClear)).CoCall();
 }
 
+// An answer without its object has moved no tower, so the only way on is back to the lobby, which asks the server.
 void RushTowerManager::ShowClear(const Response& response) {
+    const bool isConfirmed = response.Payload().IsObject();
     const bool isFinished = AdvanceTowers(response.Payload()["player_tower"]);
     const Ref<SideRewardPopup> popup = OpenClearPopup(RewardsOf(response.Payload()));
-    if (!isFinished) {
+    if (isConfirmed && !isFinished) {
         AddNextFloorButton(*popup);
     }
 }
