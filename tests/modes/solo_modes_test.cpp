@@ -1,7 +1,9 @@
 #include "app/game/game_manager.h"
 #include "app/guides/guide_ui.h"
 #include "base/prefs.h"
+#include "core/rules/hero_family.h"
 #include "core/schema/rows/account.h"
+#include "core/schema/rows/battle.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
 #include "engine/canvas/canvas.h"
@@ -12,6 +14,7 @@
 #include "modes/rush_tower/rush_tower_hero_side.h"
 #include "modes/rush_tower/rush_tower_manager.h"
 #include "modes/rush_tower/rush_tower_popup.h"
+#include "modes/rush_tower/tower_floors.h"
 #include "quests/achievements/achievement_manager.h"
 #include "tests/support/played_game.h"
 #include "ui/notices/notice_manager.h"
@@ -22,6 +25,7 @@ namespace {
 
 class SoloModes : public PlayedGame {
 protected:
+    explicit SoloModes(std::string account = "fresh") : PlayedGame(std::move(account)) {}
     void SetUp() override { Play("login"); }
 
     void EnterTower() {
@@ -33,6 +37,11 @@ protected:
     static void Hit(const BigInteger& damage) {
         BaseEnemyManager::CurrentTarget()->GetDamage(damage, false, false, {}, E::Attribute::None, E::Direction::Left);
     }
+};
+
+class MidAccountModes : public SoloModes {
+protected:
+    MidAccountModes() : SoloModes("mid") {}
 };
 
 TEST(SoloTimer, ShowsMinutesSecondsAndHundredths) {
@@ -146,6 +155,20 @@ TEST_F(SoloModes, AClearAnswerWithoutItsObjectCountsNothingAndOffersNoNextFloor)
     EXPECT_EQ(AchievementManager::Instance().GetPlayerGoalValue(E::GoalType::RUSH_TOWER, "COUNT"), clears);
     EXPECT_EQ(RushTowerManager::rushTowerId, floor);
     Play("tap \"확인\"\nwait-for \"1층 도전\"");
+}
+
+TEST_F(MidAccountModes, ATowerFightGoesOnWhenItsRowsNameNoResource) {
+    const Row<RushTowerData> floor = TowerFloors::Find("DuderUzadu_", 1);
+    FindRow<EnemyData>(floor->enemy_id)->anim_controller_name = {EnemyInfo::kAnyLook};
+    for (const Row<CharacterData>& hero : AllRows<CharacterData>()) {
+        if (IsOfFamily(hero->anim_controller_name, "DuderUzadu")) {
+            hero->projectile_name = "NoSuchShot";
+            hero->attack_effect_prefab = "NoSuchEffect";
+        }
+    }
+    Prefs::SetInt(GuideUI::MakeKey(Guide::Type::Rush), GuideUI::kDone);
+    GameManager::instance->OnRushTowerClick();
+    Play("wait-for StartButton\ntap HeroToggleList/DuderUzadu\ntap StartButton\nwait-for Controls/Timer\nwait-for SideRewardPopup 30");
 }
 
 TEST_F(SoloModes, ADealRankRunCreditsTheLatestAttackerAndIsReportedOnce) {
