@@ -171,6 +171,19 @@ TEST_F(MidAccountModes, ATowerFightGoesOnWhenItsRowsNameNoResource) {
     Play("wait-for StartButton\ntap HeroToggleList/DuderUzadu\ntap StartButton\nwait-for Controls/Timer\nwait-for SideRewardPopup 30");
 }
 
+TEST_F(MidAccountModes, AFamilyWithoutFloorsLeavesTheLobbyAsItWas) {
+    for (const Row<RushTowerData>& floor : AllRows<RushTowerData>()) {
+        if (floor->controller_name == "DuderUzadu_") {
+            floor->controller_name.clear();
+        }
+    }
+    Prefs::SetInt(GuideUI::MakeKey(Guide::Type::Rush), GuideUI::kDone);
+    GameManager::instance->OnRushTowerClick();
+    Play("wait-for StartButton\ntap HeroToggleList/DuderUzadu\nexpect \"리즈루의 훈련탑\"\ntap StartButton\nwait 1");
+    EXPECT_TRUE(PopupContainer::FindPopup<RushTowerPopup>());
+    EXPECT_FALSE(GameManager::instance->isBattlePause);
+}
+
 TEST_F(SoloModes, ADealRankRunCreditsTheLatestAttackerAndIsReportedOnce) {
     PlayerPresetData team = *FindRowIf<PlayerPresetData>([](const auto& preset) { return preset.num == 0; });
     team.id = "deal rank";
