@@ -1,5 +1,7 @@
 #include "app/game/game_manager.h"
 #include "app/guides/guide_ui.h"
+#include "app/hud/game_scene_ui.h"
+#include "base/clock.h"
 #include "base/prefs.h"
 #include "core/rules/hero_family.h"
 #include "core/schema/rows/account.h"
@@ -8,6 +10,7 @@
 #include "core/store/rows.h"
 #include "engine/canvas/canvas.h"
 #include "modes/deal_rank/deal_rank_manager.h"
+#include "modes/deal_rank/deal_rank_popup.h"
 #include "modes/deal_rank/deal_rank_rules.h"
 #include "modes/deal_rank/deal_rank_scene_ui.h"
 #include "modes/rush_tower/rush_tower_enemy_side.h"
@@ -15,7 +18,9 @@
 #include "modes/rush_tower/rush_tower_manager.h"
 #include "modes/rush_tower/rush_tower_popup.h"
 #include "modes/rush_tower/tower_floors.h"
+#include "net/net_connection.h"
 #include "quests/achievements/achievement_manager.h"
+#include "stage/enemies/enemy_manager.h"
 #include "tests/support/played_game.h"
 #include "ui/notices/notice_manager.h"
 #include "ui/popups/popup_container.h"
@@ -42,6 +47,11 @@ protected:
 class MidAccountModes : public SoloModes {
 protected:
     MidAccountModes() : SoloModes("mid") {}
+};
+
+class LateAccountModes : public SoloModes {
+protected:
+    LateAccountModes() : SoloModes("late") {}
 };
 
 TEST(SoloTimer, ShowsMinutesSecondsAndHundredths) {
@@ -182,6 +192,24 @@ TEST_F(MidAccountModes, AFamilyWithoutFloorsLeavesTheLobbyAsItWas) {
     Play("wait-for StartButton\ntap HeroToggleList/DuderUzadu\nexpect \"리즈루의 훈련탑\"\ntap StartButton\nwait 1");
     EXPECT_TRUE(PopupContainer::FindPopup<RushTowerPopup>());
     EXPECT_FALSE(GameManager::instance->isBattlePause);
+}
+
+TEST_F(LateAccountModes, LastWeeksPlaceIsPaidEvenWhenTheLobbyCannotOpen) {
+    constexpr double kWeek = 7 * 24 * 3600;
+    constexpr int kThirdPlaceDia = 6500;  // behind two sample rivals
+    NetConnection::NewRequest("clear_dealrank")
+        .SetParams({{"preset_info", Json::Array()}, {"dmg", "1" + std::string(30, '0')}})
+        .Call();
+    Play("wait 1");
+    Clock::Advance(kWeek);
+    Play("sync\nwait-for AlertPopup\ntap \"재시작\"\nlogin");
+    const int dia = PlayerInfo()->dia;
+
+    GameSceneUI::Instance()->OnDealRankClick();
+    EnemyManager::instance->isStageClearCheck = true;  // a boss fight began, which keeps every feature shut
+    Play("wait 3");
+    EXPECT_FALSE(PopupContainer::FindPopup<DealRankPopup>());
+    EXPECT_GE(PlayerInfo()->dia, dia + kThirdPlaceDia);
 }
 
 TEST_F(SoloModes, ADealRankRunCreditsTheLatestAttackerAndIsReportedOnce) {
