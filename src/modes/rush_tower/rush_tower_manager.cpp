@@ -15,6 +15,7 @@
 #include "modes/rush_tower/rush_tower_scene_ui.h"
 #include "modes/rush_tower/tower_floors.h"
 #include "modes/solo/answer_rewards.h"
+#include "stage/boss/stage_boss_ui_info.h"
 #include "net/net_connection.h"
 #include "quests/achievements/achievement_manager.h"
 #include "ui/hero_toggles/common_char_toggle_group.h"
@@ -93,6 +94,8 @@ void RushTowerManager::BeginFight() {
 void RushTowerManager::OnTimeOver() {
     if (EndFight()) {
         RushTowerEnemyManager::instance->EnemyEscape();
+        // The card folds even when time ran out before the boss came.
+        RushTowerEnemyManager::instance->stageBossUIInfo->EndTween();
         RushTowerCharacterManager::instance->OpenGameOverPopup();
     }
 }
