@@ -1,14 +1,26 @@
 #include "app/game/game_manager.h"
 #include "app/guides/guide_ui.h"
+#include "app/hud/game_scene_ui.h"
+#include "base/clock.h"
 #include "base/prefs.h"
+#include "core/rules/hero_family.h"
 #include "core/schema/rows/account.h"
+#include "core/schema/rows/battle.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
+#include "engine/canvas/canvas.h"
 #include "modes/deal_rank/deal_rank_manager.h"
+#include "modes/deal_rank/deal_rank_popup.h"
 #include "modes/deal_rank/deal_rank_rules.h"
 #include "modes/deal_rank/deal_rank_scene_ui.h"
 #include "modes/rush_tower/rush_tower_enemy_side.h"
 #include "modes/rush_tower/rush_tower_hero_side.h"
+#include "modes/rush_tower/rush_tower_manager.h"
+#include "modes/rush_tower/rush_tower_popup.h"
+#include "modes/rush_tower/tower_floors.h"
+#include "net/net_connection.h"
+#include "quests/achievements/achievement_manager.h"
+#include "stage/enemies/enemy_manager.h"
 #include "tests/support/played_game.h"
 #include "ui/notices/notice_manager.h"
 #include "ui/popups/popup_container.h"
@@ -18,6 +30,7 @@ namespace {
 
 class SoloModes : public PlayedGame {
 protected:
+    explicit SoloModes(std::string account = "fresh") : PlayedGame(std::move(account)) {}
     void SetUp() override { Play("login"); }
 
     void EnterTower() {
@@ -29,6 +42,16 @@ protected:
     static void Hit(const BigInteger& damage) {
         BaseEnemyManager::CurrentTarget()->GetDamage(damage, false, false, {}, E::Attribute::None, E::Direction::Left);
     }
+};
+
+class MidAccountModes : public SoloModes {
+protected:
+    MidAccountModes() : SoloModes("mid") {}
+};
+
+class LateAccountModes : public SoloModes {
+protected:
+    LateAccountModes() : SoloModes("late") {}
 };
 
 TEST(SoloTimer, ShowsMinutesSecondsAndHundredths) {
@@ -106,6 +129,87 @@ tap "확인"
 wait-for "1층 재도전"
 expect SweepAll
 expect-not StartButton)");
+}
+
+TEST_F(SoloModes, TheLobbyCountsPurchasesAgainstTheDailyLimitAndDimsOnlyReceivedRewards) {
+    Prefs::SetInt(GuideUI::MakeKey(Guide::Type::Rush), GuideUI::kDone);
+    GameManager::instance->OnRushTowerClick();
+    Play("wait-for StartButton");
+    FindRow<PlayerRushTowerData>("RiZuru_")->stage_num = 2;
+    const auto firstRewardsAlpha = [] {
+        for (const Ref<CanvasGroup>& group :
+             PopupContainer::FindPopup<RushTowerPopup>()->node->GetComponentsInChildren<CanvasGroup>()) {
+            if (group->node->Name() == "FirstRewards") {
+                return group->alpha;
+            }
+        }
+        return -1.0f;
+    };
+
+    Play("setting rush_tower_ticket_charge_count 3\ntap BeforeFloor\nexpect \"하루 최대 5장 구매 가능 (3/3)\"");
+    EXPECT_EQ(firstRewardsAlpha(), 0.8f);
+    Play("tap CurrentFloor\nexpect \"2층 도전\"");
+    EXPECT_EQ(firstRewardsAlpha(), 1);
+}
+
+TEST_F(SoloModes, AClearAnswerWithoutItsObjectCountsNothingAndOffersNoNextFloor) {
+    EnterTower();
+    RushTowerManager::instance->EndFight();
+    const std::string floor = RushTowerManager::rushTowerId;
+    const BigInteger clears = AchievementManager::Instance().GetPlayerGoalValue(E::GoalType::RUSH_TOWER, "COUNT");
+    const Response bare(Json::Object({{"api", "clear_rush_tower"}, {"result", "true"}}));
+
+    RushTowerManager::ApplyClear(bare, 1);
+    RushTowerManager::instance->ShowClear(bare);
+    Play("wait-for \"클리어 보상\"\nwait 1\nexpect-not \"다음 층 도전\"");
+    EXPECT_EQ(AchievementManager::Instance().GetPlayerGoalValue(E::GoalType::RUSH_TOWER, "COUNT"), clears);
+    EXPECT_EQ(RushTowerManager::rushTowerId, floor);
+    Play("tap \"확인\"\nwait-for \"1층 도전\"");
+}
+
+TEST_F(MidAccountModes, ATowerFightGoesOnWhenItsRowsNameNoResource) {
+    const Row<RushTowerData> floor = TowerFloors::Find("DuderUzadu_", 1);
+    FindRow<EnemyData>(floor->enemy_id)->anim_controller_name = {EnemyInfo::kAnyLook};
+    for (const Row<CharacterData>& hero : AllRows<CharacterData>()) {
+        if (IsOfFamily(hero->anim_controller_name, "DuderUzadu")) {
+            hero->projectile_name = "NoSuchShot";
+            hero->attack_effect_prefab = "NoSuchEffect";
+        }
+    }
+    Prefs::SetInt(GuideUI::MakeKey(Guide::Type::Rush), GuideUI::kDone);
+    GameManager::instance->OnRushTowerClick();
+    Play("wait-for StartButton\ntap HeroToggleList/DuderUzadu\ntap StartButton\nwait-for Controls/Timer\nwait-for SideRewardPopup 30");
+}
+
+TEST_F(MidAccountModes, AFamilyWithoutFloorsLeavesTheLobbyAsItWas) {
+    for (const Row<RushTowerData>& floor : AllRows<RushTowerData>()) {
+        if (floor->controller_name == "DuderUzadu_") {
+            floor->controller_name.clear();
+        }
+    }
+    Prefs::SetInt(GuideUI::MakeKey(Guide::Type::Rush), GuideUI::kDone);
+    GameManager::instance->OnRushTowerClick();
+    Play("wait-for StartButton\ntap HeroToggleList/DuderUzadu\nexpect \"리즈루의 훈련탑\"\ntap StartButton\nwait 1");
+    EXPECT_TRUE(PopupContainer::FindPopup<RushTowerPopup>());
+    EXPECT_FALSE(GameManager::instance->isBattlePause);
+}
+
+TEST_F(LateAccountModes, LastWeeksPlaceIsPaidEvenWhenTheLobbyCannotOpen) {
+    constexpr double kWeek = 7 * 24 * 3600;
+    constexpr int kThirdPlaceDia = 6500;  // behind two sample rivals
+    NetConnection::NewRequest("clear_dealrank")
+        .SetParams({{"preset_info", Json::Array()}, {"dmg", "1" + std::string(30, '0')}})
+        .Call();
+    Play("wait 1");
+    Clock::Advance(kWeek);
+    Play("sync\nwait-for AlertPopup\ntap \"재시작\"\nlogin");
+    const int dia = PlayerInfo()->dia;
+
+    GameSceneUI::Instance()->OnDealRankClick();
+    EnemyManager::instance->isStageClearCheck = true;  // a boss fight began, which keeps every feature shut
+    Play("wait 3");
+    EXPECT_FALSE(PopupContainer::FindPopup<DealRankPopup>());
+    EXPECT_GE(PlayerInfo()->dia, dia + kThirdPlaceDia);
 }
 
 TEST_F(SoloModes, ADealRankRunCreditsTheLatestAttackerAndIsReportedOnce) {

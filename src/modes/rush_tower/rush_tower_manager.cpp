@@ -15,6 +15,7 @@
 #include "modes/rush_tower/rush_tower_scene_ui.h"
 #include "modes/rush_tower/tower_floors.h"
 #include "modes/solo/answer_rewards.h"
+#include "stage/boss/stage_boss_ui_info.h"
 #include "net/net_connection.h"
 #include "quests/achievements/achievement_manager.h"
 #include "ui/hero_toggles/common_char_toggle_group.h"
@@ -51,13 +52,19 @@ DESCRIBE(RushTowerManager) {}
 Request RushTowerManager::NewClearRequest(const RushTowerData& floor, int count) {
     return NetConnection::NewRequest("clear_rush_tower")
         .SetParams({{"char_name", floor.controller_name}, {"stage_num", floor.priority}, {"clear_count", count}})
-        .SetOnSucceed([count](const Response& response) {
-            CommonUtil::GetDrops(RewardsOf(response.Payload()));
-            if (const Json& account = response.Payload()["player_account_info"]; account.IsObject()) {
-                PlayerInfo()->tower_ticket = account["tower_ticket"].AsInt();
-            }
-            AchievementManager::Instance().AddTrackingDataValue(E::GoalType::RUSH_TOWER, "COUNT", count);
-        });
+        .SetOnSucceed([count](const Response& response) { ApplyClear(response, count); });
+}
+
+void RushTowerManager::ApplyClear(const Response& response, int count) {
+    // Without its object the answer confirms nothing: no reward, no ticket and no clear to count.
+    if (!response.Payload().IsObject()) {
+        return;
+    }
+    CommonUtil::GetDrops(RewardsOf(response.Payload()));
+    if (const Json& account = response.Payload()["player_account_info"]; account.IsObject()) {
+        PlayerInfo()->tower_ticket = account["tower_ticket"].AsInt();
+    }
+    AchievementManager::Instance().AddTrackingDataValue(E::GoalType::RUSH_TOWER, "COUNT", count);
 }
 
 void RushTowerManager::Awake() {
@@ -87,6 +94,8 @@ void RushTowerManager::BeginFight() {
 void RushTowerManager::OnTimeOver() {
     if (EndFight()) {
         RushTowerEnemyManager::instance->EnemyEscape();
+        // The card folds even when time ran out before the boss came.
+        RushTowerEnemyManager::instance->stageBossUIInfo->EndTween();
         RushTowerCharacterManager::instance->OpenGameOverPopup();
     }
 }
@@ -101,10 +110,12 @@ Routine RushTowerManager::CoRushTowerClear() {
     co_await NewClearRequest(*rushTowerData, 1).SetOnSucceed(WhileAlive(&RushTowerManager::ShowClear)).CoCall();
 }
 
+// An answer without its object has moved no tower, so the only way on is back to the lobby, which asks the server.
 void RushTowerManager::ShowClear(const Response& response) {
+    const bool isConfirmed = response.Payload().IsObject();
     const bool isFinished = AdvanceTowers(response.Payload()["player_tower"]);
     const Ref<SideRewardPopup> popup = OpenClearPopup(RewardsOf(response.Payload()));
-    if (!isFinished) {
+    if (isConfirmed && !isFinished) {
         AddNextFloorButton(*popup);
     }
 }

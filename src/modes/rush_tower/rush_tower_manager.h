@@ -25,11 +25,15 @@ public:
 
     /// The report of a won fight or of `count` sweeps. Its answer pays, and counts toward the achievements.
     static Request NewClearRequest(const RushTowerData& floor, int count);
+    /// What the answer to `count` clears changes on the account.
+    static void ApplyClear(const Response& response, int count);
 
     BattleMode Mode() const override { return BattleMode::RushTower; }
 
     /// The boss has fallen.
     void RushTowerClear();
+    /// The panel of a won fight, from the answer to its report.
+    void ShowClear(const Response& response);
 
 private:
     void Awake() override;
@@ -39,7 +43,6 @@ private:
     Action LobbyOpener() const override;
 
     Routine CoRushTowerClear();
-    void ShowClear(const Response& response);
     void AddNextFloorButton(SideRewardPopup& popup);
 
     Row<RushTowerData> rushTowerData;

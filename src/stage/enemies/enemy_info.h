@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "battle/units/base_character_info.h"
 #include "stage/enemies/enemy_cuts.h"
@@ -50,6 +51,11 @@ public:
     /// What it entered with, after the relics' cuts.
     EnemyVitals startVitals;
 
+    /// A row's controller name that stands for any of the side's looks.
+    static constexpr const char* kAnyLook = "Random";
+    /// The looks that a row's unit may take, given the side's list for `kAnyLook`; never empty.
+    static std::vector<std::string> LooksOf(const EnemyData& row, const std::vector<std::string>& anyLooks);
+
 protected:
     /// Brings a unit made from an enemy row on stage; it ends with `BecomeTarget`.
     virtual void Enter();
@@ -60,6 +66,7 @@ protected:
 
     /// The node "Sprite", which entrances and hits move inside the unit.
     Ref<Figure> figure;
+
 
 private:
     static Ref<BaseEnemyManager> Side();

@@ -132,10 +132,22 @@ void EnemyInfo::SetVitals(const EnemyVitals& uncut, bool usesBossCuts) {
     curHp = startVitals.hp + startVitals.shield;
 }
 
+// "Random" stands for any look of the stage's list. A side without that list, as in the tower, keeps to the looks that
+// the row names, and to the stand-in look when it names none.
+std::vector<std::string> EnemyInfo::LooksOf(const EnemyData& row, const std::vector<std::string>& anyLooks) {
+    if (std::ranges::count(row.anim_controller_name, kAnyLook) == 0) {
+        return row.anim_controller_name;
+    }
+    if (!anyLooks.empty()) {
+        return anyLooks;
+    }
+    std::vector<std::string> named = row.anim_controller_name;
+    std::erase(named, kAnyLook);
+    return named.empty() ? std::vector<std::string>{kAnyLook} : named;
+}
+
 void EnemyInfo::SetLook(const EnemyData& row) {
-    const bool isAnyLook = std::ranges::count(row.anim_controller_name, "Random") > 0;
-    const AnimatorController& controller =
-        EnemyController(Random::Pick(isAnyLook ? Side()->randomControllerNames : row.anim_controller_name));
+    const AnimatorController& controller = EnemyController(Random::Pick(LooksOf(row, Side()->randomControllerNames)));
     animator->SetController(&controller);
     figure->SetEnabled(true);
     isHaveAttackSpine = controller.HasClip("Attack");

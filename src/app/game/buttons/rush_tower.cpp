@@ -30,10 +30,10 @@ void StoreTowerInfo(const Json& info) {
 void GameManager::RushTowerAction(Action ac) {
     NetConnection::NewRequest("get_player_rush_info")
         .SetOnSucceed(WhileAlive([ac = std::move(ac)](const Response& response) {
+            StoreTowerInfo(response.Payload());
             if (GameSceneUI::IsCanclePopup()) {
                 return;
             }
-            StoreTowerInfo(response.Payload());
             PopupContainer::CreatePopup<RushTowerPopup>()->Init();
             if (ac) {
                 ac();
