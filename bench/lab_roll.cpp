@@ -17,7 +17,7 @@ namespace asteron {
 namespace {
 
 constexpr const char* kOpenLab[] = {
-    "tap HeroUpgradeButton", "wait 1", "tap Tab4", "wait-for AmpleGuideUI/Next 20", "tap AmpleGuideUI/Next",
+    "tap HeroUpgradeButton",  "wait 1", "tap Tab4", "wait-for AmpleGuideUI/Next 20", "tap AmpleGuideUI/Next",
     "wait-gone AmpleGuideUI",
 };
 constexpr int kPresses = 20;

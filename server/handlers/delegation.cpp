@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <set>
 
+#include "core/rules/growth.h"
 #include "core/rules/item_bonuses.h"
 #include "core/schema/rows/battle.h"
-#include "core/schema/rows/heroes.h"
-#include "core/rules/growth.h"
 #include "core/schema/rows/equipment.h"
+#include "core/schema/rows/heroes.h"
 #include "core/schema/rows/modes.h"
 #include "core/schema/rows/pets.h"
 #include "server/feature.h"
@@ -177,8 +177,8 @@ Drops PayRewards(Context& context, const DelegateData& area, int wave) {
     if (preview.stone > 0 && !area.stone_id.empty()) {
         rewards += Grant(context, E::ItemType::stone, context.random.Pick(area.stone_id), preview.stone);
     }
-    const int chips = static_cast<int>(CommonUtil::GetGrowthValuePer(static_cast<float>(area.chip),
-                                                                     static_cast<float>(area.chip_growth), wave, 1));
+    const int chips = static_cast<int>(
+        CommonUtil::GetGrowthValuePer(static_cast<float>(area.chip), static_cast<float>(area.chip_growth), wave, 1));
     if (chips > 0 && !area.chip_id.empty()) {
         rewards += Grant(context, E::ItemType::chip, context.random.Pick(area.chip_id), chips);
     }

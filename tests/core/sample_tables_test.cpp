@@ -151,9 +151,9 @@ TEST_F(SampleTables, ItemsCardsAndTheLabAreLaidOutAsTheirModelsWalkThem) {
     for (int family = 100; family <= 1300; family += 100) {
         const std::string controller = GetRow<CharacterData>(std::to_string(family))->anim_controller_name;
         const std::string key = controller.substr(0, controller.size() - 1);
-        EXPECT_TRUE(FindRowIf<CharacterCardData>(
-            [&](const CharacterCardData& card) { return card.controller_name == key && card.grade == "C"; }))
-            << key;
+        EXPECT_TRUE(FindRowIf<CharacterCardData>([&](const CharacterCardData& card) {
+            return card.controller_name == key && card.grade == "C";
+        })) << key;
     }
 
     const auto slots = AllRows<AmpleLabInfoData>();

@@ -1,7 +1,6 @@
-#include "heroes/destiny/destiny_rules.h"
-
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
+#include "heroes/destiny/destiny_rules.h"
 #include "tests/support/ui_scene.h"
 
 namespace asteron {

@@ -57,8 +57,8 @@ TEST_F(Delegations, TheMapSkipsARepeatedAreaAndAnAreaOfNoRowAndOpensWithoutRecor
                              {"current_datetime", "2025-01-15 12:00:00"}});
     };
     const Ref<DelegatePopup> popup = PopupContainer::CreatePopup<DelegatePopup>();
-    popup->Init(answer(Json::Array({Record("unknown", "99"), Record("a", "1"),
-                                    Record("b", "1", "2025-01-15 11:00:00", "2025-01-15 13:00:00")})));
+    popup->Init(answer(Json::Array(
+        {Record("unknown", "99"), Record("a", "1"), Record("b", "1", "2025-01-15 11:00:00", "2025-01-15 13:00:00")})));
     Play("wait 1");
     EXPECT_EQ(popup->playerDelegateDic->at("1").id, "a");
     ASSERT_EQ(popup->delegateViewDic.size(), 1u);
@@ -160,7 +160,8 @@ TEST_F(Delegations, APartialTeamCannotStartAndAHeroCardPutsItsHeroInAndOut) {
 
 TEST_F(Delegations, ThePetFinishesARunningDelegationAtOnce) {
     const PlayerPetData rabbit{.id = "rabbit", .pet_id = "pet_rabbit", .grade = 1};
-    const PlayerPetPresetData preset{.id = "preset", .num = static_cast<int>(E::PetPresetType::Delegate), .pet_id = "rabbit"};
+    const PlayerPetPresetData preset{
+        .id = "preset", .num = static_cast<int>(E::PetPresetType::Delegate), .pet_id = "rabbit"};
     PutRow(rabbit);
     PutRow(preset);
     std::vector<bool> directFlags;
@@ -178,7 +179,8 @@ TEST_F(Delegations, ThePetFinishesARunningDelegationAtOnce) {
     Play("expect \"참새 펫 효과 (2회 가능)\"\ntap DirectButton\nwait-for SideRewardPopup");
     EXPECT_EQ(directFlags, std::vector<bool>{true});
     EXPECT_EQ(popup->RemainDirectDelegateCount(), 1);
-    EXPECT_TRUE(RowsWhere<PlayerCharacterData>([](const auto& hero) { return !hero.join_delegate_id.empty(); }).empty());
+    EXPECT_TRUE(
+        RowsWhere<PlayerCharacterData>([](const auto& hero) { return !hero.join_delegate_id.empty(); }).empty());
 }
 
 }  // namespace

@@ -178,7 +178,9 @@ TEST_F(MidAccountModes, ATowerFightGoesOnWhenItsRowsNameNoResource) {
     }
     Prefs::SetInt(GuideUI::MakeKey(Guide::Type::Rush), GuideUI::kDone);
     GameManager::instance->OnRushTowerClick();
-    Play("wait-for StartButton\ntap HeroToggleList/DuderUzadu\ntap StartButton\nwait-for Controls/Timer\nwait-for SideRewardPopup 30");
+    Play(
+        "wait-for StartButton\ntap HeroToggleList/DuderUzadu\ntap StartButton\nwait-for Controls/Timer\nwait-for "
+        "SideRewardPopup 30");
 }
 
 TEST_F(MidAccountModes, AFamilyWithoutFloorsLeavesTheLobbyAsItWas) {

@@ -220,9 +220,9 @@ TEST_F(Connection, TheCipherTextsAreSettings) {
     EXPECT_EQ(Config::Get("response_iv"), "tyuq0817wpzmrc5v");
     const TransportCipher standard = TransportCipher::ForRequests();
     const std::pair<const char*, const char*> changed[] = {{"request_key", "0123456789abcdefghijklmnopqrstuv"},
-                                                            {"request_iv", "abcdefghij012345"},
-                                                            {"response_key", "zyxwvutsrqponmlkjihgfedcba987654"},
-                                                            {"response_iv", "5432109876543210"}};
+                                                           {"request_iv", "abcdefghij012345"},
+                                                           {"response_key", "zyxwvutsrqponmlkjihgfedcba987654"},
+                                                           {"response_iv", "5432109876543210"}};
     std::vector<std::string> before;
     for (const auto& [name, value] : changed) {
         before.push_back(Config::Get(name));

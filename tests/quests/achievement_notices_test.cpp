@@ -40,8 +40,10 @@ protected:
         const int start = Tracker().GetPlayerGoalValue(GoalType::KILL_ENEMY, "COUNT").ToInt();
         Json states = Json::Array();
         for (const std::string& id : missionIds) {
-            states.Add(Json::Object(
-                {{"quest_id", id}, {"goal_type", "KILL_ENEMY"}, {"goal_value", "COUNT"}, {"goal_start_amount", start}}));
+            states.Add(Json::Object({{"quest_id", id},
+                                     {"goal_type", "KILL_ENEMY"},
+                                     {"goal_value", "COUNT"},
+                                     {"goal_start_amount", start}}));
         }
         Tracker().InitPlayerDailyMissionInfoJsonData(states);
         Tracker().AddTrackingDataValue(GoalType::KILL_ENEMY, "COUNT", 15);

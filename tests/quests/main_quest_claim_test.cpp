@@ -36,9 +36,8 @@ TEST_F(MainQuestClaim, ASecondTapDuringTheWaitClaimsNothingMore) {
     ASSERT_EQ(PlayerInfo()->main_quest_num, 1);
     KillEnough();
     std::vector<int> claimed;
-    const WatchedAction watched("mainquest_reward", [&](const server::Params& prms) {
-        claimed.push_back(prms.Int("quest_id"));
-    });
+    const WatchedAction watched("mainquest_reward",
+                                [&](const server::Params& prms) { claimed.push_back(prms.Int("quest_id")); });
 
     // Both taps wait for a sync that is already on its way.
     IngameNetManager::Sync();

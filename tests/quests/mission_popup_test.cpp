@@ -1,9 +1,8 @@
-#include "quests/achievements/mission_achievement_popup.h"
-
 #include "core/schema/rows/quests.h"
 #include "core/store/rows.h"
 #include "engine/canvas/slider.h"
 #include "quests/achievements/achievement_manager.h"
+#include "quests/achievements/mission_achievement_popup.h"
 #include "quests/achievements/mission_views.h"
 #include "server/shared/goals.h"
 #include "tests/support/played_game.h"
@@ -35,9 +34,8 @@ protected:
     void MeetGoal(const AchievementData& mission) {
         const int amount = mission.goal_amount * 2;
         Tracker().AddTrackingDataValue(mission.goal_type, mission.goal_value, amount);
-        Server([&](server::Context& context) {
-            server::AddGoal(context, mission.goal_type, mission.goal_value, amount);
-        });
+        Server(
+            [&](server::Context& context) { server::AddGoal(context, mission.goal_type, mission.goal_value, amount); });
     }
 
     void Server(const std::function<void(server::Context&)>& edit) {
@@ -46,9 +44,8 @@ protected:
 
     int ServerMissionClears() {
         int counted = 0;
-        Server([&](server::Context& context) {
-            counted = server::GoalValue(context, GoalType::MISSION_CLEAR).ToInt();
-        });
+        Server(
+            [&](server::Context& context) { counted = server::GoalValue(context, GoalType::MISSION_CLEAR).ToInt(); });
         return counted;
     }
 

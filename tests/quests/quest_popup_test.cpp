@@ -1,9 +1,9 @@
 #include "quests/jobs/quest_popup.h"
 
+#include "core/rules/short_text.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/quests.h"
 #include "core/store/rows.h"
-#include "core/rules/short_text.h"
 #include "quests/achievements/achievement_manager.h"
 #include "quests/jobs/quest_info.h"
 #include "quests/jobs/quest_manager.h"

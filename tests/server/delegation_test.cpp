@@ -1,9 +1,10 @@
-#include <gmock/gmock.h>
+#include "core/rules/delegation.h"
 
 #include <algorithm>
 
+#include <gmock/gmock.h>
+
 #include "base/clock.h"
-#include "core/rules/delegation.h"
 #include "core/schema/rows/equipment.h"
 #include "core/schema/rows/general.h"
 #include "core/schema/rows/heroes.h"
@@ -91,8 +92,8 @@ TEST_F(Delegation, TheTeamMustFillTheAreaWithFreeHeroesOfThePlayer) {
 }
 
 TEST_F(Delegation, TheServerTimesTheTeamAndMarksItsHeroes) {
-    const Json answer = player.Call("send_player_delegate", {{"player_delegate_id", RecordOf("1")["id"]},
-                                                             {"char_ids", Json::Array(HeroIds(1))}});
+    const Json answer = player.Call(
+        "send_player_delegate", {{"player_delegate_id", RecordOf("1")["id"]}, {"char_ids", Json::Array(HeroIds(1))}});
     const Json& record = answer["player_delegate"];
     // A hero of level 85 outranks the first boss: the shortest time.
     const TimeSpan length =
@@ -132,17 +133,17 @@ TEST_F(FreshDelegation, TheRelicsOfDelegationCutTheTimeAndAddStone) {
 }
 
 TEST_F(Delegation, ACollectionWaitsForTheEndThenPaysAndMovesTheAreaOn) {
-    const Json started = player.Call("send_player_delegate", {{"player_delegate_id", RecordOf("1")["id"]},
-                                                              {"char_ids", Json::Array(HeroIds(1))}});
+    const Json started = player.Call(
+        "send_player_delegate", {{"player_delegate_id", RecordOf("1")["id"]}, {"char_ids", Json::Array(HeroIds(1))}});
     const Json prms = Json::Object({{"player_delegate_id", started["player_delegate"]["id"]}, {"is_direct", false}});
-    EXPECT_EQ(player.Refusal("clear_player_delegate", {{"player_delegate_id", prms["player_delegate_id"]},
-                                                       {"is_direct", true}}),
+    EXPECT_EQ(player.Refusal("clear_player_delegate",
+                             {{"player_delegate_id", prms["player_delegate_id"]}, {"is_direct", true}}),
               "ERROR_DELEGATE_IMPOSSIBLE_CLEAR");  // no pet allows it
 
     Clock::Advance(10 * kMinuteSeconds);
     const int dia = player.Info().dia;
-    const Json answer = player.Call("clear_player_delegate", {{"player_delegate_id", prms["player_delegate_id"]},
-                                                              {"is_direct", false}});
+    const Json answer = player.Call("clear_player_delegate",
+                                    {{"player_delegate_id", prms["player_delegate_id"]}, {"is_direct", false}});
     const DelegateData area = player.Read([](Context& context) { return *context.tables.Get<DelegateData>("1"); });
     EXPECT_EQ(player.Info().dia, dia + area.dia);
     EXPECT_EQ(answer["player_delegate"]["delegate_id"].AsString(), "1");

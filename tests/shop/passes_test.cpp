@@ -6,8 +6,8 @@
 #include "net/sync/ingame_net_manager.h"
 #include "quests/achievements/achievement_manager.h"
 #include "shop/catalogue/shop_utility.h"
-#include "story_pvp/collect_event/data_manager.h"
 #include "shop/passes/pass_notices.h"
+#include "story_pvp/collect_event/data_manager.h"
 
 namespace asteron {
 namespace {

@@ -402,8 +402,9 @@ TEST_F(HeroSkillsTest, EveryReplayAppliesItsTurnExactlyOnce) {
                 losses.emplace_back(-hit);
             }
             const auto shotsMade = [&] {
-                return std::ranges::count_if(Node::Root().GetComponentsInChildren<ProjectileInfo>(),
-                                             [&](const auto& shot) { return shot->node->Name() == actor->projectileName; });
+                return std::ranges::count_if(
+                    Node::Root().GetComponentsInChildren<ProjectileInfo>(),
+                    [&](const auto& shot) { return shot->node->Name() == actor->projectileName; });
             };
             const auto shotsBefore = shotsMade();
             actor->skill1->Cast(flow);

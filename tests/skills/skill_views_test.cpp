@@ -1,8 +1,9 @@
+#include "skills/views/skill_views.h"
+
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
-#include "skills/views/skill_views.h"
 #include "tests/support/ui_scene.h"
 #include "ui/contents_color.h"
 
@@ -49,9 +50,10 @@ TEST_F(SkillViewsTest, TheLastRowIsTheSuperSkillAndAnUnknownClassHasNoDescriptio
     EXPECT_EQ(TextOf(row, "skillDescText"), ToText("desc_char_super_skill"));
     EXPECT_EQ(TextOf(row, "unLockLvText"), "Lv.1051");
 
-    const Row<SkillData> unknown = PutRow(SkillData{
-        .id = "9999", .name_text_id = "name_char_super_skill", .desc_text_id = "desc_char_super_skill",
-        .skill_json = R"({"key":"NoSuchSkill"})"});
+    const Row<SkillData> unknown = PutRow(SkillData{.id = "9999",
+                                                    .name_text_id = "name_char_super_skill",
+                                                    .desc_text_id = "desc_char_super_skill",
+                                                    .skill_json = R"({"key":"NoSuchSkill"})"});
     const Ref<SkillToolTipUI> tip = Place<SkillToolTipUI>("Prefabs/ToolTip/SkillToolTip");
     tip->Apply(unknown);
     EXPECT_EQ(TextOf(tip, "skillNameText"), ToText("name_char_super_skill"));

@@ -53,8 +53,8 @@ TEST_F(AroundTheFight, ABossCalledBetweenEnemiesComesOnceTheNextHasEntered) {
 TEST_F(AroundTheFight, TheBossCountdownStandsStillInAPauseAndTurnsRedForItsLastSeconds) {
     Play("setting boss_battle_time 4.5\nwait-for bossButtonEffectObj 90\ntap BossButton");
     Play("wait-for BossTimer 5\nwait 0.2");
-    const Ref<Text> time = EnemyManager::instance->node->GetComponentInChildren<BattleTimerView>()
-                               ->node->GetComponentInChildren<Text>();
+    const Ref<Text> time =
+        EnemyManager::instance->node->GetComponentInChildren<BattleTimerView>()->node->GetComponentInChildren<Text>();
     EXPECT_EQ(time->GetColor(), ContentsColor::WHITE);
 
     GameManager::instance->PauseBattle();

@@ -24,20 +24,17 @@ struct Area {
 
 // In the order of the areas' ids, from 1.
 constexpr std::array kAreas = {
-    Area{418, 118, {"Tiger", "fire"}},      Area{330, 250, {"Mammoth", "water"}},
-    Area{-40, 232, {"Ogre", "nature"}},     Area{322, 130, {"Dragon", "fire"}},
-    Area{-350, 150, {"Gorilla", "nature"}}, Area{-170, -60, {"Whale", "water"}},
-    Area{490, 150, {"Genie", "water"}},     Area{450, -140, {"Dinosaur", "nature"}},
-    Area{330, 40, {"Lion", "fire"}},        Area{105, 70, {"Moai", "nature"}},
-    Area{420, -30, {"Octopus", "water"}},   Area{-200, -190, {"Saucer", "fire"}},
-    Area{80, -150, {"Lion", "nature"}},     Area{230, 70, {"Tiger", "water"}},
-    Area{-70, 140, {"Dragon", "nature"}},   Area{-350, 40, {"Moai", "fire"}},
-    Area{-340, 260, {"Mammoth", "fire"}},   Area{-150, 300, {"Whale", "nature"}},
-    Area{35, 150, {"Genie", "fire"}},       Area{55, 280, {"Octopus", "nature"}},
+    Area{418, 118, {"Tiger", "fire"}},  Area{330, 250, {"Mammoth", "water"}},    Area{-40, 232, {"Ogre", "nature"}},
+    Area{322, 130, {"Dragon", "fire"}}, Area{-350, 150, {"Gorilla", "nature"}},  Area{-170, -60, {"Whale", "water"}},
+    Area{490, 150, {"Genie", "water"}}, Area{450, -140, {"Dinosaur", "nature"}}, Area{330, 40, {"Lion", "fire"}},
+    Area{105, 70, {"Moai", "nature"}},  Area{420, -30, {"Octopus", "water"}},    Area{-200, -190, {"Saucer", "fire"}},
+    Area{80, -150, {"Lion", "nature"}}, Area{230, 70, {"Tiger", "water"}},       Area{-70, 140, {"Dragon", "nature"}},
+    Area{-350, 40, {"Moai", "fire"}},   Area{-340, 260, {"Mammoth", "fire"}},    Area{-150, 300, {"Whale", "nature"}},
+    Area{35, 150, {"Genie", "fire"}},   Area{55, 280, {"Octopus", "nature"}},
 };
 
-constexpr std::string_view kChips[] = {"rizuru", "duderuzadu", "janesonata", "vorazivod", "dovo",  "mattdion", "maxim",
-                                       "kirilo", "nanki",      "b",          "withrow",   "danyang"};
+constexpr std::string_view kChips[] = {"rizuru", "duderuzadu", "janesonata", "vorazivod", "dovo",    "mattdion",
+                                       "maxim",  "kirilo",     "nanki",      "b",         "withrow", "danyang"};
 
 /// The relic stone of the boss's attribute: water 0, fire 1, nature 2.
 std::string_view StoneOf(std::string_view attribute) {

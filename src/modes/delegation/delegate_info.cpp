@@ -95,8 +95,8 @@ DESCRIBE(DelegateCircleCharacterInfo) {
 }
 
 DESCRIBE(DelegateInfo) {
-    FIELDS(stageNameText, delegateTimeText, sparrowEffectText, currencyGroup, delegateButton,
-           completeButton, autoPresetButton, directDelegateButton, circleCharacterInfoList, currencyViewList);
+    FIELDS(stageNameText, delegateTimeText, sparrowEffectText, currencyGroup, delegateButton, completeButton,
+           autoPresetButton, directDelegateButton, circleCharacterInfoList, currencyViewList);
     HANDLERS(OnCompleteClick);
 }
 

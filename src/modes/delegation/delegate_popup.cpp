@@ -91,10 +91,10 @@ void DelegatePopup::InitData() {
         if (!area) {
             continue;
         }
-        const Ref<DelegateView> view = delegateViewDic.empty()
-                                           ? defaultDelegateView
-                                           : defaultDelegateView->node->Copy(defaultDelegateView->node->Parent())
-                                                 ->GetComponent<DelegateView>();
+        const Ref<DelegateView> view =
+            delegateViewDic.empty()
+                ? defaultDelegateView
+                : defaultDelegateView->node->Copy(defaultDelegateView->node->Parent())->GetComponent<DelegateView>();
         view->Init(area, this);
         delegateViewDic.insert_or_assign(area->id, view);
     }

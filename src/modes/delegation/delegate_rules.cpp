@@ -39,8 +39,8 @@ Delegation::TimeSettings ReadTimeSettings() {
 
 int DelegateSeconds(const DelegateData& area, int wave, const std::vector<Row<CharacterData>>& team) {
     const Row<EnemyData> boss = GetRow<EnemyData>(std::to_string(area.boss_id));
-    return Delegation::DelegateSeconds(Delegation::BossLevel(area, wave), TeamStrength(team, *boss),
-                                       ReadTimeSettings(), CommonUtil::GetRelicStatBonus("delegate_time"));
+    return Delegation::DelegateSeconds(Delegation::BossLevel(area, wave), TeamStrength(team, *boss), ReadTimeSettings(),
+                                       CommonUtil::GetRelicStatBonus("delegate_time"));
 }
 
 Delegation::Rewards RewardPreview(const DelegateData& area, int wave) {

@@ -67,7 +67,6 @@ protected:
     /// The node "Sprite", which entrances and hits move inside the unit.
     Ref<Figure> figure;
 
-
 private:
     static Ref<BaseEnemyManager> Side();
 

@@ -80,8 +80,8 @@ TEST(DelegationRules, CouponsGrowInStepsOfWavesAndRelicsAddToTheStone) {
     EXPECT_EQ(RewardsAt(Area(), 6, 5, 0).coupons, 3);
     EXPECT_EQ(RewardsAt(Area(), 6, 5, 0).dia, 40);
     EXPECT_EQ(RewardsAt(Area(), 6, 5, 0).stone, 10);
-    EXPECT_EQ(RewardsAt(Area(), 6, 5, 25).stone, 12);   // 12.5 goes to the even neighbour
-    EXPECT_EQ(RewardsAt(Area(), 6, 5, 35).stone, 14);   // 13.5 likewise
+    EXPECT_EQ(RewardsAt(Area(), 6, 5, 25).stone, 12);  // 12.5 goes to the even neighbour
+    EXPECT_EQ(RewardsAt(Area(), 6, 5, 35).stone, 14);  // 13.5 likewise
 }
 
 TEST(DelegationRules, TheEarliestEndWinsEvenWhenItIsDueNow) {

@@ -99,8 +99,7 @@ const Step kRemember("remember FIELD", "keeps its value, also for the next run",
                      [](Player&, const Line& line) { Files::Write(Memory(line.At(0).text), Field(line.At(0).text)); });
 
 const Step kExpectField("expect-field FIELD OP VALUE",
-                        "compares it by == != < <= > or >= with a value, `remembered` or `remembered+N`",
-                        ExpectField);
+                        "compares it by == != < <= > or >= with a value, `remembered` or `remembered+N`", ExpectField);
 const Step kWaitField("wait-field FIELD OP VALUE [SECONDS]", "runs until that holds, for at most 60 seconds",
                       WaitField);
 

@@ -1,6 +1,7 @@
 // Steps that watch the battle camera.
-#include "battle/presentation/camera_manager.h"
 #include "engine/graphics/camera.h"
+
+#include "battle/presentation/camera_manager.h"
 #include "tools/play/player.h"
 #include "tools/play/step.h"
 
