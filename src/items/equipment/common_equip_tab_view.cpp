@@ -54,8 +54,9 @@ void CommonEquipTabView::Apply() {
         button->Apply(part, part == curFilterType);
         equipFilterInfo.push_back(button);
     }
+    // The cards and the team's power are filled by Enter, which always follows: filling them here too doubled the
+    // cost of opening the popup.
     OnFilterInfoClick(DEFAULT_EQUIP_FILTER);
-    Refresh();
 }
 
 void CommonEquipTabView::Enter() {

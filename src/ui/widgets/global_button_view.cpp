@@ -1,6 +1,5 @@
 #include "ui/widgets/global_button_view.h"
 
-#include "engine/canvas/arrangement.h"
 #include "engine/canvas/canvas.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
@@ -164,10 +163,6 @@ void GlobalButtonView::OnButtonClick() {
     if (const Action action = onClick) {
         action();
     }
-}
-
-void GlobalButtonView::Awake() {
-    Arrangement::Rebuild(verticalLayoutGroup);
 }
 
 // The outer node keeps scale 1, which the press animation returns to, and takes the room of the scaled background.

@@ -73,12 +73,13 @@ public:
     Ref<Text> currencyText;
     Ref<Node> bottomIconObj;
     Ref<Image> bottomIconImage;
+    /// Arranged by the frame's layout pass. Arranging it as each button woke laid out the whole screen once per
+    /// button, which made lists of buttons slow to open.
     Ref<Node> verticalLayoutGroup;
     Ref<Text> subDescText;
     Action onClick;
 
 private:
-    void Awake() override;
     void Resize(Vector2 backgroundSize, float scale);
 };
 
