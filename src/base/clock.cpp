@@ -24,14 +24,6 @@ void SetVirtual(DateTime now) {
     isVirtual = true;
 }
 
-void SetReal() {
-    isVirtual = false;
-}
-
-bool IsVirtual() {
-    return isVirtual;
-}
-
 void Advance(double seconds) {
     virtualTicks += TimeSpan::FromSeconds(seconds).Ticks();
 }

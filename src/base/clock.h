@@ -10,8 +10,6 @@ DateTime Now();
 
 /// Stops following the machine's time: from here on only `Advance` moves the clock.
 void SetVirtual(DateTime now);
-void SetReal();
-bool IsVirtual();
 
 /// Moves a virtual clock; the real one is left alone.
 void Advance(double seconds);

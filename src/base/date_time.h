@@ -24,7 +24,6 @@ public:
 
     constexpr TimeSpan() = default;
     static constexpr TimeSpan FromTicks(int64_t ticks) { return TimeSpan(ticks); }
-    static constexpr TimeSpan FromMilliseconds(double count) { return Of(count, kTicksPerMillisecond); }
     static constexpr TimeSpan FromSeconds(double count) { return Of(count, kTicksPerSecond); }
     static constexpr TimeSpan FromMinutes(double count) { return Of(count, kTicksPerMinute); }
     static constexpr TimeSpan FromHours(double count) { return Of(count, kTicksPerHour); }
@@ -40,13 +39,11 @@ public:
     constexpr int Hours() const { return static_cast<int>(ticks % kTicksPerDay / kTicksPerHour); }
     constexpr int Minutes() const { return static_cast<int>(ticks % kTicksPerHour / kTicksPerMinute); }
     constexpr int Seconds() const { return static_cast<int>(ticks % kTicksPerMinute / kTicksPerSecond); }
-    constexpr int Milliseconds() const { return static_cast<int>(ticks % kTicksPerSecond / kTicksPerMillisecond); }
 
     constexpr double TotalDays() const { return static_cast<double>(ticks) / kTicksPerDay; }
     constexpr double TotalHours() const { return static_cast<double>(ticks) / kTicksPerHour; }
     constexpr double TotalMinutes() const { return static_cast<double>(ticks) / kTicksPerMinute; }
     constexpr double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
-    constexpr double TotalMilliseconds() const { return static_cast<double>(ticks) / kTicksPerMillisecond; }
 
     /// "[-][d.]HH:mm:ss".
     std::string ToString() const;

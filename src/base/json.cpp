@@ -82,10 +82,6 @@ int Json::AsInt(int fallback) const {
     return AsBigInteger(fallback).ToInt();
 }
 
-int64_t Json::AsInt64(int64_t fallback) const {
-    return AsBigInteger(fallback).ToInt64();
-}
-
 BigInteger Json::AsBigInteger(const BigInteger& fallback) const {
     if (const auto* number = std::get_if<BigInteger>(&value)) {
         return *number;

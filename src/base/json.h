@@ -81,7 +81,6 @@ public:
     std::string AsString(std::string_view fallback = {}) const;
     bool AsBool(bool fallback = false) const;
     int AsInt(int fallback = 0) const;
-    int64_t AsInt64(int64_t fallback = 0) const;
     BigInteger AsBigInteger(const BigInteger& fallback = {}) const;
     float AsFloat(float fallback = 0) const;
     double AsDouble(double fallback = 0) const;

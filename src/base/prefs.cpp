@@ -87,11 +87,6 @@ void DeleteKey(std::string_view key) {
     }
 }
 
-void DeleteAll() {
-    Current().values = Json::Object();
-    Current().isChanged = true;
-}
-
 void Save() {
     Store& store = Current();
     if (!store.isChanged) {

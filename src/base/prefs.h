@@ -17,7 +17,6 @@ void SetFloat(std::string_view key, float value);
 
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
-void DeleteAll();
 
 /// Writes the file when something has changed, so it is cheap to call often. A failure is logged.
 void Save();

@@ -135,10 +135,6 @@ float ParseFloat(std::string_view text) {
     return ParseNumber<float>(text);
 }
 
-double ParseDouble(std::string_view text) {
-    return ParseNumber<double>(text);
-}
-
 std::u32string ToCodePoints(std::string_view text) {
     // The padding turns a sequence that the end cuts short into an ordinary invalid one.
     const std::string padded = std::string(text) + ' ';

@@ -54,7 +54,6 @@ std::optional<double> TryParseDouble(std::string_view text);
 int ParseInt(std::string_view text);
 int64_t ParseInt64(std::string_view text);
 float ParseFloat(std::string_view text);
-double ParseDouble(std::string_view text);
 
 /// Bytes that are not UTF-8 read as U+FFFD.
 std::u32string ToCodePoints(std::string_view text);

@@ -20,6 +20,7 @@
 #include "net/net_connection.h"
 #include "stage/enemies/enemy_manager.h"
 #include "ui/sound/sound_manager.h"
+#include "ui/tooltips/pop_bubble.h"
 #include "ui/widgets/common_currency_group.h"
 
 namespace asteron {
@@ -28,7 +29,6 @@ namespace {
 constexpr int kFramesPerDrawing = 3;
 constexpr float kUnlockShare = 0.65f;
 constexpr float kSlideBackSeconds = 0.1f;
-constexpr float kToolTipSeconds = 0.3f;
 
 /// In the device's own zone, unlike every other time of the game.
 std::string DeviceTime() {
@@ -143,20 +143,11 @@ void SleepModePopup::OnPointerUpClose() {
 }
 
 void SleepModePopup::CheckToolTipState() {
-    if (toolTipObj->IsActiveSelf()) {
-        return OnToolTipClose();
-    }
-    Tween::KillAll(toolTipObj);
-    toolTipObj->SetScale(0);
-    toolTipObj->SetActive(true);
-    Tween::Scale(toolTipObj, 1, kToolTipSeconds);
+    PopBubble::Toggle(toolTipObj);
 }
 
 void SleepModePopup::OnToolTipClose() {
-    if (toolTipObj->IsActiveSelf()) {
-        Tween::KillAll(toolTipObj);
-        Tween::Scale(toolTipObj, 0, kToolTipSeconds).OnComplete([this] { toolTipObj->SetActive(false); });
-    }
+    PopBubble::Close(toolTipObj);
 }
 
 }  // namespace asteron

@@ -14,17 +14,16 @@
 #include "core/store/rows.h"
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
-#include "engine/tween/tween.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/odds/common_prob_popup.h"
 #include "ui/popups/popup_container.h"
+#include "ui/tooltips/pop_bubble.h"
 
 namespace asteron {
 namespace {
 
 constexpr float kFlyModelY = -54;
 constexpr float kBottomModelY = -100;
-constexpr float kToolTipSeconds = 0.3f;
 
 /// The contents of the stage pet's presents, by the key of their box.
 OrderedMap<std::string, std::vector<S::RandomBoxItemStruct>> PresentBoxes() {
@@ -125,20 +124,11 @@ void PetUpgradeTabView::OnPetBuyClick() {
 }
 
 void PetUpgradeTabView::OnToolTipClick() {
-    if (toolTipObj->IsActiveSelf()) {
-        return OnToolTipClose();
-    }
-    Tween::KillAll(toolTipObj);
-    toolTipObj->SetScale(0);
-    toolTipObj->SetActive(true);
-    Tween::Scale(toolTipObj, 1, kToolTipSeconds);
+    PopBubble::Toggle(toolTipObj);
 }
 
 void PetUpgradeTabView::OnToolTipClose() {
-    if (toolTipObj->IsActiveSelf()) {
-        Tween::KillAll(toolTipObj);
-        Tween::Scale(toolTipObj, 0, kToolTipSeconds).OnComplete([bubble = toolTipObj] { bubble->SetActive(false); });
-    }
+    PopBubble::Close(toolTipObj);
 }
 
 void PetUpgradeTabView::OnPresentRateClick() {

@@ -33,11 +33,6 @@ Painter Painter::Within(const Transform& placement) const {
     return {frame, atlas, inner};
 }
 
-void Painter::FillRect(const Rect& rect, const Ink& ink) {
-    const Patch& white = atlas.White();
-    Draw(white, {white, rect, ink});
-}
-
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const Ink& ink) {
     if (sprite && Shows(rect)) {
         const Patch& patch = PatchOf(sprite, rect.Size());

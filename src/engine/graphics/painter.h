@@ -29,8 +29,6 @@ public:
     /// For a part of the graphic: `placement` maps the part's units to the node's.
     Painter Within(const Transform& placement) const;
 
-    void FillRect(const Rect& rect, const Ink& ink);
-
     /// Stretches the whole sprite over `rect`; none draws nothing.
     void DrawSprite(const Sprite& sprite, const Rect& rect, const Ink& ink);
 

@@ -27,14 +27,6 @@ void ParseNumber(std::string_view text, Number& value, std::string_view expected
 
 }  // namespace
 
-Color ThemeColor(std::string_view name) {
-    const std::optional<Color> color = LayoutFile::FindColor(name);
-    if (!color) {
-        Reject(name, "a colour of the theme");
-    }
-    return *color;
-}
-
 std::vector<std::string> SplitWords(std::string_view text) {
     std::vector<std::string> words;
     for (size_t start = text.find_first_not_of(kBlanks); start != text.npos;) {

@@ -24,9 +24,6 @@ struct Insets {
     float bottom = 0;
 };
 
-/// A colour that content/styles defines; throws when there is none of that name.
-Color ThemeColor(std::string_view name);
-
 std::vector<std::string> SplitWords(std::string_view text);
 
 void ParseLayoutValue(std::string_view text, bool& value);

@@ -20,8 +20,4 @@ std::string RandomBoxItemStruct::ItemFullName() const {
     return ItemName() + " " + ExtensionContainer::ToShortString(item_amount);
 }
 
-ItemStruct DailyPackageStruct::ToItemStruct() const {
-    return {NetDataUtil::ToEnum<E::ItemType>(reward_type), reward_value, reward_amount};
-}
-
 }  // namespace asteron::S

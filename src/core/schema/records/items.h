@@ -51,9 +51,6 @@ struct DailyPackageStruct {
     std::string reward_type;
     std::string reward_value;
     BigInteger reward_amount;
-
-    /// Throws when `reward_type` names no kind.
-    ItemStruct ToItemStruct() const;
 };
 ASTERON_FIELDS(DailyPackageStruct, Key, priority, reward_type, reward_value, reward_amount)
 
