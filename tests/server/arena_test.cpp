@@ -36,6 +36,7 @@ TEST(Arena, FightsCostTicketsAndThenRisingCoinsAndMoveThePlayerThroughTheLeagues
         done = Fight(player, true);
     }
     EXPECT_EQ(done["player_pvp"]["league"].AsString(), "GOLD");
+    EXPECT_EQ(done["player_pvp"]["win_streak"].AsInt(), 5);
     const int coins = done["player_account_info"]["h_coin"].AsInt();
     Fight(player, false);
     done = Fight(player, false);
@@ -51,6 +52,16 @@ TEST(Arena, FightsCostTicketsAndThenRisingCoinsAndMoveThePlayerThroughTheLeagues
     const Json nextWeek = player.Call("pvp_init");
     EXPECT_EQ(nextWeek["player_account_info"]["pvp_ticket"].AsInt(), 5);
     EXPECT_EQ(nextWeek["player_pvp"]["honor_player_count"].AsInt(), 0);
+
+    // The week's reward of a silver player, whatever its place: every league's table reaches its last place.
+    std::vector<std::string> rewards;
+    const Json mailBox = player.Call("get_player_mail_box");
+    for (const Json& mail : mailBox["playermails"].Items()) {
+        if (mail["mail_desc"].AsString() == "mail_pvp_league_reward") {
+            rewards.push_back(mail["item_value"].AsString());
+        }
+    }
+    EXPECT_EQ(rewards, (std::vector<std::string>{"dia", "h_coin"}));
 }
 
 }  // namespace

@@ -79,6 +79,34 @@ protected:
     }
 };
 
+// The shield hero guards itself and, through the same turn, the two others; readers see the fighters in their lists.
+TEST_F(PvPFight, ATeamBuffReachesEveryAllyAndRenewsInsteadOfStacking) {
+    Play("login");
+    constexpr std::string_view kTeamShield = "BuffGetDamageDecDrawShieldForTeam";
+    const auto shields = [&](const Fighter& fighter) {
+        return std::ranges::count(fighter.buffList, kTeamShield, &S::SkillBuffStruct::key);
+    };
+    PvPCalculator::playerChaList = {{.index = 0, .curHp = 100, .maxHp = 100, .skillKey = "800", .sp = 100},
+                                    {.index = 1, .curHp = 100, .maxHp = 100},
+                                    {.index = 2, .curHp = 100, .maxHp = 100}};
+    PvPCalculator::enemyChaList = {{.team = E::PvPTeam::Enemy, .attack = 1000, .curHp = 1000000, .maxHp = 1000000}};
+    const Fighter& ally = PvPCalculator::playerChaList[1];
+    const BigInteger unshielded = PvPCalculator::GetRealNormalDamageStruct(PvPCalculator::enemyChaList[0], ally).damage;
+
+    EXPECT_EQ(PvPCalculator::Attack({E::PvPTeam::Player, 0}).attackType, "Skill");
+    EXPECT_EQ(shields(PvPCalculator::playerChaList[0]), 0);
+    EXPECT_EQ(shields(ally), 1);
+    EXPECT_EQ(shields(PvPCalculator::playerChaList[2]), 1);
+    EXPECT_LT(PvPCalculator::GetRealNormalDamageStruct(PvPCalculator::enemyChaList[0], ally).damage, unshielded);
+
+    const int fullTurns = ally.buffList.front().act_turn;
+    PvPCalculator::playerChaList[1].buffList.front().act_turn = 1;
+    PvPCalculator::playerChaList[0].sp = 100;
+    PvPCalculator::Attack({E::PvPTeam::Player, 0});
+    EXPECT_EQ(shields(ally), 1);
+    EXPECT_EQ(ally.buffList.front().act_turn, fullTurns);
+}
+
 TEST_F(PvPFight, TheReplayOfEveryHeroEndsWithTheHealthThatWasCalculated) {
     Play("login");
     EXPECT_EQ(Decide({100, 0, 0}, {0, 0, 0}).result, "Win");
