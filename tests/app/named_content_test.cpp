@@ -20,6 +20,11 @@ namespace {
 /// A whole name written in the code: a literal that ends the argument, not the start of a longer name.
 constexpr const char* kWholeName = R"re(\s*"([\w/]+)"\s*[,)])re";
 
+/// The call, then the whole name as its first argument.
+std::regex WholeNameIn(const char* call) {
+    return std::regex(std::string(call) + kWholeName);
+}
+
 struct NameForm {
     const char* what;
     std::regex pattern;
@@ -44,7 +49,8 @@ void ExpectEveryNameExists(const std::vector<NameForm>& forms) {
             for (const NameForm& form : forms) {
                 for (std::sregex_iterator match(line.begin(), line.end(), form.pattern), end; match != end; ++match) {
                     ++found;
-                    EXPECT_TRUE(form.exists(*match)) << place << ":" << number << ": no " << form.what << " " << match->str(0);
+                    EXPECT_TRUE(form.exists(*match))
+                        << place << ":" << number << ": no " << form.what << " " << match->str(0);
                 }
             }
         }
@@ -55,8 +61,10 @@ void ExpectEveryNameExists(const std::vector<NameForm>& forms) {
 TEST(NamedContent, EveryTextSettingAndSpriteThatTheCodeNamesExists) {
     LoadContentTables(ClientStore());
     // The settings travel in the answers at login instead of the bundles.
-    ASSERT_THAT(LoadTable(ClientStore(), RowTypeOf<GlobalSettingData>(), GatherTable("GlobalSetting")), testing::IsEmpty());
-    ASSERT_THAT(LoadTable(ClientStore(), RowTypeOf<GuildSettingData>(), GatherTable("GuildSetting")), testing::IsEmpty());
+    ASSERT_THAT(LoadTable(ClientStore(), RowTypeOf<GlobalSettingData>(), GatherTable("GlobalSetting")),
+                testing::IsEmpty());
+    ASSERT_THAT(LoadTable(ClientStore(), RowTypeOf<GuildSettingData>(), GatherTable("GuildSetting")),
+                testing::IsEmpty());
     const auto text = [](const std::smatch& match) { return bool(FindRow<TextData>(match.str(1))); };
     const auto setting = [](const std::smatch& match) { return bool(FindRow<GlobalSettingData>(match.str(1))); };
     const auto guildSetting = [](const std::smatch& match) { return bool(FindRow<GuildSettingData>(match.str(1))); };
@@ -65,10 +73,10 @@ TEST(NamedContent, EveryTextSettingAndSpriteThatTheCodeNamesExists) {
         return bool(Sprite::TryFind(match.str(1) + "/" + match.str(2)));
     };
     ExpectEveryNameExists({
-        {"text", std::regex(std::string(R"re(\b(?:ToText|ShowText|UnitText|TextOrEmpty)\()re") + kWholeName), text},
-        {"setting", std::regex(std::string(R"re(\bGetGlobalSetting(?:Int|Float)\()re") + kWholeName), setting},
-        {"guild setting", std::regex(std::string(R"re(\bGetGuildSetting(?:Int|Float)\()re") + kWholeName), guildSetting},
-        {"sprite", std::regex(std::string(R"re(\bSprite::(?:Try)?Find\()re") + kWholeName), sprite},
+        {"text", WholeNameIn(R"re(\b(?:ToText|ShowText|UnitText|TextOrEmpty)\()re"), text},
+        {"setting", WholeNameIn(R"re(\bGetGlobalSetting(?:Int|Float)\()re"), setting},
+        {"guild setting", WholeNameIn(R"re(\bGetGuildSetting(?:Int|Float)\()re"), guildSetting},
+        {"sprite", WholeNameIn(R"re(\bSprite::(?:Try)?Find\()re"), sprite},
         {"sprite", std::regex(R"re(\bGetSprite\(\s*(?:E::)?AtlasType::(\w+),\s*"(\w+)"\s*\))re"), atlasSprite},
     });
 }
