@@ -182,6 +182,18 @@ TEST_F(PlaySync, TopsUpWithTheEnemiesAfterTheLastOneHeld) {
     }
 }
 
+// A slow answer, or one repeated after a lost one, lists the enemies as they were when its sync left.
+TEST_F(PlaySync, AnAnswerFromBeforeTheLatestKillsBringsNoKilledEnemyBack) {
+    for (const S::NetMonsterStruct& killed : Enemies(101, 130)) {
+        manager->AddEvent({.event_type = "KILL_ENEMY", .priority = killed.priority});
+    }
+    IngameNetManager::monsterList.clear();
+    payload["event_id"] = 10;
+    payload["battle_info"]["enemy_list"] = ToJson(Enemies(111, 140));
+    SyncNow();
+    EXPECT_EQ(ToJson(IngameNetManager::monsterList), ToJson(Enemies(131, 140)));
+}
+
 TEST_F(PlaySync, PassesTheNewsOnInOrder) {
     std::vector<std::string> heard;
     SyncHooks::missionRefreshed.Add([&] { heard.push_back("mission"); });

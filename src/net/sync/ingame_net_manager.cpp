@@ -20,14 +20,16 @@ constexpr int kEnemiesBetweenSyncs = 25;
 /// Game seconds that the fight may stand without enemies before the player is sent back to the title.
 constexpr float kRestartPromptSeconds = 100;
 
-/// The server lists its enemies with priorities that rise by one, so the new ones are the tail of its list.
-void TopUpEnemies(const std::vector<Json>& serverList, int freshListLength) {
+/// The server lists its enemies with priorities that rise by one, so the new ones are the tail of its list. An answer
+/// that left before the latest kills still lists their enemies, and a killed enemy never comes back.
+void TopUpEnemies(const std::vector<Json>& serverList, int freshListLength, int64_t lastUncountedKill) {
     if (serverList.empty()) {
         return;
     }
     std::vector<S::NetMonsterStruct>& enemies = IngameNetManager::monsterList;
     const int64_t lastPriority = serverList.back()["priority"].AsInt();
-    const int64_t missing = enemies.empty() ? freshListLength : lastPriority - enemies.back().priority;
+    const int64_t missing = enemies.empty() ? std::min<int64_t>(freshListLength, lastPriority - lastUncountedKill)
+                                            : lastPriority - enemies.back().priority;
     const auto firstNew = serverList.end() - std::clamp<int64_t>(missing, 0, std::ssize(serverList));
     std::transform(firstNew, serverList.end(), std::back_inserter(enemies), FromJson<S::NetMonsterStruct>);
 }
@@ -157,10 +159,11 @@ void IngameNetManager::SetSyncResponse(const SentSync& sent, const Response& res
     if (!payload.IsObject()) {
         return;
     }
-    TopUpEnemies(payload["battle_info"]["enemy_list"].Items(), sent.syncMonsterCount);
     if (sent.manager) {
         sent.manager->AcknowledgeEvents(payload["event_id"].AsInt());
     }
+    TopUpEnemies(payload["battle_info"]["enemy_list"].Items(), sent.syncMonsterCount,
+                 sent.manager ? sent.manager->LastUncountedKill() : 0);
     ReportDailyFlags(payload);
 
     PlayLedger& ledger = PlayLedger::Current();
@@ -180,6 +183,16 @@ void IngameNetManager::AcknowledgeEvents(int lastEventId) {
     while (eventDic.erase(lastEventId) > 0) {
         --lastEventId;
     }
+}
+
+int IngameNetManager::LastUncountedKill() const {
+    int priority = 0;
+    for (const S::IngameNetEventStruct& event : eventDic.Values()) {
+        if (event.event_type == "KILL_ENEMY") {
+            priority = std::max(priority, event.priority);
+        }
+    }
+    return priority;
 }
 
 Routine IngameNetManager::CoCheckSyncTerm() {

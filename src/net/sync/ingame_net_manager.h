@@ -83,6 +83,8 @@ private:
     void Awake() override;
     Request BuildSyncRequest(bool isDroneCheck);
     void AcknowledgeEvents(int lastEventId);
+    /// The priority of the latest kill that no answer has counted yet, or 0.
+    int LastUncountedKill() const;
     Routine CoCheckSyncTerm();
     Routine CoAutoReStarter(RoutineHandle refill);
 
