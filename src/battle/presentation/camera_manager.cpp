@@ -24,6 +24,10 @@ constexpr float kFewHeroesX = 1.8f;
 /// Half the width, in world units, that shows the last hero of a team whole.
 constexpr float kTeamHalfWidth = 7.7f;
 
+/// The shape that the HUD is laid out for. A narrower screen widens its view to the same width in world units, so
+/// that the fight keeps its place beside the HUD, which scales with the screen's width there.
+constexpr float kHudAspect = 16.0f / 9;
+
 constexpr float kWideAspect = 22.0f / 9;
 constexpr float kBackgroundScale = 2.7f;
 constexpr float kWideBackgroundScale = 3;
@@ -56,9 +60,14 @@ std::optional<int> PresetOfMode() {
     }
 }
 
-/// A screen narrower than 16:10 looks a little further left, where the team stands.
+/// Half the height, in world units, that the camera shows when it is not zoomed in.
+float RestSize() {
+    return Screen::kHalfHeight * std::max(kHudAspect / Screen::Aspect(), 1.0f);
+}
+
+/// A view narrower than 16:10 looks a little further left, where the team stands.
 float FitToScreen(float teamX) {
-    return teamX - std::max(kTeamHalfWidth - Screen::kHalfHeight * Screen::Aspect(), 0.0f);
+    return teamX - std::max(kTeamHalfWidth - RestSize() * Screen::Aspect(), 0.0f);
 }
 
 Tween TweenSize(const Ref<Camera>& camera, float size) {
@@ -106,7 +115,8 @@ float CameraManager::GetBackgroundScale() {
 
 void CameraManager::RefreshCameraPos() {
     RestAt(GetCameraPosX());
-    bgTr->SetScale(GetBackgroundScale());
+    mainCamera->orthographicSize = RestSize();
+    bgTr->SetScale(GetBackgroundScale() * RestSize() / Screen::kHalfHeight);
 }
 
 void CameraManager::InitCameraPos() {
@@ -170,7 +180,7 @@ void CameraManager::ZoomIn(Vector3 targetPos) {
 
 void CameraManager::ZoomOut() {
     Tween::Move(mainCamera->node, defaultPos, kZoomSeconds);
-    TweenSize(mainCamera, Screen::kHalfHeight).OnComplete([this] { isZooming = false; });
+    TweenSize(mainCamera, RestSize()).OnComplete([this] { isZooming = false; });
 }
 
 }  // namespace asteron
