@@ -3,6 +3,7 @@
 #include "battle/presentation/damage_frame_info.h"
 #include "battle/presentation/skill_ready_manager.h"
 #include "engine/graphics/camera.h"
+#include "engine/screen.h"
 #include "skills/framework/base_skill.h"
 #include "tests/stage/enemy_side_fixture.h"
 
@@ -80,6 +81,26 @@ TEST_F(PresentationTest, AZoomThatCutsAStrongShakeShortLeavesLightShakesOn) {
     camera->Shake();
     RunFrames(2);
     EXPECT_GT(eye->Position().x, rest.x + 0.05f);
+}
+
+// The HUD scales with the width on a narrow screen, so the fight must keep the width of 16:9 to stay beside it.
+TEST_F(PresentationTest, ANarrowScreenSeesTheWidthOfAWideOneAndZoomsBackToIt) {
+    const Vector2 before = Screen::Size();
+    const std::pair<Vector2, float> cases[] = {{{1920, 1080}, 5}, {{2400, 1080}, 5}, {{1440, 1080}, 20.0f / 3}};
+    for (const auto& [pixels, size] : cases) {
+        Screen::SetSize(pixels);
+        const Ref<CameraManager> camera = Prefab::Load("Widgets/Battle/Camera").Instantiate<CameraManager>();
+        RunFrames();
+        EXPECT_NEAR(Camera::Main()->orthographicSize, size, 1e-4) << pixels.x;
+        camera->ZoomIn({});
+        RunSeconds(0.5f);
+        camera->ZoomOut();
+        RunSeconds(0.3f);
+        EXPECT_NEAR(Camera::Main()->orthographicSize, size, 1e-4) << pixels.x;
+        camera->node->Destroy();
+        RunFrames();
+    }
+    Screen::SetSize(before);
 }
 
 TEST_F(PresentationTest, ANumberIsReusedWithoutTheLookOfItsLastHit) {
