@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <string>
+#include <string_view>
+
 #include "engine/graphics/renderer.h"
 #include "tools/play/dump.h"
 #include "tools/play/player.h"
@@ -13,6 +16,8 @@ constexpr float kDefaultWaitSeconds = 10;
 
 /// Looking costs far more than a frame, so a long wait does not look at each one.
 constexpr int kFramesBetweenLooks = 4;
+
+constexpr std::string_view kSizeMark = "{size}";
 
 bool IsShown(const Word& target) {
     return !Sight().FindVisible(target).empty();
@@ -54,8 +59,18 @@ const Step kExpectNot("expect-not TARGET", "fails if it does", ExpectNot);
 const Step kDump("dump [all]", "prints the texts and controls on screen, and what looks wrong",
                  [](Player&, const Line& line) { fmt::print("On screen:\n{}", Dump(!line.arguments.empty())); });
 
-const Step kShot("shot FILE", "saves the frame as a PNG",
-                 [](Player&, const Line& line) { Renderer::SaveScreenshot(line.At(0).text); });
+/// "{size}" in the name becomes the window's size, so that one play run at several sizes keeps each picture.
+std::string ShotPath(const Player& player, std::string path) {
+    const Vector2 size = player.GetOptions().size;
+    const std::string sizeName = fmt::format("{}x{}", static_cast<int>(size.x), static_cast<int>(size.y));
+    for (size_t at = path.find(kSizeMark); at != std::string::npos; at = path.find(kSizeMark, at)) {
+        path.replace(at, kSizeMark.size(), sizeName);
+    }
+    return path;
+}
+
+const Step kShot("shot FILE", "saves the frame as a PNG; {size} in FILE becomes the window's size",
+                 [](Player& player, const Line& line) { Renderer::SaveScreenshot(ShotPath(player, line.At(0).text)); });
 
 }  // namespace
 }  // namespace asteron::play
