@@ -1,7 +1,7 @@
-#include <fmt/core.h>
-
 #include <string>
 #include <string_view>
+
+#include <fmt/core.h>
 
 #include "engine/graphics/renderer.h"
 #include "tools/play/dump.h"
