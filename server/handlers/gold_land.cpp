@@ -14,6 +14,7 @@
 #include "server/feature.h"
 #include "server/shared/goals.h"
 #include "server/shared/items.h"
+#include "server/shared/tickets.h"
 
 namespace asteron::server {
 namespace {
@@ -71,12 +72,9 @@ Json GetGoldLand(Context& context) {
 }
 
 Json ChargeTicket(Context& context) {
-    PlayerInfoData& info = context.Info();
-    Require(info.dungeon_ticket < context.SettingInt("gold_land_take_max_ticket"), "ERROR_GOLD_DUNGEON_MAX_TICKET");
-    Require(++info.dungeon_charge_count <= context.SettingInt("gold_land_ticket_charge_count"),
-            "ERROR_GOLD_DUNGEON_MAX_CHARGE_COUNT");
-    Pay(context, "dia", context.SettingInt("gold_land_add_ticket_price"));
-    const Drops rewards = Grant(context, kTicket, 1);
+    const Drops rewards = BuyTicket(
+        context, {"gold_land", kTicket, &PlayerInfoData::dungeon_ticket, &PlayerInfoData::dungeon_charge_count,
+                  "ERROR_GOLD_DUNGEON_MAX_TICKET", "ERROR_GOLD_DUNGEON_MAX_CHARGE_COUNT"});
     return Json::Object({{"rewards", ToJson(rewards)}, {"player_account_info", AccountInfo(context)}});
 }
 

@@ -8,6 +8,7 @@
 #include "server/feature.h"
 #include "server/shared/goals.h"
 #include "server/shared/items.h"
+#include "server/shared/tickets.h"
 
 namespace asteron::server {
 namespace {
@@ -36,12 +37,9 @@ Json GetTowers(Context& context) {
 }
 
 Json ChargeTicket(Context& context) {
-    PlayerInfoData& info = context.Info();
-    Require(info.tower_ticket < context.SettingInt("rush_tower_take_max_ticket"), "ERROR_RUSH_MAX_TICKET");
-    Require(++info.tower_charge_count <= context.SettingInt("rush_tower_ticket_charge_count"),
-            "ERROR_RUSH_MAX_CHARGE_COUNT");
-    Pay(context, "dia", context.SettingInt("rush_tower_add_ticket_price"));
-    const Drops rewards = Grant(context, kTicket, 1);
+    const Drops rewards =
+        BuyTicket(context, {"rush_tower", kTicket, &PlayerInfoData::tower_ticket, &PlayerInfoData::tower_charge_count,
+                            "ERROR_RUSH_MAX_TICKET", "ERROR_RUSH_MAX_CHARGE_COUNT"});
     return Json::Object({{"rewards", ToJson(rewards)}, {"player_account_info", context.AccountInfo()}});
 }
 
