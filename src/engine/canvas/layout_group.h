@@ -20,6 +20,9 @@ public:
     void SetGap(float both) { SetGap(Vector2{both, both}); }
     void SetPadding(Insets newPadding);
 
+    /// Where the layout put the children on an axis, from 0 (left, bottom) to 1; none when it did not say.
+    std::optional<float> Alignment(Axis axis) const { return axis == kHorizontal ? alignX : alignY; }
+
     /// The size of the children with gaps and padding.
     virtual float ContentWidth() const = 0;
     virtual float ContentHeight(float width) const = 0;
@@ -33,9 +36,6 @@ protected:
     std::vector<Node*> Members() const;
     Vector2 PaddingSize() const { return {padding.left + padding.right, padding.top + padding.bottom}; }
     Rect InnerRect() const;
-
-    /// Where the layout put the children on an axis, from 0 (left, bottom) to 1; none when it did not say.
-    std::optional<float> Alignment(Axis axis) const { return axis == kHorizontal ? alignX : alignY; }
 
     Vector2 gap;
 

@@ -72,7 +72,8 @@ void ScrollView::PrepareContent() {
     if (!Arrangement::IsStretched(*scrollContent, along)) {
         size.*along = scrollContent->SizeDelta().*along;
     }
-    if (!Arrangement::HasOwnSize(*scrollContent, along)) {
+    isContentFitted = !Arrangement::HasOwnSize(*scrollContent, along);
+    if (isContentFitted) {
         LayoutItem::Of(*scrollContent)->SetFit(isVertical ? Fit::height : Fit::width);
     }
     const Vector2 start = isVertical ? Vector2{0.5f, 1} : Vector2{0, 0.5f};
@@ -134,7 +135,21 @@ float ScrollView::OffsetThatCentres(const Node& target) {
 
 ScrollView::Range ScrollView::Limits() {
     Arrangement::Rebuild(Content());
-    return {0, std::max(scrollContent->Size().*ScrollAxis() - ViewLength(), 0.0f)};
+    const float spare = ViewLength() - scrollContent->Size().*ScrollAxis();
+    if (spare <= 0) {
+        return {0, -spare};
+    }
+    const float rest = -spare * ShareBeforeContent();
+    return {rest, rest};
+}
+
+float ScrollView::ShareBeforeContent() const {
+    const Ref<LayoutGroup> group = isContentFitted ? scrollContent->GetComponent<LayoutGroup>() : nullptr;
+    const std::optional<float> alignment = group ? group->Alignment(ScrollAxis()) : std::nullopt;
+    if (!alignment) {
+        return 0;
+    }
+    return ScrollAxis() == kVertical ? 1 - *alignment : *alignment;
 }
 
 bool ScrollView::WantsDrag(Vector2 dragDirection) const {
@@ -170,7 +185,7 @@ void ScrollView::OnEndDrag() {
 }
 
 bool ScrollView::OnWheel(float notches) {
-    if (!scrollable || Limits().max == 0) {
+    if (const Range limits = Limits(); !scrollable || limits.max <= limits.min) {
         return false;
     }
     SetOffset(Offset() - notches * kWheelStep);

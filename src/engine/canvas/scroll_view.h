@@ -10,7 +10,8 @@ namespace asteron {
 BOOST_DEFINE_ENUM_CLASS(ScrollDirection, vertical, horizontal)
 
 /// A window on a longer content, moved by dragging and by the wheel. The content is its first child that is no
-/// backdrop, or the node bound to `scrollContent`; without a length of its own, it is as long as what it holds.
+/// backdrop, or the node bound to `scrollContent`; without a length of its own, it is as long as what it holds, and
+/// while that is shorter than the window it stands where its group aligns its children, such as in the middle.
 class ScrollView : public PointerHandler {
     COMPONENT(ScrollView, PointerHandler);
 
@@ -79,12 +80,16 @@ protected:
 private:
     void PrepareContent();
 
+    /// Of the room that a short content leaves, the share before it: 0 at the start, 1 at the end.
+    float ShareBeforeContent() const;
+
     /// A point of the world as a distance along which the offset grows.
     float Travel(Vector2 point) const;
 
     Ref<Node> scrollContent;
     bool scrollable = true;
     bool isContentPrepared = false;
+    bool isContentFitted = false;
     bool isDragged = false;
     bool isSpringing = false;
     float offsetAtTravelZero = 0;

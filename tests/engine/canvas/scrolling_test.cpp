@@ -30,6 +30,27 @@ TEST_F(Scrolling, OneIsTheTopAndZeroTheLeft) {
     EXPECT_EQ(Box("strip/Row"), "-100 0 600 200");
 }
 
+// A content shorter than its window stands where its group aligns its children, and does not scroll.
+TEST_F(Scrolling, AShortContentStandsWhereItsGroupAligns) {
+    const struct {
+        const char* content;
+        const char* box;
+    } cases[] = {
+        {R"(<Row align="center"><Node width="100" repeat="2"/></Row>)", "200 0 200 200"},
+        {R"(<Row><Node width="100" repeat="2"/></Row>)", "0 0 200 200"},
+        {R"(<Row align="right"><Node width="100" repeat="2"/></Row>)", "400 0 200 200"},
+        {R"(<Row align="center" width="300"><Node width="100" repeat="2"/></Row>)", "0 0 300 200"},
+    };
+    for (const auto& [content, box] : cases) {
+        Build(fmt::format(R"(<ScrollView name="frame" size="600 200" direction="horizontal">{}</ScrollView>)", content));
+        const Ref<ScrollView> view = Get<ScrollView>("frame");
+        EXPECT_EQ(Box(view->Content()), box) << content;
+        EXPECT_FALSE(view->OnWheel(1)) << content;
+    }
+    Build(R"(<ScrollView name="frame" size="200 600"><Column align="bottom"><Node height="100"/></Column></ScrollView>)");
+    EXPECT_EQ(Box("frame/Column"), "0 500 200 100");
+}
+
 TEST_F(Scrolling, AFlickGlidesAndAnOverdragSpringsBack) {
     Build(R"(<ScrollView name="view" size="400"><Node height="9000"/></ScrollView>)");
     const Ref<ScrollView> view = Get<ScrollView>("view");
