@@ -149,5 +149,22 @@ TEST_F(Growing, TheButtonsFollowTheSelectedHero) {
     EXPECT_THAT(shownFor(DuderUzadu), testing::ElementsAre("Hp/Raise", "AllStats", "LevelUp", "TenLevels"));
 }
 
+// The hint's box spans the lower line only while a button stands on its right half.
+TEST_F(Growing, TheLowerLineBoxLeavesNoEmptyHalf) {
+    Gold() = 1000000;
+    const Ref<Node> popup = UpgradePopup::Open()->node;
+    const Ref<Node> box = popup->Find("Upgrades/LevelUpHint");
+    const auto group = popup->GetComponentInChildren<UpgradeCharTabView::CharUpgradeGroup>();
+    ASSERT_TRUE(popup->Find("Upgrades/AllStats")->IsActive());
+    EXPECT_EQ(box->SizeDelta().x, 710);
+
+    SetHero("100", 1, 10);
+    group->RefreshUI();
+    ASSERT_FALSE(popup->Find("Upgrades/AllStats")->IsActive());
+    ASSERT_TRUE(popup->Find("Upgrades/LevelUp")->IsActive());
+    EXPECT_EQ(box->SizeDelta().x, 350);
+    EXPECT_EQ(box->AnchoredPosition(), popup->Find("Upgrades/LevelUp")->AnchoredPosition());
+}
+
 }  // namespace
 }  // namespace asteron
