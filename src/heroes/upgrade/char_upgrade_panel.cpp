@@ -147,9 +147,10 @@ void UpgradeCharTabView::CharUpgradeGroup::SetPosUIGroupByHyang(bool isOverSixGr
 // Below the sixth grade the all-stat button stands on the right of the lower line, above it the level-up button; a
 // grade-up or jump button covers the whole line. With nothing on the right the box keeps to its left half.
 void UpgradeCharTabView::CharUpgradeGroup::FitLowerLineBox(bool isOverSixGrade) {
-    const bool isRightTaken = starUpgradeButtonObj->IsActiveSelf() || upgradeJumpButtonObj->IsActiveSelf() ||
-                              (isOverSixGrade ? maxStatUpgradeButtonObj->IsActiveSelf()
-                                              : allStatUpgradeButtonObj->IsActiveSelf() && allStatButtonObj->IsActiveSelf());
+    const bool isRightTaken =
+        starUpgradeButtonObj->IsActiveSelf() || upgradeJumpButtonObj->IsActiveSelf() ||
+        (isOverSixGrade ? maxStatUpgradeButtonObj->IsActiveSelf()
+                        : allStatUpgradeButtonObj->IsActiveSelf() && allStatButtonObj->IsActiveSelf());
     lowerLineBox->SetSizeDelta({isRightTaken ? kLineWidth : kButtonWidth, lowerLineBox->SizeDelta().y});
     lowerLineBox->SetAnchoredPosition(isRightTaken ? kLowerLine : kLowerLeft);
 }

@@ -42,12 +42,14 @@ TEST_F(Scrolling, AShortContentStandsWhereItsGroupAligns) {
         {R"(<Row align="center" width="300"><Node width="100" repeat="2"/></Row>)", "0 0 300 200"},
     };
     for (const auto& [content, box] : cases) {
-        Build(fmt::format(R"(<ScrollView name="frame" size="600 200" direction="horizontal">{}</ScrollView>)", content));
+        Build(
+            fmt::format(R"(<ScrollView name="frame" size="600 200" direction="horizontal">{}</ScrollView>)", content));
         const Ref<ScrollView> view = Get<ScrollView>("frame");
         EXPECT_EQ(Box(view->Content()), box) << content;
         EXPECT_FALSE(view->OnWheel(1)) << content;
     }
-    Build(R"(<ScrollView name="frame" size="200 600"><Column align="bottom"><Node height="100"/></Column></ScrollView>)");
+    Build(
+        R"(<ScrollView name="frame" size="200 600"><Column align="bottom"><Node height="100"/></Column></ScrollView>)");
     EXPECT_EQ(Box("frame/Column"), "0 500 200 100");
 }
 
