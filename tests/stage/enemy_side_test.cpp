@@ -1,3 +1,6 @@
+#include <map>
+
+#include "battle/presentation/damage_frame_info.h"
 #include "core/schema/rows/equipment.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/text.h"
@@ -6,6 +9,7 @@
 #include "stage/boss/stage_boss_ui_info.h"
 #include "stage/weak_points/weakness_ui_info.h"
 #include "tests/stage/enemy_side_fixture.h"
+#include "ui/effects/get_gold_view.h"
 
 namespace asteron {
 namespace {
@@ -212,6 +216,45 @@ TEST(FallBack, GoesOneWaveBackButNotOffTheRoad) {
     EXPECT_EQ(FallBackFrom({100005, 1}), (StageWave{100004, 7}));
     EXPECT_EQ(FallBackFrom({100001, 2}), (StageWave{100001, 1}));
     EXPECT_EQ(FallBackFrom({100001, 1}), (StageWave{100001, 1}));
+}
+
+// Gains that land together stack, the newest lowest, and no number of a hit on the enemy reaches them.
+TEST_F(EnemySideTest, AKillsGainsStackClearOfTheDamageNumbers) {
+    const Ref<EnemyInfo> enemy = StartStory();
+    const auto gains = [this](const std::string& pool) {
+        return canvas->Find(pool)->GetComponentsInChildren<GetGoldView>();
+    };
+    GetGoldView::ShowOnFirstFree(gains("GoldGains"), 100);
+    RunSeconds(0.1f);
+    GetGoldView::ShowOnFirstFree(gains("GoldGains"), 200);
+    GetGoldView::ShowOnFirstFree(gains("EquipCoinGains"), 5);
+    for (int hit = 0; hit < 20; ++hit) {
+        enemy->GetDamage(1, true, true, BaseCharacterInfo::GetEnemyDamageFramePos(enemy), E::Attribute::None,
+                         hit % 2 == 0 ? E::Direction::Left : E::Direction::Right);
+    }
+    RunSeconds(0.6f);
+
+    std::map<std::string, Rect> shown;
+    std::vector<Rect> numbers;
+    for (const Ref<Text>& text : Node::Root().GetComponentsInChildren<Text>()) {
+        if (!text->node->IsActive() || text->GetText().empty()) {
+            continue;
+        }
+        if (text->GetText().starts_with("+")) {
+            shown[text->GetText()] = text->node->WorldTransform().Apply(text->Bounds());
+        } else if (text->node->GetComponentInParent<DamageFrameInfo>()) {
+            numbers.push_back(text->node->WorldTransform().Apply(text->Bounds()));
+        }
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    ASSERT_GE(numbers.size(), 20u);
+    EXPECT_LT(shown["+200"].Center().y, shown["+100"].Center().y);
+    EXPECT_TRUE(shown["+200"].Intersection(shown["+100"]).IsEmpty());
+    for (const auto& [gain, place] : shown) {
+        for (const Rect& number : numbers) {
+            EXPECT_TRUE(place.Intersection(number).IsEmpty()) << gain;
+        }
+    }
 }
 
 }  // namespace

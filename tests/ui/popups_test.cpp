@@ -116,6 +116,21 @@ TEST_F(PopupStack, TheBackKeyFollowsTheScene) {
     }
 }
 
+// A press while a request shows the loading indicator is dropped, not kept for later.
+TEST_F(PopupStack, TheBackKeyIsDeafWhileTheLoadingIndicatorShows) {
+    NetConnection::Init();
+    Scenes::loaded("Game");
+    const auto popup = CreatePopup<InDevelopPopup>();
+    const int handle = NetConnection::Increase();
+    ASSERT_TRUE(NetConnection::IsLoadingShown());
+    PressBack();
+    NetConnection::Decrease(handle);
+    RunFrames();
+    EXPECT_TRUE(popup);
+    PressBack();
+    EXPECT_FALSE(popup);
+}
+
 TEST_F(PopupStack, AnAlertCountsDownUnlessItIsClickedFirst) {
     int clicks = 0;
     const auto alert = CreatePopup<AlertPopup>();
