@@ -29,7 +29,7 @@ constexpr float kNearEnough = 0.5f;
 
 DESCRIBE(ScrollView) {
     OPTIONAL_FIELDS(scrollContent);
-    PROPERTIES(direction, scrollable);
+    PROPERTIES(direction, scrollable, centred);
 }
 
 void ScrollView::Awake() {
@@ -134,7 +134,11 @@ float ScrollView::OffsetThatCentres(const Node& target) {
 
 ScrollView::Range ScrollView::Limits() {
     Arrangement::Rebuild(Content());
-    return {0, std::max(scrollContent->Size().*ScrollAxis() - ViewLength(), 0.0f)};
+    const float beyond = scrollContent->Size().*ScrollAxis() - ViewLength();
+    if (centred && beyond < 0) {
+        return {beyond / 2, beyond / 2};
+    }
+    return {0, std::max(beyond, 0.0f)};
 }
 
 bool ScrollView::WantsDrag(Vector2 dragDirection) const {

@@ -84,6 +84,8 @@ private:
 
     Ref<Node> scrollContent;
     bool scrollable = true;
+    /// A content shorter than the view rests in its middle rather than at its start.
+    bool centred = false;
     bool isContentPrepared = false;
     bool isDragged = false;
     bool isSpringing = false;

@@ -30,6 +30,23 @@ TEST_F(Scrolling, OneIsTheTopAndZeroTheLeft) {
     EXPECT_EQ(Box("strip/Row"), "-100 0 600 200");
 }
 
+TEST_F(Scrolling, ACentredViewHoldsAShortContentInItsMiddleAndScrollsALongOne) {
+    Build(
+        R"(<ScrollView name="frame" size="200 400" centred="true"><Column><Node name="a" height="100"/></Column></ScrollView>
+             <ScrollView name="strip" size="400 200" direction="horizontal" centred="true"><Row><Node width="100"/></Row>
+             </ScrollView>)");
+    RunFrames();
+    EXPECT_EQ(Box("a"), "0 150 200 100");
+    EXPECT_EQ(Get<ScrollView>("strip")->Offset(), -150);
+
+    const Ref<ScrollView> view = Get<ScrollView>("frame");
+    view->Content()->Find("a")->SetSize({0, 1000});
+    RunFrames();
+    EXPECT_EQ(Box("a"), "0 0 200 1000");
+    view->SetNormalizedPosition(0);
+    EXPECT_EQ(view->Offset(), 600);
+}
+
 TEST_F(Scrolling, AFlickGlidesAndAnOverdragSpringsBack) {
     Build(R"(<ScrollView name="view" size="400"><Node height="9000"/></ScrollView>)");
     const Ref<ScrollView> view = Get<ScrollView>("view");
