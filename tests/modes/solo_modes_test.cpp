@@ -9,6 +9,9 @@
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
 #include "engine/canvas/canvas.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/screen.h"
 #include "modes/deal_rank/deal_rank_manager.h"
 #include "modes/deal_rank/deal_rank_popup.h"
 #include "modes/deal_rank/deal_rank_rules.h"
@@ -17,6 +20,7 @@
 #include "modes/rush_tower/rush_tower_hero_side.h"
 #include "modes/rush_tower/rush_tower_manager.h"
 #include "modes/rush_tower/rush_tower_popup.h"
+#include "modes/rush_tower/rush_tower_scene_ui.h"
 #include "modes/rush_tower/tower_floors.h"
 #include "net/net_connection.h"
 #include "quests/achievements/achievement_manager.h"
@@ -100,6 +104,25 @@ TEST_F(SoloModes, AFallenHeroLosesTheFloorOnceAndReturnsAtNormalSpeed) {
     Play("tap GameOverPopup/\"나가기\"\nwait-for \"1층 도전\"\nexpect-field tower_ticket == 5");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(GameManager::instance->isBattlePause);
+}
+
+TEST_F(SoloModes, TheTowerClimbEndsWithItsHallFillingTheViewAtEveryShape) {
+    // An unclaimed attendance would greet each return.
+    Play("tap MenuButton\ntap AttendanceButton\ntap Day1\nwait-for Day1/checkObj\nkey escape\ntap MenuWindow/Close");
+    const Vector2 before = Screen::Size();
+    for (const Vector2 pixels : {Vector2{1920, 1080}, Vector2{2400, 1080}, Vector2{1440, 1080}}) {
+        Screen::SetSize(pixels);
+        EnterTower();
+        Play("wait 1");
+        const Ref<SpriteRenderer> hall = RushTowerSceneUI::instance->node->Find("Hall")->GetComponent<SpriteRenderer>();
+        const float halfHeight = hall->Size().y / 2 * hall->node->Parent()->Parent()->Scale().y;
+        const Ref<Camera> camera = Camera::Main();
+        const float middle = hall->node->Position().y - camera->node->Position().y;
+        EXPECT_GE(middle + halfHeight, camera->orthographicSize) << pixels.x;
+        EXPECT_LE(middle - halfHeight, -camera->orthographicSize) << pixels.x;
+        Play("tap BackButton\nwait-for RushTowerPopup\ntap RushTowerPopup/Close\nwait-gone RushTowerPopup");
+    }
+    Screen::SetSize(before);
 }
 
 TEST_F(SoloModes, AWoundedTowerBossShowsWeakPointsThatCostItAHundredthEach) {

@@ -29,9 +29,13 @@ void RushTowerSceneUI::Awake() {
 }
 
 void RushTowerSceneUI::MoveTweenStage(Action callback) {
-    const float endY = CameraManager::GetBackgroundScale() >= kWideScale ? kWideClimbEndY : kClimbEndY;
+    const float shapeScale = CameraManager::GetBackgroundScale();
+    const float endY = shapeScale >= kWideScale ? kWideClimbEndY : kClimbEndY;
+    // A screen narrower than 16:9 shows more of the world and scales the background up to fill it, so the climb to the
+    // hall is as much longer.
+    const float stretch = stageBackgroundTr->Parent()->Scale().y / shapeScale;
     stageBackgroundTr->SetPosition(kClimbStart);
-    Tween::MoveY(stageBackgroundTr, endY, kClimbSeconds)
+    Tween::MoveY(stageBackgroundTr, endY * stretch, kClimbSeconds)
         .SetEase(Ease::InOutCubic)
         .OnComplete([this, callback = std::move(callback)] { StartRoutine(CoMoveTweenStage(callback, kPanelDelay)); });
 }
