@@ -1,15 +1,15 @@
 // The sample tables from their saved bundles to typed rows, and how that grows with ten times the rows.
 //
 // Timed one after the other, each size meets another moment of a busy machine, and the quotient swings with that. So
-// the two sizes take turns: each round times ten loads of the sample tables and then one of the multiplied ones, each
-// after a load of the same size that is not timed, so that both find the heap as large as they need. The figures are
-// the medians over the rounds.
+// the two sizes take turns: each round times ten loads of the sample tables and then one load of the multiplied ones,
+// which last about as long, each after a load of the same size that is not timed, so that both find the heap as large
+// as they need. Each size keeps its fastest round, which other processes disturbed least.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include <fmt/core.h>
 
@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kKey = 77;
 constexpr int kManyCopies = 10;
-constexpr int kRounds = 9;
+constexpr int kRounds = 15;
 
 std::string Quoted(const CsvRecord& record) {
     CsvRecord cells;
@@ -84,25 +84,19 @@ double SecondsPerLoad(const std::filesystem::path& folder, int loads) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / loads;
 }
 
-double Median(std::vector<double> values) {
-    const auto middle = values.begin() + std::ssize(values) / 2;
-    std::ranges::nth_element(values, middle);
-    return *middle;
-}
-
 void Run() {
     DataBuilder::key = kKey;
     const std::filesystem::path folder = Paths::Data();
     const std::filesystem::path sample = Saved(folder / "sample", 1);
     const std::filesystem::path multiplied = Saved(folder / "multiplied", kManyCopies);
-    std::vector<double> seconds;
-    std::vector<double> growths;
+    double sampleSeconds = std::numeric_limits<double>::infinity();
+    double multipliedSeconds = sampleSeconds;
     for (int round = 0; round < kRounds; ++round) {
-        seconds.push_back(SecondsPerLoad(sample, kManyCopies));
-        growths.push_back(SecondsPerLoad(multiplied, 1) / seconds.back());
+        sampleSeconds = std::min(sampleSeconds, SecondsPerLoad(sample, kManyCopies));
+        multipliedSeconds = std::min(multipliedSeconds, SecondsPerLoad(multiplied, 1));
     }
-    Bench::Report("table_load", Median(seconds) * 1000, "ms");
-    Bench::Report("table_load_tenfold", Median(growths), "x");
+    Bench::Report("table_load", sampleSeconds * 1000, "ms");
+    Bench::Report("table_load_tenfold", multipliedSeconds / sampleSeconds, "x");
 }
 
 const Bench::Registration kRegistration("table_load", Run);
