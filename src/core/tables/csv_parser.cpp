@@ -50,10 +50,12 @@ CsvParser::Table CsvParser::HeadAndTail(CsvParser source) {
 std::optional<CsvRecord> CsvParser::Next() {
     while (!rest.empty()) {
         CsvRecord record;
+        record.reserve(width);
         do {
             record.push_back(ReadCell());
         } while (Take({&delimiter, 1}));
         TakeLineBreak();
+        width = std::max(width, record.size());
 
         const bool isBlank = record.size() == 1 && record.front().empty();
         if (!isBlank) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ private:
     std::string_view rest;
     char delimiter;
     char qualifier;
+    /// The most cells that a record has had, which the next one likely has too.
+    std::size_t width = 0;
 };
 
 struct CsvParser::Table {

@@ -1,19 +1,33 @@
 #include "core/tables/data_builder.h"
 
 #include <sstream>
+#include <streambuf>
 
 #include "base/files.h"
 #include "core/tables/nrbf.h"
 #include "core/tables/xor_swap_stream.h"
 
 namespace asteron::DataBuilder {
+namespace {
+
+/// Reads bytes where they lie, without a copy of them.
+class MemoryStream : public std::streambuf {
+public:
+    explicit MemoryStream(std::string_view bytes) {
+        // Nothing is written to the get area: a put-back of another byte fails rather than storing it.
+        char* begin = const_cast<char*>(bytes.data());
+        setg(begin, begin, begin + bytes.size());
+    }
+};
+
+}  // namespace
 
 DataMeta NewData(const std::filesystem::path& filePath) {
     return {filePath.stem().string(), Files::Read(filePath)};
 }
 
 DataContainer Deserialize(std::string_view bytes, int maskKey) {
-    std::stringbuf masked{std::string(bytes)};
+    MemoryStream masked(bytes);
     std::string stream(bytes.size(), '\0');
     XORSwapStream(masked, maskKey).sgetn(stream.data(), std::ssize(stream));
     return nrbf::Read(stream);

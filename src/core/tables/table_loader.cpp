@@ -26,13 +26,14 @@ Columns MatchColumns(const RowType& type, const CsvRecord& header) {
     return columns;
 }
 
-std::shared_ptr<void> ConvertRecord(const RowType& type, const Columns& columns, const CsvRecord& record) {
+std::shared_ptr<void> ConvertRecord(const RowType& type, const Columns& columns, CsvRecord& record) {
     if (record.size() > columns.size()) {
         throw std::invalid_argument(fmt::format("{} cells under {} columns", record.size(), columns.size()));
     }
     std::shared_ptr<void> row = type.make();
     for (std::size_t index = 0; index < record.size(); ++index) {
-        const Json cell = record[index].starts_with('[') ? Json::Parse(record[index]) : Json(record[index]);
+        std::string& text = record[index];
+        const Json cell = text.starts_with('[') ? Json::Parse(text) : Json(std::move(text));
         if (columns[index] != nullptr) {
             columns[index]->Read(cell, row.get());
         }
@@ -50,14 +51,15 @@ std::vector<std::string> LoadTable(DataStore& store, const RowType& type, std::s
     const Columns columns = MatchColumns(type, *header);
 
     std::vector<std::string> faults;
-    while (const std::optional<CsvRecord> record = records.Next()) {
+    while (std::optional<CsvRecord> record = records.Next()) {
         if (record->front().empty()) {
             continue;
         }
+        const std::string id = record->front();
         try {
             store.Put(type, ConvertRecord(type, columns, *record));
         } catch (const std::exception& error) {
-            faults.push_back(fmt::format("{} \"{}\": {}", type.dataName, record->front(), error.what()));
+            faults.push_back(fmt::format("{} \"{}\": {}", type.dataName, id, error.what()));
             Log::Error("{}", faults.back());
         }
     }
