@@ -1,7 +1,6 @@
 #include "base/crypto.h"
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <stdexcept>
 
@@ -25,6 +24,15 @@ const unsigned char* In(std::string_view bytes) {
 
 unsigned char* Out(std::string& bytes) {
     return reinterpret_cast<unsigned char*>(bytes.data());
+}
+
+// Plain comparisons rather than the locale's classes: an answer holds a hundred thousand of them.
+bool IsAsciiSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool IsBase64Digit(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
 
 int Length(std::string_view bytes) {
@@ -113,11 +121,11 @@ std::string ToBase64(std::string_view bytes) {
 
 std::optional<std::string> FromBase64(std::string_view text) {
     std::string compact(text);
-    std::erase_if(compact, [](unsigned char c) { return std::isspace(c); });
+    std::erase_if(compact, IsAsciiSpace);
     const size_t digits = compact.find_last_not_of('=') + 1;
     const size_t padding = compact.size() - digits;
-    const auto isDigit = [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '/'; };
-    if (compact.size() % 4 != 0 || padding > 2 || !std::ranges::all_of(compact.substr(0, digits), isDigit)) {
+    if (compact.size() % 4 != 0 || padding > 2 ||
+        !std::ranges::all_of(std::string_view(compact).substr(0, digits), IsBase64Digit)) {
         return std::nullopt;
     }
     std::string bytes(compact.size() / 4 * 3, '\0');

@@ -80,7 +80,15 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 }
 
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
-    return Join(Split(text, from), to);
+    if (from.empty()) {
+        return std::string(text);
+    }
+    std::string replaced;
+    for (size_t found = text.find(from); found != text.npos; found = text.find(from)) {
+        replaced.append(text.substr(0, found)).append(to);
+        text.remove_prefix(found + from.size());
+    }
+    return replaced.append(text);
 }
 
 bool Contains(std::string_view text, std::string_view part) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <ranges>
 #include <stdexcept>
 
 #include "engine/component.h"
@@ -95,7 +96,9 @@ bool Node::IsWithin(const Node& ancestor) const {
 
 int Node::SiblingIndex() const {
     const auto& siblings = parent->children;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
+    // From the end, where a node that is leaving usually is.
+    const auto place = std::ranges::find(std::views::reverse(siblings), this, &std::unique_ptr<Node>::get);
+    return static_cast<int>(siblings.rend() - place) - 1;
 }
 
 void Node::SetSiblingIndex(int index) {
@@ -177,8 +180,10 @@ void Node::EndBranchLife() {
     }
 }
 
+// Last first, so that each child leaves from the end of the list: a grid of a thousand cells goes in one pass.
 void Node::DestroyChildren() {
-    for (const Ref<Node>& child : Children()) {
+    const std::vector<Ref<Node>> doomed = Children();
+    for (const Ref<Node>& child : std::views::reverse(doomed)) {
         if (child) {
             child->Destroy();
             child->SetActive(false);

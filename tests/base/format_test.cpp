@@ -55,6 +55,26 @@ TEST(Strings, LimitsCountUtf16UnitsWithoutCuttingACharacter) {
     EXPECT_EQ(ToCodePoints(EscapeRichText("<b>")), U"\uE000b>");
 }
 
+TEST(Strings, ReplaceTakesEveryOccurrenceFromTheLeftOnce) {
+    const struct {
+        const char* text;
+        const char* from;
+        const char* to;
+        const char* replaced;
+    } cases[] = {
+        {"Raru_2", "Raru", "Ivan", "Ivan_2"},
+        {"aXbXc", "X", "", "abc"},
+        {"XaX", "X", "YY", "YYaYY"},
+        {"aaa", "aa", "b", "ba"},
+        {"abc", "", "-", "abc"},
+        {"", "a", "b", ""},
+        {"XX", "X", "X", "XX"},
+    };
+    for (const auto& [text, from, to, replaced] : cases) {
+        EXPECT_EQ(Replace(text, from, to), replaced) << text << " " << from;
+    }
+}
+
 TEST(Strings, ParsingRefusesWhatIsNotWhollyAValue) {
     EXPECT_EQ(TryParseInt(" +12 "), 12);
     for (const char* text : {"", "1.5", "12a", "+-1", "2147483648"}) {

@@ -12,6 +12,7 @@
 #include "social/chat/chat_manager.h"
 #include "social/chat/chat_view_manager.h"
 #include "stage/drone/drone_manager.h"
+#include "ui/popups/layout_warmer.h"
 #include "ui/ui_hooks.h"
 
 namespace asteron::Wiring {
@@ -48,6 +49,8 @@ void StartServices() {
     AdsManager::Init();
     ChatManager::Init();
     ChatViewManager::Init();
+    // The screens and the pieces that they build.
+    LayoutWarmer::Start("Prefabs");
 }
 
 }  // namespace

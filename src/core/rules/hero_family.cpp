@@ -5,8 +5,15 @@
 namespace asteron {
 namespace {
 
+constexpr std::string_view kOtherSpelling = "Raru";
+
 std::string WithOneSpelling(std::string_view key) {
-    return Replace(key, "Raru", "Ivan");
+    return Replace(key, kOtherSpelling, "Ivan");
+}
+
+/// Most keys have nothing to respell; the stats ask this hundreds of times a screen.
+bool HasOtherSpelling(std::string_view a, std::string_view b) {
+    return Contains(a, kOtherSpelling) || Contains(b, kOtherSpelling);
 }
 
 }  // namespace
@@ -16,10 +23,16 @@ std::string FamilyOf(std::string_view controllerName) {
 }
 
 bool IsOfFamily(std::string_view name, std::string_view family) {
+    if (!HasOtherSpelling(name, family)) {
+        return Contains(name, family);
+    }
     return Contains(WithOneSpelling(name), WithOneSpelling(family));
 }
 
 bool IsSameFamilyKey(std::string_view a, std::string_view b) {
+    if (!HasOtherSpelling(a, b)) {
+        return a == b;
+    }
     return WithOneSpelling(a) == WithOneSpelling(b);
 }
 

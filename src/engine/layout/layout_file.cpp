@@ -315,6 +315,22 @@ bool LayoutFile::Exists(std::string_view path) {
     return Locate(path).has_value();
 }
 
+std::vector<std::string> LayoutFile::List(std::string_view folder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> paths;
+    for (const fs::path& root : Folders()) {
+        std::error_code missingFolder;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder, missingFolder)) {
+            if (entry.path().extension() == ".xml") {
+                paths.push_back(entry.path().lexically_relative(root).replace_extension().string());
+            }
+        }
+    }
+    std::ranges::sort(paths);
+    paths.erase(std::ranges::unique(paths).begin(), paths.end());
+    return paths;
+}
+
 // Layout folders begin with a capital; the others hold styles, art and tables.
 bool LayoutFile::StandsAlone(std::string_view path) {
     return std::isupper(static_cast<unsigned char>(path.front())) != 0 && !path.starts_with("Animations/") &&

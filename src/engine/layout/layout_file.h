@@ -54,6 +54,9 @@ void AddFolder(std::filesystem::path folder);
 std::optional<std::filesystem::path> Locate(std::string_view path);
 bool Exists(std::string_view path);
 
+/// The paths of all layouts below a folder, in every folder of layouts, sorted and each once.
+std::vector<std::string> List(std::string_view folder = {});
+
 /// False for style sheets, for animations and for widgets that only work inside another layout.
 bool StandsAlone(std::string_view path);
 

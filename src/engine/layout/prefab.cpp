@@ -1,10 +1,7 @@
 #include "engine/layout/prefab.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <map>
 
-#include "base/paths.h"
 #include "engine/layout/blueprint.h"
 #include "engine/layout/layout_file.h"
 
@@ -30,16 +27,8 @@ Prefab Prefab::Find(std::string_view path) {
 }
 
 std::vector<std::string> Prefab::List(std::string_view folder) {
-    namespace fs = std::filesystem;
-    std::vector<std::string> paths;
-    std::error_code missingFolder;
-    for (const auto& entry : fs::recursive_directory_iterator(Paths::Content() / folder, missingFolder)) {
-        const std::string path = entry.path().lexically_relative(Paths::Content()).replace_extension().string();
-        if (entry.path().extension() == ".xml" && LayoutFile::StandsAlone(path)) {
-            paths.push_back(path);
-        }
-    }
-    std::ranges::sort(paths);
+    std::vector<std::string> paths = LayoutFile::List(folder);
+    std::erase_if(paths, [](const std::string& path) { return !LayoutFile::StandsAlone(path); });
     return paths;
 }
 

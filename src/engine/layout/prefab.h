@@ -26,7 +26,7 @@ public:
     /// The same, but none when it is missing.
     static Prefab Find(std::string_view path);
 
-    /// The paths of all layouts below a folder of content/ that can stand alone, sorted.
+    /// The paths of all layouts below a folder that can stand alone, sorted.
     static std::vector<std::string> List(std::string_view folder = {});
 
     explicit operator bool() const { return blueprint != nullptr; }
