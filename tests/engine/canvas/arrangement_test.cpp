@@ -91,6 +91,48 @@ TEST_F(Arranging, FollowsAResizedAncestorAndRestsOtherwise) {
     EXPECT_FALSE(Node::Root().IsLayoutDirty());
 }
 
+TEST_F(Arranging, ANodeThatKeepsItsShapeTakesTheLargestThatFitsItsParent) {
+    const struct {
+        const char* xml;
+        const char* a;
+        const char* b;
+    } cases[] = {
+        // By its size: the children follow their anchors.
+        {R"(<Node name="frame" size="400 100"><Node name="a" size="50 25" keepShape="bySize">
+            <Node name="b" anchor="fill" margin="5"/><Node anchor="top-right" size="8"/></Node></Node>)",
+         "100 0 200 100", "105 5 190 90"},
+        {R"(<Node name="frame" size="100 300"><Node name="a" size="50 25" keepShape="bySize">
+            <Node name="b" anchor="top-right" size="8"/></Node></Node>)",
+         "0 125 100 50", "92 125 8 8"},
+        // By its scale: the children grow with it.
+        {R"(<Node name="frame" size="300 300"><Node name="a" size="100 50" keepShape="byScale">
+            <Node name="b" size="20"/></Node></Node>)",
+         "0 75 300 150", "120 120 60 60"},
+        // In the room that a column leaves, and smaller than its own size where the room is.
+        {R"(<Column name="frame" size="200 300"><Node height="100"/><Node grow="1">
+            <Node name="a" size="10" keepShape="bySize"/></Node><Node name="b" height="20"/></Column>)",
+         "10 100 180 180", "0 280 200 20"},
+        {R"(<Node name="frame" size="40 40"><Node name="a" size="80 40" keepShape="byScale">
+            <Node name="b" anchor="fill"/></Node></Node>)",
+         "0 10 40 20", "0 10 40 20"},
+    };
+    for (const auto& [xml, a, b] : cases) {
+        Build(xml);
+        EXPECT_EQ(Box("a"), a) << xml;
+        EXPECT_EQ(Box("b"), b) << xml;
+    }
+}
+
+TEST_F(Arranging, ANodeThatKeepsItsShapeFollowsItsParentsNewSize) {
+    Build(R"(<Node name="frame" size="200 100"><Node name="a" size="10" keepShape="bySize"/>
+               <Node name="b" size="10" keepShape="byScale"/></Node>)");
+    EXPECT_EQ(Box("a"), "50 0 100 100");
+    canvas->Find("frame")->SetSize({400, 300});
+    RunFrames();
+    EXPECT_EQ(Box("a"), "50 0 300 300");
+    EXPECT_EQ(Box("b"), "50 0 300 300");
+}
+
 TEST_F(Arranging, RebuildMeasuresAHiddenScreen) {
     Build(R"(<Node active="false"><Row name="row" gap="10"><Node size="30" repeat="3"/></Row></Node>)");
     Arrangement::Rebuild(canvas->Find("row"));
