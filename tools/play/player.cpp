@@ -80,6 +80,9 @@ Player::~Player() {
 void Player::RunFrame() {
     Clock::Advance(1.0 / options.fps);
     Engine::RunFrame(1.0f / static_cast<float>(options.fps));
+    if (afterEachFrame) {
+        afterEachFrame();
+    }
     CheckLog();
 }
 

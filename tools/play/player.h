@@ -39,6 +39,9 @@ public:
     /// Ends the game as closing its window would.
     void Finish();
 
+    /// Runs after each frame from now on, for a step whose effect lasts, such as holding fire; none ends it.
+    void SetAfterEachFrame(std::function<void()> chore) { afterEachFrame = std::move(chore); }
+
     /// For the script's own choices, which must not disturb the game's random numbers.
     RandomSource dice;
 
@@ -51,6 +54,7 @@ private:
     std::string loggedException;
     Subscription logWatch;
     std::unique_ptr<Backend> backend;
+    std::function<void()> afterEachFrame;
 };
 
 }  // namespace asteron::play

@@ -73,18 +73,43 @@ void FitToContent(Node& node, bool isGroup) {
     }
 }
 
+KeepShape KeepsShape(const Node& node) {
+    const Ref<LayoutItem> item = node.GetComponent<LayoutItem>();
+    return item ? item->GetKeepShape() : KeepShape::no;
+}
+
+/// The largest of the node's own shape that fits its parent's rectangle. A node that its anchors stretch, or that has
+/// no size, has no shape of its own to keep.
+void FitShapeToParent(Node& node, KeepShape how) {
+    const Vector2 own = node.SizeDelta();
+    if (!node.Parent() || own.x <= 0 || own.y <= 0 || IsStretched(node, kHorizontal) || IsStretched(node, kVertical)) {
+        return;
+    }
+    const Vector2 room = node.Parent()->Size();
+    const float factor = std::max(std::min(room.x / own.x, room.y / own.y), 0.0f);
+    if (how == KeepShape::bySize) {
+        node.SetArrangedSize(own * factor);
+    } else {
+        node.SetScale(factor);
+    }
+}
+
 void Visit(Node& node, bool isInGroup) {
     const Ref<LayoutGroup> group = EnabledGroup(node);
     const Ref<LayoutItem> item = node.GetComponent<LayoutItem>();
     if (!(isInGroup && JoinsGroup(node)) && !(item && item->isPlacedByCode)) {
         FitToContent(node, static_cast<bool>(group));
+        if (const KeepShape how = KeepsShape(node); how != KeepShape::no) {
+            FitShapeToParent(node, how);
+        }
     }
     if (group) {
         group->Arrange();
     }
     node.ClearLayoutDirty();
+    // A node that keeps its shape follows this one's size, which its anchors alone would not tell it.
     for (const auto& child : node.ChildNodes()) {
-        if (child->IsLayoutDirty() && child->IsActiveSelf()) {
+        if ((child->IsLayoutDirty() || KeepsShape(*child) != KeepShape::no) && child->IsActiveSelf()) {
             Visit(*child, static_cast<bool>(group));
         }
     }

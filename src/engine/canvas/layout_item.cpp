@@ -8,7 +8,8 @@ DESCRIBE(LayoutItem) {
     type.AddProperty("grow", &LayoutItem::SetGrow);
     type.AddProperty("ignoreLayout", &LayoutItem::SetIgnoreLayout);
     type.AddProperty("fit", &LayoutItem::SetFit);
-    type.ImpliedBy({"grow", "ignoreLayout", "fit"});
+    type.AddProperty("keepShape", &LayoutItem::SetKeepShape);
+    type.ImpliedBy({"grow", "ignoreLayout", "fit", "keepShape"});
 }
 
 Ref<LayoutItem> LayoutItem::Of(Node& node) {
@@ -29,6 +30,13 @@ void LayoutItem::SetIgnoreLayout(bool ignores) {
 void LayoutItem::SetFit(Fit axes) {
     fit = axes;
     node->SetArrangedSize({Node::kNotArranged, Node::kNotArranged});
+    node->MarkLayoutDirty();
+}
+
+void LayoutItem::SetKeepShape(KeepShape how) {
+    keepShape = how;
+    node->SetArrangedSize({Node::kNotArranged, Node::kNotArranged});
+    node->SetScale(1);
     node->MarkLayoutDirty();
 }
 

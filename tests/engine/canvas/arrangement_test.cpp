@@ -1,5 +1,7 @@
 #include "engine/canvas/arrangement.h"
 
+#include <span>
+
 #include "engine/graphics/text.h"
 #include "engine/screen.h"
 #include "tests/engine/canvas/canvas_fixture.h"
@@ -7,7 +9,23 @@
 namespace asteron {
 namespace {
 
-using Arranging = CanvasTest;
+/// A snippet, and where it puts the nodes named a and b.
+struct PlacedPair {
+    const char* xml;
+    const char* a;
+    const char* b;
+};
+
+class Arranging : public CanvasTest {
+protected:
+    void ExpectPlaces(std::span<const PlacedPair> cases) {
+        for (const auto& [xml, a, b] : cases) {
+            Build(xml);
+            EXPECT_EQ(Box("a"), a) << xml;
+            EXPECT_EQ(Box("b"), b) << xml;
+        }
+    }
+};
 
 TEST_F(Arranging, ACanvasKeepsTheReferenceHeightOnEveryShapeOfScreen) {
     const std::pair<Vector2, float> shapes[] = {{{1280, 720}, 1920}, {{1600, 720}, 2400}, {{960, 720}, 1440}};
@@ -31,11 +49,7 @@ TEST_F(Arranging, ACanvasKeepsTheReferenceHeightOnEveryShapeOfScreen) {
 }
 
 TEST_F(Arranging, GroupsPlaceTheirChildren) {
-    const struct {
-        const char* xml;
-        const char* a;
-        const char* b;
-    } cases[] = {
+    const PlacedPair cases[] = {
         {R"(<Row name="frame" size="400 100" padding="10" gap="20"><Node name="a" size="40"/>
             <Node size="99" active="false"/><Node name="b" grow="3" width="7"/><Node grow="1"/></Row>)",
          "10 30 40 40", "70 10 225 80"},
@@ -60,11 +74,7 @@ TEST_F(Arranging, GroupsPlaceTheirChildren) {
         {R"(<Grid name="frame" rows="2" cellSize="30"><Node/><Node name="a"/><Node name="b"/></Grid>)", "0 30 30 30",
          "30 0 30 30"},
     };
-    for (const auto& [xml, a, b] : cases) {
-        Build(xml);
-        EXPECT_EQ(Box("a"), a) << xml;
-        EXPECT_EQ(Box("b"), b) << xml;
-    }
+    ExpectPlaces(cases);
 }
 
 TEST_F(Arranging, ALongTextGivesWayWrapsAndShrinksBack) {
@@ -89,6 +99,40 @@ TEST_F(Arranging, FollowsAResizedAncestorAndRestsOtherwise) {
     RunFrames();
     EXPECT_EQ(Box("a"), "350 0 50 50");
     EXPECT_FALSE(Node::Root().IsLayoutDirty());
+}
+
+TEST_F(Arranging, ANodeThatKeepsItsShapeTakesTheLargestThatFitsItsParent) {
+    const PlacedPair cases[] = {
+        // By its size: the children follow their anchors.
+        {R"(<Node name="frame" size="400 100"><Node name="a" size="50 25" keepShape="bySize">
+            <Node name="b" anchor="fill" margin="5"/><Node anchor="top-right" size="8"/></Node></Node>)",
+         "100 0 200 100", "105 5 190 90"},
+        {R"(<Node name="frame" size="100 300"><Node name="a" size="50 25" keepShape="bySize">
+            <Node name="b" anchor="top-right" size="8"/></Node></Node>)",
+         "0 125 100 50", "92 125 8 8"},
+        // By its scale: the children grow with it.
+        {R"(<Node name="frame" size="300 300"><Node name="a" size="100 50" keepShape="byScale">
+            <Node name="b" size="20"/></Node></Node>)",
+         "0 75 300 150", "120 120 60 60"},
+        // In the room that a column leaves, and smaller than its own size where the room is.
+        {R"(<Column name="frame" size="200 300"><Node height="100"/><Node grow="1">
+            <Node name="a" size="10" keepShape="bySize"/></Node><Node name="b" height="20"/></Column>)",
+         "10 100 180 180", "0 280 200 20"},
+        {R"(<Node name="frame" size="40 40"><Node name="a" size="80 40" keepShape="byScale">
+            <Node name="b" anchor="fill"/></Node></Node>)",
+         "0 10 40 20", "0 10 40 20"},
+    };
+    ExpectPlaces(cases);
+}
+
+TEST_F(Arranging, ANodeThatKeepsItsShapeFollowsItsParentsNewSize) {
+    Build(R"(<Node name="frame" size="200 100"><Node name="a" size="10" keepShape="bySize"/>
+               <Node name="b" size="10" keepShape="byScale"/></Node>)");
+    EXPECT_EQ(Box("a"), "50 0 100 100");
+    canvas->Find("frame")->SetSize({400, 300});
+    RunFrames();
+    EXPECT_EQ(Box("a"), "50 0 300 300");
+    EXPECT_EQ(Box("b"), "50 0 300 300");
 }
 
 TEST_F(Arranging, RebuildMeasuresAHiddenScreen) {

@@ -107,8 +107,22 @@ void Cast(Player& player, const Line& line) {
         "the tap on the gauge of " + family + " cast nothing");
 }
 
-/// The heroes and the enemy stop their blows, so that a fight lasts as long as the script needs; "off" lets them go on.
-void HoldFire(Player&, const Line& line) {
+/// Stops the blows that the units start on their own: on arrival, after a skill or the fever, and in a fight that
+/// began after the hold. A skill that a step casts still plays out.
+void KeepFireHeld() {
+    for (const Ref<BaseCharacterInfo>& unit : HeroTeam::CurrentUnits()) {
+        if (unit) {
+            unit->StopAttack();
+        }
+    }
+    if (const Ref<BaseEnemyManager> enemies = BaseEnemyManager::Current()) {
+        enemies->StopAttack();
+    }
+}
+
+/// The heroes and the enemy stop their blows, so that a fight lasts as long as the script needs, and so do those of a
+/// fight that starts later, such as a mode's; "off" lets them go on.
+void HoldFire(Player& player, const Line& line) {
     const bool isHeld = line.arguments.empty();
     if (!isHeld && line.At(0).text != "off") {
         throw Failure("hold-fire takes only the word off");
@@ -126,7 +140,9 @@ void HoldFire(Player&, const Line& line) {
         }
         team->StopAttackAll();
         enemies->StopAttack();
+        player.SetAfterEachFrame(KeepFireHeld);
     } else {
+        player.SetAfterEachFrame(nullptr);
         team->StartAttack();
         enemies->StartAttack();
     }
@@ -183,7 +199,8 @@ const Step kTeam("team [HERO] [HERO] [HERO] [HERO]", "fields heroes beside the m
 const Step kCast("cast HERO [alone]", "fills the hero's gauge and taps it; alone kills the enemy just before", Cast);
 const Step kExpectFighting("expect-fighting", "waits for all skills to end, and for each hero to attack and be home",
                            ExpectFighting);
-const Step kHoldFire("hold-fire [off]", "the heroes and the enemy stop attacking, or with off go on", HoldFire);
+const Step kHoldFire("hold-fire [off]",
+                     "the heroes and the enemy stop attacking, also in a fight begun later, until off", HoldFire);
 const Step kWound("wound PERCENT", "takes the enemy's shield, and its health down to that percent, by hits it survives",
                   Wound);
 const Step kChargeFever("charge-fever", "fills the fever gauge",
