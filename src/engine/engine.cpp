@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <utility>
+
 #include "base/prefs.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/content_loader.h"
@@ -16,11 +18,24 @@
 namespace asteron::Engine {
 namespace {
 
+/// Long enough for a last sync over a slow line; a player who closed the window waits no longer.
+constexpr float kLongestFarewell = 3;
+
 bool isQuitting = false;
+bool isQuitAsked = false;
+int quitHolds = 0;
+float farewellSeconds = 0;
+
+void EndWhenLetGo(float realSeconds) {
+    if (isQuitAsked && (quitHolds == 0 || (farewellSeconds += realSeconds) >= kLongestFarewell)) {
+        isQuitting = true;
+    }
+}
 
 }  // namespace
 
 Event<> quitting;
+Event<> quitAsked;
 
 void RunFrame(float realSeconds, const Action& draw) {
     Time::BeginFrame(realSeconds);
@@ -45,14 +60,29 @@ void RunFrame(float realSeconds, const Action& draw) {
     RoutineScheduler::ResumeAtEndOfFrame();
     Lifecycle::FinishDestruction();
     Scenes::FinishLoading();
+    EndWhenLetGo(realSeconds);
 }
 
 void Quit() {
-    isQuitting = true;
+    if (!std::exchange(isQuitAsked, true)) {
+        quitAsked();
+    }
+}
+
+bool IsQuitAsked() {
+    return isQuitAsked;
 }
 
 bool IsQuitting() {
     return isQuitting;
+}
+
+QuitHold::QuitHold() {
+    ++quitHolds;
+}
+
+QuitHold::~QuitHold() {
+    --quitHolds;
 }
 
 void Shutdown() {

@@ -11,9 +11,24 @@ extern Event<> quitting;
 /// Plays one frame that stands for `realSeconds`. `draw` is called at the frame's drawing point, when there is one.
 void RunFrame(float realSeconds, const Action& draw = {});
 
-/// Asks whoever runs the frames to stop.
+/// Raised by the first `Quit`, for what has to reach the server before the game ends.
+extern Event<> quitAsked;
+
+/// Asks whoever runs the frames to stop: at the end of the first frame in which no `QuitHold` lives, or a few
+/// seconds after the ask.
 void Quit();
+bool IsQuitAsked();
+/// Whether the frames are to stop now.
 bool IsQuitting();
+
+/// Holds back the end that `Quit` asked for, for as long as it lives.
+class QuitHold {
+public:
+    QuitHold();
+    QuitHold(const QuitHold&) = delete;
+    QuitHold& operator=(const QuitHold&) = delete;
+    ~QuitHold();
+};
 
 /// Destroys every node, with its hooks, and saves the stored settings.
 void Shutdown();

@@ -1,11 +1,40 @@
 #include "platform/platform_dialog.h"
 
+#include <utility>
+#include <vector>
+
+#include "engine/canvas/input.h"
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
 #include "engine/layout/prefab.h"
 #include "engine/singleton.h"
 
 namespace asteron {
+namespace {
+
+struct BackKeyAnswer {
+    Ref<Node> window;
+    Action onBack;
+};
+
+std::vector<BackKeyAnswer>& BackKeyAnswers() {
+    static std::vector<BackKeyAnswer> answers;
+    return answers;
+}
+
+void OnKey(Key key) {
+    std::vector<BackKeyAnswer>& answers = BackKeyAnswers();
+    std::erase_if(answers, [](const BackKeyAnswer& answer) { return !answer.window || !answer.window->IsActive(); });
+    if (key != Key::Escape || answers.empty()) {
+        return;
+    }
+    Input::TakeKey(Key::Escape);
+    const Action onBack = std::move(answers.back().onBack);
+    answers.pop_back();
+    onBack();
+}
+
+}  // namespace
 
 class PlatformAnswers : public MonoSingleton<PlatformAnswers> {
 public:
@@ -26,6 +55,7 @@ public:
         noText->SetText(question.no);
         noButton->SetActive(!question.no.empty());
         onAnswer = std::move(callback);
+        AnswerBackKey(*this, [this, isYes = question.no.empty()] { Answer(isYes); });
     }
 
 private:
@@ -47,6 +77,14 @@ private:
 DESCRIBE(PlatformDialog) {
     FIELDS(titleText, messageText, yesText, noText, noButton);
     HANDLERS(Answer);
+}
+
+void AnswerBackKey(const Component& window, Action onBack) {
+    static bool isListening = false;
+    if (!std::exchange(isListening, true)) {
+        Input::keyPressed.Add(OnKey);
+    }
+    BackKeyAnswers().push_back({window.node, std::move(onBack)});
 }
 
 void AnswerLater(Action answer) {

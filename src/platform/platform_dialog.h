@@ -19,7 +19,13 @@ struct PlatformQuestion {
     std::string no;
 };
 
-/// `onAnswer` may be empty.
+class Component;
+
+/// The platform's windows answer the back key before the game hears it, as a system dialog does: the newest of those
+/// still open runs its `onBack`.
+void AnswerBackKey(const Component& window, Action onBack);
+
+/// `onAnswer` may be empty. The back key answers no, or yes when there is no choice.
 void ShowPlatformDialog(const PlatformQuestion& question, std::function<void(bool isYes)> onAnswer = {});
 
 }  // namespace asteron

@@ -3,6 +3,7 @@
 #include "engine/assets/content_loader.h"
 #include "engine/canvas/input.h"
 #include "engine/component.h"
+#include "engine/engine.h"
 #include "engine/singleton.h"
 #include "engine/tween/tween.h"
 #include "tests/support/frames.h"
@@ -86,6 +87,34 @@ TEST(Frame, AFixedStepStandsForLessRealTimeWhenTimeRunsFast) {
     Time::SetScale(1);
     EXPECT_NEAR(stopwatch->scaled, 2, 1e-4);
     EXPECT_NEAR(stopwatch->real, 1, 1e-4);
+}
+
+TEST(Frame, AQuitWaitsForItsHoldsForAFewSecondsAtMost) {
+    int asks = 0;
+    Engine::quitAsked.Add([&] { ++asks; });
+    {
+        const Engine::QuitHold shortHold;
+        auto longHold = std::make_unique<Engine::QuitHold>();
+        Engine::Quit();
+        Engine::Quit();
+        RunSeconds(1);
+        EXPECT_FALSE(Engine::IsQuitting());
+        longHold.reset();
+        RunFrames();
+        EXPECT_FALSE(Engine::IsQuitting());
+    }
+    RunFrames();
+    EXPECT_TRUE(Engine::IsQuitting());
+    EXPECT_EQ(asks, 1);
+}
+
+TEST(Frame, AHoldThatIsNeverLetGoEndsTheGameLate) {
+    const Engine::QuitHold stuck;
+    Engine::Quit();
+    RunSeconds(2.9f);
+    EXPECT_FALSE(Engine::IsQuitting());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(Engine::IsQuitting());
 }
 
 TEST(Component, WakesWithItsNodeAndStartsOnlyWhileActive) {

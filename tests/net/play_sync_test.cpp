@@ -5,6 +5,7 @@
 #include "core/schema/rows/general.h"
 #include "core/schema/rows/quests.h"
 #include "core/store/rows.h"
+#include "engine/engine.h"
 #include "net/sync/ingame_net_manager.h"
 #include "net/sync/play_ledger.h"
 #include "net/sync/sync_hooks.h"
@@ -251,6 +252,21 @@ TEST_F(PlaySync, OnlyAnUnansweredRefillPromptsARestart) {
     EXPECT_TRUE(NetConnection::isNeedRestart);
     EXPECT_FALSE(manager->isSyncing);
     EXPECT_FALSE(NetConnection::IsLoadingShown());
+}
+
+TEST_F(PlaySync, TheGameEndsOnlyOnceTheServerHasHeardTheLastKills) {
+    manager->AddEvent({.event_type = "KILL_ENEMY"});
+    NetConnection::NewRequest("buy").Call();
+    RunFrames();
+    Engine::Quit();
+    RunFrames();
+    EXPECT_FALSE(Engine::IsQuitting());
+    Exchange();
+    Exchange();
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0].bodies[0]["api"], "buy");
+    EXPECT_THAT(SentTypes(), testing::Contains("KILL_ENEMY"));
+    EXPECT_TRUE(Engine::IsQuitting());
 }
 
 }  // namespace

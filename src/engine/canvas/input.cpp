@@ -127,6 +127,10 @@ bool WasKeyPressed(Key key) {
     return std::ranges::find(keysOfFrame, key) != keysOfFrame.end();
 }
 
+void TakeKey(Key key) {
+    std::erase(keysOfFrame, key);
+}
+
 bool WasPointerPressed() {
     return wasPointerPressed;
 }

@@ -21,6 +21,9 @@ extern Event<Key> keyPressed;
 
 /// Whether it happened in this frame.
 bool WasKeyPressed(Key key);
+
+/// For a window that answers a key itself, as it hears it: what lies under that window does not hear it.
+void TakeKey(Key key);
 bool WasPointerPressed();
 
 bool IsPointerDown();

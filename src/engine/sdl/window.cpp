@@ -115,6 +115,10 @@ void Window::RunFrame(float realSeconds) {
     }
     SDL_Window& window = *parts->window;
     HandleEvents(window);
+    // The player is done with it, even if the game still has a word with the server.
+    if (Engine::IsQuitAsked()) {
+        SDL_HideWindow(&window);
+    }
     Screen::SetSize(parts->renderer.Size());
     Engine::RunFrame(realSeconds, [&] {
         const bool isHidden = (SDL_GetWindowFlags(&window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;

@@ -7,6 +7,7 @@
 #include "core/schema/rows/account.h"
 #include "core/store/net_data_service.h"
 #include "core/store/net_data_util.h"
+#include "engine/engine.h"
 #include "engine/layout/describe.h"
 #include "net/sync/play_ledger.h"
 #include "net/sync/sync_event_list.h"
@@ -73,6 +74,7 @@ void IngameNetManager::Awake() {
     syncTermEnemyCount = NetDataUtil::GetGlobalSettingInt("sync_client_monster_term");
     isDebugSyncNoti = NetDataUtil::GetGlobalSettingInt("show_sync_noti") == 1;
     StartRoutine(CoCheckSyncTerm());
+    Listen(Engine::quitAsked, [this] { StartRoutine(CoSyncBeforeQuitting()); });
 }
 
 void IngameNetManager::SetBattleInfo(const Json& battleInfo) {
@@ -203,6 +205,11 @@ Routine IngameNetManager::CoCheckSyncTerm() {
             syncTermCheckTime = 0;
         }
     }
+}
+
+Routine IngameNetManager::CoSyncBeforeQuitting() {
+    const Engine::QuitHold hold;
+    co_await CoSync(true, false, false);
 }
 
 Routine IngameNetManager::CoAutoReStarter(RoutineHandle refill) {

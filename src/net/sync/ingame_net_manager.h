@@ -86,6 +86,8 @@ private:
     /// The priority of the latest kill that no answer has counted yet, or 0.
     int LastUncountedKill() const;
     Routine CoCheckSyncTerm();
+    /// What the fight earned since the last sync would end with the process.
+    static Routine CoSyncBeforeQuitting();
     Routine CoAutoReStarter(RoutineHandle refill);
 
     OrderedMap<int, S::IngameNetEventStruct> eventDic;

@@ -4,6 +4,7 @@
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
 #include "engine/layout/prefab.h"
+#include "platform/platform_dialog.h"
 
 namespace asteron {
 
@@ -23,6 +24,7 @@ public:
         pushToggle->SetActive(info.showsPush);
         nightPushToggle->SetActive(info.showsNightPush);
         OnChoiceChanged();
+        AnswerBackKey(*this, [this] { OnCloseClick(); });
     }
 
 private:
