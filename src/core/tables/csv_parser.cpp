@@ -55,7 +55,7 @@ std::optional<CsvRecord> CsvParser::Next() {
             record.push_back(ReadCell());
         } while (Take({&delimiter, 1}));
         TakeLineBreak();
-        width = std::max(width, record.size());
+        width = record.size();
 
         const bool isBlank = record.size() == 1 && record.front().empty();
         if (!isBlank) {

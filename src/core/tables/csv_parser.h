@@ -38,7 +38,8 @@ private:
     std::string_view rest;
     char delimiter;
     char qualifier;
-    /// The most cells that a record has had, which the next one likely has too.
+    /// The cells of the last record, which the next one likely has too. Not the most that any had: after one wide
+    /// record, every short line would cost that width.
     std::size_t width = 0;
 };
 

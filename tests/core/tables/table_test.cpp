@@ -40,6 +40,17 @@ TEST(CsvParser, SplitsRecordsAndCells) {
     }
 }
 
+TEST(CsvParser, AWideRecordLeavesTheRecordsAfterItTheirOwnSize) {
+    // Sized like the widest record before it, every later line would cost that width: two megabytes of commas and
+    // short lines took five seconds to read instead of a fifth of one.
+    constexpr std::size_t kWide = 10000;
+    const std::string text = std::string(kWide - 1, ',') + "\n\na\nb\n";
+    CsvParser parser = CsvParser::Parse(text);
+    EXPECT_EQ(parser.Next()->size(), kWide);
+    EXPECT_EQ(parser.Next(), CsvRecord{"a"});
+    EXPECT_LT(parser.Next()->capacity(), kWide);
+}
+
 TEST(LoadTable, FillsFieldsByColumnName) {
     DataStore store;
     EXPECT_THAT(LoadTable(store, RowTypeOf<StageData>(),
