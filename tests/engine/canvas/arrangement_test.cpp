@@ -133,6 +133,14 @@ TEST_F(Arranging, ANodeThatKeepsItsShapeFollowsItsParentsNewSize) {
     RunFrames();
     EXPECT_EQ(Box("a"), "50 0 300 300");
     EXPECT_EQ(Box("b"), "50 0 300 300");
+
+    // Also where its parent only spans a resized ancestor, as on a window that changes its shape.
+    Build(R"(<Node name="frame" size="200 100"><Node anchor="fill" margin="0 0 100 0">
+               <Node name="a" size="10" keepShape="bySize"/></Node></Node>)");
+    EXPECT_EQ(Box("a"), "0 0 100 100");
+    canvas->Find("frame")->SetSize({400, 300});
+    RunFrames();
+    EXPECT_EQ(Box("a"), "0 0 300 300");
 }
 
 TEST_F(Arranging, RebuildMeasuresAHiddenScreen) {
