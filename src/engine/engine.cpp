@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "base/prefs.h"
+#include "base/runs.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/content_loader.h"
 #include "engine/canvas/arrangement.h"
@@ -63,6 +64,8 @@ void Shutdown() {
     }
     Lifecycle::FinishDestruction();
     Prefs::Save();
+    Runs::End();
+    isQuitting = false;
 }
 
 }  // namespace asteron::Engine

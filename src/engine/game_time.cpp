@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/runs.h"
+
 namespace asteron::Time {
 namespace {
 
@@ -20,6 +22,15 @@ double realNow = 0;
 double unsteppedTime = 0;
 int64_t frameCount = 0;
 bool isInFixedStep = false;
+
+[[maybe_unused]] const bool kForgottenAtRunEnd = (Runs::AtEnd([] {
+                                                      scale = frameScale = 1;
+                                                      delta = unscaledDelta = 0;
+                                                      now = realNow = unsteppedTime = 0;
+                                                      frameCount = 0;
+                                                      isInFixedStep = false;
+                                                  }),
+                                                  true);
 
 }  // namespace
 

@@ -1,9 +1,15 @@
 #include "engine/screen.h"
 
+#include "base/runs.h"
+
 namespace asteron::Screen {
 namespace {
 
-Vector2 size{1280, 720};
+constexpr Vector2 kFirstSize{1280, 720};
+
+Vector2 size = kFirstSize;
+
+[[maybe_unused]] const bool kForgottenAtRunEnd = (Runs::AtEnd([] { size = kFirstSize; }), true);
 
 }  // namespace
 

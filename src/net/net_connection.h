@@ -66,8 +66,10 @@ public:
     /// Set when the game must return to the title, which clears it. Meanwhile new requests are dropped.
     static inline bool isNeedRestart = false;
     /// Seconds that one attempt may take, and seconds to wait when the server reports a locked request.
-    static inline int networkTimeOut = 20;
-    static inline int requestLockWaitingTime = 10;
+    static constexpr int kNetworkTimeOut = 20;
+    static constexpr int kRequestLockWaitingTime = 10;
+    static inline int networkTimeOut = kNetworkTimeOut;
+    static inline int requestLockWaitingTime = kRequestLockWaitingTime;
 
 private:
     friend class Request;
@@ -103,6 +105,8 @@ private:
     static inline Ref<Node> loadingObj;
     static inline std::map<int, std::string> handleDic;
     static inline int loadingHandle = 0;
+    /// A new run starts logged out, with the first settings and no indicator.
+    static const bool kForgottenAtRunEnd;
 
     std::deque<Request> queuedRequest;
     std::optional<SendContext> sendContext;

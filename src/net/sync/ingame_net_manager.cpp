@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/enum_names.h"
+#include "base/runs.h"
 #include "core/schema/json_convert.h"
 #include "core/schema/rows/account.h"
 #include "core/store/net_data_service.h"
@@ -55,6 +56,14 @@ void ReportNews(const Json& payload) {
         SyncHooks::serverTimeReported(*serverTime);
     }
 }
+
+/// The enemies and the server's time of one run are not the next run's.
+[[maybe_unused]] const bool kForgottenAtRunEnd = (Runs::AtEnd([] {
+                                                      IngameNetManager::monsterList.clear();
+                                                      IngameNetManager::bossStruct = {};
+                                                      IngameNetManager::currentNetDateTime = {};
+                                                  }),
+                                                  true);
 
 }  // namespace
 

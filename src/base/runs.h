@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+/// One play of the game, from its start to `Engine::Shutdown`. The game plays one in its whole process; tests and
+/// benchmarks play many, one after another, and each must find the process as a new one would.
+namespace asteron::Runs {
+
+/// How many runs have ended.
+int Count();
+
+/// Adds what state that lives for a run must do when it ends, so that the next run starts without it: drop a manager,
+/// empty a list, forget a flag. Add it once, at first use.
+void AtEnd(std::function<void()> forget);
+
+/// For the engine's shutdown, once every node is gone: does all of the above, in the order they were added, then
+/// counts the run.
+void End();
+
+}  // namespace asteron::Runs
