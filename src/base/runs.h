@@ -13,6 +13,14 @@ int Count();
 /// empty a list, forget a flag. Add it once, at first use.
 void AtEnd(std::function<void()> forget);
 
+/// Gives each of `variables` back, whenever a run ends, the value that it holds now. Call it where they are defined,
+/// after them, for state that lives for the run.
+template <class... T>
+bool Restores(T&... variables) {
+    (AtEnd([&variables, first = variables] { variables = first; }), ...);
+    return true;
+}
+
 /// For the engine's shutdown, once every node is gone: does all of the above, in the order they were added, then
 /// counts the run.
 void End();

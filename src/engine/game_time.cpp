@@ -23,14 +23,8 @@ double unsteppedTime = 0;
 int64_t frameCount = 0;
 bool isInFixedStep = false;
 
-[[maybe_unused]] const bool kForgottenAtRunEnd = (Runs::AtEnd([] {
-                                                      scale = frameScale = 1;
-                                                      delta = unscaledDelta = 0;
-                                                      now = realNow = unsteppedTime = 0;
-                                                      frameCount = 0;
-                                                      isInFixedStep = false;
-                                                  }),
-                                                  true);
+[[maybe_unused]] const bool kForgottenAtRunEnd =
+    Runs::Restores(scale, frameScale, delta, unscaledDelta, now, realNow, unsteppedTime, frameCount, isInFixedStep);
 
 }  // namespace
 

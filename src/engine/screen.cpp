@@ -5,11 +5,9 @@
 namespace asteron::Screen {
 namespace {
 
-constexpr Vector2 kFirstSize{1280, 720};
+Vector2 size{1280, 720};
 
-Vector2 size = kFirstSize;
-
-[[maybe_unused]] const bool kForgottenAtRunEnd = (Runs::AtEnd([] { size = kFirstSize; }), true);
+[[maybe_unused]] const bool kForgottenAtRunEnd = Runs::Restores(size);
 
 }  // namespace
 

@@ -38,17 +38,8 @@ void StoreRows(const Response& response) {
 
 std::string& NetConnection::playerId = NetDataUtil::PlayerId;
 
-const bool NetConnection::kForgottenAtRunEnd = (Runs::AtEnd([] {
-                                                    sessionKey.clear();
-                                                    serverUrl.clear();
-                                                    isNeedRestart = false;
-                                                    networkTimeOut = kNetworkTimeOut;
-                                                    requestLockWaitingTime = kRequestLockWaitingTime;
-                                                    loadingObj = nullptr;
-                                                    handleDic.clear();
-                                                    loadingHandle = 0;
-                                                }),
-                                                true);
+const bool NetConnection::kForgottenAtRunEnd = Runs::Restores(
+    sessionKey, serverUrl, isNeedRestart, networkTimeOut, requestLockWaitingTime, loadingObj, handleDic, loadingHandle);
 
 bool NetConnection::SendContext::EnableRetry() const {
     return tryCount < kAutoRetryMax;

@@ -66,10 +66,8 @@ public:
     /// Set when the game must return to the title, which clears it. Meanwhile new requests are dropped.
     static inline bool isNeedRestart = false;
     /// Seconds that one attempt may take, and seconds to wait when the server reports a locked request.
-    static constexpr int kNetworkTimeOut = 20;
-    static constexpr int kRequestLockWaitingTime = 10;
-    static inline int networkTimeOut = kNetworkTimeOut;
-    static inline int requestLockWaitingTime = kRequestLockWaitingTime;
+    static inline int networkTimeOut = 20;
+    static inline int requestLockWaitingTime = 10;
 
 private:
     friend class Request;

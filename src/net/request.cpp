@@ -15,7 +15,7 @@ namespace {
 /// Keeps the keys of requests that are made in the same tick apart.
 int64_t gIndex = 0;
 
-[[maybe_unused]] const bool kForgottenAtRunEnd = (Runs::AtEnd([] { gIndex = 0; }), true);
+[[maybe_unused]] const bool kForgottenAtRunEnd = Runs::Restores(gIndex);
 
 ResponseDelegate OnlyWhen(bool isSucceed, ResponseDelegate handler) {
     if (!handler) {

@@ -31,15 +31,8 @@ Vector2 pointer;
 Touch touch;
 Ref<Node> selected;
 
-[[maybe_unused]] const bool kForgottenAtRunEnd = (Runs::AtEnd([] {
-                                                      queue.clear();
-                                                      keysOfFrame.clear();
-                                                      wasPointerPressed = false;
-                                                      pointer = {};
-                                                      touch = {};
-                                                      selected = nullptr;
-                                                  }),
-                                                  true);
+[[maybe_unused]] const bool kForgottenAtRunEnd =
+    Runs::Restores(queue, keysOfFrame, wasPointerPressed, pointer, touch, selected);
 
 /// Runs one hook of a handler, if that is still there.
 template <class... Args>

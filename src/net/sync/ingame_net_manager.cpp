@@ -58,12 +58,8 @@ void ReportNews(const Json& payload) {
 }
 
 /// The enemies and the server's time of one run are not the next run's.
-[[maybe_unused]] const bool kForgottenAtRunEnd = (Runs::AtEnd([] {
-                                                      IngameNetManager::monsterList.clear();
-                                                      IngameNetManager::bossStruct = {};
-                                                      IngameNetManager::currentNetDateTime = {};
-                                                  }),
-                                                  true);
+[[maybe_unused]] const bool kForgottenAtRunEnd =
+    Runs::Restores(IngameNetManager::monsterList, IngameNetManager::bossStruct, IngameNetManager::currentNetDateTime);
 
 }  // namespace
 
