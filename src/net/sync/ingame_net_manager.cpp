@@ -57,9 +57,10 @@ void ReportNews(const Json& payload) {
     }
 }
 
-/// The enemies and the server's time of one run are not the next run's.
+/// The enemies, the server's time and the hooks of one run are not the next run's.
 [[maybe_unused]] const bool kForgottenAtRunEnd =
-    Runs::Restores(IngameNetManager::monsterList, IngameNetManager::bossStruct, IngameNetManager::currentNetDateTime);
+    Runs::Restores(IngameNetManager::monsterList, IngameNetManager::bossStruct, IngameNetManager::currentNetDateTime,
+                   SyncHooks::partTimeQuests);
 
 }  // namespace
 
