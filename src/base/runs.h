@@ -10,7 +10,7 @@ namespace asteron::Runs {
 int Count();
 
 /// Adds what state that lives for a run must do when it ends, so that the next run starts without it: drop a manager,
-/// empty a list, forget a flag. Add it once, at first use.
+/// empty a list, forget a flag. Add it once, where the state is defined or at its first use; any thread may.
 void AtEnd(std::function<void()> forget);
 
 /// Gives each of `variables` back, whenever a run ends, the value that it holds now. Call it where they are defined,
