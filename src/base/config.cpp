@@ -8,6 +8,7 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "base/paths.h"
+#include "base/runs.h"
 
 namespace asteron::Config {
 namespace {
@@ -17,8 +18,20 @@ constexpr std::string_view kPathSuffix = "_file";
 
 std::mutex mutex;
 
+/// The defaults with the files laid over them: what every run starts from.
+Json& Loaded() {
+    static Json loaded = Files::ReadJson(Paths::Content() / kDefaultsFile);
+    return loaded;
+}
+
+/// Those with the changes of this run.
 Json& Settings() {
-    static Json settings = Files::ReadJson(Paths::Content() / kDefaultsFile);
+    static Json settings = Loaded();
+    [[maybe_unused]] static const bool forgetsAtRunEnd = (Runs::AtEnd([] {
+                                                              const std::scoped_lock lock(mutex);
+                                                              settings = Loaded();
+                                                          }),
+                                                          true);
     return settings;
 }
 
@@ -47,7 +60,9 @@ void Load(const std::filesystem::path& file) {
         if (!Settings().Contains(name)) {
             throw FileError(file, fmt::format("there is no setting \"{}\"", name));
         }
-        Setting(name) = name.ends_with(kPathSuffix) ? Json((folder / value.AsString()).string()) : value;
+        Json laid = name.ends_with(kPathSuffix) ? Json((folder / value.AsString()).string()) : value;
+        Loaded()[name] = laid;
+        Setting(name) = std::move(laid);
     }
 }
 

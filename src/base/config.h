@@ -21,7 +21,7 @@ bool GetBool(std::string_view name);
 /// folder.
 std::filesystem::path GetPath(std::string_view name);
 
-/// Changes a setting for this process, as the local server does with the addresses once it listens.
+/// Changes a setting until the run ends, as the local server does with the addresses once it listens.
 void Set(std::string_view name, std::string value);
 
 }  // namespace asteron::Config

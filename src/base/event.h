@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <source_location>
 #include <utility>
 #include <vector>
 
 #include "base/log.h"
+#include "base/runs.h"
 #include "base/subscription.h"
 
 namespace asteron {
@@ -22,9 +24,9 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    /// Adds a handler for as long as the event lives.
+    /// Adds a handler for as long as the event lives, or until the run ends, whichever comes first.
     void Add(Handler handler, std::source_location place = std::source_location::current()) {
-        Append(std::move(handler), place);
+        Append(std::move(handler), place)->run = Runs::Count();
     }
 
     /// Adds a handler for as long as the result is kept.
@@ -34,7 +36,7 @@ public:
     }
 
     bool HasHandlers() const {
-        return std::ranges::any_of(entries, [](const auto& entry) { return !entry->isCancelled; });
+        return std::ranges::any_of(entries, [](const auto& entry) { return entry->IsLive(); });
     }
 
     void Clear() {
@@ -47,7 +49,7 @@ public:
     void operator()(Args... args) const {
         const auto raised = entries;
         for (const auto& entry : raised) {
-            if (!entry->isCancelled) {
+            if (entry->IsLive()) {
                 Guarded([&] { entry->handler(args...); }, entry->place);
             }
         }
@@ -57,10 +59,14 @@ private:
     struct Entry : Subscription::Link {
         Handler handler;
         std::source_location place;
+        /// The run that an added handler belongs to; a subscribed one lasts as long as its subscription.
+        std::optional<int> run;
+
+        bool IsLive() const { return !isCancelled && (!run || *run == Runs::Count()); }
     };
 
     std::shared_ptr<Entry> Append(Handler handler, std::source_location place) {
-        std::erase_if(entries, [](const auto& entry) { return entry->isCancelled; });
+        std::erase_if(entries, [](const auto& entry) { return !entry->IsLive(); });
         auto entry = std::make_shared<Entry>();
         entry->isCancelled = !handler;
         entry->handler = std::move(handler);

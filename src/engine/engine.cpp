@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/prefs.h"
+#include "base/runs.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/content_loader.h"
 #include "engine/canvas/arrangement.h"
@@ -25,6 +26,7 @@ bool isQuitting = false;
 bool isQuitAsked = false;
 int quitHolds = 0;
 float farewellSeconds = 0;
+[[maybe_unused]] const bool kForgottenAtRunEnd = Runs::Restores(isQuitAsked, quitHolds, farewellSeconds);
 
 void EndWhenLetGo(float realSeconds) {
     if (isQuitAsked && (quitHolds == 0 || (farewellSeconds += realSeconds) >= kLongestFarewell)) {
@@ -93,6 +95,8 @@ void Shutdown() {
     }
     Lifecycle::FinishDestruction();
     Prefs::Save();
+    Runs::End();
+    isQuitting = false;
 }
 
 }  // namespace asteron::Engine

@@ -30,7 +30,8 @@ public:
     ~QuitHold();
 };
 
-/// Destroys every node, with its hooks, and saves the stored settings.
+/// Destroys every node, with its hooks, saves the stored settings and ends the run: what lived for it is forgotten, so
+/// that a test or a benchmark can play another run in the same process as if it were a new one.
 void Shutdown();
 
 }  // namespace asteron::Engine

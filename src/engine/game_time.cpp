@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/runs.h"
+
 namespace asteron::Time {
 namespace {
 
@@ -20,6 +22,9 @@ double realNow = 0;
 double unsteppedTime = 0;
 int64_t frameCount = 0;
 bool isInFixedStep = false;
+
+[[maybe_unused]] const bool kForgottenAtRunEnd =
+    Runs::Restores(scale, frameScale, delta, unscaledDelta, now, realNow, unsteppedTime, frameCount, isInFixedStep);
 
 }  // namespace
 

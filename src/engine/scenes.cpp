@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/runs.h"
 #include "engine/layout/prefab.h"
 #include "engine/node.h"
 #include "engine/tween/tween.h"
@@ -11,6 +12,13 @@ namespace {
 
 std::string current;
 std::optional<std::string> requested;
+
+[[maybe_unused]] const bool kForgottenAtRunEnd = (Runs::AtEnd([] {
+                                                      current.clear();
+                                                      requested.reset();
+                                                      Tween::KillUntargeted();
+                                                  }),
+                                                  true);
 
 /// One parent for all that leaves, so that everything is disabled before anything is destroyed.
 void Unload() {

@@ -1,9 +1,13 @@
 #include "engine/screen.h"
 
+#include "base/runs.h"
+
 namespace asteron::Screen {
 namespace {
 
 Vector2 size{1280, 720};
+
+[[maybe_unused]] const bool kForgottenAtRunEnd = Runs::Restores(size);
 
 }  // namespace
 

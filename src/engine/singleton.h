@@ -1,15 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <type_traits>
+#include <utility>
 
 #include "base/log.h"
+#include "base/runs.h"
 #include "engine/component.h"
 #include "engine/engine.h"
 
 namespace asteron {
 
-/// A manager that is made on first use and kept until the process ends. `T` keeps its constructor private and names
-/// `Singleton<T>` as a friend.
+/// A manager that is made on first use and kept until the run ends, which in the game is when the process ends. `T`
+/// keeps its constructor private and names `Singleton<T>` as a friend.
 template <class T>
 class Singleton {
 public:
@@ -18,16 +21,23 @@ public:
 
     static T& Instance() {
         static_assert(!std::is_default_constructible_v<T>, "a singleton's constructor must not be public");
-        static T& instance = *new T;
-        return instance;
+        [[maybe_unused]] static const bool forgetsAtRunEnd =
+            (Runs::AtEnd([] { delete std::exchange(instance, nullptr); }), true);
+        if (instance == nullptr) {
+            instance = new T;
+        }
+        return *instance;
     }
 
 protected:
     Singleton() = default;
+
+private:
+    static inline T* instance = nullptr;
 };
 
 /// A manager that is a component. The first use finds it in the scene, or makes it on a node that survives scene
-/// changes. Once it is destroyed or the application quits there is none, for good.
+/// changes. Once it is destroyed or the application quits there is none for the rest of the run.
 template <class T>
 class MonoSingleton : public Component {
 public:
@@ -47,14 +57,14 @@ public:
         return instance;
     }
 
-    static bool IsShuttingDown() { return wasDestroyed || Engine::IsQuitting(); }
+    static bool IsShuttingDown() { return destroyedInRun == Runs::Count() || Engine::IsQuitting(); }
 
 protected:
-    void OnDestroy() override { wasDestroyed = true; }
+    void OnDestroy() override { destroyedInRun = Runs::Count(); }
 
 private:
     static inline Ref<T> instance;
-    static inline bool wasDestroyed = false;
+    static inline std::optional<int> destroyedInRun;
 };
 
 }  // namespace asteron

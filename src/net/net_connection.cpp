@@ -4,6 +4,7 @@
 
 #include "base/config.h"
 #include "base/format.h"
+#include "base/runs.h"
 #include "base/strings.h"
 #include "core/protocol/error_codes.h"
 #include "core/store/net_data_service.h"
@@ -36,6 +37,9 @@ void StoreRows(const Response& response) {
 }  // namespace
 
 std::string& NetConnection::playerId = NetDataUtil::PlayerId;
+
+const bool NetConnection::kForgottenAtRunEnd = Runs::Restores(
+    sessionKey, serverUrl, isNeedRestart, networkTimeOut, requestLockWaitingTime, loadingObj, handleDic, loadingHandle);
 
 bool NetConnection::SendContext::EnableRetry() const {
     return tryCount < kAutoRetryMax;

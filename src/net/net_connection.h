@@ -103,6 +103,8 @@ private:
     static inline Ref<Node> loadingObj;
     static inline std::map<int, std::string> handleDic;
     static inline int loadingHandle = 0;
+    /// A new run starts logged out, with the first settings and no indicator.
+    static const bool kForgottenAtRunEnd;
 
     std::deque<Request> queuedRequest;
     std::optional<SendContext> sendContext;

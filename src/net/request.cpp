@@ -6,6 +6,7 @@
 
 #include "base/clock.h"
 #include "base/log.h"
+#include "base/runs.h"
 #include "net/net_connection.h"
 
 namespace asteron {
@@ -13,6 +14,8 @@ namespace {
 
 /// Keeps the keys of requests that are made in the same tick apart.
 int64_t gIndex = 0;
+
+[[maybe_unused]] const bool kForgottenAtRunEnd = Runs::Restores(gIndex);
 
 ResponseDelegate OnlyWhen(bool isSucceed, ResponseDelegate handler) {
     if (!handler) {

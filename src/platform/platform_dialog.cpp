@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/runs.h"
 #include "engine/canvas/input.h"
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
@@ -19,6 +20,7 @@ struct BackKeyAnswer {
 
 std::vector<BackKeyAnswer>& BackKeyAnswers() {
     static std::vector<BackKeyAnswer> answers;
+    [[maybe_unused]] static const bool forgetsAtRunEnd = Runs::Restores(answers);
     return answers;
 }
 
@@ -81,6 +83,7 @@ DESCRIBE(PlatformDialog) {
 
 void AnswerBackKey(const Component& window, Action onBack) {
     static bool isListening = false;
+    [[maybe_unused]] static const bool forgetsAtRunEnd = Runs::Restores(isListening);
     if (!std::exchange(isListening, true)) {
         Input::keyPressed.Add(OnKey);
     }

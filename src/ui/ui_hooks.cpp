@@ -1,5 +1,6 @@
 #include "ui/ui_hooks.h"
 
+#include "base/runs.h"
 #include "core/rules/rule_hooks.h"
 #include "core/store/rows.h"
 #include "engine/graphics/text.h"
@@ -21,6 +22,7 @@ UiEvents& Events() {
 
 UiSources& Sources() {
     static UiSources sources;
+    [[maybe_unused]] static const bool forgetsAtRunEnd = Runs::Restores(sources);
     return sources;
 }
 

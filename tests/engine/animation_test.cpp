@@ -77,6 +77,12 @@ DESCRIBE(Striker) {
 class Animation : public testing::Test {
 protected:
     Animation() { animator->SetController(&controller); }
+    // The animator reads the controller until its unit is gone.
+    ~Animation() override {
+        if (unit) {
+            unit->DestroyImmediate();
+        }
+    }
 
     const AnimatorController controller = Read("dot", kFighter).value();
     const Ref<Node> unit = Node::Create("Unit");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/runs.h"
 #include "engine/assets/content_loader.h"
 #include "engine/canvas/input.h"
 #include "engine/component.h"
@@ -13,6 +14,8 @@ namespace asteron {
 namespace {
 
 std::string trace;
+// What the probes of one test say while its run ends is not the next test's.
+[[maybe_unused]] const bool kForgetsTheTrace = (Runs::AtEnd([] { trace.clear(); }), true);
 
 std::string TakeTrace() {
     return std::exchange(trace, {});
@@ -227,6 +230,43 @@ TEST(MonoSingleton, WithoutOneInTheSceneMakesOneThatOutlivesScenes) {
     EXPECT_TRUE(made->node->IsKeptAcrossScenes());
     EXPECT_EQ(Keeper::Instance(), made);
     EXPECT_EQ(Node::Root().GetComponentsInChildren<Keeper>().size(), 1);
+}
+
+class Tally : public Singleton<Tally> {
+public:
+    int count = 0;
+
+private:
+    Tally() = default;
+    friend Singleton<Tally>;
+};
+
+TEST(Runs, TheEndOfOneForgetsItsManagersItsAddedHandlersAndItsQuitting) {
+    struct Keeper : MonoSingleton<Keeper> {};
+    LogCapture log;
+    Event<> raised;
+    int added = 0;
+    int subscribed = 0;
+    raised.Add([&] { ++added; });
+    const Subscription subscription = raised.Subscribe([&] { ++subscribed; });
+    Tally::Instance().count = 5;
+    const Ref<Keeper> first = Keeper::Instance();
+    Engine::Quit();
+    Engine::RunFrame(0.02f);
+    ASSERT_TRUE(Engine::IsQuitting());
+    EXPECT_FALSE(Keeper::Instance());
+
+    Engine::Shutdown();
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(Engine::IsQuitting());
+    EXPECT_FALSE(Engine::IsQuitAsked());
+    const Ref<Keeper> second = Keeper::Instance();
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->node->IsKeptAcrossScenes());
+    EXPECT_EQ(Tally::Instance().count, 0);
+    raised();
+    EXPECT_EQ(added, 0);
+    EXPECT_EQ(subscribed, 1);
 }
 
 }  // namespace

@@ -7,13 +7,14 @@
 #include "base/log.h"
 #include "base/paths.h"
 #include "base/random.h"
+#include "tests/support/end_of_test.h"
 #include "tests/support/log_capture.h"
 
 namespace asteron {
 namespace {
 
-/// Gives every test an empty data folder and the same random numbers, and fails it for any logged exception that it did
-/// not capture.
+/// Gives every test an empty data folder and the same random numbers, fails it for any logged exception that it did not
+/// capture, and ends what it left running.
 class CleanSlate : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         std::string folder = (std::filesystem::temp_directory_path() / "asteron-test-XXXXXX").string();
@@ -29,6 +30,9 @@ class CleanSlate : public testing::EmptyTestEventListener {
     }
 
     void OnTestEnd(const testing::TestInfo&) override {
+        if (EndOfTest::action != nullptr) {
+            EndOfTest::action();
+        }
         watch.Cancel();
         std::error_code ignored;
         std::filesystem::remove_all(dataFolder, ignored);

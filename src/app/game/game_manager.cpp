@@ -7,6 +7,7 @@
 #include "app/offline/off_line_reward_action.h"
 #include "app/scenes/action_manager.h"
 #include "app/tutorial/tutorial_manager.h"
+#include "base/runs.h"
 #include "battle/automation/auto_setting.h"
 #include "battle/battle_pools.h"
 #include "battle/damage/damage_calculator.h"
@@ -175,5 +176,8 @@ bool GameManager::RefusesForBoss() {
     }
     return isBossFight;
 }
+
+const bool GameManager::kForgottenAtRunEnd =
+    Runs::Restores(isOpenChat, isSleepMode, isExistIapItem, isCanRecvFreeDia, buffCardSpriteDic);
 
 }  // namespace asteron

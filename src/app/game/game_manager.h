@@ -151,6 +151,8 @@ private:
     static bool RefusesForBoss();
 
     static inline std::map<std::string, Sprite, std::less<>> buffCardSpriteDic;
+    /// What they hold is the run's; the next starts from their first values.
+    static const bool kForgottenAtRunEnd;
 
     /// The name of the background now shown.
     std::string stageName;

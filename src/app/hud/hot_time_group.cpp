@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/format.h"
+#include "base/runs.h"
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
 #include "engine/tween/tween.h"
@@ -50,5 +51,7 @@ void HotTimeGroup::CheckToolTipState() {
         Tween::Scale(toolTipObj, 1, kToolTipSeconds);
     }
 }
+
+const bool HotTimeGroup::kForgottenAtRunEnd = Runs::Restores(hotTimeInfo, isToolTipDue);
 
 }  // namespace asteron

@@ -24,6 +24,8 @@ public:
 private:
     static inline Json hotTimeInfo;
     static inline bool isToolTipDue = true;
+    /// What they hold is the run's; the next starts from their first values.
+    static const bool kForgottenAtRunEnd;
 
     Ref<Node> hotTimeGroupObj;
     Ref<Node> toolTipObj;

@@ -7,6 +7,7 @@
 #include "base/clock.h"
 #include "base/format.h"
 #include "base/prefs.h"
+#include "base/runs.h"
 #include "base/strings.h"
 #include "core/rules/stage_number.h"
 #include "core/schema/rows/account.h"
@@ -149,5 +150,7 @@ void SleepModePopup::CheckToolTipState() {
 void SleepModePopup::OnToolTipClose() {
     PopBubble::Close(toolTipObj);
 }
+
+const bool SleepModePopup::kForgottenAtRunEnd = Runs::Restores(totalDiedEnemyCount, sleepTimeSecond);
 
 }  // namespace asteron

@@ -36,6 +36,8 @@ private:
     /// Of the current sleep, which may outlast the scene.
     static inline int totalDiedEnemyCount = 0;
     static inline int sleepTimeSecond = 0;
+    /// What they hold is the run's; the next starts from their first values.
+    static const bool kForgottenAtRunEnd;
 
     Ref<CommonCurrencyGroup> commonCurrencyGroup;
     Ref<Text> deviceTimeText;

@@ -5,6 +5,7 @@
 #include "base/config.h"
 #include "base/format.h"
 #include "base/paths.h"
+#include "base/runs.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/input_field.h"
 #include "engine/canvas/slider.h"
@@ -152,5 +153,7 @@ void TitleManager::ResetGameStartUI() {
     startButtonObj->SetActive(true);
     startText->SetActive(true);
 }
+
+const bool TitleManager::kForgottenAtRunEnd = Runs::Restores(isAutoLogin, isIgnoreAutoLogin, isFirstInit);
 
 }  // namespace asteron

@@ -98,6 +98,8 @@ private:
     void DeleteMember();
 
     static inline bool isFirstInit = true;
+    /// What they hold is the run's; the next starts from their first values.
+    static const bool kForgottenAtRunEnd;
 
     Ref<CanvasGroup> slashCanvasGroup;
     Ref<Node> ElectricParticleObj;

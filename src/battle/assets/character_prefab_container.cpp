@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "base/log.h"
+#include "base/runs.h"
 #include "base/strings.h"
 #include "battle/assets/asset_cache.h"
 #include "core/schema/rows/costumes.h"
@@ -24,6 +25,9 @@ AssetsByKey<FigurePrefab> attackDic;
 AssetsByKey<FigurePrefab> uiDic;
 AssetsByKey<std::vector<Sprite>> idleMaterialsDic;
 AssetsByKey<std::vector<Sprite>> attackMaterialsDic;
+
+[[maybe_unused]] const bool kForgottenAtRunEnd =
+    Runs::Restores(load, idleDic, attackDic, uiDic, idleMaterialsDic, attackMaterialsDic);
 
 int MaterialNumber(const Sprite& material) {
     const std::string name = material.Name();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "base/runs.h"
 #include "base/strings.h"
 #include "battle/assets/asset_cache.h"
 #include "core/schema/rows/pets.h"
@@ -19,6 +20,8 @@ LabelLoad load;
 AssetsByKey<FigurePrefab> ingameDic;
 AssetsByKey<FigurePrefab> uiDic;
 AssetsByKey<std::vector<Sprite>> spriteListDic;
+
+[[maybe_unused]] const bool kForgottenAtRunEnd = Runs::Restores(load, ingameDic, uiDic, spriteListDic);
 
 void PutTemplatesFirst(std::vector<ContentLoader::Location>& locations) {
     std::ranges::stable_partition(locations, [](const auto& each) { return !Contains(each.address, kSpriteMark); });

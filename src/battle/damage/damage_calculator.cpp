@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/runs.h"
 #include "battle/fever/fever_manager.h"
 #include "battle/mode_controller.h"
 #include "battle/timed_buff.h"
@@ -30,6 +31,8 @@ constexpr int kBlockedPvPDamage = 1;
 /// In percent: what an attribute's advantage adds and its disadvantage takes, and what an empty pool takes.
 float attributeInterpolationValue = 0;
 float emptyHealthAttackDebuff = 0;
+
+[[maybe_unused]] const bool kForgottenAtRunEnd = Runs::Restores(attributeInterpolationValue, emptyHealthAttackDebuff);
 
 BigInteger PercentOf(const BigInteger& value, float percent) {
     return Multiply(value, percent * 0.01f);

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "base/log.h"
+#include "base/runs.h"
 #include "base/strings.h"
 #include "battle/damage/damage_calculator.h"
 #include "battle/mode_controller.h"
@@ -28,6 +29,7 @@ const std::string kAll = "All";
 
 FinalDamageTable& TableOf(Source source) {
     static std::array<FinalDamageTable, static_cast<size_t>(Source::PetParticipate) + 1> tables;
+    [[maybe_unused]] static const bool forgetsAtRunEnd = Runs::Restores(tables);
     return tables.at(static_cast<size_t>(source));
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/prefs.h"
+#include "base/runs.h"
 #include "battle/fever/fever_ui_info.h"
 #include "battle/mode_controller.h"
 #include "battle/team/hero_team.h"
@@ -193,5 +194,12 @@ void FeverManager::ShowGauge() {
 void FeverManager::ShowBar(float fraction) {
     ExtensionContainer::SetAnchorX(feverBarRectTr, kBarEmptyX + fraction * kBarTravel);
 }
+
+namespace {
+
+/// What they hold is the run's; the next starts from their first values.
+[[maybe_unused]] const bool kForgottenAtRunEnd = Runs::Restores(FeverManager::isFeverModeEffect);
+
+}  // namespace
 
 }  // namespace asteron

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/prefs.h"
+#include "base/runs.h"
 #include "battle/mode_controller.h"
 #include "battle/team/character_manager.h"
 #include "core/rules/node_extensions.h"
@@ -182,5 +183,12 @@ void CameraManager::ZoomOut() {
     Tween::Move(mainCamera->node, defaultPos, kZoomSeconds);
     TweenSize(mainCamera, RestSize()).OnComplete([this] { isZooming = false; });
 }
+
+namespace {
+
+/// What they hold is the run's; the next starts from their first values.
+[[maybe_unused]] const bool kForgottenAtRunEnd = Runs::Restores(CameraManager::isCameraShake);
+
+}  // namespace
 
 }  // namespace asteron

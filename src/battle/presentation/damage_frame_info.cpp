@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/prefs.h"
 #include "base/random.h"
+#include "base/runs.h"
 #include "core/rules/short_text.h"
 #include "core/store/rows.h"
 #include "engine/graphics/image.h"
@@ -166,5 +167,12 @@ void DamageFrameInfo::OnDisable() {
         ObjectPoolContainer::Instance()->Return(node);
     }
 }
+
+namespace {
+
+/// What they hold is the run's; the next starts from their first values.
+[[maybe_unused]] const bool kForgottenAtRunEnd = Runs::Restores(DamageFrameInfo::isShowDamageFont);
+
+}  // namespace
 
 }  // namespace asteron

@@ -1,5 +1,7 @@
 #include "core/rules/rule_hooks.h"
 
+#include "base/runs.h"
+
 namespace asteron::Rules {
 
 RuleEvents& Events() {
@@ -9,6 +11,7 @@ RuleEvents& Events() {
 
 RuleSources& Sources() {
     static RuleSources sources;
+    [[maybe_unused]] static const bool forgetsAtRunEnd = Runs::Restores(sources);
     return sources;
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "base/prefs.h"
+#include "base/runs.h"
 
 namespace asteron::ExtensionContainer {
 namespace {
@@ -21,6 +22,8 @@ constexpr size_t kLastLetterUnit = 78;
 constexpr size_t kDecimals = 2;
 
 bool isKorean = true;
+
+[[maybe_unused]] const bool kForgottenAtRunEnd = Runs::Restores(isKorean);
 
 std::string WithDecimals(std::string_view digits, size_t leading) {
     return fmt::format("{}.{}", digits.substr(0, leading), digits.substr(leading, kDecimals));

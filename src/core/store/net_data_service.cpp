@@ -2,6 +2,7 @@
 
 #include "base/json.h"
 #include "base/log.h"
+#include "base/runs.h"
 #include "core/schema/rows/account.h"
 #include "core/store/net_data_util.h"
 
@@ -13,6 +14,12 @@ NetDataService::NetDataService() {
 
 NetDataService& NetDataService::Instance() {
     static NetDataService service;
+    // The next run logs in anew, into an empty store.
+    [[maybe_unused]] static const bool forgetsAtRunEnd = (Runs::AtEnd([] {
+                                                              service.RefreshDataDic();
+                                                              NetDataUtil::PlayerId.clear();
+                                                          }),
+                                                          true);
     return service;
 }
 

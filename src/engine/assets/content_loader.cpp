@@ -26,6 +26,9 @@ struct Job {
 
 std::vector<Job> jobs;
 
+/// A load that a run asked for is not finished in the next.
+[[maybe_unused]] const bool kForgottenAtRunEnd = (Runs::AtEnd([] { jobs.clear(); }), true);
+
 void Later(Action finish) {
     jobs.push_back({.finish = std::move(finish)});
 }

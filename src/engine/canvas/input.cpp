@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/runs.h"
 #include "engine/canvas/input_field.h"
 #include "engine/canvas/pointer_handler.h"
 #include "engine/canvas/screen_map.h"
@@ -29,6 +30,9 @@ bool wasPointerPressed = false;
 Vector2 pointer;
 Touch touch;
 Ref<Node> selected;
+
+[[maybe_unused]] const bool kForgottenAtRunEnd =
+    Runs::Restores(queue, keysOfFrame, wasPointerPressed, pointer, touch, selected);
 
 /// Runs one hook of a handler, if that is still there.
 template <class... Args>

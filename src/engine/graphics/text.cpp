@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/runs.h"
 #include "base/strings.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/text/text_layout.h"
@@ -21,6 +22,8 @@ constexpr std::pair<std::string_view, Vector2> kAlignments[] = {
 };
 
 std::function<std::string(const std::string&)> idResolver;
+
+[[maybe_unused]] const bool kForgottenAtRunEnd = Runs::Restores(idResolver);
 
 ComponentType::Setter ParseAlignment(std::string_view name) {
     for (const auto& [candidate, alignment] : kAlignments) {

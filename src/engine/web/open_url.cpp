@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "base/log.h"
+#include "base/runs.h"
 #include "base/strings.h"
 
 namespace asteron {
@@ -17,6 +18,8 @@ namespace {
 constexpr const char* kBrowserLauncher = "xdg-open";
 
 std::function<void(const std::string&)> urlOpener;
+
+[[maybe_unused]] const bool kForgottenAtRunEnd = Runs::Restores(urlOpener);
 
 bool IsWebAddress(const std::string& url) {
     const std::string lower = ToLower(url);

@@ -3,12 +3,15 @@
 #include "base/config.h"
 #include "base/crypto.h"
 #include "base/files.h"
+#include "base/runs.h"
 
 namespace asteron {
 namespace {
 
 std::shared_ptr<WebTransport>& Current() {
     static std::shared_ptr<WebTransport> transport;
+    // A transport that a run chose, with whatever it still carries, is not the next run's.
+    [[maybe_unused]] static const bool forgetsAtRunEnd = (Runs::AtEnd([] { transport.reset(); }), true);
     return transport;
 }
 

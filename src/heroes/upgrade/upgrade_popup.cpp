@@ -1,5 +1,6 @@
 #include "heroes/upgrade/upgrade_popup.h"
 
+#include "base/runs.h"
 #include "battle/damage/damage_calculator.h"
 #include "battle/laboratory/ingame_upgrade_popup.h"
 #include "battle/team/character_manager.h"
@@ -174,5 +175,12 @@ void UpgradeToggleInfo::ShowSelected(bool isSelected) {
     SetColorText(isSelected ? enableColor : disEnableColor);
     SetColorBG(isSelected ? enableColor : disEnableColor);
 }
+
+namespace {
+
+/// What they hold is the run's; the next starts from their first values.
+[[maybe_unused]] const bool kForgottenAtRunEnd = Runs::Restores(UpgradePopup::isOpen);
+
+}  // namespace
 
 }  // namespace asteron

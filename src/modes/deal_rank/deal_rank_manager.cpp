@@ -3,6 +3,7 @@
 #include "app/hud/game_scene_ui.h"
 #include "base/format.h"
 #include "base/random.h"
+#include "base/runs.h"
 #include "battle/battle_pools.h"
 #include "battle/team/character_manager.h"
 #include "companions/pets/pet_manager.h"
@@ -180,5 +181,12 @@ void DealRankManager::SpawnTweenEnemies(int count) {
         --count;
     }
 }
+
+namespace {
+
+/// What they hold is the run's; the next starts from their first values.
+[[maybe_unused]] const bool kForgottenAtRunEnd = Runs::Restores(DealRankManager::dealRankId);
+
+}  // namespace
 
 }  // namespace asteron

@@ -2,6 +2,7 @@
 
 #include "app/hud/game_scene_ui.h"
 #include "base/format.h"
+#include "base/runs.h"
 #include "base/strings.h"
 #include "battle/battle_pools.h"
 #include "battle/team/character_manager.h"
@@ -125,5 +126,13 @@ void GoldLandManager::ShowClear(const Response& response) {
 Action GoldLandManager::LobbyOpener() const {
     return [] { GameSceneUI::Instance()->OnGoldLandClick(); };
 }
+
+namespace {
+
+/// What they hold is the run's; the next starts from their first values.
+[[maybe_unused]] const bool kForgottenAtRunEnd =
+    Runs::Restores(GoldLandManager::goldLandId, GoldLandManager::curGoldLandStruct);
+
+}  // namespace
 
 }  // namespace asteron

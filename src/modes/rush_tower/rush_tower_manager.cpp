@@ -2,6 +2,7 @@
 
 #include "app/game/game_manager.h"
 #include "base/format.h"
+#include "base/runs.h"
 #include "battle/battle_pools.h"
 #include "companions/pets/pet_manager.h"
 #include "core/rules/rewards.h"
@@ -142,5 +143,12 @@ Action RushTowerManager::LobbyOpener() const {
         });
     };
 }
+
+namespace {
+
+/// What they hold is the run's; the next starts from their first values.
+[[maybe_unused]] const bool kForgottenAtRunEnd = Runs::Restores(RushTowerManager::rushTowerId);
+
+}  // namespace
 
 }  // namespace asteron

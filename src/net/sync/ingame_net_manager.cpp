@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/enum_names.h"
+#include "base/runs.h"
 #include "core/schema/json_convert.h"
 #include "core/schema/rows/account.h"
 #include "core/store/net_data_service.h"
@@ -56,6 +57,11 @@ void ReportNews(const Json& payload) {
         SyncHooks::serverTimeReported(*serverTime);
     }
 }
+
+/// The enemies, the server's time and the hooks of one run are not the next run's.
+[[maybe_unused]] const bool kForgottenAtRunEnd =
+    Runs::Restores(IngameNetManager::monsterList, IngameNetManager::bossStruct, IngameNetManager::currentNetDateTime,
+                   SyncHooks::partTimeQuests);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/runs.h"
 #include "core/schema/rows/ample_lab.h"
 #include "core/schema/rows/battle.h"
 #include "core/store/rows.h"
@@ -46,6 +47,11 @@ std::string AmpleLabPacket::ToString() const {
 PlayLedger& PlayLedger::Current() {
     static PlayLedger ledger;
     static std::string session;
+    [[maybe_unused]] static const bool forgetsAtRunEnd = (Runs::AtEnd([] {
+                                                              ledger = {};
+                                                              session.clear();
+                                                          }),
+                                                          true);
     if (session != NetConnection::sessionKey) {
         session = NetConnection::sessionKey;
         ledger = {};

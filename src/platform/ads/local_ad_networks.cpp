@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/config.h"
+#include "base/runs.h"
 #include "engine/canvas/slider.h"
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
@@ -131,11 +132,13 @@ private:
 
 AdNetworkA& AdNetworkA::Instance() {
     static LocalAdNetworkA network;
+    [[maybe_unused]] static const bool forgetsAtRunEnd = Runs::Restores(network);
     return network;
 }
 
 AdNetworkB& AdNetworkB::Instance() {
     static LocalAdNetworkB network;
+    [[maybe_unused]] static const bool forgetsAtRunEnd = Runs::Restores(network);
     return network;
 }
 

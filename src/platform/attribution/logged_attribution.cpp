@@ -1,4 +1,5 @@
 #include "base/log.h"
+#include "base/runs.h"
 #include "platform/attribution/attribution.h"
 
 namespace asteron {
@@ -22,6 +23,7 @@ private:
 
 Attribution& Attribution::Instance() {
     static LoggedAttribution attribution;
+    [[maybe_unused]] static const bool forgetsAtRunEnd = Runs::Restores(attribution);
     return attribution;
 }
 

@@ -2,6 +2,7 @@
 // "failing", "banned", "update" or "maintenance".
 #include "base/config.h"
 #include "base/enum_names.h"
+#include "base/runs.h"
 #include "platform/login/game_platform.h"
 #include "platform/login/member_book.h"
 #include "platform/login/terms_dialog.h"
@@ -169,6 +170,7 @@ private:
 
 GamePlatform& GamePlatform::Instance() {
     static LocalGamePlatform platform;
+    [[maybe_unused]] static const bool forgetsAtRunEnd = Runs::Restores(platform);
     return platform;
 }
 

@@ -1,3 +1,4 @@
+#include "base/runs.h"
 #include "platform/review/review_service.h"
 
 namespace asteron {
@@ -15,10 +16,15 @@ public:
     }
 };
 
+std::unique_ptr<ReviewService> MakeStandIn() {
+    return std::make_unique<LocalReviewService>();
+}
+
+/// A run that chose another service leaves the next one the stand-in.
+[[maybe_unused]] const bool kForgottenAtRunEnd = (Runs::AtEnd([] { ReviewService::create = MakeStandIn; }), true);
+
 }  // namespace
 
-std::function<std::unique_ptr<ReviewService>()> ReviewService::create = [] {
-    return std::make_unique<LocalReviewService>();
-};
+std::function<std::unique_ptr<ReviewService>()> ReviewService::create = MakeStandIn;
 
 }  // namespace asteron

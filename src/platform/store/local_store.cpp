@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "base/paths.h"
+#include "base/runs.h"
 #include "platform/store/store.h"
 
 namespace asteron {
@@ -22,6 +23,7 @@ public:
 
 Store& Store::Instance() {
     static LocalStore store;
+    [[maybe_unused]] static const bool forgetsAtRunEnd = Runs::Restores(store);
     return store;
 }
 

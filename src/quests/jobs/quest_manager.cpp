@@ -4,6 +4,7 @@
 
 #include "app/game/game_manager.h"
 #include "app/unlocks/unlock_manager.h"
+#include "base/runs.h"
 #include "base/strings.h"
 #include "core/rules/item_bonuses.h"
 #include "core/schema/rows/account.h"
@@ -112,5 +113,12 @@ void QuestManager::EarnGold(const BigInteger& earnGoldValue) {
     PlayLedger::Current().totalEarnGoldValue += earnGoldValue;
     GetGoldView::ShowOnFirstFree(getGoldViews, earnGoldValue);
 }
+
+namespace {
+
+/// What they hold is the run's; the next starts from their first values.
+[[maybe_unused]] const bool kForgottenAtRunEnd = Runs::Restores(QuestManager::unLockLv, QuestManager::reduceTimeRate);
+
+}  // namespace
 
 }  // namespace asteron

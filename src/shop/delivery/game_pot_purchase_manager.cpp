@@ -1,6 +1,7 @@
 #include "shop/delivery/game_pot_purchase_manager.h"
 
 #include "app/game/game_manager.h"
+#include "base/runs.h"
 #include "core/rules/rewards.h"
 #include "core/schema/json_convert.h"
 #include "core/store/net_data_util.h"
@@ -114,5 +115,7 @@ void GamePotPurchaseManager::RefreshPlayerInfo(Json playerInfo) {
     playerInfo.Remove("is_set_nick");
     CommonUtil::ReadPlayerInfo(playerInfo);
 }
+
+const bool GamePotPurchaseManager::kForgottenAtRunEnd = Runs::Restores(iapItemDic);
 
 }  // namespace asteron

@@ -26,6 +26,8 @@ public:
 private:
     /// By the key of the shop row.
     static inline std::optional<std::map<std::string, std::string>> iapItemDic;
+    /// What they hold is the run's; the next starts from their first values.
+    static const bool kForgottenAtRunEnd;
 };
 
 }  // namespace asteron

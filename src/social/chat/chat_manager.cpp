@@ -4,6 +4,7 @@
 
 #include "base/config.h"
 #include "base/format.h"
+#include "base/runs.h"
 #include "base/strings.h"
 #include "core/schema/rows/account.h"
 #include "core/store/rows.h"
@@ -223,5 +224,9 @@ bool ChatManager::IsJoinGuild() {
 std::string ChatManager::GuildName() {
     return IsJoinGuild() ? PlayerInfo()->guild_name : std::string(ChatLine::kNoGuild);
 }
+
+const bool ChatManager::kForgottenAtRunEnd =
+    Runs::Restores(isConnected, isConnectTrying, remainChatOnTimeSec, resetChatOnTimeSec, declareUserList,
+                   blockUserList, messageDic, curChatMode, service, user, channelList, curChannelId);
 
 }  // namespace asteron

@@ -70,6 +70,8 @@ private:
     static inline std::optional<ChatMember> user;
     static inline std::optional<std::vector<ChatChannel>> channelList;
     static inline std::string curChannelId;
+    /// What they hold is the run's; the next starts from their first values.
+    static const bool kForgottenAtRunEnd;
 };
 
 }  // namespace asteron

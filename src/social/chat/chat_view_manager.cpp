@@ -2,6 +2,7 @@
 
 #include "app/game/game_manager.h"
 #include "base/prefs.h"
+#include "base/runs.h"
 #include "base/strings.h"
 #include "core/schema/rows/account.h"
 #include "core/store/net_data_util.h"
@@ -266,5 +267,7 @@ Routine ChatViewManager::CoShowBanner(std::string text) {
     co_await Tween::Fade(canvasGroup_BroadCast, 0, kBannerFadeSeconds).SetDelay(kBannerStaySeconds);
     canvasGroup_BroadCast->SetActive(false);
 }
+
+const bool ChatViewManager::kForgottenAtRunEnd = Runs::Restores(isChatPreview, curViewMode);
 
 }  // namespace asteron

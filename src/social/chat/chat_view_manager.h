@@ -76,6 +76,8 @@ private:
     Routine CoShowBanner(std::string text);
 
     static inline ViewMode curViewMode = ViewMode::Small;
+    /// What they hold is the run's; the next starts from their first values.
+    static const bool kForgottenAtRunEnd;
 
     Ref<Node> popupSizeRectTr;
     Ref<Node> chatViewSmallParentObj;

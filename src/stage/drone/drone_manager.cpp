@@ -1,6 +1,7 @@
 #include "stage/drone/drone_manager.h"
 
 #include "base/prefs.h"
+#include "base/runs.h"
 #include "engine/graphics/image.h"
 #include "engine/layout/describe.h"
 #include "engine/tween/tween.h"
@@ -84,5 +85,12 @@ void DroneManager::SpawnDrone() {
     }
     instance->droneUIInfo->Init();
 }
+
+namespace {
+
+/// What they hold is the run's; the next starts from their first values.
+[[maybe_unused]] const bool kForgottenAtRunEnd = Runs::Restores(DroneManager::isDroneSpawnNoti);
+
+}  // namespace
 
 }  // namespace asteron

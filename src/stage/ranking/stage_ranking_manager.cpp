@@ -1,6 +1,7 @@
 #include "stage/ranking/stage_ranking_manager.h"
 
 #include "base/format.h"
+#include "base/runs.h"
 #include "core/store/rows.h"
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
@@ -31,5 +32,12 @@ std::string StageOfScore(int score) {
     const int stage = score / kScorePerStage - kStageIdBase;
     return stage < 1 ? "-" : Format("{0}-{1}", stage, score % kScorePerStage);
 }
+
+namespace {
+
+/// What they hold is the run's; the next starts from their first values.
+[[maybe_unused]] const bool kForgottenAtRunEnd = Runs::Restores(StageRankingManager::myRank);
+
+}  // namespace
 
 }  // namespace asteron

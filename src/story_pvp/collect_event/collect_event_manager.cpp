@@ -3,6 +3,7 @@
 #include "app/hud/game_scene_ui.h"
 #include "base/format.h"
 #include "base/random.h"
+#include "base/runs.h"
 #include "battle/battle_pools.h"
 #include "battle/team/character_manager.h"
 #include "core/rules/rewards.h"
@@ -124,5 +125,12 @@ void CollectEventManager::CommonGameOver(const std::string& gameState) {
         OpenLossPopup("txt_" + gameState);
     }
 }
+
+namespace {
+
+/// What they hold is the run's; the next starts from their first values.
+[[maybe_unused]] const bool kForgottenAtRunEnd = Runs::Restores(CollectEventManager::curDungeonInfoData);
+
+}  // namespace
 
 }  // namespace asteron

@@ -4,6 +4,7 @@
 
 #include "app/game/game_manager.h"
 #include "base/format.h"
+#include "base/runs.h"
 #include "base/strings.h"
 #include "core/schema/json_convert.h"
 #include "shop/passes/pass_manager.h"
@@ -172,5 +173,12 @@ void DataManager::Clear() {
 std::string PeriodText(const CollectEventInfoData& event) {
     return Format("{0:yyyy. M. d} ~ {1:yyyy. M. d HH}시까지", event.StartTime(), event.EndTime());
 }
+
+namespace {
+
+/// What they hold is the run's; the next starts from their first values.
+[[maybe_unused]] const bool kForgottenAtRunEnd = Runs::Restores(DataManager::isOverExpire, DataManager::isEndExpire);
+
+}  // namespace
 
 }  // namespace asteron::CollectEvent

@@ -1,5 +1,6 @@
 #include "story_pvp/story/toon_manager.h"
 
+#include "base/runs.h"
 #include "engine/assets/content_loader.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
@@ -133,5 +134,12 @@ void ToonManager::SetEnableButton(bool isEnabled) {
         button->SetInteractable(isEnabled);
     }
 }
+
+namespace {
+
+/// What they hold is the run's; the next starts from their first values.
+[[maybe_unused]] const bool kForgottenAtRunEnd = Runs::Restores(ToonManager::storyId);
+
+}  // namespace
 
 }  // namespace asteron

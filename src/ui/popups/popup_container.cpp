@@ -1,6 +1,7 @@
 #include "ui/popups/popup_container.h"
 
 #include "base/enum_names.h"
+#include "base/runs.h"
 #include "engine/layout/prefab.h"
 #include "engine/scenes.h"
 
@@ -11,6 +12,8 @@ constexpr std::string_view kLayoutFolder = "Prefabs/Popup/";
 
 std::vector<Ref<BasePopup>> basePopupList;
 Ref<Node> popupParentTr;
+
+[[maybe_unused]] const bool kForgottenAtRunEnd = Runs::Restores(basePopupList, popupParentTr);
 
 void OnSceneLoadCompleted(const std::string&) {
     basePopupList.clear();

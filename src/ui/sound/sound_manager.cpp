@@ -5,6 +5,7 @@
 
 #include "base/enum_names.h"
 #include "base/prefs.h"
+#include "base/runs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scenes.h"
 #include "engine/tween/tween.h"
@@ -28,6 +29,9 @@ std::map<BGMType, AudioClip> bgmDic;
 std::map<SFXType, AudioClip> sfxDic;
 bool useSubSFX = false;
 float subSFXVol = 0;
+
+[[maybe_unused]] const bool kForgottenAtRunEnd =
+    Runs::Restores(bgmSource, sfxSource, subSfxSource, bgmDic, sfxDic, useSubSFX, subSFXVol);
 
 float StoredMusicVolume() {
     return Prefs::GetFloat("BGMVolume", 1);

@@ -5,6 +5,7 @@
 
 #include "base/enum_names.h"
 #include "base/log.h"
+#include "base/runs.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/net_data_util.h"
 #include "story_pvp/pvp/fight/pvp_team.h"
@@ -123,5 +124,14 @@ void PvPCalculator::RefreshSp(float delay) {
 bool PvPCalculator::GameOverCheck(E::PvPTeam myTeam) {
     return std::ranges::none_of(Side(Opponent(myTeam)), [](const auto& fighter) { return fighter.curHp > 0; });
 }
+
+namespace {
+
+/// What they hold is the run's; the next starts from their first values.
+[[maybe_unused]] const bool kForgottenAtRunEnd =
+    Runs::Restores(PvPCalculator::playerChaList, PvPCalculator::enemyChaList, PvPCalculator::orderList,
+                   PvPCalculator::cachedPvPStruct, PvPCalculator::attributeInterpolationValue);
+
+}  // namespace
 
 }  // namespace asteron

@@ -3,6 +3,7 @@
 #include "app/scenes/curtain.h"
 #include "base/format.h"
 #include "base/prefs.h"
+#include "base/runs.h"
 #include "battle/battle_pools.h"
 #include "battle/presentation/character_ui_info.h"
 #include "core/rules/small_helpers.h"
@@ -198,5 +199,13 @@ void PVPManager::SceneChange(const std::string& sceneName) {
 void PVPManager::SetCurtainOnOff(bool isOnOff, Action callback) {
     FadeCurtain(curtainCanvasGroup, isOnOff, std::move(callback));
 }
+
+namespace {
+
+/// What they hold is the run's; the next starts from their first values.
+[[maybe_unused]] const bool kForgottenAtRunEnd =
+    Runs::Restores(PVPManager::pvpDoneResponse, PVPManager::enemyID, PVPManager::enemyLV);
+
+}  // namespace
 
 }  // namespace asteron
