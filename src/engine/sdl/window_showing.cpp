@@ -75,6 +75,7 @@ void ShowWindow(SDL_Window& window) {
     const std::string display = DisplayString(info.info.x11.display);
     const ::Window id = info.info.x11.window;
     const std::jthread watch([&](const std::stop_token& stop) { Watch(display, id, stop); });
+    Log::Info("Asking for the window to be shown");
     SDL_ShowWindow(&window);
 }
 
