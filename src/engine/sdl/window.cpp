@@ -10,6 +10,7 @@
 #include "engine/screen.h"
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/window_input.h"
+#include "engine/sdl/window_showing.h"
 
 namespace asteron {
 namespace {
@@ -42,7 +43,7 @@ struct Video {
 SDL_Window* OpenWindow(const Window::Options& options) {
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(options.size.x), static_cast<int>(options.size.y),
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) {
         ThrowSdlError("Cannot open the window");
     }
@@ -65,7 +66,10 @@ void HandleEvents(SDL_Window& window) {
 }  // namespace
 
 struct Window::Parts {
-    explicit Parts(const Options& options) : window(OpenWindow(options)), renderer(*window, options.waitsForDisplay) {}
+    // Shown once it can be drawn into, as making the renderer may make the window anew.
+    explicit Parts(const Options& options) : window(OpenWindow(options)), renderer(*window, options.waitsForDisplay) {
+        ShowWindow(*window);
+    }
 
     Video video;
     SdlPointer<SDL_Window, SDL_DestroyWindow> window;
