@@ -79,7 +79,8 @@ void Watch(const std::string& displayName, ::Window window, const std::stop_toke
     const Stopwatch::time_point start = Stopwatch::now();
     for (std::chrono::seconds waited = kAskAgainEvery; waited <= kLongestWait;) {
         std::unique_lock held(lock);
-        pause.wait_until(held, stop, std::min(start + waited, Stopwatch::now() + kHeedStopWithin), [] { return false; });
+        pause.wait_until(held, stop, std::min(start + waited, Stopwatch::now() + kHeedStopWithin),
+                         [] { return false; });
         const bool isStopping = heldStop != 0;
         if (stop.stop_requested()) {
             return;
