@@ -54,6 +54,22 @@ void ExpectWhole(Player&, const Line& line) {
     }
 }
 
+const Sight::Entry& TopmostShown(const Sight& sight, const Word& target) {
+    const auto found = sight.FindVisible(target);
+    if (found.empty()) {
+        throw Failure(sight.WhyNotVisible(target));
+    }
+    return *found.front();
+}
+
+/// For a text that points the player to a side of the screen.
+void ExpectLeftOf(Player&, const Line& line) {
+    const Sight sight;
+    if (TopmostShown(sight, line.At(0)).Shown().max.x > TopmostShown(sight, line.At(1)).Shown().min.x) {
+        throw Failure(fmt::format("{} does not lie left of {}", line.At(0).ToString(), line.At(1).ToString()));
+    }
+}
+
 void WaitUntilShown(Player& player, const Line& line, bool shown) {
     int frame = 0;
     const auto isDone = [&] { return frame++ % kFramesBetweenLooks == 0 && IsShown(line.At(0)) == shown; };
@@ -74,6 +90,8 @@ const Step kWaitGone("wait-gone TARGET [SECONDS]", "runs until it no longer does
 const Step kExpect("expect TARGET", "fails unless the target shows now", Expect);
 const Step kExpectWhole("expect-whole TARGET [TARGET...]", "fails unless each target shows, none of it off the screen",
                         ExpectWhole);
+const Step kExpectLeftOf("expect-left-of TARGET OTHER", "fails unless the first shows wholly left of the second",
+                         ExpectLeftOf);
 const Step kExpectNot("expect-not TARGET", "fails if it does", ExpectNot);
 
 const Step kDump("dump [all]", "prints the texts and controls on screen, and what looks wrong",
