@@ -1,7 +1,6 @@
 #include "heroes/upgrade/char_info_group.h"
 
 #include "base/format.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/display_texts.h"
 #include "core/rules/final_stats.h"
 #include "core/rules/hero_family.h"
@@ -14,6 +13,7 @@
 #include "heroes/hero_screens.h"
 #include "skills/views/skill_views.h"
 #include "ui/contents_color.h"
+#include "ui/display_sprites.h"
 #include "ui/tooltips/tool_tip_manager.h"
 
 namespace asteron {
