@@ -9,7 +9,6 @@
 #include "battle/presentation/character_ui_info.h"
 #include "battle/team/hero_team.h"
 #include "battle/units/pvp_unit.h"
-#include "core/rules/display_sprites.h"
 #include "core/schema/rows/costumes.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
@@ -20,6 +19,7 @@
 #include "engine/tween/tween.h"
 #include "skills/framework/base_buff.h"
 #include "skills/framework/base_skill.h"
+#include "ui/display_sprites.h"
 #include "ui/pools/object_pool_container.h"
 
 namespace asteron {

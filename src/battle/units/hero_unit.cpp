@@ -7,7 +7,6 @@
 #include "battle/presentation/character_ui_info.h"
 #include "battle/presentation/damage_frame_info.h"
 #include "battle/team/hero_team.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/final_stats.h"
 #include "core/rules/pet_bonuses.h"
 #include "core/store/net_data_util.h"
@@ -16,6 +15,7 @@
 #include "engine/layout/describe.h"
 #include "skills/framework/projectile_info.h"
 #include "skills/framework/skill_factory.h"
+#include "ui/display_sprites.h"
 #include "ui/pools/object_pool_container.h"
 
 namespace asteron {

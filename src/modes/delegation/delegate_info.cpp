@@ -4,7 +4,6 @@
 
 #include "app/game/game_manager.h"
 #include "base/format.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/heroes.h"
 #include "core/rules/rewards.h"
 #include "core/schema/json_convert.h"
@@ -27,6 +26,7 @@
 #include "quests/main_quest/main_quest_manager.h"
 #include "ui/atlas_container.h"
 #include "ui/dialogs/simple_noti.h"
+#include "ui/display_sprites.h"
 #include "ui/item_icons.h"
 #include "ui/notices/notice_manager.h"
 #include "ui/popups/popup_container.h"
