@@ -8,6 +8,7 @@
 #include "core/rules/short_text.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
+#include "engine/canvas/recycling_list.h"
 #include "heroes/cards/rect_character_view.h"
 #include "heroes/cards/team_setting_character_view.h"
 
@@ -55,6 +56,75 @@ std::vector<std::string> PartyOf(const TeamSlots& slots) {
         party.push_back(slot->playerCharacterData ? slot->playerCharacterData->id : std::string());
     }
     return party;
+}
+
+void TeamPicker::Init(TeamSlots teamSlots, Ref<RecyclingList> list, Rules teamRules) {
+    slots = std::move(teamSlots);
+    heroList = std::move(list);
+    rules = std::move(teamRules);
+    dataSetList = TeamCandidates();
+    heroList->Show<RectCharacterView>(dataSetList.size(),
+                                      [this](RectCharacterView& cell, int index) { ShowCell(cell, index); });
+}
+
+void TeamPicker::Fill(const Row<PlayerPresetData>& preset, const Row<PlayerCharacterData>& leader) {
+    for (int index = 0; index < std::ssize(slots); ++index) {
+        const Ref<TeamSettingCharacterView> slot = slots[index];
+        slot->SetIndex(index).SetOnUnselect([this, slot] { ClearSlot(*slot); });
+        if (index < rules.fixedSlots) {
+            slot->SetHero(leader).SetActiveUnselectButton(false);
+        } else {
+            slot->SetHero(preset ? FindRow<PlayerCharacterData>(preset->Char(index + 1)) : nullptr);
+        }
+    }
+}
+
+void TeamPicker::Redraw() const {
+    const Ref<TeamSettingCharacterView> nextSlot = FirstFreeSlot(slots);
+    for (const Ref<TeamSettingCharacterView>& slot : slots) {
+        slot->SetActiveArrowObj(slot == nextSlot);
+    }
+    for (const int index : rules.frontOrder) {
+        if (index < std::ssize(slots)) {
+            slots[index]->node->SetAsLastSibling();
+        }
+    }
+    for (const Ref<RectCharacterView>& cell : heroList->Cells<RectCharacterView>()) {
+        cell->OnRefresh();
+    }
+}
+
+void TeamPicker::ShowCell(RectCharacterView& cell, int index) {
+    const TeamCandidate hero = dataSetList.at(index);
+    ShowCandidate(
+        cell, hero, [this, hero] { OnHeroClick(hero.playerCharacterData); },
+        [this, card = Ref<RectCharacterView>(&cell), hero] { DrawCell(*card, hero); });
+}
+
+void TeamPicker::DrawCell(RectCharacterView& cell, const TeamCandidate& hero) const {
+    const bool isInTeam = static_cast<bool>(SlotOf(slots, hero.playerCharacterData));
+    cell.SetActiveArrow(!isInTeam).SetMaskAbleArrow(true);
+    if (rules.drawCell) {
+        rules.drawCell(cell, hero, isInTeam);
+    }
+}
+
+void TeamPicker::OnHeroClick(const Row<PlayerCharacterData>& hero) {
+    if (const Ref<TeamSettingCharacterView> slot = SlotOf(slots, hero)) {
+        if (slot->Index >= rules.fixedSlots) {
+            ClearSlot(*slot);
+        }
+    } else if (const Ref<TeamSettingCharacterView> freeSlot = FirstFreeSlot(slots)) {
+        freeSlot->SetHero(hero);
+        rules.onChange();
+    }
+}
+
+void TeamPicker::ClearSlot(TeamSettingCharacterView& slot) {
+    if (slot.playerCharacterData) {
+        slot.SetHero(nullptr);
+        rules.onChange();
+    }
 }
 
 }  // namespace asteron
