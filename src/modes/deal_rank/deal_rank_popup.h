@@ -13,11 +13,9 @@ namespace asteron {
 class Button;
 class CommonCurrencyGroup;
 class Image;
-class RectCharacterView;
 class RecyclingList;
 class StageBossUIInfo;
 class TeamSettingCharacterView;
-struct CharacterData;
 struct DealRankDailyRewardData;
 struct DealRankEnemyInfoData;
 struct PlayerCharacterData;

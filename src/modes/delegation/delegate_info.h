@@ -1,9 +1,7 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "base/json.h"
 #include "core/store/row.h"
 #include "engine/component.h"
 #include "engine/sprite.h"
@@ -22,7 +20,6 @@ struct CharacterData;
 struct DelegateData;
 struct EnemyData;
 struct GachaCouponData;
-struct PlayerCharacterData;
 
 namespace Delegate {
 struct Tickets;

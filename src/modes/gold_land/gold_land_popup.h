@@ -17,12 +17,10 @@ class Button;
 class CommonCurrencyGroup;
 class GoldLandBuffItemUI;
 class Image;
-class RectCharacterView;
 class RecyclingList;
 class StageBossUIInfo;
 class Text;
 class TeamSettingCharacterView;
-struct CharacterData;
 struct GoldLandInfoData;
 struct PlayerCharacterData;
 

@@ -13,6 +13,7 @@
 #include "heroes/cards/team_setting_character_view.h"
 
 namespace asteron {
+namespace {
 
 std::vector<TeamCandidate> TeamCandidates() {
     std::vector<TeamCandidate> heroes;
@@ -27,6 +28,7 @@ std::vector<TeamCandidate> TeamCandidates() {
     return heroes;
 }
 
+/// A list cell with the hero, its level and power. `onRefresh` redraws what depends on the team, and runs at once.
 void ShowCandidate(RectCharacterView& cell, const TeamCandidate& hero, Action onClick, Action onRefresh) {
     cell.SetHero(hero.characterData, hero.playerCharacterData->level)
         .SetActiveChipUpgradeOn(false)
@@ -38,6 +40,7 @@ void ShowCandidate(RectCharacterView& cell, const TeamCandidate& hero, Action on
         .OnRefresh();
 }
 
+/// The slot that holds the hero, or none.
 Ref<TeamSettingCharacterView> SlotOf(const TeamSlots& slots, const Row<PlayerCharacterData>& hero) {
     const auto found = std::ranges::find_if(slots, [&](const auto& slot) {
         return slot->playerCharacterData && slot->playerCharacterData->id == hero->id;
@@ -45,10 +48,13 @@ Ref<TeamSettingCharacterView> SlotOf(const TeamSlots& slots, const Row<PlayerCha
     return found != slots.end() ? *found : nullptr;
 }
 
+/// The first slot that is open and empty, or none.
 Ref<TeamSettingCharacterView> FirstFreeSlot(const TeamSlots& slots) {
     const auto found = std::ranges::find_if(slots, [](const auto& slot) { return slot->IsFree(); });
     return found != slots.end() ? *found : nullptr;
 }
+
+}  // namespace
 
 std::vector<std::string> PartyOf(const TeamSlots& slots) {
     std::vector<std::string> party;

@@ -28,16 +28,6 @@ struct TeamCandidate {
 
 using TeamSlots = std::vector<Ref<TeamSettingCharacterView>>;
 
-/// Every owned hero: the main one first, then by power without team buffs; equals keep the store's order.
-std::vector<TeamCandidate> TeamCandidates();
-
-/// A list cell with the hero, its level and power. `onRefresh` redraws what depends on the team, and runs at once.
-void ShowCandidate(RectCharacterView& cell, const TeamCandidate& hero, Action onClick, Action onRefresh);
-
-/// The slot that holds the hero, or none.
-Ref<TeamSettingCharacterView> SlotOf(const TeamSlots& slots, const Row<PlayerCharacterData>& hero);
-/// The first slot that is open and empty, or none.
-Ref<TeamSettingCharacterView> FirstFreeSlot(const TeamSlots& slots);
 /// The owned heroes' ids by slot; empty for an empty slot.
 std::vector<std::string> PartyOf(const TeamSlots& slots);
 
@@ -61,7 +51,8 @@ public:
     TeamPicker(const TeamPicker&) = delete;
     TeamPicker& operator=(const TeamPicker&) = delete;
 
-    /// Lists every owned hero (`TeamCandidates`) in `list`.
+    /// Lists every owned hero in `list`: the main one first, then by power without team buffs; equals keep the store's
+    /// order.
     void Init(TeamSlots teamSlots, Ref<RecyclingList> list, Rules teamRules);
     /// Puts the preset's heroes in the slots, place by place; without a preset the slots start empty. A fixed slot
     /// takes `leader` instead, without a remove button.
