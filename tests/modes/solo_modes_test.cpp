@@ -259,6 +259,24 @@ TEST_F(SoloModes, ADealRankRunCreditsTheLatestAttackerAndIsReportedOnce) {
     EXPECT_EQ(PopupContainer::Popups().size(), 1u);
 }
 
+// A strong team's blows overshoot what an enemy has left, and the score is the damage dealt, not the health taken.
+TEST_F(LateAccountModes, ADealRankScoreCountsEachKillingBlowWhole) {
+    Play("tap DungeonButton\ntap DealRank");
+    for (int page = 0; page < 2; ++page) {
+        Play("wait-for DealRankGuideUI/Next\ntap DealRankGuideUI/Next");
+    }
+    Play("setting deal_rank_battle_time 12\ntap StartButton\nwait-gone DealRankPopup");
+    const Ref<BaseEnemyManager> side = BaseEnemyManager::Current();
+    BigInteger healthTaken;
+    // The totals still hold what was left before the blow.
+    const Subscription hits = side->dealRankHitAction.Subscribe([&](const BigInteger& blow) {
+        healthTaken += std::min(blow, side->EnemyTotalCurHp() + side->EnemyTotalCurShield());
+    });
+    Play("wait-for \"펑고이드 Lv.4\" 20\nwait-for DealRankClearPopup 20");
+    EXPECT_GT(DealRankManager::instance->TotalCharDealValue(), healthTaken);
+    EXPECT_GT(healthTaken, 0);
+}
+
 TEST_F(SoloModes, TheDailyRewardOffersTheLowestUnclaimedTier) {
     using enum DealRank::DailyReward::State;
     const struct {

@@ -109,7 +109,7 @@ void BaseEnemyManager::EnemyEscape() {
     ReplaySpawnEffect();
 }
 
-void BaseEnemyManager::GetDamage(const BigInteger& damage, const Ref<EnemyInfo>& dieEnemyInfo) {
+void BaseEnemyManager::GetDamage(const BigInteger& damage, const Ref<EnemyInfo>& dieEnemyInfo, const BigInteger& blow) {
     if (!targetEnemyInfo) {
         return;
     }
@@ -118,7 +118,7 @@ void BaseEnemyManager::GetDamage(const BigInteger& damage, const Ref<EnemyInfo>&
     } else {
         OnHitSurvived();
     }
-    ReportDealRankHit(damage);
+    ReportDealRankHit(blow);
     SetEnemyTotalCurShield(enemyTotalCurShield - damage);
 }
 
