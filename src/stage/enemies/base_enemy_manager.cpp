@@ -71,7 +71,8 @@ void BaseEnemyManager::RefreshEnemyRelic() {
 
 EnemyVitals BaseEnemyManager::Cut(const EnemyVitals& uncut, E::Attribute attribute, bool isBoss) const {
     const bool isUncut = ModeController::Is(BattleMode::DealRank);
-    return (isUncut ? EnemyCuts() : cuts).Apply(uncut, attribute, UsesBossCuts(isBoss));
+    const EnemyVitals cut = (isUncut ? EnemyCuts() : cuts).Apply(uncut, attribute, UsesBossCuts(isBoss));
+    return CutsCanKill() ? cut : EnemyCuts::KeepAlive(cut);
 }
 
 Ref<EnemyInfo> BaseEnemyManager::PopEnemy(std::string_view poolName, int level, const std::string& enemyType) const {

@@ -86,6 +86,8 @@ protected:
     /// Seconds between attack attempts.
     virtual float AttackTerm() const;
     virtual bool UsesBossCuts(bool isBoss) const { return isBoss; }
+    /// Whether cuts of 100 % may leave an enemy dead at its spawn, and a shield cut beyond it eat into the health.
+    virtual bool CutsCanKill() const { return false; }
 
     /// An inactive unit from the pool, standing at `defaultPos`.
     Ref<EnemyInfo> PopEnemy(std::string_view poolName, int level, const std::string& enemyType) const;
