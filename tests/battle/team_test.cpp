@@ -1,4 +1,5 @@
 #include "battle/units/colleague_info.h"
+#include "core/schema/rows/costumes.h"
 #include "engine/animation/animator.h"
 #include "skills/framework/base_skill.h"
 #include "tests/battle/fight_fixture.h"
@@ -128,13 +129,26 @@ TEST_F(TeamTest, APresetChangeKeepsThePoolsInUseAndTheSumOfHealth) {
 TEST_F(TeamTest, ACostumeChangeDoesNotLetTheMaximumDrift) {
     StartStage({"100", "300"});
     const Row<PlayerCharacterData> hero = GetRow<PlayerCharacterData>("100");
-    hero->costume_id = "RiZuru_2";
+    PutRow(PlayerCostumeData{.id = "9", .costume_id = "RiZuru_2"});
+    hero->costume_id = "9";
     hero->hp_level = 50;
 
     team->ChangeCostume("RiZuru_2");
 
     EXPECT_EQ(team->mainCharacterInfo->costumeId, "RiZuru_2");
     EXPECT_EQ(team->characterTotalMaxHp, SumOfShares());
+}
+
+// The hero's costume id names an owned costume; one that the player does not own names no look.
+TEST_F(TeamTest, ACostumeThatIsNotOwnedLeavesTheHeroItsOwnLook) {
+    SetPreset(0, {"100", "400"});
+    GetRow<PlayerCharacterData>("400")->costume_id = "lost";
+    team->InitCharacter(E::GameMode::Battle);
+
+    const Ref<BaseCharacterInfo> unit = team->characterInfoList[1];
+    EXPECT_EQ(unit->costumeId, GetRow<CharacterData>("400")->anim_controller_name);
+    EXPECT_TRUE(unit->idleSpineMeshRenderer);
+    EXPECT_TRUE(unit->isMeleeCharacter);
 }
 
 TEST_F(TeamTest, AGradeUpEndsTheOldSkillAndChangesTheLook) {

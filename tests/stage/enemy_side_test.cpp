@@ -137,7 +137,8 @@ TEST_F(EnemySideTest, AHeroCanBeFoughtAndItsUnitThenServesAsAMonster) {
     EXPECT_EQ(side->EnemyTotalCurHp(), 1000);
 }
 
-TEST_F(EnemySideTest, TheDealRankIsUncutAndReportsWhatWasReallyLost) {
+// The score is the damage dealt, so a killing blow counts in full, not only the health that it took.
+TEST_F(EnemySideTest, TheDealRankIsUncutAndCreditsEveryBlowWhole) {
     script->mode = BattleMode::DealRank;
     GiveRelic("normal_enemy_hp_dec", "all", 50);
     BigInteger total;
@@ -147,11 +148,17 @@ TEST_F(EnemySideTest, TheDealRankIsUncutAndReportsWhatWasReallyLost) {
     const Ref<EnemyInfo> enemy = NextEnemy();
     enemy->RemoveHpPer(10, {});
     Strike(enemy, 99999);
-    EXPECT_EQ(total, 1400);
+    EXPECT_EQ(total, 100 + 99999);
+    EXPECT_EQ(enemy->curHp, 0);
 
     side->SpawnDealRankEnemy();
     RunSeconds(1);
-    EXPECT_FLOAT_EQ(NextEnemy()->node->Scale().x, 0.53f);
+    const Ref<EnemyInfo> next = NextEnemy();
+    EXPECT_FLOAT_EQ(next->node->Scale().x, 0.53f);
+    const BigInteger blow = next->onlyMaxHp * 5 / 2;
+    next->RemoveHpPer(250, {});
+    EXPECT_EQ(total, BigInteger(100 + 99999) + blow);
+    EXPECT_FALSE(side->targetEnemyInfo);
 }
 
 TEST_F(EnemySideTest, TheGoldLandUsesBossCutsAndLimitsItsCoins) {

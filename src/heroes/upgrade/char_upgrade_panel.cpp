@@ -134,7 +134,7 @@ void UpgradeCharTabView::CharUpgradeGroup::SetPosUIGroupByHyang(bool isOverSixGr
     statGroupObjs.at(4)->SetActive(isOverSixGrade);
     statGroupObjs.at(5)->SetActive(isOverSixGrade);
     if (isOverSixGrade) {
-        for (const int place : {4, 5, 1, 2}) {
+        for (const int place : {1, 2}) {
             statGroupObjs[place]->node->SetAsLastSibling();
         }
     } else {
