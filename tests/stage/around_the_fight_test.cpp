@@ -2,6 +2,7 @@
 #include "base/strings.h"
 #include "battle/team/character_manager.h"
 #include "core/schema/rows/account.h"
+#include "core/schema/rows/modes.h"
 #include "core/store/rows.h"
 #include "engine/canvas/button.h"
 #include "engine/graphics/image.h"
@@ -51,6 +52,20 @@ TEST_F(AroundTheFight, LettingGoOfOneArrowLeavesAnotherThatIsHeld) {
     const int whenBothLetGo = shownStage();
     Play("wait 0.5");
     EXPECT_EQ(shownStage(), whenBothLetGo);
+}
+
+TEST_F(AroundTheFight, TheTowerTurnedAwayByABossFightStoresNothingOfItsAnswer) {
+    Play("wait-for bossButtonEffectObj 90\ntap BossButton\nwait-for BossTimer 5");
+    ASSERT_TRUE(EnemyManager::instance->isStageClearCheck);
+    const size_t towers = ClientStore().Count<PlayerRushTowerData>();
+    const int tickets = PlayerInfo()->tower_ticket;
+    Edit([](server::Context& context) { ++context.Info().tower_ticket; });
+
+    GameManager::instance->OnRushTowerClick();
+    Play("wait 0.5\nexpect-not RushTowerPopup");
+    EXPECT_TRUE(EnemyManager::instance->isStageClearCheck);
+    EXPECT_EQ(PlayerInfo()->tower_ticket, tickets);
+    EXPECT_EQ(ClientStore().Count<PlayerRushTowerData>(), towers);
 }
 
 TEST_F(AroundTheFight, ARefusedFallBackLetsTheFightGoOnWhereItWas) {
