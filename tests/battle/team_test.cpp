@@ -224,5 +224,18 @@ TEST_F(TeamTest, AStoryGuestFightsInAFlurryUntilStopped) {
     EXPECT_TRUE(guest->idleSpineParentObj->IsActive() && guest->animator->IsEnabled());
 }
 
+TEST_F(TeamTest, AStoryGuestShowsItsCellOnlyWithAnActiveSkill) {
+    mode->mode = BattleMode::Story;
+    StartStage({"100"});
+    GetRow<CharacterData>("500")->skill_a = "-1";
+    for (const auto& [guestId, isShown] : {std::pair("500", false), {"700", true}}) {
+        SCOPED_TRACE(guestId);
+        team->AddCharacter(guestId, 3);
+        const Ref<BaseCharacterInfo> guest = team->characterInfoList.back();
+        EXPECT_EQ(guest->characterUIInfo->node->IsActiveSelf(), isShown);
+        EXPECT_EQ(static_cast<bool>(guest->skill1), isShown);
+    }
+}
+
 }  // namespace
 }  // namespace asteron

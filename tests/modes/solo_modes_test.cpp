@@ -8,6 +8,7 @@
 #include "core/schema/rows/battle.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
+#include "engine/animation/animator.h"
 #include "engine/canvas/canvas.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -16,6 +17,7 @@
 #include "modes/deal_rank/deal_rank_popup.h"
 #include "modes/deal_rank/deal_rank_rules.h"
 #include "modes/deal_rank/deal_rank_scene_ui.h"
+#include "modes/deal_rank/deal_rank_tween_enemy_info.h"
 #include "modes/rush_tower/rush_tower_enemy_side.h"
 #include "modes/rush_tower/rush_tower_hero_side.h"
 #include "modes/rush_tower/rush_tower_manager.h"
@@ -25,6 +27,7 @@
 #include "net/net_connection.h"
 #include "quests/achievements/achievement_manager.h"
 #include "stage/enemies/enemy_manager.h"
+#include "tests/support/frames.h"
 #include "tests/support/played_game.h"
 #include "ui/notices/notice_manager.h"
 #include "ui/popups/popup_container.h"
@@ -257,6 +260,30 @@ TEST_F(SoloModes, ADealRankRunCreditsTheLatestAttackerAndIsReportedOnce) {
     run->OnTeamDefeated();
     Play("wait-for BestMark\nwait 2");
     EXPECT_EQ(PopupContainer::Popups().size(), 1u);
+}
+
+// From its arrival, shown by its shadow, a small enemy of the deal rank acts once a term, its 0.1 s pose included.
+TEST(DealRankSmallEnemy, AttacksOnceATermThroughItsPose) {
+    const Ref<DealRankTweenEnemyInfo> enemy =
+        Prefab::Load("Prefabs/Battle/TweenEnemy").Instantiate<DealRankTweenEnemyInfo>();
+    const Ref<Animator> animator = enemy->GetComponent<Animator>();
+    const Ref<Node> shadow = enemy->node->Child(1);
+    std::vector<int> marks;
+    for (int tries = 0; tries < 10 && marks.size() < 3; ++tries) {
+        marks.clear();
+        enemy->Init("Tween_Fungoid_Small", 0);
+        bool wasAttacking = false;
+        for (int frame = 0; frame < 200 && enemy->node->IsActiveSelf() && marks.size() < 3; ++frame) {
+            RunFrames();
+            const bool isAttacking = animator->State() == "NormalAttack";
+            if ((marks.empty() && shadow->IsActiveSelf()) || (isAttacking && !wasAttacking && !marks.empty())) {
+                marks.push_back(frame);
+            }
+            wasAttacking = isAttacking;
+        }
+    }
+    ASSERT_EQ(marks.size(), 3u);
+    EXPECT_NEAR(marks[2] - marks[1], marks[1] - marks[0], 1);
 }
 
 TEST_F(SoloModes, TheDailyRewardOffersTheLowestUnclaimedTier) {

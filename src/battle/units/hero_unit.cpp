@@ -22,8 +22,6 @@ namespace asteron {
 namespace {
 
 constexpr const char* kTemplate = "Prefabs/Battle/Character";
-/// The skill id of an empty slot.
-constexpr const char* kNoSkill = "-1";
 
 constexpr Vector3 kOffStage{-15, -3.48f, 0};
 constexpr float kRunInSeconds = 0.5f;

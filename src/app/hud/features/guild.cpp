@@ -8,6 +8,7 @@
 #include "net/sync/ingame_net_manager.h"
 #include "social/guild/finder/guild_begin_popup.h"
 #include "social/guild/main/guild_main_popup.h"
+#include "social/guild/model/guild_log.h"
 #include "social/guild/ranking/guild_ranking_popup.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/sound/sound_manager.h"
@@ -50,7 +51,9 @@ Routine CoGuildClick() {
 
 Routine CoGuildRankingClick(bool isShowBottomUI) {
     ScreenLoad load;
-    load.Add("get_guild_ranking");
+    load.Add("get_guild_ranking").SetOnSucceed([](const Response& answer) {
+        Guild::Log::Output("{0}", answer.ToString());
+    });
     co_await load.CoCall();
     const Json& ranking = load["get_guild_ranking"];
     if (ranking.IsNull()) {

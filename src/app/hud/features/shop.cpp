@@ -16,10 +16,10 @@ Routine CoMoveShop(Shop::TabType tabType) {
     load.Add("get_player_limit_product");
     co_await load.CoCall();
 
-    const Json& dailyPacks = load["get_player_shop_info"]["daily_pack"];
-    if (load.IsSucceed() && dailyPacks.IsArray() && !GameSceneUI::IsCanclePopup()) {
+    // An answer without daily packages still opens the shop, with none of them on offer.
+    if (load.IsSucceed() && !GameSceneUI::IsCanclePopup()) {
         const auto catalogue = Shop::DataManager::Create();
-        catalogue->Fill(dailyPacks, load["get_player_limit_product"]);
+        catalogue->Fill(load["get_player_shop_info"]["daily_pack"], load["get_player_limit_product"]);
         ShopMainPopup::Open(catalogue, tabType);
     }
 }
