@@ -191,6 +191,30 @@ TEST_F(TeamTest, AGradeUpKeepsAPassiveWhoseNewRowIsMissingAndDropsOneThatIsGone)
     EXPECT_FALSE(unit->skill3);
 }
 
+TEST_F(TeamTest, AGradeUpKeepsTheActiveSkillWhenTheNewRowHasNoneOrOneThatCannotBeRead) {
+    PutRow(SkillData{.id = "300", .skill_json = R"({"key": "Plain"})", .cooltime = 10});
+    PutRow(SkillData{.id = "blank", .cooltime = 10});
+    StartStage({"100", "300"});
+    const Ref<BaseCharacterInfo> unit = team->characterInfoList[1];
+    for (const char* skillId : {"-1", "no such skill", "blank"}) {
+        SCOPED_TRACE(skillId);
+        GetRow<CharacterData>("301")->skill_a = skillId;
+        const Ref<BaseSkill> active = unit->skill1.get();
+        ASSERT_TRUE(active);
+
+        GetRow<PlayerCharacterData>("300")->data_id = "301";
+        team->RefreshCharacterStat("300");
+        RunSeconds(1);
+        EXPECT_TRUE(active);
+        EXPECT_EQ(unit->skill1.get(), active.Get());
+
+        GetRow<PlayerCharacterData>("300")->data_id = "300";
+        team->RefreshCharacterStat("300");
+        RunSeconds(1);
+        EXPECT_NE(unit->skill1.get(), active.Get()) << "the old grade's row has one of its own";
+    }
+}
+
 TEST_F(TeamTest, AStoryGuestFightsInAFlurryUntilStopped) {
     mode->mode = BattleMode::Story;
     SetPreset(0, {"100", "300"});

@@ -3,6 +3,7 @@
 #include "battle/presentation/damage_frame_info.h"
 #include "core/schema/rows/equipment.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/particle_system.h"
 #include "engine/graphics/text.h"
 #include "net/sync/ingame_net_manager.h"
 #include "stage/boss/fall_back.h"
@@ -103,6 +104,28 @@ TEST_F(EnemySideTest, AStoryPauseStopsTheHitAtItsMarkAndWeakPointsGoOnAfterIt) {
     RunFrames();
     EXPECT_EQ(enemy->curHp, 250);
     EXPECT_FALSE(marker->isSpawn);
+}
+
+TEST_F(EnemySideTest, ANewWeakPointLeavesTheHitSparksAsTheLastTapLeftThem) {
+    const Ref<EnemyInfo> enemy = StartStory();
+    Strike(enemy, 1000);
+    Strike(enemy, 1);
+    const Ref<WeaknessUIInfo> marker = canvas->GetComponentInChildren<WeaknessUIInfo>();
+    const Ref<ParticleSystem> sparks = marker->node->GetComponentInChildren<ParticleSystem>();
+    const auto awaitMarker = [&](bool isShown) {
+        for (int second = 0; second < 60 && marker->isSpawn != isShown; ++second) {
+            RunSeconds(1);
+        }
+        ASSERT_EQ(marker->isSpawn, isShown);
+    };
+    awaitMarker(true);
+    EXPECT_FALSE(sparks->node->IsActiveSelf());
+    marker->OnButtonClick();
+    EXPECT_TRUE(sparks->node->IsActiveSelf());
+
+    awaitMarker(false);
+    awaitMarker(true);
+    EXPECT_TRUE(sparks->node->IsActiveSelf());
 }
 
 TEST_F(EnemySideTest, AStunnedEnemyHoldsItsBlowsAndABossLandsCriticalOnesLate) {

@@ -122,8 +122,9 @@ void HeroUnit::ShowGradeAndLevel(const Row<CharacterData>& row) {
 }
 
 void HeroUnit::BuildSkills(const CharacterData& row) {
-    Retire(std::exchange(skill1, SkillFactory::CreateFromRow(row.skill_a, this)));
-    if (skill1) {
+    // After a grade up, a row without a skill of its own, or with one that cannot be read, leaves the old one.
+    if (std::shared_ptr<BaseSkill> active = SkillFactory::CreateFromRow(row.skill_a, this)) {
+        Retire(std::exchange(skill1, std::move(active)));
         characterUIInfo->SetBaseCharacter(this).SkillPointInit(SkillGaugeRate(*GetRow<SkillData>(row.skill_a)));
     }
     for (const auto& [slot, skillId] : {std::pair{&skill2, row.skill_b}, {&skill3, row.skill_c}}) {
