@@ -82,7 +82,6 @@ wait-for MattDion_1/"향 1레벨에 해금"
 expect MattDion_4/Buy)");
 }
 
-// Without its product the event pass offers no purchase, and its period is not even asked for.
 TEST_F(Purchases, TheShopOpensWithoutDailyPackages) {
     for (const Json& answer : {Json::Object(), Json()}) {
         SCOPED_TRACE(answer.Dump());
@@ -91,6 +90,7 @@ TEST_F(Purchases, TheShopOpensWithoutDailyPackages) {
     }
 }
 
+// Without its product the event pass offers no purchase, and its period is not even asked for.
 TEST_F(Purchases, AnEventPassThatIsNotSoldHasNoBuyButton) {
     ClientStore().Remove<ShopData>("BUY_PASS_STAR");
     Play("tap PassEventButton\nwait-for \"별사탕 축제\"\nexpect-not BuyPass");

@@ -162,7 +162,7 @@ TEST_F(HeroSkillsTest, TheStunKickGlowTiltsWithTheBody) {
     const Ref<BaseCharacterInfo> hero = Field("402");
     MakeCertain(hero);
     hero->SkillTriggerCheck(SkillTrigger::kAttack);
-    const Ref<Node> glow = hero->node->Find("SuBakDoKickEffect");
+    const Ref<Node> glow = hero->idleSpineParentObj->Find("SuBakDoKickEffect");
     ASSERT_TRUE(glow && glow->IsActive());
     const Vector3 upright = glow->Position();
     hero->idleSpineParentObj->SetRotation(27);
