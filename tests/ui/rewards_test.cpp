@@ -1,3 +1,4 @@
+#include "engine/graphics/image.h"
 #include "tests/support/ui_scene.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/popups/popup_container.h"
@@ -38,6 +39,16 @@ TEST_F(Rewards, HeroesAndUnknownItemsGetRowsOfTheirOwnAndHideNothing) {
     const auto popup = ShowRewards(
         {{hero, "200", 1}, {hero, "200", 1}, {collect_event, "gone", 5}, {currency, "dia", 0}, {stone, "1", 7}});
     EXPECT_THAT(Amounts(popup), ElementsAre("", "", "", "", "x7"));
+}
+
+TEST_F(Rewards, IconsThatTheTableEnlargesStayInsideTheirRows) {
+    const auto popup = ShowRewards({{currency, "gold", 1}, {currency, "dice", 1}, {stone, "1", 7}});
+    RunFrames();
+    for (const auto& row : popup->node->GetComponentsInChildren<PopupRewardInfo>()) {
+        const Rect cell = row->node->WorldRect();
+        const Rect icon = row->rewardIconImage->node->WorldRect();
+        EXPECT_TRUE(cell.Contains(icon.min) && cell.Contains(icon.max)) << row->titleText->GetText();
+    }
 }
 
 TEST_F(Rewards, ThePanelCountsDownInScaledTimeAndLeavesClosingToItsOpener) {
