@@ -18,21 +18,6 @@ namespace {
 
 /// While set, the server turns every login down with a code that stops no batch.
 bool isLoginRefused = false;
-int loginCount = 0;
-
-/// The server's hooks last for the process, so the gate is added once and serves every test.
-void GateLogins() {
-    static const bool isAdded = [] {
-        server::Hooks::login.Add([](server::Context&, Json&) {
-            ++loginCount;
-            if (isLoginRefused) {
-                server::Refuse("ERROR_LOGIN_CLOSED");
-            }
-        });
-        return true;
-    }();
-    (void)isAdded;
-}
 
 class GameStart : public PlayedGame {
 protected:
@@ -104,7 +89,11 @@ TEST_F(GameStart, AListOrBundleThatCannotBeUsedChangesNoFileAndThePlayerCanStart
 }
 
 TEST_F(GameStart, ARefusedLoginIsToldAndThePlayerCanStartAgain) {
-    GateLogins();
+    server::Hooks::login.Add([](server::Context&, Json&) {
+        if (isLoginRefused) {
+            server::Refuse("ERROR_LOGIN_CLOSED");
+        }
+    });
     Play("login");
     isLoginRefused = true;
     PressStartAgain();
@@ -113,19 +102,6 @@ TEST_F(GameStart, ARefusedLoginIsToldAndThePlayerCanStartAgain) {
     isLoginRefused = false;
     Play("wait 4\ntap startButtonObj");
     EXPECT_TRUE(player.RunUntil([] { return Scenes::Current() == "Game"; }, 20));
-}
-
-TEST_F(GameStart, ARefusedLoginAfterAnAutomaticRestartWaitsForThePlayer) {
-    GateLogins();
-    Play("login");
-    isLoginRefused = true;
-    Play("start\nwait-for GuestLogin");
-    TitleManager::isAutoLogin = true;
-    loginCount = 0;
-    Play("tap GuestLogin\nwait-for \"사용자 정보를 받지 못했습니다\"\nwait 30\nexpect startText");
-    EXPECT_EQ(loginCount, 1);
-    EXPECT_EQ(Scenes::Current(), "Title");
-    isLoginRefused = false;
 }
 
 TEST_F(GameStart, NewContentIsOfferedFirstAndMayBeDeclined) {

@@ -25,6 +25,7 @@ namespace {
 
 constexpr std::string_view kProgressRoutine = "CoNetConnectionProcess";
 constexpr int kLastStageWithoutChat = 100008;
+constexpr float kUnattendedRetrySeconds = 10;
 
 void RewritePushSettings() {
     GamePlatform& platform = GamePlatform::Instance();
@@ -169,6 +170,15 @@ void TitleManager::AbortStart(const std::string& message) {
     StopRoutine(kProgressRoutine);
     ResetGameStartUI();
     SimpleNoti::Show(message);
+    if (isAutoLogin) {
+        RestartRoutine("CoRestartUnattended", CoRestartUnattended());
+    }
+}
+
+/// After an automatic restart nobody may be there to press the button.
+Routine TitleManager::CoRestartUnattended() {
+    co_await RealSeconds(kUnattendedRetrySeconds);
+    OnGameStartClick();
 }
 
 }  // namespace asteron

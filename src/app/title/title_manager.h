@@ -91,6 +91,7 @@ private:
     void BattlePlay();
     /// Says why, and lets the player start again.
     void AbortStart(const std::string& message);
+    Routine CoRestartUnattended();
 
     void CheckAccountDeleteState(DateTime remainDateTime);
     Routine CoAccountRecovery();
