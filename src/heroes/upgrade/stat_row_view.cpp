@@ -12,6 +12,7 @@
 #include "engine/tween/tween.h"
 #include "heroes/upgrade/hero_growth.h"
 #include "ui/contents_color.h"
+#include "ui/display_sprites.h"
 
 namespace asteron {
 namespace {
