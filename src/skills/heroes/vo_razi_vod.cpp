@@ -136,7 +136,7 @@ private:
         const Action hit = [self = Ref<SuBakDo>(this), turn] {
             if (self && turn->target->node->IsActive()) {
                 self->CastPvPBuff(self->skillStruct.pvp_buffs, turn->target);
-                turn->LandHit(kHitPool);
+                turn->LandHit();
             }
         };
         Tween dance = Tween::Sequence(attacker->node);
