@@ -97,7 +97,7 @@ Json Attend(Context& context, const Params& prms) {
     GuildRecord& guild = OwnGuild(context);
     auto& life = context.State<GuildLife>();
     const auto level = LevelOf(context, guild);
-    const int cell = prms.Get<int>("lotto_index");
+    const int cell = prms.Int("lotto_index");
     Require(life.attendedAt < context.now.Date(), "ERROR_GUILD_ALREADY_ATTENDANCE");
     Require(cell >= 0 && cell < level->max_attendance_count, "ERROR_GUILD_INVALID_ATTENDANCE_INDEX");
     if (std::ranges::count(guild.day.takenCells, cell) > 0) {

@@ -109,6 +109,10 @@ TEST(Guilds, ACellIsStampedOnceAndTheLuckyOneSendsAMail) {
     const size_t mails = first.Rows<PlayerMailData>().size();
 
     EXPECT_EQ(first.Refusal("attendance_guild", {{"lotto_index", 99}}), "ERROR_GUILD_INVALID_ATTENDANCE_INDEX");
+    // A fraction is no cell: it must not be rounded onto the lucky one.
+    for (const Json& fraction : {Json(lucky - 0.5), Json(lucky + 0.5), Json(std::to_string(lucky) + ".5")}) {
+        EXPECT_EQ(first.Refusal("attendance_guild", {{"lotto_index", fraction}}), "ERROR_INVALID_API") << fraction;
+    }
     EXPECT_TRUE(first.Call("attendance_guild", {{"lotto_index", lucky}})["is_lotto"].AsBool());
     EXPECT_EQ(first.Rows<PlayerMailData>().size(), mails + 1);
     EXPECT_EQ(first.Refusal("attendance_guild", {{"lotto_index", 0}}), "ERROR_GUILD_ALREADY_ATTENDANCE");
