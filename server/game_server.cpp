@@ -149,7 +149,8 @@ std::string GameServer::Answer(const Batch& batch) {
 }
 
 std::string GameServer::Repeat(const std::string& pid, const std::string& kept, Database::Transaction& transaction) {
-    Json responses = Json::Parse(responseCipher.DecryptData(kept).value())["responses"];
+    const std::optional<std::string> text = responseCipher.DecryptData(kept);
+    Json responses = text ? Json::Parse(*text)["responses"] : Json::Array();
     const std::vector<Json*> logins = SessionAnswers(responses);
     if (logins.empty()) {
         return kept;
