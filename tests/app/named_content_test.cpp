@@ -1,14 +1,23 @@
 #include <filesystem>
 #include <functional>
 #include <regex>
+#include <set>
 
 #include <gmock/gmock.h>
 
+#include "base/enum_names.h"
 #include "base/files.h"
 #include "base/paths.h"
 #include "base/strings.h"
+#include "core/rules/display_texts.h"
+#include "core/schema/json_convert.h"
+#include "core/schema/records/stats.h"
+#include "core/schema/rows/cards.h"
+#include "core/schema/rows/costumes.h"
+#include "core/schema/rows/equipment.h"
 #include "core/schema/rows/general.h"
 #include "core/schema/rows/guild.h"
+#include "core/schema/rows/pets.h"
 #include "core/store/rows.h"
 #include "core/tables/table_files.h"
 #include "core/tables/table_loader.h"
@@ -79,6 +88,54 @@ TEST(NamedContent, EveryTextSettingAndSpriteThatTheCodeNamesExists) {
         {"sprite", WholeNameIn(R"re(\bSprite::(?:Try)?Find\()re"), sprite},
         {"sprite", std::regex(R"re(\bGetSprite\(\s*(?:E::)?AtlasType::(\w+),\s*"(\w+)"\s*\))re"), atlasSprite},
     });
+}
+
+/// Texts that the screens put together from a table's cells: a stat's name from a stat column, and the like. Each
+/// goes through the function that the screens call, so a cell that names no text shows here as its raw id.
+TEST(NamedContent, EveryTextThatATableComposesExists) {
+    LoadContentTables(ClientStore());
+    std::set<std::string> shownTexts;
+    for (const auto& text : AllRows<TextData>()) {
+        shownTexts.insert(text->kr);
+    }
+    const auto expectShown = [&](const std::string& shown, const std::string& where) {
+        EXPECT_TRUE(shownTexts.contains(shown)) << where << " shows the raw id " << shown;
+    };
+    const auto expectText = [](const std::string& id, const std::string& where) {
+        EXPECT_TRUE(FindRow<TextData>(id)) << where << " names no text " << id;
+    };
+    for (const auto& relic : AllRows<RelicData>()) {
+        expectShown(CommonUtil::GetTextStatus(relic->status), "relic " + relic->id);
+        expectShown(CommonUtil::GetTextRelicType(relic->attribute), "relic " + relic->id);
+        expectText("desc_relic_" + relic->attribute + "_char", "relic " + relic->id);
+    }
+    for (const auto& equip : AllRows<EquipData>()) {
+        expectShown(CommonUtil::GetTextStatus(equip->status), "equipment " + equip->id);
+    }
+    for (const auto& card : AllRows<CharacterCardData>()) {
+        for (const auto& stat : FromJsonText<S::StatGroupStruct>(card->stat_json).stat_group) {
+            expectShown(CommonUtil::GetTextStatus(EnumName(stat.stat_type)), "card " + card->id);
+        }
+    }
+    for (const auto& equip : AllRows<CharacterEquipData>()) {
+        const auto abilities = FromJsonText<S::CharacterEquipAbilityGroupStruct>(equip->stat_json);
+        for (const auto& ability : abilities.character_equip_ability_group) {
+            expectText(ability.text_id, "hero equipment " + equip->sequence);
+        }
+    }
+    for (const auto& level : AllRows<CharacterEquipLevelData>()) {
+        expectText(level->stat_text_1, "hero equipment level " + level->id);
+    }
+    for (const auto& pet : AllRows<PetData>()) {
+        expectShown(pet->OwnEffectName(), "pet " + pet->id);
+        expectShown(pet->ParticipateEffectName(), "pet " + pet->id);
+    }
+    for (const auto& option : AllRows<CostumeGrowthProbData>()) {
+        expectText(option->stat_text, "costume option " + option->id);
+    }
+    for (const auto& bonus : AllRows<CostumeBadgeBonusData>()) {
+        expectText(bonus->stat_text, "badge bonus " + bonus->id);
+    }
 }
 
 }  // namespace

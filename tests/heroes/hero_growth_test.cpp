@@ -1,11 +1,15 @@
 #include "heroes/upgrade/hero_growth.h"
 
+#include "core/schema/rows/general.h"
 #include "core/schema/rows/heroes.h"
+#include "engine/audio/audio_source.h"
+#include "engine/graphics/text.h"
 #include "heroes/upgrade/char_upgrade_group.h"
 #include "heroes/upgrade/upgrade_popup.h"
 #include "net/sync/play_ledger.h"
 #include "server/local_server.h"
 #include "tests/support/ui_scene.h"
+#include "ui/hero_toggles/char_toggle_info.h"
 #include "ui/hero_toggles/common_char_toggle_group.h"
 
 namespace asteron {
@@ -147,6 +151,41 @@ TEST_F(Growing, TheButtonsFollowTheSelectedHero) {
     Tap(popup->Find("Upgrades/Jump"));
     EXPECT_THAT(shownFor(JaneSonata), testing::ElementsAre("GradeUp"));
     EXPECT_THAT(shownFor(DuderUzadu), testing::ElementsAre("Hp/Raise", "AllStats", "LevelUp", "TenLevels"));
+}
+
+TEST_F(Growing, AHeroToggleClicksAndItsAttributeIsNamedByTheTexts) {
+    for (const auto& row : AllRows<CharacterData>()) {
+        const std::string textId = "name_attribute_" + row->attribute;
+        ASSERT_NE(ToText(textId), textId) << row->id;
+    }
+    const Ref<Node> popup = UpgradePopup::Open()->node;
+    RunSeconds(0.5f);
+    const Ref<CharToggleInfo> toggle = popup->GetComponentInChildren<CommonCharToggleGroup>()->infos.at(1);
+    GetRow<TextData>("name_attribute_" + toggle->charData->attribute)->kr = "시험 속성";
+    std::vector<std::string> heard;
+    const Subscription ear = AudioSource::sounded.Subscribe([&](AudioClip clip) { heard.push_back(clip.Name()); });
+
+    Tap(toggle->node);
+    EXPECT_THAT(heard, testing::ElementsAre("ef_btn_01"));
+    const auto labels = popup->GetComponentsInChildren<Text>();
+    EXPECT_TRUE(std::ranges::any_of(labels, [](const Ref<Text>& label) { return label->GetText() == "시험 속성"; }));
+}
+
+// From the seventh grade only the critical rows, which no longer grow, go down; the rest keep their order.
+TEST_F(Growing, FromTheSeventhGradeTheCriticalRowsAloneMoveDown) {
+    SetSeventhGrade();
+    PutRow(PlayerCharacterData{.id = "second", .data_id = "200", .level = 1});
+    const Ref<Node> popup = UpgradePopup::Open()->node;
+    const Ref<CommonCharToggleGroup> toggles = popup->GetComponentInChildren<CommonCharToggleGroup>();
+    toggles->OnToggleInfoClick(Upgrade::CharacterType::DuderUzadu);
+    toggles->OnToggleInfoClick(Upgrade::CharacterType::RiZuru);
+
+    std::vector<std::string> order;
+    for (const Ref<Node>& row : popup->Find("Upgrades/Attack")->Parent()->Children()) {
+        order.push_back(row->Name());
+    }
+    EXPECT_THAT(order,
+                testing::ElementsAre("Attack", "SuperChance", "SuperDamage", "Hp", "CriticalChance", "CriticalDamage"));
 }
 
 // The hint's box spans the lower line only while a button stands on its right half.

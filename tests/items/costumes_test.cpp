@@ -5,6 +5,7 @@
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/quests.h"
 #include "core/store/rows.h"
+#include "items/costumes/costume_growth_reel.h"
 #include "items/model/equip_manager.h"
 #include "quests/achievements/achievement_manager.h"
 #include "server/local_server.h"
@@ -57,6 +58,16 @@ TEST_F(CostumeScreens, ARefusedOptionReleasesTheReel) {
     Play("tap RiZuru_1/Reroll\nwait 1\nexpect-field skein == 1000");
     OnServer([](server::Context& context) { FirstCostume(context)->growth_id = ""; });
     Play("tap RiZuru_1/Reroll\nwait 1\nexpect-field skein == 900");
+}
+
+TEST_F(CostumeScreens, AnOptionAnswerWithoutItsPayloadLeavesTheReelSpinning) {
+    OnServer([](server::Context& context) { FirstCostume(context)->level = 100; });
+    OpenTab("Costume");
+    {
+        const ReplacedAction empty("change_costume_option", [](auto&, auto&) { return Json(); });
+        Play("tap RiZuru_1/Reroll\nwait 1");
+    }
+    EXPECT_TRUE(Node::Root().Find("RiZuru_1")->GetComponentInChildren<CostumeGrowthReel>()->IsPlayingDirection());
 }
 
 TEST_F(CostumeScreens, TheTopOptionSparklesAndIsNotRolledAgain) {

@@ -83,6 +83,14 @@ expect MattDion_4/Buy)");
 }
 
 // Without its product the event pass offers no purchase, and its period is not even asked for.
+TEST_F(Purchases, TheShopOpensWithoutDailyPackages) {
+    for (const Json& answer : {Json::Object(), Json()}) {
+        SCOPED_TRACE(answer.Dump());
+        const ReplacedAction bare("get_player_shop_info", [&](auto&, auto&) { return answer; });
+        Play("tap ShopButton\nwait-for ShopMainPopup\nkey escape\nwait-gone ShopMainPopup");
+    }
+}
+
 TEST_F(Purchases, AnEventPassThatIsNotSoldHasNoBuyButton) {
     ClientStore().Remove<ShopData>("BUY_PASS_STAR");
     Play("tap PassEventButton\nwait-for \"별사탕 축제\"\nexpect-not BuyPass");

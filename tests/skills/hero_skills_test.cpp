@@ -141,6 +141,34 @@ TEST_F(HeroSkillsTest, ASkillThatIsBrokenOffDealsNoMoreAndLeavesTheHeroStill) {
     }
 }
 
+// ThrashPunch hands its hero straight to his attacks, and a broken-off barrage leaves its gunner in his firing pose.
+TEST_F(HeroSkillsTest, SomeSkillsLeaveTheirHeroOutOfIdleAsTheyEnd) {
+    const Ref<BaseCharacterInfo> puncher = Field("100");
+    puncher->skill1->Cast();
+    SecondsUntilDone(puncher);
+    EXPECT_NE(puncher->animator->State(), "Idle");
+
+    const Ref<BaseCharacterInfo> gunner = Field("1000");
+    gunner->skill1->Cast();
+    RunSeconds(0.7f);
+    gunner->skill1->Stop();
+    EXPECT_NE(gunner->animator->State(), "Idle");
+    gunner->skill1->Cast();
+    SecondsUntilDone(gunner);
+    EXPECT_EQ(gunner->animator->State(), "Idle");
+}
+
+TEST_F(HeroSkillsTest, TheStunKickGlowTiltsWithTheBody) {
+    const Ref<BaseCharacterInfo> hero = Field("402");
+    MakeCertain(hero);
+    hero->SkillTriggerCheck(SkillTrigger::kAttack);
+    const Ref<Node> glow = hero->node->Find("SuBakDoKickEffect");
+    ASSERT_TRUE(glow && glow->IsActive());
+    const Vector3 upright = glow->Position();
+    hero->idleSpineParentObj->SetRotation(27);
+    EXPECT_GT((glow->Position() - upright).Length(), 0.5f);
+}
+
 TEST_F(HeroSkillsTest, SkillsAndShotsEndWithoutAnEnemyAndOutliveTheirHero) {
     for (int id = 202; id <= 1302; id += 100) {
         SCOPED_TRACE(id);

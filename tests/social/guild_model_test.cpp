@@ -4,6 +4,7 @@
 #include "net/sync/ingame_net_manager.h"
 #include "social/guild/model/guild_answers.h"
 #include "social/guild/model/guild_utility.h"
+#include "tests/support/log_capture.h"
 
 namespace asteron::Guild {
 namespace {
@@ -32,6 +33,25 @@ TEST_F(GuildModel, MembersAreOrderedByGradeAndThenFromHighToLow) {
         }
         EXPECT_EQ(order, expected) << entry;
     }
+}
+
+TEST_F(GuildModel, EveryLineOfTheGuildLogCarriesItsTag) {
+    LogCapture log;
+    Members members;
+    members.Get(0);
+    members.Add(nullptr);
+    members.Add(MakeRow(Member{.pid = "a"}));
+    members.Add(MakeRow(Member{.pid = "a"}));
+    members.RemoveAt(3);
+    Log::Error("Null Reference..!!");
+    Log::Warning("신청중인 길드가 있어 가입 신청이 불가능한 상태입니다.");
+    Log::Output("{0} {{1}}", 3);
+
+    ASSERT_EQ(log.lines.size(), 8u);
+    for (const std::string& line : log.lines) {
+        EXPECT_THAT(line, testing::StartsWith("<color=#ffc0cb>[Guild]</color> ")) << line;
+    }
+    EXPECT_EQ(log.lines.back(), "<color=#ffc0cb>[Guild]</color>  3 {1}");
 }
 
 TEST_F(GuildModel, AnAbsenceIsToldInItsLargestUnit) {

@@ -1,4 +1,5 @@
 #include "app/game/game_manager.h"
+#include "base/log.h"
 #include "core/store/rows.h"
 #include "engine/graphics/text.h"
 #include "server/shared/guilds.h"
@@ -87,7 +88,17 @@ TEST_F(GuildScreen, TheRankingListsAHundredAndShowsTheOwnGuildBelowThem) {
             added.exp += index;
         }
     });
+    std::vector<std::string> guildLines;
+    const Subscription ear = Log::Listen([&](Log::Level, std::string_view line) {
+        if (line.starts_with("<color=#ffc0cb>[Guild]</color> ")) {
+            guildLines.emplace_back(line);
+        }
+    });
     Play("tap Ranking\nwait-for GuildRankingPopup\nwait 1\nexpect \"150위\"");
+    ASSERT_EQ(guildLines.size(), 1u);
+    for (const char* part : {"Action=get_guild_ranking", "\"name\":\"새길드143\"", "\"rank\":150"}) {
+        EXPECT_NE(guildLines[0].find(part), std::string::npos) << part;
+    }
     int listed = 0;
     for (const Ref<Node>& row : Node::Root().Find("GuildRankingPopup/ScrollList/Content")->Children()) {
         listed += row->IsActiveSelf() ? 1 : 0;

@@ -1,7 +1,12 @@
+#include "core/schema/rows/cards.h"
+#include "core/store/rows.h"
+#include "engine/graphics/image.h"
 #include "tests/support/ui_scene.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/popups/popup_container.h"
+#include "ui/rewards/popup_reward_info.h"
 #include "ui/rewards/reward_popup.h"
+#include "ui/rewards/reward_rows.h"
 #include "ui/rewards/side_reward_popup.h"
 #include "ui/widgets/currency_view.h"
 
@@ -38,6 +43,45 @@ TEST_F(Rewards, HeroesAndUnknownItemsGetRowsOfTheirOwnAndHideNothing) {
     const auto popup = ShowRewards(
         {{hero, "200", 1}, {hero, "200", 1}, {collect_event, "gone", 5}, {currency, "dia", 0}, {stone, "1", 7}});
     EXPECT_THAT(Amounts(popup), ElementsAre("", "", "", "", "x7"));
+}
+
+// The offline reward and the opening boxes follow tables of their own: the card keeps its item's name there, no token
+// is scaled up, and what they do not know gets a bare row of its own.
+TEST_F(Rewards, EachListDressesItsRowsByItsOwnTable) {
+    using Form = RewardRows::Form;
+    const std::vector<S::DropStruct> rewards{{card, "1", 1},
+                                             {currency, "dice", 3},
+                                             {costume, "RiZuru_1", 1},
+                                             {pet_marble, "s_marble", 2},
+                                             {pet_marble, "s_marble", 2}};
+    const std::string bare = Place<PopupRewardInfo>("Widgets/RewardCell")->titleText->GetText();
+    const std::string cardName = ToText(GetRow<CharacterCardData>("1")->name_text_id);
+    const auto dress = [&](Form form) {
+        std::vector<Ref<PopupRewardInfo>> rows;
+        RewardRows().Build(rewards, form,
+                           [&] { return rows.emplace_back(Place<PopupRewardInfo>("Widgets/RewardCell")); });
+        return rows;
+    };
+    const auto side = dress(Form::Side);
+    ASSERT_EQ(side.size(), 4u);
+    EXPECT_THAT(side[0]->titleText->GetText(), testing::EndsWith("C 버프카드"));
+    EXPECT_NE(side[2]->titleText->GetText(), bare);
+
+    struct Case {
+        Form form;
+        bool namesCardByHero;
+        bool dressesCostume;
+    };
+    for (const Case list : {Case{Form::Offline, false, false}, Case{Form::Boxes, true, true}}) {
+        SCOPED_TRACE(static_cast<int>(list.form));
+        const auto rows = dress(list.form);
+        ASSERT_EQ(rows.size(), 5u);
+        EXPECT_EQ(rows[0]->titleText->GetText() == cardName, !list.namesCardByHero);
+        EXPECT_FLOAT_EQ(side[1]->rewardIconImage->node->Size().x / rows[1]->rewardIconImage->node->Size().x, 2.5f);
+        EXPECT_EQ(rows[2]->titleText->GetText() != bare, list.dressesCostume);
+        EXPECT_EQ(rows[3]->titleText->GetText(), bare);
+        EXPECT_EQ(rows[4]->titleText->GetText(), bare);
+    }
 }
 
 TEST_F(Rewards, ThePanelCountsDownInScaledTimeAndLeavesClosingToItsOpener) {

@@ -15,14 +15,6 @@ int ParsePositive(const std::string& text) {
     return number;
 }
 
-Vector2 ParseSize(const std::string& text) {
-    const std::vector<std::string> sides = Split(text, 'x');
-    if (sides.size() != 2) {
-        throw std::invalid_argument("a size is written like 1280x720");
-    }
-    return {static_cast<float>(ParsePositive(sides[0])), static_cast<float>(ParsePositive(sides[1]))};
-}
-
 void Set(Options& options, const std::string& name, const std::string& value) {
     if (name == "--account" && (value == "fresh" || value == "mid" || value == "late")) {
         options.account = value;
@@ -42,6 +34,14 @@ void Set(Options& options, const std::string& name, const std::string& value) {
 }
 
 }  // namespace
+
+Vector2 ParseSize(const std::string& text) {
+    const std::vector<std::string> sides = Split(text, 'x');
+    if (sides.size() != 2) {
+        throw std::invalid_argument("a size is written like 1280x720");
+    }
+    return {static_cast<float>(ParsePositive(sides[0])), static_cast<float>(ParsePositive(sides[1]))};
+}
 
 Options Options::Parse(std::span<char*> arguments) {
     Options options;

@@ -11,6 +11,9 @@
 
 namespace asteron::play {
 
+/// "1280x720" in pixels; throws for anything else.
+Vector2 ParseSize(const std::string& text);
+
 /// The command line.
 struct Options {
     static constexpr const char* kUsage =

@@ -45,7 +45,9 @@ std::string Step::Help() {
 void Step::CheckArgumentCount(const Line& line) const {
     const std::vector<Word> expected = Line::Parse(usage).arguments;
     const size_t required = std::ranges::count_if(expected, [](const Word& word) { return word.text[0] != '['; });
-    if (line.arguments.size() < required || line.arguments.size() > expected.size()) {
+    // "[TARGET...]" takes any number.
+    const bool isOpenEnded = !expected.empty() && expected.back().text.ends_with("...]");
+    if (line.arguments.size() < required || (!isOpenEnded && line.arguments.size() > expected.size())) {
         throw Failure(fmt::format("the step is written: {}", usage));
     }
 }

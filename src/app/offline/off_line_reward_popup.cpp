@@ -36,7 +36,7 @@ void OffLineRewardPopup::Apply(IAction* step) {
     if (manager.rewardList.empty()) {
         return Close();
     }
-    RewardRows().Build(manager.rewardList, RewardRows::Form::Side,
+    RewardRows().Build(manager.rewardList, RewardRows::Form::Offline,
                        [this] { return rewardPrefab.Instantiate<PopupRewardInfo>(rewardParentTr); });
     const TimeSpan away = TimeSpan::FromSeconds(manager.time);
     label_Time->SetText(

@@ -7,13 +7,14 @@
 #include "base/runs.h"
 #include "battle/mode_controller.h"
 #include "battle/team/character_manager.h"
-#include "core/rules/node_extensions.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
 #include "engine/graphics/camera.h"
 #include "engine/layout/describe.h"
+#include "engine/screen.h"
 #include "engine/tween/tween.h"
+#include "ui/node_extensions.h"
 
 namespace asteron {
 namespace {
@@ -89,6 +90,7 @@ void CameraManager::Init() {
 void CameraManager::Awake() {
     instance = this;
     defaultPos = mainCamera->node->Position();
+    Listen(Screen::resized, &CameraManager::FitToWindow);
 }
 
 void CameraManager::Start() {
@@ -117,6 +119,22 @@ float CameraManager::GetBackgroundScale() {
 void CameraManager::RefreshCameraPos() {
     RestAt(GetCameraPosX());
     mainCamera->orthographicSize = RestSize();
+    FitBackground();
+}
+
+void CameraManager::FitToWindow() {
+    if (!isZooming) {
+        StopMoving();
+        RefreshCameraPos();
+        return;
+    }
+    // A zoom in progress comes back by itself, to the rest of the new window.
+    defaultPos.x = GetCameraPosX();
+    ExtensionContainer::SetX(bgTr, defaultPos.x);
+    FitBackground();
+}
+
+void CameraManager::FitBackground() {
     bgTr->SetScale(GetBackgroundScale() * RestSize() / Screen::kHalfHeight);
 }
 

@@ -41,6 +41,9 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    /// The view and the background after the window changed its size.
+    void FitToWindow();
+    void FitBackground();
     void RestAt(float x);
     void StopMoving();
 

@@ -76,7 +76,8 @@ void ColleagueInfo::AddInit(const std::string& characterId) {
     maxHp = onlyMaxHp = CommonUtil::GetBigGrowthValue(row->hp, row->hp_growth, steps);
 
     node->SetPosition(playerDefaultPosArray.at(HeroTeam::CurrentUnits().size()));
-    characterUIInfo->SetActive(true);
+    // The cell is the active skill's button; a guest without one has none to show.
+    characterUIInfo->SetActive(row->skill_a != kNoSkill);
     characterUIInfo->skillRemainTimeText->SetActive(false);
     SetUp(row, row->anim_controller_name);
     StartAttack();

@@ -37,6 +37,8 @@ public:
 
 protected:
     static constexpr const char* kAutoAttackRoutine = "CoAutoAttack";
+    /// The skill id of an empty slot.
+    static constexpr const char* kNoSkill = "-1";
 
     /// Makes what the hero attacks with, once it wears its costume; again after a grade up.
     virtual void Equip(const CharacterData& row) = 0;

@@ -14,12 +14,20 @@ void Canvas::SetMatchesHeight(bool matches) {
     FitToScreen();
 }
 
+bool Canvas::IsNested() const {
+    const Ref<Node> parent = node->Parent();
+    return parent && parent->GetComponentInParent<Canvas>();
+}
+
 void Canvas::OnEnable() {
     ListenWhileEnabled(Screen::resized, &Canvas::FitToScreen);
     FitToScreen();
 }
 
 void Canvas::FitToScreen() {
+    if (IsNested()) {
+        return;
+    }
     const Vector2 view = Screen::WorldRect().Size();
     const float unit = matchesHeight ? view.y / kReferenceSize.y : view.x / kReferenceSize.x;
     node->SetScale(unit);

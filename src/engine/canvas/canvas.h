@@ -4,7 +4,9 @@
 
 namespace asteron {
 
-/// The top of a tree of screen UI. It covers the screen, is drawn over the world and does not follow the camera.
+/// The top of a tree of screen UI. It covers the screen, is drawn over the world and does not follow the camera. One
+/// inside another keeps the place and scale that its parent gives it, and only draws its branch, and takes its taps, at
+/// its own order.
 class Canvas : public Component {
     COMPONENT(Canvas, Component);
 
@@ -19,6 +21,7 @@ public:
 
 private:
     void OnEnable() override;
+    bool IsNested() const;
     void FitToScreen();
 
     bool matchesHeight = true;

@@ -1,8 +1,7 @@
 #include "heroes/upgrade/char_info_group.h"
 
 #include "base/format.h"
-#include "core/rules/display_sprites.h"
-#include "core/rules/display_texts.h"
+#include "base/strings.h"
 #include "core/rules/final_stats.h"
 #include "core/rules/hero_family.h"
 #include "core/rules/short_text.h"
@@ -14,6 +13,7 @@
 #include "heroes/hero_screens.h"
 #include "skills/views/skill_views.h"
 #include "ui/contents_color.h"
+#include "ui/display_sprites.h"
 #include "ui/tooltips/tool_tip_manager.h"
 
 namespace asteron {
@@ -85,7 +85,7 @@ void UpgradeCharTabView::CharInfoGroup::RefreshForUnLock(const Row<CharacterData
 void UpgradeCharTabView::CharInfoGroup::ShowRow(const Row<CharacterData>& row) {
     selCharAttributeBgImg->SetSprite(CommonUtil::GetCircleAttributeBg(row));
     selCharHeadImg->SetSprite(CommonUtil::GetCircleIcon(row));
-    selCharAttributeText->SetText(CommonUtil::GetAttributeName(row));
+    selCharAttributeText->SetText(ToText("name_attribute_" + ToLower(row->attribute)));
     selCharNameText->SetText(ToText(row->name_text_id));
     selCharGradeImg->SetSprite(CommonUtil::GetSpriteStarIcon(row));
     selCharAttributeImg->SetSprite(CommonUtil::GetAttributeIcon(row));

@@ -38,6 +38,7 @@ DESCRIBE(UpgradeCharTabView) {
 void UpgradeCharTabView::Enter() {
     SetActive(true);
     toggleGroup->onEnterToggleInfo = WhileAlive(&UpgradeCharTabView::OnEnterToggleInfo);
+    toggleGroup->isTapSounded = true;
     toggleGroup->Init();
     charUpgradeGroup->Init(this);
 }

@@ -16,7 +16,8 @@
 namespace asteron {
 namespace {
 
-/// Hands the payload of an answer to `take`, if there is one.
+/// Hands the payload of an answer to `take`, if there is one. The tab's redraws go through it too, so that such an
+/// answer leaves a spinning reel spinning.
 ResponseDelegate WithPayload(std::function<void(const Json&)> take) {
     return [take = std::move(take)](const Response& answer) {
         if (!answer.Payload().IsNull()) {
@@ -104,7 +105,7 @@ Routine CostumeTabView::CoEquip(CostumeState costume) {
     co_await NetConnection::NewRequest("set_player_costume")
         .SetParams({{"char_id", costume.pCharData->id}, {"costume_id", costume.pCostumeData->id}})
         .SetOnSucceed(WithPayload([costume](const Json& payload) { TakeWorn(payload, costume); }))
-        .SetOnSucceed(WhileAlive(&CostumeTabView::RefreshUI))
+        .SetOnSucceed(WithPayload(WhileAlive(&CostumeTabView::RefreshUI)))
         .CoCall();
 }
 
@@ -113,8 +114,8 @@ Routine CostumeTabView::CoLevelUp(Row<PlayerCostumeData> costume, int count) {
     co_await NetConnection::NewRequest("costume_level_up")
         .SetParams({{"costume_id", costume->id}, {"count", count}})
         .SetOnSucceed(WithPayload([costume, count](const Json& payload) { TakeLevels(payload, *costume, count); }))
-        .SetOnSucceed(WhileAlive(&CostumeTabView::RefreshCards))
-        .SetOnSucceed(WhileAlive(&CostumeTabView::RefreshUI))
+        .SetOnSucceed(WithPayload(WhileAlive(&CostumeTabView::RefreshCards)))
+        .SetOnSucceed(WithPayload(WhileAlive(&CostumeTabView::RefreshUI)))
         .CoCall();
 }
 
@@ -124,8 +125,8 @@ Routine CostumeTabView::CoChangeSlot(CostumeState costume) {
     co_await NetConnection::NewRequest("change_costume_option")
         .SetParams({{"costume_id", owned->id}})
         .SetOnSucceed(WithPayload([owned](const Json& payload) { TakeOption(payload, *owned); }))
-        .SetOnSucceed(WhileAlive([this, owned] { StopReel(owned->id); }))
-        .SetOnSucceed(WhileAlive(&CostumeTabView::RefreshUI))
+        .SetOnSucceed(WithPayload(WhileAlive([this, owned] { StopReel(owned->id); })))
+        .SetOnSucceed(WithPayload(WhileAlive(&CostumeTabView::RefreshUI)))
         .SetOnFault(WhileAlive(&CostumeTabView::RefreshCards))
         .CoCall();
 }
@@ -134,7 +135,7 @@ Routine CostumeTabView::CoTutorial() {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("tuto_costume")
         .SetOnSucceed(WithPayload(TakeTutorial))
-        .SetOnSucceed(WhileAlive(&CostumeTabView::RefreshUI))
+        .SetOnSucceed(WithPayload(WhileAlive(&CostumeTabView::RefreshUI)))
         .CoCall();
 }
 
@@ -142,7 +143,7 @@ Routine CostumeTabView::CoChangeSkein() {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("change_skein")
         .SetOnSucceed(WithPayload(TakeExchange))
-        .SetOnSucceed(WhileAlive(&CostumeTabView::RefreshUI))
+        .SetOnSucceed(WithPayload(WhileAlive(&CostumeTabView::RefreshUI)))
         .CoCall();
 }
 

@@ -16,6 +16,7 @@ constexpr float kMinTerm = 0.3f;
 constexpr float kMaxTerm = 0.5f;
 constexpr float kDeathPercent = 20;
 constexpr float kAttackSeconds = 0.1f;
+constexpr const char* kAttackPose = "CoAttackPose";
 
 }  // namespace
 
@@ -43,6 +44,7 @@ void DealRankTweenEnemyInfo::Init(const std::string& controllerName, int posInde
     }
 }
 
+// The term runs on through the attack pose, so each one acts once a term.
 Routine DealRankTweenEnemyInfo::CoCheckAnimState() {
     const float term = Random::Range(kMinTerm, kMaxTerm);
     while (true) {
@@ -53,14 +55,18 @@ Routine DealRankTweenEnemyInfo::CoCheckAnimState() {
         if (Random::Range(0.0f, 100.0f) < kDeathPercent) {
             break;
         }
-        animator->Play("NormalAttack");
-        co_await Seconds(kAttackSeconds);
-        animator->Play("Idle");
+        RestartRoutine(kAttackPose, CoAttackPose());
     }
     DieDirection();
     if (dieAction) {
         dieAction();
     }
+}
+
+Routine DealRankTweenEnemyInfo::CoAttackPose() {
+    animator->Play("NormalAttack");
+    co_await Seconds(kAttackSeconds);
+    animator->Play("Idle");
 }
 
 void DealRankTweenEnemyInfo::DieDirection() {

@@ -26,6 +26,7 @@ private:
     void OnDisable() override;
     void ResetLook();
     Routine CoCheckAnimState();
+    Routine CoAttackPose();
 
     Ref<Animator> animator;
     Ref<Node> spriteTr;

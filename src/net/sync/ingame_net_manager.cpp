@@ -177,6 +177,7 @@ void IngameNetManager::SetSyncResponse(const SentSync& sent, const Response& res
     PlayLedger& ledger = PlayLedger::Current();
     ledger.AcknowledgeBuffs(payload);
     ledger.AcknowledgeQuestGold(payload);
+    ledger.AcknowledgeKills(sent.ledger);
     if (response.IsSucceed()) {
         ledger.AcknowledgePurchases(sent.ledger);
     }

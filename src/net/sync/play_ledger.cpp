@@ -92,6 +92,10 @@ void PlayLedger::AcknowledgeQuestGold(const Json& payload) {
     totalEarnGoldValue = BigInteger::Max(totalEarnGoldValue - payload["quest_total_gold"].AsBigInteger(), 0);
 }
 
+void PlayLedger::AcknowledgeKills(const PlayLedger& sent) {
+    killAlbacoinValue = BigInteger::Max(killAlbacoinValue - sent.killAlbacoinValue, 0);
+}
+
 void PlayLedger::AcknowledgePurchases(const PlayLedger& sent) {
     AcknowledgeLabChanges(*this, sent);
     EraseUnchanged(equipUpgradeDic, sent.equipUpgradeDic);

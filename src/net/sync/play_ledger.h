@@ -31,6 +31,10 @@ struct PlayLedger {
     BigInteger totalEarnGoldValue;
     OrderedMap<std::string, OrderedMap<int, int>> totalEarnGoldDic;
 
+    /// The albacoin that kills have dropped here since the last answered sync. The server books it only when a sync
+    /// reports those kills, so a figure that it answers in the meantime lacks it.
+    BigInteger killAlbacoinValue;
+
     /// Seconds used of each account buff.
     OrderedMap<std::string, int> spendBuffTimeDic;
 
@@ -47,6 +51,11 @@ struct PlayLedger {
     /// Takes off the buff seconds and the quest gold that a sync answer has counted.
     void AcknowledgeBuffs(const Json& payload);
     void AcknowledgeQuestGold(const Json& payload);
+
+    /// Takes off the albacoin of the kills that `sent`, the ledger as it was when that sync left, reported.
+    void AcknowledgeKills(const PlayLedger& sent);
+    /// The server's albacoin as the client must hold it: with what the kills dropped after the sync that it follows.
+    BigInteger AlbacoinAfter(const BigInteger& serverFigure) const { return serverFigure + killAlbacoinValue; }
 
     /// Takes off the lab changes and upgrades of `sent`, the ledger as it was when that sync left. A level that has
     /// risen since then stays.

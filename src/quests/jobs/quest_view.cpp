@@ -11,6 +11,7 @@
 #include "engine/canvas/slider.h"
 #include "engine/layout/describe.h"
 #include "net/sync/ingame_net_manager.h"
+#include "net/sync/play_ledger.h"
 #include "quests/achievements/achievement_manager.h"
 #include "quests/jobs/quest_manager.h"
 #include "quests/jobs/quest_popup.h"
@@ -39,7 +40,7 @@ void StoreUnlockedJob(QuestInfo& quest, const Json& playerQuestInfo) {
 /// What follows both purchases, once the job's own row is up to date. The popup may have closed.
 void FinishPurchase(const Response& response, int levels, const Ref<QuestPopup>& popup) {
     if (const auto albacoin = BigInteger::TryParse(response.json["player_account_info"]["albacoin"].AsString())) {
-        PlayerInfo()->albacoin = *albacoin;
+        PlayerInfo()->albacoin = PlayLedger::Current().AlbacoinAfter(*albacoin);
     }
     AchievementManager::Instance().AddTrackingDataValue(E::GoalType::QUEST_UPGRADE, "COUNT", levels);
     MainQuestManager::Check("QUEST_UPGRADE");

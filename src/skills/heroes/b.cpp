@@ -111,6 +111,9 @@ class SupportingFire : public ActiveSkill {
         }
     }
 
+    /// Broken off, he holds his firing pose; whoever stopped the barrage decides what comes next.
+    bool IdlesWhenStopped() const override { return false; }
+
     static void Recoil(const Ref<Animator>& gun) {
         if (gun && gun->node->IsActive()) {
             gun->Play(kShotState);

@@ -109,10 +109,7 @@ DESCRIBE(DuderUzaduProjectileInfo) {
 class LightPunch : public EmpoweredAttackSkill {
     void BeforeFirstAttack() override { attacker->node->SetPosition(ColleagueInfo::RandomStrikeSpot()); }
 
-    void RestoreHero() override {
-        attacker->attackAnimName = "Attack1";
-        ActiveSkill::RestoreHero();
-    }
+    void RestoreHero() override { attacker->attackAnimName = "Attack1"; }
 
     Routine CoReplay(PvPTurn turn) override { return CoReplayStrike(std::move(turn), "Attack", kReplayHoldSeconds); }
     bool IgnoresPvPDefence() const override { return true; }

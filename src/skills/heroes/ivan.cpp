@@ -212,10 +212,7 @@ private:
         }
     }
 
-    void RestoreHero() override {
-        ActiveSkill::RestoreHero();
-        attacker->shadowObj->SetActive(true);
-    }
+    void RestoreHero() override { attacker->shadowObj->SetActive(true); }
 
     std::string GetSkillDescText(const SkillData& skillData, const S::SkillStruct& sStruct) override {
         return SkillText::Describe(skillData, SkillText::Attack(sStruct));

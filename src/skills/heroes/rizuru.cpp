@@ -49,6 +49,9 @@ class ThrashPunch : public ActiveSkill {
         }
     }
 
+    /// Running out hands him straight to his next attacks, which take their own pose; only a break-off stands him idle.
+    bool IdlesWhenFinished() const override { return false; }
+
     /// A hero without a fever attack goes back to its normal ones even during fever.
     void ResumeAttack() override {
         const Ref<Battle::PlayerInfo> mainHero = attacker.As<Battle::PlayerInfo>();

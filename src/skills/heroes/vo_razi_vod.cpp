@@ -194,7 +194,8 @@ REGISTER_SKILL(SuBakDo);
 class VoRaziVodStun : public HeroSkill {
     void Init() override {
         HeroSkill::Init();
-        suBakDoKickEffectObj = effects.Create(kKickEffect, attacker->node, kStunKickPosition);
+        // On the body, so that the glow tilts with it through the dance.
+        suBakDoKickEffectObj = effects.Create(kKickEffect, attacker->idleSpineParentObj, kStunKickPosition);
     }
 
     void TriggerCheck(std::string_view trigger) override {

@@ -148,7 +148,6 @@ private:
     }
 
     void RestoreHero() override {
-        ActiveSkill::RestoreHero();
         attacker->shadowObj->SetActive(true);
         for (const Ref<Node>& lanceObj : iceLanceObjList) {
             if (lanceObj) {

@@ -47,6 +47,9 @@ Routine ActiveSkill::CoRun(float skillTime) {
 void ActiveSkill::FinishSkillTime() {
     BaseSkill::FinishSkillTime();
     skillCoroutine.Stop();
+    if (IdlesWhenFinished()) {
+        Play("Idle");
+    }
     RestoreHero();
     ResumeAttack();
 }
@@ -55,12 +58,11 @@ void ActiveSkill::Stop() {
     BaseSkill::Stop();
     if (hasRun) {
         skillCoroutine.Stop();
+        if (IdlesWhenStopped()) {
+            Play("Idle");
+        }
         RestoreHero();
     }
-}
-
-void ActiveSkill::RestoreHero() {
-    Play("Idle");
 }
 
 void ActiveSkill::Play(std::string_view state) const {
@@ -100,7 +102,6 @@ void ReturningSkill::StartSkillTime(float time) {
 }
 
 void ReturningSkill::RestoreHero() {
-    ActiveSkill::RestoreHero();
     Tween::KillAll(attacker->node);
     attacker->node->SetPosition(baseCharacterPos);
 }

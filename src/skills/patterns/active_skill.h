@@ -39,8 +39,11 @@ protected:
     /// For a skill of fixed length, the seconds that the HUD cell counts down in place of the data's.
     virtual std::optional<float> FixedTime() const { return {}; }
 
-    /// Undoes what the move has changed on the hero; by default it plays "Idle".
-    virtual void RestoreHero();
+    /// Whether the hero is put back into "Idle" when the move has run its time, and when it is broken off.
+    virtual bool IdlesWhenFinished() const { return true; }
+    virtual bool IdlesWhenStopped() const { return true; }
+    /// Undoes what the move has changed on the hero, after its pose.
+    virtual void RestoreHero() {}
     virtual void ResumeAttack() { attacker->StartAttack(); }
 
     void Play(std::string_view state) const;

@@ -13,6 +13,7 @@
 #include "core/schema/rows/passes.h"
 #include "core/store/net_data_util.h"
 #include "items/counting/player_counting_manager.h"
+#include "net/sync/play_ledger.h"
 #include "quests/achievements/achievement_manager.h"
 #include "quests/main_quest/main_quest_manager.h"
 #include "shop/passes/pass_manager.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr int kMaxPetBoxKills = 100000;
 constexpr int kCoinsPerKill = 5;
 constexpr Vector3 kDropRise{0, 2, 0};
+constexpr std::string_view kAlbacoin = "albacoin";
 
 /// Answers whether the kill counts toward the stage pet's random box.
 bool CountForPetBox() {
@@ -59,6 +61,16 @@ bool ApplyGoldBuff(std::vector<S::DropStruct>& drops) {
         }
     }
     return isRaised;
+}
+
+/// Kept in the ledger until a sync reports the kill, so that an answer given before that keeps it too.
+void LedgerAlbacoin(const S::NetMonsterStruct& monster) {
+    BigInteger& uncounted = PlayLedger::Current().killAlbacoinValue;
+    for (const S::DropStruct& drop : monster.drop_items) {
+        if (drop.reward_type == E::ItemType::currency && drop.reward_value == kAlbacoin) {
+            uncounted += drop.reward_amount;
+        }
+    }
 }
 
 Ref<CoinTweener> PopDrop(std::string_view poolName, Vector3 position) {
@@ -114,6 +126,7 @@ S::IngameNetEventStruct Pay(S::NetMonsterStruct& monster) {
     CollectEventPopup::GetDrops();
     CommonUtil::GetDrops(monster.drop_items);
     CommonUtil::GetDrops({monster.drop_pass_item});
+    LedgerAlbacoin(monster);
     return kill;
 }
 

@@ -10,6 +10,7 @@ class TweenSideRewardPopup : public SideRewardPopup {
 
 private:
     void Start() override;
+    RewardRows::Form RowForm() const override { return RewardRows::Form::Boxes; }
 };
 
 }  // namespace asteron

@@ -6,6 +6,7 @@
 #include "engine/layout/describe.h"
 #include "ui/hero_toggles/char_toggle_info.h"
 #include "ui/popups/popup_container.h"
+#include "ui/sound/sound_manager.h"
 
 namespace asteron {
 
@@ -36,6 +37,13 @@ void CommonCharToggleGroup::OnToggleInfoClick(Upgrade::CharacterType toggleType)
     }
 }
 
+void CommonCharToggleGroup::OnToggleTap(Upgrade::CharacterType toggleType) {
+    if (isTapSounded) {
+        SoundManager::PlaySFX(SFXType::ef_btn_01);
+    }
+    OnToggleInfoClick(toggleType);
+}
+
 void CommonCharToggleGroup::OnEnterToggleInfo(Upgrade::CharacterType toggleType) {
     if (const auto callback = onEnterToggleInfo) {
         callback(toggleType);
@@ -53,7 +61,7 @@ void CommonCharToggleGroup::BindToggles(Upgrade::CharacterType selected) {
         CharToggleInfo& toggle = *infos[i];
         toggle.SetHero(heroes[i]);
         toggle.node->SetName(EnumName(toggle.eToggleType));
-        toggle.onToggleInfoClick = WhileAlive(&CommonCharToggleGroup::OnToggleInfoClick);
+        toggle.onToggleInfoClick = WhileAlive(&CommonCharToggleGroup::OnToggleTap);
         toggle.onEnterToggleInfo = WhileAlive(&CommonCharToggleGroup::OnEnterToggleInfo);
         toggle.onRefreshNoti = onRefreshNoti;
         toggle.SettingImages();

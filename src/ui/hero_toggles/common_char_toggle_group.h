@@ -31,12 +31,15 @@ public:
     Prefab togglePrefab;
     Ref<Node> goRoot;
     std::function<void(Upgrade::CharacterType)> onEnterToggleInfo;
+    /// Whether a tap on a toggle plays the button sound, for a screen whose heroes click as they are chosen.
+    bool isTapSounded = false;
     /// Whether a hero shows its red dot; set it before `Init`.
     std::function<bool(const Row<CharacterData>&)> onRefreshNoti;
     std::vector<Ref<CharToggleInfo>> infos;
     StateManager<Upgrade::CharacterType> toggleMgr;
 
 private:
+    void OnToggleTap(Upgrade::CharacterType toggleType);
     void BindToggles(Upgrade::CharacterType selected);
 };
 

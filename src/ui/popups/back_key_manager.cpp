@@ -1,5 +1,6 @@
 #include "ui/popups/back_key_manager.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/input.h"
 #include "engine/engine.h"
 #include "engine/scenes.h"
@@ -9,6 +10,10 @@
 
 namespace asteron {
 namespace {
+
+/// The quit question answers the player's own key, so it shows over all that the scene lays above its popups, such as
+/// the sleep panel; the platform's own screens stay over it.
+constexpr int kQuitQuestionOrder = 500;
 
 /// The login chooser and the arena's result have to be answered, and the side modes ignore the key altogether.
 bool MayClose(const std::string& scene, const std::string& popup) {
@@ -54,8 +59,10 @@ void BackKeyManager::Update() {
     if (top && MayClose(scene, top->node->Name())) {
         top->Close();
     } else if (!top && scene == "Game") {
-        Confirm({.title = "게임 종료", .desc = "게임을 종료 하시겠습니까?", .no = "아니오", .yes = "네"}, {})
-            ->rightGlobalButtonView->SetOnClick(Engine::Quit);
+        const auto question =
+            Confirm({.title = "게임 종료", .desc = "게임을 종료 하시겠습니까?", .no = "아니오", .yes = "네"}, {});
+        question->rightGlobalButtonView->SetOnClick(Engine::Quit);
+        question->node->AddComponent<Canvas>()->order = kQuitQuestionOrder;
     }
 }
 

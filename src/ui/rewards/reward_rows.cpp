@@ -4,7 +4,6 @@
 
 #include "base/format.h"
 #include "base/strings.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/hero_family.h"
 #include "core/schema/rows/cards.h"
 #include "core/schema/rows/collect_event.h"
@@ -12,6 +11,7 @@
 #include "core/schema/rows/heroes.h"
 #include "core/store/net_data_util.h"
 #include "ui/atlas_container.h"
+#include "ui/display_sprites.h"
 #include "ui/item_icons.h"
 #include "ui/rewards/popup_reward_info.h"
 #include "ui/ui_hooks.h"
@@ -40,8 +40,20 @@ std::string TitleOf(std::string_view key) {
 
 bool IsKnownTo(Form form, ItemType type) {
     using enum E::ItemType;
-    return form == Form::Side || type == currency || type == chip || type == stone || type == equip || type == relic ||
-           type == gacha_coupon;
+    const bool isCommon =
+        type == currency || type == chip || type == stone || type == equip || type == relic || type == gacha_coupon;
+    const bool isNamedByRow = isCommon || type == character_equip || type == card || type == hero;
+    switch (form) {
+        case Form::Side:
+            return true;
+        case Form::Centred:
+            return isCommon;
+        case Form::Offline:
+            return isNamedByRow;
+        case Form::Boxes:
+            return isNamedByRow || type == costume;
+    }
+    return false;
 }
 
 std::optional<Look> HeroEquipLook(const std::string& key) {
@@ -52,9 +64,13 @@ std::optional<Look> HeroEquipLook(const std::string& key) {
     return Look{ToText(equip->name_text_id), Sprite::Find("Images/SpecialEquip/" + equip->icon_name), kHeroEquipScale};
 }
 
-Look CardLook(const std::string& id) {
+/// The offline reward names a card by its item alone; the other lists by its hero and grade.
+Look CardLook(const std::string& id, Form form) {
     const Row<IItemKey> item = NetDataUtil::GetItemData(ItemType::card, id);
     Look look{ItemName(ItemType::card, id), item ? Ui::Sources().buffCardSprite(item->Icon()) : Sprite(), kCardScale};
+    if (form == Form::Offline) {
+        return look;
+    }
     if (const auto card = FindRow<CharacterCardData>(id)) {
         const auto isOwner = [&](const auto& hero) {
             return IsOfFamily(hero.anim_controller_name, card->controller_name);
@@ -92,9 +108,9 @@ std::optional<Look> LookOf(ItemType type, const std::string& key, Form form) {
         case ItemType::relic:
             return fromItemRow(AtlasType::RelicUI);
         case ItemType::gacha_coupon:
-            return fromItemRow(form == Form::Side ? AtlasType::ShopUI : AtlasType::UI);
+            return fromItemRow(form == Form::Centred ? AtlasType::UI : AtlasType::ShopUI);
         case ItemType::card:
-            return CardLook(key);
+            return CardLook(key, form);
         case ItemType::costume:
             return Look{ToText("costume_name_" + ToLower(key)),
                         AtlasContainer::GetSprite(AtlasType::UI, "icon_mail_costume")};

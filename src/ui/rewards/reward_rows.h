@@ -16,8 +16,9 @@ class PopupRewardInfo;
 /// The rows of one reward list, in which the repeats of an item share a row.
 class RewardRows {
 public:
-    /// The centred popup knows fewer kinds of items than the side panel.
-    enum class Form { Side, Centred };
+    /// Each list dresses the kinds of items that it knows its own way. The side panel knows them all; the centred
+    /// popup, the offline reward and the opening boxes know fewer, and scale no token up.
+    enum class Form { Side, Centred, Offline, Boxes };
 
     /// Gives a row the name, picture and amount of a reward. False when repeats must not be merged into it: it shows a
     /// hero, or the reward is of no kind that the form knows and the row has stayed as its layout made it.

@@ -69,7 +69,7 @@ void SideRewardPopup::Close() {
 
 void SideRewardPopup::Start() {
     OnEnter();
-    BuildRows(RewardRows::Form::Side);
+    BuildRows(RowForm());
     Ui::Events().wealthRefreshWanted();
 }
 

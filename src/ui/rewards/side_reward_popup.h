@@ -34,6 +34,8 @@ public:
 
 protected:
     void Start() override;
+    /// How the rows are dressed.
+    virtual RewardRows::Form RowForm() const { return RewardRows::Form::Side; }
 
 private:
     Action onClose;

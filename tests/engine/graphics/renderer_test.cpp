@@ -68,6 +68,21 @@ TEST_F(Drawing, TheWorldGoesByOrderThenDepthThenTreeAndCanvasesCoverIt) {
     EXPECT_EQ(At(0, 0), kWhitePixel);
 }
 
+TEST_F(Drawing, ACanvasInsideAnotherKeepsItsPlaceButDrawsAtItsOwnOrder) {
+    Screen::SetSize({800, Canvas::kReferenceSize.y * 2});
+    const Ref<Node> raised = Node::Create("Raised", AddCanvas());
+    raised->SetSize({100, 100});
+    raised->SetAnchoredPosition({50, 0});
+    AddSquare(raised, kGreen);
+    AddSquare(AddCanvas(10), kRed)->node->SetSize(Canvas::kReferenceSize);
+    EXPECT_EQ(At(100, 0), kRedPixel);
+
+    raised->AddComponent<Canvas>()->order = 20;
+    EXPECT_EQ(At(100, 0), kGreenPixel);
+    EXPECT_EQ(At(190, 0), kGreenPixel);
+    EXPECT_EQ(At(210, 0), kRedPixel);
+}
+
 TEST_F(Drawing, NothingIsDrawnBeneathAnOpaqueCover) {
     const Ref<Node> canvas = AddCanvas();
     AddSquare(canvas, kRed);

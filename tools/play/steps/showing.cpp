@@ -4,7 +4,9 @@
 #include "engine/canvas/canvas.h"
 #include "engine/layout/prefab.h"
 #include "engine/scenes.h"
+#include "engine/screen.h"
 #include "tests/showcase/showcase.h"
+#include "tools/play/options.h"
 #include "tools/play/player.h"
 #include "tools/play/step.h"
 
@@ -45,7 +47,13 @@ void LoadScene(Player& player, const Line& line) {
     player.RunFrame();
 }
 
+void Resize(Player& player, const Line& line) {
+    Screen::SetSize(ParseSize(line.At(0).text));
+    player.RunFrame();
+}
+
 const Step kShow("show LAYOUT", "puts any layout on a canvas of its own, in place of the last one", Show);
+const Step kResize("resize WIDTHxHEIGHT", "gives the window another size, as a player who drags its edge", Resize);
 const Step kScene("scene NAME", "loads the layout Scenes/NAME as the scene", LoadScene);
 
 const Step kShowcase("showcase", "opens the engine's test scene", [](Player& player, const Line&) {

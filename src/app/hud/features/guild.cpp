@@ -5,9 +5,11 @@
 #include "app/hud/game_scene_ui.h"
 #include "app/hud/screen_load.h"
 #include "core/schema/rows/account.h"
+#include "engine/layout/component_type.h"
 #include "net/sync/ingame_net_manager.h"
 #include "social/guild/finder/guild_begin_popup.h"
 #include "social/guild/main/guild_main_popup.h"
+#include "social/guild/model/guild_log.h"
 #include "social/guild/ranking/guild_ranking_popup.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/sound/sound_manager.h"
@@ -50,7 +52,9 @@ Routine CoGuildClick() {
 
 Routine CoGuildRankingClick(bool isShowBottomUI) {
     ScreenLoad load;
-    load.Add("get_guild_ranking");
+    load.Add("get_guild_ranking").SetOnSucceed([](const Response& answer) {
+        Guild::Log::Output("{0}", answer.ToString());
+    });
     co_await load.CoCall();
     const Json& ranking = load["get_guild_ranking"];
     if (ranking.IsNull()) {
@@ -63,6 +67,9 @@ Routine CoGuildRankingClick(bool isShowBottomUI) {
     const Json& own = ranking["my_rank"];
     GuildRankingPopup::Open(guilds, own.IsEmpty() ? nullptr : Guild::ReadRankedGuild(own), isShowBottomUI);
 }
+
+const HudButton kGuild("OnGuildClick", &GameSceneUI::OnGuildClick);
+const HudButton kGuildRanking("OnGuildRankingClick", &GameSceneUI::OnGuildRankingClick);
 
 }  // namespace
 
