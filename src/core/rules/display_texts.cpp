@@ -1,5 +1,6 @@
 #include "core/rules/display_texts.h"
 
+#include "base/strings.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
 
@@ -47,6 +48,10 @@ std::string GetAttributeName(const Row<CharacterData>& hero) {
         return "물 속성";
     }
     return hero->attribute == "fire" ? "불 속성" : "무 속성";
+}
+
+std::string GetTextAttribute(std::string_view attribute) {
+    return ToText(fmt::format("name_attribute_{}", ToLower(attribute)));
 }
 
 std::string GetTextStatus(std::string_view status) {

@@ -26,6 +26,8 @@ namespace CommonUtil {
 Color GetAttributeColor(std::string_view attribute);
 Color GetAttributeColor(const Row<CharacterData>& hero);
 std::string GetAttributeName(const Row<CharacterData>& hero);
+/// The name of an attribute as the texts give it, for a hero's own screens.
+std::string GetTextAttribute(std::string_view attribute);
 
 /// The name of a stat such as "critical_chance".
 std::string GetTextStatus(std::string_view status);
