@@ -134,6 +134,10 @@ TEST(NamedContent, EveryTextThatATableComposesExists) {
         expectShown(pet->OwnEffectName(), "pet " + pet->id);
         expectShown(pet->ParticipateEffectName(), "pet " + pet->id);
     }
+    // The reward lists name a costume by its id, not by its row.
+    for (const auto& costume : AllRows<Costume>()) {
+        expectText("costume_name_" + ToLower(costume->id), "costume " + costume->id);
+    }
     for (const auto& option : AllRows<CostumeGrowthProbData>()) {
         expectText(option->stat_text, "costume option " + option->id);
     }
