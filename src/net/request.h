@@ -11,13 +11,16 @@
 
 namespace asteron {
 
-/// One action for the game server, made by `NetConnection::NewRequest`. Copies are the same request.
+/// One action for the game server, made by `NetConnection::NewRequest`. Copies are the same request. The potion shop's
+/// purchase (`IngamePotionShopPopup::CoBuy`) is one:
 ///
-///     NetConnection::NewRequest("buy_shop_product")
-///         .SetParams({{"product_id", id}, {"count", 1}})
-///         .SetOnSucceed(ApplyPurchase)                         // holds even when the popup has closed
-///         .SetOnSucceed(WhileAlive(&ShopPopup::ShowPurchase))  // takes a `const Response&`, or nothing
-///         .Call();
+///     co_await NetConnection::NewRequest("buy_shop_product")
+///         .SetParams({{"item_id", potionGoodsId}})
+///         .SetOnSucceed([product = GetRow<ShopData>(potionGoodsId)](const Response& response) {
+///             ApplyPurchase(response, *product);  // holds even when the popup has closed
+///         })
+///         .SetOnSucceed(WhileAlive(&IngamePotionShopPopup::Close))  // takes a `const Response&`, or nothing
+///         .CoCall();
 ///
 /// Handlers run in the order they were added, after the store has taken the answer's rows; one that throws is logged
 /// and the rest still run. None runs when the batch is dropped: see `NetConnection::OnError`.

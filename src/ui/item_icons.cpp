@@ -1,11 +1,11 @@
 #include "ui/item_icons.h"
 
 #include "base/format.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/short_text.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/net_data_util.h"
 #include "ui/atlas_container.h"
+#include "ui/display_sprites.h"
 #include "ui/ui_hooks.h"
 
 namespace asteron {

@@ -3,10 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include "base/files.h"
 #include "base/paths.h"
 #include "core/schema/rows/general.h"
 #include "core/store/rows.h"
 #include "core/tables/table_files.h"
+#include "engine/layout/layout_file.h"
 #include "engine/layout/prefab.h"
 
 namespace asteron {
@@ -18,6 +20,18 @@ TEST(Layouts, EveryLayoutLoadsAndBinds) {
     for (const std::string& path : paths) {
         EXPECT_NO_THROW(Prefab::Load(path).InstantiateInactive()->DestroyImmediate()) << path;
     }
+}
+
+// The HUD's buttons find the handlers that their features' files add, and a name that none adds stops the layout.
+TEST(Layouts, AHudButtonFindsItsFeaturesHandlerAndAMisspeltOneNamesItsLine) {
+    LayoutFile::AddFolder(Paths::Data());
+    Files::Write(Paths::Data() / "HudButtons.xml", R"(<GameSceneUI>
+  <Button onClick="OnMailClick"/>
+  <Button onClick="OnMailClik"/>
+</GameSceneUI>)");
+    EXPECT_THAT([] { Prefab::Load("HudButtons").Instantiate(); },
+                testing::ThrowsMessage<LayoutError>(
+                    testing::HasSubstr("HudButtons.xml:3: no enclosing component has the handler OnMailClik")));
 }
 
 TEST(Layouts, EveryTextIdIsInTheTable) {

@@ -89,6 +89,10 @@ TEST_F(DamageTest, FinalDamageAddsUpTheLabAndTheEquipment) {
     account->pid = "nobody";
     DamageCalculator::RefreshFinalDamageBuff(E::FinalDamageBuffType::AmpleLab);
     EXPECT_EQ(Damage(), 1500) << "without a lab row the last table stays";
+
+    ClientStore().Remove<PlayerCharEquipData>("mine");
+    DamageCalculator::RefreshFinalDamageBuff(E::FinalDamageBuffType::CharacterEquip);
+    EXPECT_EQ(Damage(), 1500) << "without equipment rows the last table stays";
 }
 
 TEST_F(DamageTest, SpeedRaisesAPvPHitAndABlockedOneDealsOne) {

@@ -55,7 +55,8 @@ TEST(HeroAssets, EachAssetGoesToTheLongestKeyInItsNameAndStraysAreOnlyLogged) {
     EXPECT_EQ(log.Count("Character Material Name Error : B_1_Material"), 1);
 
     const Ref<Node> slot = Node::Create("Slot");
-    for (const auto [worn, look] : {std::pair{"", "B_1"}, {"77", "B_2"}, {"B_10", "B_2"}}) {
+    // A costume id is that of an owned costume, not a look: an unknown one leaves the hero's own.
+    for (const auto [worn, look] : {std::pair{"", "B_1"}, {"77", "B_2"}, {"B_10", "B_1"}}) {
         EXPECT_EQ(ShowHeroFigure(slot, PlayerCharacterData{.data_id = "1000", .costume_id = worn})->Look()->name, look);
         EXPECT_EQ(slot->ChildCount(), 1);
     }

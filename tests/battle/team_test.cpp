@@ -1,4 +1,5 @@
 #include "battle/units/colleague_info.h"
+#include "core/schema/rows/costumes.h"
 #include "engine/animation/animator.h"
 #include "skills/framework/base_skill.h"
 #include "tests/battle/fight_fixture.h"
@@ -128,13 +129,26 @@ TEST_F(TeamTest, APresetChangeKeepsThePoolsInUseAndTheSumOfHealth) {
 TEST_F(TeamTest, ACostumeChangeDoesNotLetTheMaximumDrift) {
     StartStage({"100", "300"});
     const Row<PlayerCharacterData> hero = GetRow<PlayerCharacterData>("100");
-    hero->costume_id = "RiZuru_2";
+    PutRow(PlayerCostumeData{.id = "9", .costume_id = "RiZuru_2"});
+    hero->costume_id = "9";
     hero->hp_level = 50;
 
     team->ChangeCostume("RiZuru_2");
 
     EXPECT_EQ(team->mainCharacterInfo->costumeId, "RiZuru_2");
     EXPECT_EQ(team->characterTotalMaxHp, SumOfShares());
+}
+
+// The hero's costume id names an owned costume; one that the player does not own names no look.
+TEST_F(TeamTest, ACostumeThatIsNotOwnedLeavesTheHeroItsOwnLook) {
+    SetPreset(0, {"100", "400"});
+    GetRow<PlayerCharacterData>("400")->costume_id = "lost";
+    team->InitCharacter(E::GameMode::Battle);
+
+    const Ref<BaseCharacterInfo> unit = team->characterInfoList[1];
+    EXPECT_EQ(unit->costumeId, GetRow<CharacterData>("400")->anim_controller_name);
+    EXPECT_TRUE(unit->idleSpineMeshRenderer);
+    EXPECT_TRUE(unit->isMeleeCharacter);
 }
 
 TEST_F(TeamTest, AGradeUpEndsTheOldSkillAndChangesTheLook) {
@@ -175,6 +189,30 @@ TEST_F(TeamTest, AGradeUpKeepsAPassiveWhoseNewRowIsMissingAndDropsOneThatIsGone)
     EXPECT_EQ(unit->skill2.get(), kept.Get());
     EXPECT_FALSE(dropped);
     EXPECT_FALSE(unit->skill3);
+}
+
+TEST_F(TeamTest, AGradeUpKeepsTheActiveSkillWhenTheNewRowHasNoneOrOneThatCannotBeRead) {
+    PutRow(SkillData{.id = "300", .skill_json = R"({"key": "Plain"})", .cooltime = 10});
+    PutRow(SkillData{.id = "blank", .cooltime = 10});
+    StartStage({"100", "300"});
+    const Ref<BaseCharacterInfo> unit = team->characterInfoList[1];
+    for (const char* skillId : {"-1", "no such skill", "blank"}) {
+        SCOPED_TRACE(skillId);
+        GetRow<CharacterData>("301")->skill_a = skillId;
+        const Ref<BaseSkill> active = unit->skill1.get();
+        ASSERT_TRUE(active);
+
+        GetRow<PlayerCharacterData>("300")->data_id = "301";
+        team->RefreshCharacterStat("300");
+        RunSeconds(1);
+        EXPECT_TRUE(active);
+        EXPECT_EQ(unit->skill1.get(), active.Get());
+
+        GetRow<PlayerCharacterData>("300")->data_id = "300";
+        team->RefreshCharacterStat("300");
+        RunSeconds(1);
+        EXPECT_NE(unit->skill1.get(), active.Get()) << "the old grade's row has one of its own";
+    }
 }
 
 TEST_F(TeamTest, AStoryGuestFightsInAFlurryUntilStopped) {

@@ -50,6 +50,9 @@ DESCRIBE(Tower) {
     HANDLERS(OnRing);
 }
 
+// As the file of a feature adds its button to a screen with many.
+const HandlerOf<Tower> kToll("OnToll", [](Tower& tower) { tower.heard.push_back(0); });
+
 void WriteLayout(const std::string& path, std::string_view xml) {
     LayoutFile::AddFolder(Paths::Data());
     Files::Write(Paths::Data() / (path + ".xml"), xml);
@@ -84,6 +87,20 @@ TEST(Layout, WidgetsTakeParametersChildrenAndTheirUsersNames) {
     tower->bells[0]->onRing(3);
     tower->bells[2]->onRing(3);
     EXPECT_THAT(tower->heard, testing::ElementsAre(3, 12));
+}
+
+TEST(Layout, AnAddedHandlerAnswersLikeADescribedOneAndKeepsItsName) {
+    WriteLayout("Chapel", R"(
+        <Tower>
+          <Node bind="label"/>
+          <Bell bind="bells" onRing="OnToll"/>
+          <Bell bind="bells" onRing="OnRing"/>
+        </Tower>)");
+    const Ref<Tower> tower = Prefab::Load("Chapel").Instantiate<Tower>();
+    tower->bells[0]->onRing(3);
+    tower->bells[1]->onRing(3);
+    EXPECT_THAT(tower->heard, testing::ElementsAre(0, 3));
+    EXPECT_THROW(HandlerOf<Tower>("OnToll", [](Tower&) {}), std::logic_error);
 }
 
 TEST(Layout, AnchorsAndMarginsPlaceTheRectangle) {

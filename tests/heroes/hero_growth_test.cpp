@@ -171,6 +171,23 @@ TEST_F(Growing, AHeroToggleClicksAndItsAttributeIsNamedByTheTexts) {
     EXPECT_TRUE(std::ranges::any_of(labels, [](const Ref<Text>& label) { return label->GetText() == "시험 속성"; }));
 }
 
+// From the seventh grade only the critical rows, which no longer grow, go down; the rest keep their order.
+TEST_F(Growing, FromTheSeventhGradeTheCriticalRowsAloneMoveDown) {
+    SetSeventhGrade();
+    PutRow(PlayerCharacterData{.id = "second", .data_id = "200", .level = 1});
+    const Ref<Node> popup = UpgradePopup::Open()->node;
+    const Ref<CommonCharToggleGroup> toggles = popup->GetComponentInChildren<CommonCharToggleGroup>();
+    toggles->OnToggleInfoClick(Upgrade::CharacterType::DuderUzadu);
+    toggles->OnToggleInfoClick(Upgrade::CharacterType::RiZuru);
+
+    std::vector<std::string> order;
+    for (const Ref<Node>& row : popup->Find("Upgrades/Attack")->Parent()->Children()) {
+        order.push_back(row->Name());
+    }
+    EXPECT_THAT(order,
+                testing::ElementsAre("Attack", "SuperChance", "SuperDamage", "Hp", "CriticalChance", "CriticalDamage"));
+}
+
 // The hint's box spans the lower line only while a button stands on its right half.
 TEST_F(Growing, TheLowerLineBoxLeavesNoEmptyHalf) {
     Gold() = 1000000;

@@ -6,6 +6,7 @@
 #include "core/rules/hero_family.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/battle.h"
+#include "core/schema/rows/equipment.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
 #include "engine/animation/animator.h"
@@ -209,6 +210,35 @@ TEST_F(MidAccountModes, ATowerFightGoesOnWhenItsRowsNameNoResource) {
         "SideRewardPopup 30");
 }
 
+// Relics that cut a tower boss by the whole beat it as it comes, and a shield cut past the whole eats its health.
+TEST_F(MidAccountModes, TowerCutsOfTheWholeReachTheBossesHealth) {
+    const auto giveRelic = [](const std::string& status, float percent) {
+        PutRow(RelicData{.id = status, .attribute = "all", .status = status, .status_val = percent});
+        PutRow(PlayerRelicData{.id = status, .relic_id = status, .level = 1});
+    };
+    for (const Row<RelicData>& relic : AllRows<RelicData>()) {
+        if (relic->status.starts_with("boss_enemy")) {
+            relic->status = "other";
+        }
+    }
+    Prefs::SetInt(GuideUI::MakeKey(Guide::Type::Rush), GuideUI::kDone);
+    // An unclaimed attendance would greet the return from the fight.
+    Play("tap MenuButton\ntap AttendanceButton\ntap Day1\nwait-for Day1/checkObj\nkey escape\ntap MenuWindow/Close");
+    giveRelic("boss_enemy_shield_dec", 150);
+    Play("hold-fire\ntap DungeonButton\ntap RushTower\ntap StartButton\nwait-for Controls/Timer\nwait 1");
+    const Ref<BaseEnemyManager> side = BaseEnemyManager::Current();
+    const Ref<EnemyInfo> boss = BaseEnemyManager::CurrentTarget();
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(side->EnemyTotalCurShield(), 0);
+    EXPECT_EQ(side->EnemyTotalCurHp(), boss->onlyMaxHp - boss->onlyMaxShield / 2);
+    EXPECT_EQ(boss->curHp, side->EnemyTotalCurHp());
+
+    giveRelic("boss_enemy_hp_dec", 100);
+    Play(
+        "tap BackButton\nwait-for RushTowerPopup\ntap StartButton\nwait-for Controls/Timer\nwait-for SideRewardPopup "
+        "2\nexpect-field tower_ticket == 4");
+}
+
 TEST_F(MidAccountModes, AFamilyWithoutFloorsLeavesTheLobbyAsItWas) {
     for (const Row<RushTowerData>& floor : AllRows<RushTowerData>()) {
         if (floor->controller_name == "DuderUzadu_") {
@@ -284,6 +314,24 @@ TEST(DealRankSmallEnemy, AttacksOnceATermThroughItsPose) {
     }
     ASSERT_EQ(marks.size(), 3u);
     EXPECT_NEAR(marks[2] - marks[1], marks[1] - marks[0], 1);
+}
+
+// A strong team's blows overshoot what an enemy has left, and the score is the damage dealt, not the health taken.
+TEST_F(LateAccountModes, ADealRankScoreCountsEachKillingBlowWhole) {
+    Play("tap DungeonButton\ntap DealRank");
+    for (int page = 0; page < 2; ++page) {
+        Play("wait-for DealRankGuideUI/Next\ntap DealRankGuideUI/Next");
+    }
+    Play("setting deal_rank_battle_time 12\ntap StartButton\nwait-gone DealRankPopup");
+    const Ref<BaseEnemyManager> side = BaseEnemyManager::Current();
+    BigInteger healthTaken;
+    // The totals still hold what was left before the blow.
+    const Subscription hits = side->dealRankHitAction.Subscribe([&](const BigInteger& blow) {
+        healthTaken += std::min(blow, side->EnemyTotalCurHp() + side->EnemyTotalCurShield());
+    });
+    Play("wait-for \"펑고이드 Lv.4\" 20\nwait-for DealRankClearPopup 20");
+    EXPECT_GT(DealRankManager::instance->TotalCharDealValue(), healthTaken);
+    EXPECT_GT(healthTaken, 0);
 }
 
 TEST_F(SoloModes, TheDailyRewardOffersTheLowestUnclaimedTier) {

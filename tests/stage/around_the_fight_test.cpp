@@ -1,7 +1,10 @@
 #include "app/game/game_manager.h"
+#include "base/strings.h"
 #include "battle/team/character_manager.h"
 #include "core/schema/rows/account.h"
+#include "core/schema/rows/modes.h"
 #include "core/store/rows.h"
+#include "engine/canvas/button.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
 #include "stage/boss/boss_views.h"
@@ -30,6 +33,39 @@ TEST_F(AroundTheFight, ARefusedMoveLetsTheFightGoOn) {
     EXPECT_TRUE(GameManager::instance->isBattlePause);
     Play("wait 2\nexpect StageSelectPopup\nexpect-field playing_stage == 100060");
     EXPECT_FALSE(GameManager::instance->isBattlePause);
+}
+
+TEST_F(AroundTheFight, LettingGoOfOneArrowLeavesAnotherThatIsHeld) {
+    Play("tap StageCard\nwait-for StageSelectPopup/\"60-1\"");
+    const Ref<Node> popup = Node::Root().Find("StageSelectPopup");
+    const auto arrow = [&](const char* name) { return popup->Find(name)->GetComponent<Button>(); };
+    const auto shownStage = [&] { return ParseInt(popup->Find("curStageLvtext")->GetComponent<Text>()->GetText()); };
+    arrow("PrevStage")->OnPointerDown({});
+    arrow("PrevWave")->OnPointerDown({});
+    Play("wait 0.05");
+    arrow("PrevWave")->OnPointerUp();
+    const int whenLetGo = shownStage();
+    Play("wait 0.5");
+    EXPECT_LT(shownStage(), whenLetGo) << "the stage arrow is still held";
+
+    arrow("PrevStage")->OnPointerUp();
+    const int whenBothLetGo = shownStage();
+    Play("wait 0.5");
+    EXPECT_EQ(shownStage(), whenBothLetGo);
+}
+
+TEST_F(AroundTheFight, TheTowerTurnedAwayByABossFightStoresNothingOfItsAnswer) {
+    Play("wait-for bossButtonEffectObj 90\ntap BossButton\nwait-for BossTimer 5");
+    ASSERT_TRUE(EnemyManager::instance->isStageClearCheck);
+    const size_t towers = ClientStore().Count<PlayerRushTowerData>();
+    const int tickets = PlayerInfo()->tower_ticket;
+    Edit([](server::Context& context) { ++context.Info().tower_ticket; });
+
+    GameManager::instance->OnRushTowerClick();
+    Play("wait 0.5\nexpect-not RushTowerPopup");
+    EXPECT_TRUE(EnemyManager::instance->isStageClearCheck);
+    EXPECT_EQ(PlayerInfo()->tower_ticket, tickets);
+    EXPECT_EQ(ClientStore().Count<PlayerRushTowerData>(), towers);
 }
 
 TEST_F(AroundTheFight, ARefusedFallBackLetsTheFightGoOnWhereItWas) {

@@ -3,6 +3,7 @@
 #include "battle/presentation/damage_frame_info.h"
 #include "core/schema/rows/equipment.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/particle_system.h"
 #include "engine/graphics/text.h"
 #include "net/sync/ingame_net_manager.h"
 #include "stage/boss/fall_back.h"
@@ -105,6 +106,28 @@ TEST_F(EnemySideTest, AStoryPauseStopsTheHitAtItsMarkAndWeakPointsGoOnAfterIt) {
     EXPECT_FALSE(marker->isSpawn);
 }
 
+TEST_F(EnemySideTest, ANewWeakPointLeavesTheHitSparksAsTheLastTapLeftThem) {
+    const Ref<EnemyInfo> enemy = StartStory();
+    Strike(enemy, 1000);
+    Strike(enemy, 1);
+    const Ref<WeaknessUIInfo> marker = canvas->GetComponentInChildren<WeaknessUIInfo>();
+    const Ref<ParticleSystem> sparks = marker->node->GetComponentInChildren<ParticleSystem>();
+    const auto awaitMarker = [&](bool isShown) {
+        for (int second = 0; second < 60 && marker->isSpawn != isShown; ++second) {
+            RunSeconds(1);
+        }
+        ASSERT_EQ(marker->isSpawn, isShown);
+    };
+    awaitMarker(true);
+    EXPECT_FALSE(sparks->node->IsActiveSelf());
+    marker->OnButtonClick();
+    EXPECT_TRUE(sparks->node->IsActiveSelf());
+
+    awaitMarker(false);
+    awaitMarker(true);
+    EXPECT_TRUE(sparks->node->IsActiveSelf());
+}
+
 TEST_F(EnemySideTest, AStunnedEnemyHoldsItsBlowsAndABossLandsCriticalOnesLate) {
     row->attack = 10;
     row->critical_chance = 100;
@@ -137,7 +160,8 @@ TEST_F(EnemySideTest, AHeroCanBeFoughtAndItsUnitThenServesAsAMonster) {
     EXPECT_EQ(side->EnemyTotalCurHp(), 1000);
 }
 
-TEST_F(EnemySideTest, TheDealRankIsUncutAndReportsWhatWasReallyLost) {
+// The score is the damage dealt, so a killing blow counts in full, not only the health that it took.
+TEST_F(EnemySideTest, TheDealRankIsUncutAndCreditsEveryBlowWhole) {
     script->mode = BattleMode::DealRank;
     GiveRelic("normal_enemy_hp_dec", "all", 50);
     BigInteger total;
@@ -147,11 +171,17 @@ TEST_F(EnemySideTest, TheDealRankIsUncutAndReportsWhatWasReallyLost) {
     const Ref<EnemyInfo> enemy = NextEnemy();
     enemy->RemoveHpPer(10, {});
     Strike(enemy, 99999);
-    EXPECT_EQ(total, 1400);
+    EXPECT_EQ(total, 100 + 99999);
+    EXPECT_EQ(enemy->curHp, 0);
 
     side->SpawnDealRankEnemy();
     RunSeconds(1);
-    EXPECT_FLOAT_EQ(NextEnemy()->node->Scale().x, 0.53f);
+    const Ref<EnemyInfo> next = NextEnemy();
+    EXPECT_FLOAT_EQ(next->node->Scale().x, 0.53f);
+    const BigInteger blow = next->onlyMaxHp * 5 / 2;
+    next->RemoveHpPer(250, {});
+    EXPECT_EQ(total, BigInteger(100 + 99999) + blow);
+    EXPECT_FALSE(side->targetEnemyInfo);
 }
 
 TEST_F(EnemySideTest, TheGoldLandUsesBossCutsAndLimitsItsCoins) {

@@ -4,9 +4,12 @@
 #include "core/schema/json_convert.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
+#include "engine/graphics/text.h"
 #include "story_pvp/pvp/fight/pvp_calculator.h"
 #include "story_pvp/pvp/replay/pvp_manager.h"
+#include "story_pvp/pvp/screens/pvp_popups.h"
 #include "tests/support/played_game.h"
+#include "ui/popups/popup_container.h"
 
 namespace asteron {
 namespace {
@@ -127,6 +130,33 @@ TEST_F(PvPFight, TheReplayOfEveryHeroEndsWithTheHealthThatWasCalculated) {
             }
         }
     }
+}
+
+class ArenaTeam : public PlayedGame {
+protected:
+    ArenaTeam() : PlayedGame("mid") { Play("login\nopen PvP\nwait-for Match"); }
+
+    /// The power line of the team tab.
+    static std::string PowerLine() {
+        const std::string label = ToText("text_power") + ":";
+        for (const Ref<Text>& text :
+             PopupContainer::FindPopup<LobbyPvPPopup>()->node->GetComponentsInChildren<Text>()) {
+            if (text->GetText().starts_with(label)) {
+                return text->GetText();
+            }
+        }
+        throw std::runtime_error("no power line");
+    }
+};
+
+// The team effects that count are those of the heroes shown, whether or not the team has been saved.
+TEST_F(ArenaTeam, ThePowerLineIsTheSameBeforeAndAfterSaving) {
+    const std::string whole = PowerLine();
+    Play("tap Slot1/Stand");
+    const std::string shown = PowerLine();
+    EXPECT_NE(shown, whole);
+    Play("tap Save\nwait-gone Save");
+    EXPECT_EQ(PowerLine(), shown);
 }
 
 }  // namespace

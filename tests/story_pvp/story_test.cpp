@@ -63,6 +63,23 @@ tap NextCut
 wait-for SideRewardPopup)");
 }
 
+// A comic that has ended leaves the next cut to the player's tap, as long as the clicker is there to take it.
+TEST_F(Story, CutsComeTapByTapPastAComicThatHasEnded) {
+    Start("[]", "[]",
+          R"([{"event_type":"Cut","image_name":"ep1_threat"},{"event_type":"ToonContinue"},)"
+          R"({"event_type":"Cut","image_name":"ep1_reply"}])");
+    Play(R"(wait-for IngameCut1
+tap Clicker
+wait 1
+expect-not IngameCut2
+tap Clicker
+wait-for IngameCut2
+wait 1
+expect-not SideRewardPopup
+tap Clicker
+wait-for SideRewardPopup)");
+}
+
 TEST_F(Story, EveryEpisodeHasItsPicturesAndCanBeWon) {
     player.GetBackend().Server().Edit(PlayerInfo()->pid,
                                       [](auto& account) { account.Info().playable_stage = "100070"; });

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "base/paths.h"
 #include "engine/layout/layout_file.h"
 #include "tests/support/frames.h"
@@ -17,6 +18,12 @@ Prefab PlainPrefab() {
 }
 
 TEST(ObjectPoolContainer, IsAQueueThatNeverRunsDryOrHandsOneNodeOutTwice) {
+    std::vector<Log::Level> growths;
+    const Subscription watch = Log::Listen([&](Log::Level level, std::string_view line) {
+        if (line.find("Create More Pooling Obj :Coin") != line.npos) {
+            growths.push_back(level);
+        }
+    });
     const Ref<ObjectPoolContainer> pools = ObjectPoolContainer::Instance();
     pools->CreateObjectPool("Coin", PlainPrefab(), 1);
     const Ref<Node> a = pools->Pop("Coin");
@@ -29,6 +36,8 @@ TEST(ObjectPoolContainer, IsAQueueThatNeverRunsDryOrHandsOneNodeOutTwice) {
     EXPECT_EQ(pools->Pop("Coin"), a);
     EXPECT_EQ(pools->Pop("Coin"), b);
     EXPECT_NE(pools->Pop("Coin"), a);
+    ASSERT_FALSE(growths.empty());
+    EXPECT_THAT(growths, testing::Each(Log::Level::Warning)) << "a pool that has to grow was made too small";
 }
 
 TEST(ObjectPoolContainer, RemovingAPoolSparesTheNodesInUse) {

@@ -29,12 +29,7 @@ DESCRIBE(GameSceneUI) {
     FIELDS(mainQuestBtnUIObj, petPresentBtnUIObj, petPresentToggleObj, presentQuestText, presentPetText, hotTimeGroup);
     FIELDS(menuButtonRt, posionButtonRt, rightTopUIRt, rightBottomUIRt, mainQuestRt);
     PROPERTIES(time, oriMainQuestBtn);
-    HANDLERS(OnAchivementClick, OnAttendanceClick, OnCollectEventClick, OnDealRankClick, OnDungeonClick, OnEventClick,
-             OnGachaClick, OnGoldLandClick, OnGuildClick, OnGuildRankingClick, OnHeroUpgradeClick,
-             OnHotTimeToolTipClick, OnInventoryClick, OnLoungeClick, OnMailClick, OnMainQuestToggleClick,
-             OnMenuButtonClick, OnMyInfoClick, OnNaverCafeClick, OnNoticeClick, OnPassClick, OnPassEventClick,
-             OnPetClick, OnQuestClick, OnSettingClick, OnShopClick, OnSleepModeClick, OnStageRankingClick,
-             OnTeamSettingClick);
+    HANDLERS(OnMenuButtonClick, OnHotTimeToolTipClick);
 }
 
 void GameSceneUI::Start() {

@@ -8,6 +8,8 @@
 
 namespace asteron {
 
+template <class Class>
+class HandlerOf;
 class HotTimeGroup;
 class IAction;
 class Image;
@@ -51,36 +53,22 @@ public:
     /// Runs on any host. `onAction`, if any, finishes when the popup closes, or at once when it cannot open.
     static Routine CoOpenAttendancePopup(std::shared_ptr<IAction> onAction);
 
-    // Buttons
+    /// Buttons of the HUD that other screens press too. Each is added beside its feature, as every button of the HUD
+    /// is, with a `HudButton`.
     void OnAchivementClick();
-    void OnAttendanceClick();
     void OnCollectEventClick();
     void OnDealRankClick();
-    void OnDungeonClick();
-    void OnEventClick();
     void OnGachaClick();
     void OnGoldLandClick();
     void OnGuildClick();
     void OnGuildRankingClick();
-    void OnHeroUpgradeClick();
-    void OnHotTimeToolTipClick();
     void OnInventoryClick();
-    void OnLoungeClick();
-    void OnMailClick();
+    void OnQuestClick();
+
+    // The HUD's own buttons
+    void OnHotTimeToolTipClick();
     void OnMainQuestToggleClick();
     void OnMenuButtonClick();
-    void OnMyInfoClick();
-    void OnNaverCafeClick();
-    void OnNoticeClick();
-    void OnPassClick();
-    void OnPassEventClick();
-    void OnPetClick();
-    void OnQuestClick();
-    void OnSettingClick();
-    void OnShopClick();
-    void OnSleepModeClick();
-    void OnStageRankingClick();
-    void OnTeamSettingClick();
 
 private:
     void Awake() override { instance = this; }
@@ -121,5 +109,11 @@ private:
     float time = 0.5f;
     STATE eState = STATE::ACTIVE;
 };
+
+/// A button of the HUD, which its feature's file in `features/` adds at namespace scope. Its name is the one that the
+/// button's layout line gives `onClick`:
+///
+///     const HudButton kMail("OnMailClick", [](GameSceneUI& hud) { hud.StartRoutine(CoMailPopup()); });
+using HudButton = HandlerOf<GameSceneUI>;
 
 }  // namespace asteron

@@ -4,7 +4,6 @@
 #include "app/scenes/curtain.h"
 #include "base/log.h"
 #include "battle/assets/character_prefab_container.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/hero_family.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/heroes.h"
@@ -16,6 +15,7 @@
 #include "engine/layout/describe.h"
 #include "heroes/cards/figure_entrance.h"
 #include "story_pvp/pvp/screens/pvp_popups.h"
+#include "ui/display_sprites.h"
 #include "ui/item_icons.h"
 #include "ui/popups/popup_container.h"
 

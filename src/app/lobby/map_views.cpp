@@ -4,7 +4,6 @@
 #include "app/lobby/map_popup.h"
 #include "base/format.h"
 #include "base/log.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/hero_family.h"
 #include "core/rules/heroes.h"
 #include "core/rules/stage_number.h"
@@ -19,6 +18,7 @@
 #include "engine/tween/tween.h"
 #include "net/net_connection.h"
 #include "ui/atlas_container.h"
+#include "ui/display_sprites.h"
 #include "ui/popups/popup_container.h"
 #include "ui/sound/sound_manager.h"
 

@@ -23,8 +23,12 @@ void ConnectEvents(RuleEvents& events) {
     events.goalAdvanced.Add([](E::GoalType goal, const std::string& key, int amount) {
         AchievementManager::Instance().AddTrackingDataValue(goal, key, amount);
     });
-    events.playerStatusChanged.Add([] { MainQuestManager::Check("PLAYER_STATUS"); });
+    // The status is followed where the main quest is shown; a story clear also gives experience, but away from it.
     events.playerStatusChanged.Add([] {
+        if (!MainQuestManager::instance) {
+            return;
+        }
+        MainQuestManager::Check("PLAYER_STATUS");
         PassManager::Instance().Check("PLAYER_STATUS");
         NoticeManager::Refresh(NType::Shop_Pass);
     });

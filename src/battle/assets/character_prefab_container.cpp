@@ -99,11 +99,13 @@ bool HasFailed() {
 }
 
 std::string GetCostumeId(const PlayerCharacterData& playerCharacterData) {
-    if (playerCharacterData.costume_id.empty()) {
-        return GetRow<CharacterData>(playerCharacterData.data_id)->anim_controller_name;
-    }
-    const Row<PlayerCostumeData> owned = FindRow<PlayerCostumeData>(playerCharacterData.costume_id);
-    return owned ? owned->costume_id : playerCharacterData.costume_id;
+    return GetCostumeId(playerCharacterData.costume_id, playerCharacterData.data_id);
+}
+
+std::string GetCostumeId(const std::string& playerCostumeId, const std::string& characterId) {
+    const Row<PlayerCostumeData> owned =
+        playerCostumeId.empty() ? Row<PlayerCostumeData>() : FindRow<PlayerCostumeData>(playerCostumeId);
+    return owned ? owned->costume_id : GetRow<CharacterData>(characterId)->anim_controller_name;
 }
 
 FigurePrefab GetSpinePrefab(std::string_view costumeId, PrefabType type) {

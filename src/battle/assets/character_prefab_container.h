@@ -24,8 +24,11 @@ bool IsInitialized();
 /// The label was missing or an asset did not load; `Init` tries again.
 bool HasFailed();
 
-/// The worn costume's key, or the hero's controller name when it wears none.
+/// The worn costume's key, or the hero's controller name when it wears none. A costume id that no owned costume has
+/// is worn as none, since it names no look.
 std::string GetCostumeId(const PlayerCharacterData& playerCharacterData);
+/// The same for the owned costume `playerCostumeId` on the hero of `CharacterData` `characterId`.
+std::string GetCostumeId(const std::string& playerCostumeId, const std::string& characterId);
 
 FigurePrefab GetSpinePrefab(std::string_view costumeId, PrefabType type);
 FigurePrefab GetSpinePrefab(const PlayerCharacterData& playerCharacterData, PrefabType type);

@@ -1,7 +1,6 @@
 #include "battle/buffs/ingame_buff_manager.h"
 
 #include "base/format.h"
-#include "core/rules/display_sprites.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/battle.h"
 #include "core/store/net_data_util.h"
@@ -14,6 +13,7 @@
 #include "quests/main_quest/main_quest_manager.h"
 #include "stage/enemies/enemy_manager.h"
 #include "ui/contents_color.h"
+#include "ui/display_sprites.h"
 #include "ui/popups/popup_container.h"
 #include "ui/timer.h"
 

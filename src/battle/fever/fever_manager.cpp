@@ -11,7 +11,6 @@
 #include "battle/timed_buff.h"
 #include "battle/units/base_character_info.h"
 #include "core/rules/growth.h"
-#include "core/rules/node_extensions.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/battle.h"
 #include "core/store/rows.h"
@@ -20,6 +19,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
+#include "ui/node_extensions.h"
 #include "ui/sound/sound_manager.h"
 
 namespace asteron {

@@ -7,7 +7,6 @@
 #include "base/runs.h"
 #include "battle/mode_controller.h"
 #include "battle/team/character_manager.h"
-#include "core/rules/node_extensions.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
@@ -15,6 +14,7 @@
 #include "engine/layout/describe.h"
 #include "engine/screen.h"
 #include "engine/tween/tween.h"
+#include "ui/node_extensions.h"
 
 namespace asteron {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "battle/presentation/camera_manager.h"
 #include "battle/units/base_character_info.h"
-#include "core/rules/display_sprites.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
 #include "engine/graphics/image.h"
 #include "engine/layout/describe.h"
 #include "engine/tween/tween.h"
+#include "ui/display_sprites.h"
 
 namespace asteron {
 namespace {

@@ -9,8 +9,6 @@
 #include "battle/presentation/character_ui_info.h"
 #include "battle/team/hero_team.h"
 #include "battle/units/pvp_unit.h"
-#include "core/rules/display_sprites.h"
-#include "core/schema/rows/costumes.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
 #include "engine/animation/animator.h"
@@ -20,6 +18,7 @@
 #include "engine/tween/tween.h"
 #include "skills/framework/base_buff.h"
 #include "skills/framework/base_skill.h"
+#include "ui/display_sprites.h"
 #include "ui/pools/object_pool_container.h"
 
 namespace asteron {
@@ -50,14 +49,6 @@ void CreatePool(const std::string& folder, const std::string& name, int count) {
     if (const Prefab prefab = Prefab::Find(folder + name)) {
         ObjectPoolContainer::Instance()->CreateObjectPool(name, prefab, count);
     }
-}
-
-std::string CostumeKey(const std::string& cosId, const std::string& characterId) {
-    if (cosId.empty()) {
-        return GetRow<CharacterData>(characterId)->anim_controller_name;
-    }
-    const Row<PlayerCostumeData> owned = FindRow<PlayerCostumeData>(cosId);
-    return owned ? owned->costume_id : cosId;
 }
 
 }  // namespace
@@ -203,7 +194,7 @@ void BaseCharacterInfo::SetCostume(const std::string& cosId) {
     if (!costumeId.empty() && costumeId == cosId) {
         return;
     }
-    costumeId = CostumeKey(cosId, id);
+    costumeId = CharacterPrefabContainer::GetCostumeId(cosId, id);
     animator->SetController(CommonUtil::GetAnimatorController(costumeId));
 
     if (!GetSpinePrefab(costumeId, PrefabType::Idle)) {

@@ -7,7 +7,6 @@
 #include "battle/presentation/character_ui_info.h"
 #include "battle/presentation/damage_frame_info.h"
 #include "battle/team/hero_team.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/final_stats.h"
 #include "core/rules/pet_bonuses.h"
 #include "core/store/net_data_util.h"
@@ -16,6 +15,7 @@
 #include "engine/layout/describe.h"
 #include "skills/framework/projectile_info.h"
 #include "skills/framework/skill_factory.h"
+#include "ui/display_sprites.h"
 #include "ui/pools/object_pool_container.h"
 
 namespace asteron {
@@ -122,8 +122,9 @@ void HeroUnit::ShowGradeAndLevel(const Row<CharacterData>& row) {
 }
 
 void HeroUnit::BuildSkills(const CharacterData& row) {
-    Retire(std::exchange(skill1, SkillFactory::CreateFromRow(row.skill_a, this)));
-    if (skill1) {
+    // After a grade up, a row without a skill of its own, or with one that cannot be read, leaves the old one.
+    if (std::shared_ptr<BaseSkill> active = SkillFactory::CreateFromRow(row.skill_a, this)) {
+        Retire(std::exchange(skill1, std::move(active)));
         characterUIInfo->SetBaseCharacter(this).SkillPointInit(SkillGaugeRate(*GetRow<SkillData>(row.skill_a)));
     }
     for (const auto& [slot, skillId] : {std::pair{&skill2, row.skill_b}, {&skill3, row.skill_c}}) {

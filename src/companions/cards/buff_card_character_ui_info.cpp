@@ -5,7 +5,6 @@
 #include "base/strings.h"
 #include "companions/cards/buff_card_manager.h"
 #include "companions/cards/card_requests.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/hero_family.h"
 #include "core/rules/short_text.h"
 #include "core/schema/rows/heroes.h"
@@ -16,6 +15,7 @@
 #include "engine/layout/describe.h"
 #include "ui/contents_color.h"
 #include "ui/dialogs/simple_noti.h"
+#include "ui/display_sprites.h"
 #include "ui/hero_toggles/hero_order.h"
 
 namespace asteron {

@@ -2,12 +2,12 @@
 
 #include "companions/cards/buff_card_manager.h"
 #include "companions/cards/card_requests.h"
-#include "core/rules/display_sprites.h"
 #include "core/schema/rows/cards.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
 #include "ui/dialogs/simple_noti.h"
+#include "ui/display_sprites.h"
 #include "ui/sound/sound_manager.h"
 
 namespace asteron {

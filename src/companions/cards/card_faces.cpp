@@ -3,12 +3,12 @@
 #include "app/game/game_manager.h"
 #include "base/format.h"
 #include "base/strings.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/display_texts.h"
 #include "core/schema/rows/cards.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
+#include "ui/display_sprites.h"
 
 namespace asteron {
 namespace {

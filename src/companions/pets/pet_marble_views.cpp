@@ -6,7 +6,6 @@
 #include "base/strings.h"
 #include "companions/pets/pet_requests.h"
 #include "companions/pets/pet_stat_line.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/small_helpers.h"
 #include "core/schema/rows/pets.h"
 #include "core/store/rows.h"
@@ -15,6 +14,7 @@
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
 #include "ui/dialogs/simple_noti.h"
+#include "ui/display_sprites.h"
 
 namespace asteron {
 

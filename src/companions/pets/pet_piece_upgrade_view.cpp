@@ -3,7 +3,6 @@
 #include "base/format.h"
 #include "companions/pets/pet_marble_views.h"
 #include "companions/pets/pet_requests.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/short_text.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/pets.h"
@@ -14,6 +13,7 @@
 #include "engine/layout/describe.h"
 #include "ui/contents_color.h"
 #include "ui/dialogs/simple_noti.h"
+#include "ui/display_sprites.h"
 #include "ui/sound/sound_manager.h"
 
 namespace asteron {

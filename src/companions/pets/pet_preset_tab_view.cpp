@@ -8,7 +8,6 @@
 #include "base/strings.h"
 #include "companions/pets/common_pet_select_view.h"
 #include "companions/pets/pet_manager.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/pet_bonuses.h"
 #include "core/schema/rows/pets.h"
 #include "core/store/net_data_service.h"
@@ -18,6 +17,7 @@
 #include "engine/layout/describe.h"
 #include "net/net_connection.h"
 #include "ui/dialogs/simple_noti.h"
+#include "ui/display_sprites.h"
 
 namespace asteron {
 namespace {

@@ -30,7 +30,8 @@ float TeamBuff(const HeroRow& hero, E::StatType stat, int presetNum, const std::
 
 }  // namespace
 
-BigInteger GetFinalStatBigInteger(const HeroRow& hero, E::StatType stat, int presetNum) {
+BigInteger GetFinalStatBigInteger(const HeroRow& hero, E::StatType stat, int presetNum,
+                                  const std::vector<HeroRow>& team) {
     if (!CheckBigIntegerStat(stat)) {
         return 0;
     }
@@ -42,7 +43,7 @@ BigInteger GetFinalStatBigInteger(const HeroRow& hero, E::StatType stat, int pre
                         GetPetHoldBonus(stat) + ModePetBonus(stat);
     value = Multiply(value, Round4((bonus + 100) * 0.01f));
     if (stat == E::StatType::hp) {
-        value = Multiply(value, std::max(GetFinalHpBuffPer(hero, presetNum), 1.0f));
+        value = Multiply(value, std::max(GetFinalHpBuffPer(hero, presetNum, team), 1.0f));
     }
     return value;
 }
@@ -60,10 +61,9 @@ float GetFinalStat(const HeroRow& hero, E::StatType stat, int presetNum, const s
                   GetPetHoldBonus(stat));
 }
 
-float GetFinalHpBuffPer(const HeroRow& hero, int presetNum) {
+float GetFinalHpBuffPer(const HeroRow& hero, int presetNum, const std::vector<HeroRow>& team) {
     constexpr E::StatType kHp = E::StatType::hp;
-    return (GetTeamBuffStatBonus(hero, kHp, presetNum) + GetPassiveStatBonus(hero, kHp) + GetAmpleLabBonus(hero, kHp) +
-            100) *
+    return (TeamBuff(hero, kHp, presetNum, team) + GetPassiveStatBonus(hero, kHp) + GetAmpleLabBonus(hero, kHp) + 100) *
            0.01f;
 }
 

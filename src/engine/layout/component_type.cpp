@@ -92,7 +92,20 @@ const ComponentType::Property* ComponentType::FindProperty(std::string_view want
 }
 
 const ComponentType::Handler* ComponentType::FindHandler(std::string_view wanted) const {
-    return FindMember(&ComponentType::handlers, wanted);
+    const auto isWanted = [wanted](const Handler& handler) { return handler.name == wanted; };
+    for (const ComponentType* type = this; type != nullptr; type = type->base) {
+        if (const auto described = std::ranges::find_if(type->handlers, isWanted); described != type->handlers.end()) {
+            return &*described;
+        }
+        if (type->addedHandlers == nullptr) {
+            continue;
+        }
+        if (const auto added = std::ranges::find_if(*type->addedHandlers, isWanted);
+            added != type->addedHandlers->end()) {
+            return &*added;
+        }
+    }
+    return nullptr;
 }
 
 const ComponentType::Signal* ComponentType::FindSignal(std::string_view wanted) const {

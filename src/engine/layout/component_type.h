@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -60,8 +63,17 @@ public:
             create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
         }
         ComponentType type(TypeName(typeid(T)), &T::Super::StaticType(), create);
+        type.addedHandlers = &AddedHandlers<T>();
         describe(type);
         return type;
+    }
+
+    /// The handlers of `T` that files other than its own add with `HandlerOf<T>`. They stay where they are, so that a
+    /// loaded layout may point at them.
+    template <class T>
+    static std::deque<Handler>& AddedHandlers() {
+        static std::deque<Handler> added;
+        return added;
     }
 
     static bool Register(const ComponentType& (*getType)());
@@ -181,9 +193,39 @@ private:
     std::vector<Field> fields;
     std::vector<Property> properties;
     std::vector<Handler> handlers;
+    const std::deque<Handler>* addedHandlers = nullptr;
     std::vector<Signal> signals;
     std::vector<std::string> impliedBy;
     std::vector<std::string> optionalBaseFields;
+};
+
+/// A handler of `Class` that stands in a file of its own rather than in the class's `DESCRIBE`, for a class such as the
+/// HUD, whose every button is a feature of its own. It is a constant at namespace scope there:
+///
+///     const HandlerOf<GameSceneUI> kInventory("OnInventoryClick", [](GameSceneUI& hud) { ... });
+///
+/// A layout finds it as it finds a described handler. Two added handlers of one name stop the program as it starts.
+template <class Class>
+class HandlerOf {
+public:
+    HandlerOf(std::string name, void (*call)(Class&)) {
+        Add(std::move(name), [call](Component& owner, const std::string&) { call(static_cast<Class&>(owner)); });
+    }
+
+    /// For a handler that other screens call too, and which is therefore a member.
+    HandlerOf(std::string name, void (Class::*method)()) {
+        Add(std::move(name),
+            [method](Component& owner, const std::string&) { (static_cast<Class&>(owner).*method)(); });
+    }
+
+private:
+    static void Add(std::string name, std::function<void(Component&, const std::string&)> call) {
+        std::deque<ComponentType::Handler>& added = ComponentType::AddedHandlers<Class>();
+        if (std::ranges::count(added, name, &ComponentType::Handler::name) > 0) {
+            throw std::logic_error(fmt::format("two handlers of {} are named {}", TypeName(typeid(Class)), name));
+        }
+        added.push_back({std::move(name), std::move(call)});
+    }
 };
 
 }  // namespace asteron

@@ -3,7 +3,6 @@
 #include "app/ads/ads_manager.h"
 #include "base/format.h"
 #include "battle/buffs/ingame_buff_manager.h"
-#include "core/rules/display_sprites.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/battle.h"
 #include "core/store/net_data_util.h"
@@ -14,6 +13,7 @@
 #include "net/net_connection.h"
 #include "net/sync/ingame_net_manager.h"
 #include "quests/achievements/achievement_manager.h"
+#include "ui/display_sprites.h"
 #include "ui/timer.h"
 #include "ui/ui_hooks.h"
 

@@ -1,6 +1,5 @@
 #include "heroes/cards/rect_character_view.h"
 
-#include "core/rules/display_sprites.h"
 #include "core/rules/hero_family.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
@@ -9,6 +8,7 @@
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
 #include "ui/contents_color.h"
+#include "ui/display_sprites.h"
 #include "ui/ui_util.h"
 
 namespace asteron {

@@ -2,7 +2,6 @@
 
 #include "base/strings.h"
 #include "battle/assets/character_prefab_container.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/display_texts.h"
 #include "core/rules/final_stats.h"
 #include "core/rules/hero_family.h"
@@ -24,6 +23,7 @@
 #include "skills/views/skill_views.h"
 #include "ui/contents_color.h"
 #include "ui/dialogs/simple_noti.h"
+#include "ui/display_sprites.h"
 #include "ui/hero_toggles/hero_order.h"
 #include "ui/popups/popup_container.h"
 #include "ui/sound/sound_manager.h"

@@ -1,6 +1,5 @@
 // The team page's preset tabs, and its buttons that save and select a preset.
 #include "battle/team/team_profile.h"
-#include "core/rules/display_sprites.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/heroes.h"
 #include "engine/graphics/image.h"
@@ -10,6 +9,7 @@
 #include "heroes/team/team_setting_popup.h"
 #include "net/sync/ingame_net_manager.h"
 #include "ui/dialogs/simple_noti.h"
+#include "ui/display_sprites.h"
 #include "ui/widgets/global_button_view.h"
 
 namespace asteron {

@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "base/strings.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/display_texts.h"
 #include "core/rules/final_stats.h"
 #include "core/rules/hero_family.h"
@@ -15,6 +14,7 @@
 #include "heroes/hero_screens.h"
 #include "skills/views/skill_views.h"
 #include "ui/contents_color.h"
+#include "ui/display_sprites.h"
 #include "ui/tooltips/tool_tip_manager.h"
 
 namespace asteron {

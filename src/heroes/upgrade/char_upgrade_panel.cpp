@@ -1,6 +1,5 @@
 // What the upgrade group shows.
 #include "base/format.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/heroes.h"
 #include "core/rules/short_text.h"
 #include "core/schema/rows/account.h"
@@ -14,6 +13,7 @@
 #include "heroes/upgrade/char_upgrade_group.h"
 #include "heroes/upgrade/stat_row_view.h"
 #include "ui/contents_color.h"
+#include "ui/display_sprites.h"
 
 namespace asteron {
 namespace {
@@ -134,7 +134,7 @@ void UpgradeCharTabView::CharUpgradeGroup::SetPosUIGroupByHyang(bool isOverSixGr
     statGroupObjs.at(4)->SetActive(isOverSixGrade);
     statGroupObjs.at(5)->SetActive(isOverSixGrade);
     if (isOverSixGrade) {
-        for (const int place : {4, 5, 1, 2}) {
+        for (const int place : {1, 2}) {
             statGroupObjs[place]->node->SetAsLastSibling();
         }
     } else {

@@ -1,7 +1,6 @@
 #include "heroes/upgrade/stat_row_view.h"
 
 #include "base/format.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/heroes.h"
 #include "core/rules/short_text.h"
 #include "core/schema/rows/account.h"
@@ -13,6 +12,7 @@
 #include "engine/tween/tween.h"
 #include "heroes/upgrade/hero_growth.h"
 #include "ui/contents_color.h"
+#include "ui/display_sprites.h"
 
 namespace asteron {
 namespace {

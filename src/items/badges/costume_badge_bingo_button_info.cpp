@@ -58,7 +58,7 @@ DESCRIBE(CostumeBadgeBingoButtonInfo) {
 
 void CostumeBadgeBingoButtonInfo::Refresh() {
     const auto& board = EquipManager::Instance().playerBingoInfo;
-    const int remainRollCount = board ? board->GetValue(Line().Id()) : 0;
+    remainRollCount = board ? board->GetValue(Line().Id()) : 0;
     remainRollCountText->SetText(Format(remainRollCount < 1 ? "ROLL\n<color=red>{0}</color>/{1}" : "ROLL\n{0}/{1}",
                                         remainRollCount, NetDataUtil::GetGlobalSettingInt("badge_line_change_count")));
     bingoLineObj->SetActive(board && Bingo::IsBingo(*board, Line()));

@@ -15,6 +15,8 @@ class CostumeBadgeBingoButtonInfo : public Component {
 public:
     Bingo::Line Line() const { return {bingoType, buttonId}; }
     void Refresh();
+    /// As the button last drew it, which may be behind the board while dice tumble.
+    int RemainRollCount() const { return remainRollCount; }
 
     Action onRoll;
 
@@ -23,6 +25,7 @@ private:
 
     int buttonId = 0;
     BingoType bingoType = BingoType::Row;
+    int remainRollCount = 0;
     Ref<Text> remainRollCountText;
     Ref<Node> bingoLineObj;
     Ref<CostumeBadgeBingoLockInfo> bingoLockInfo;

@@ -91,7 +91,7 @@ void CostumeBadgeBingoGroupInfo::Init(const Ref<CostumeBadgeTabView>& tab) {
     costumeBadgeTabView = tab;
     needDiceCountText->SetText(std::to_string(Bingo::COST_DICE_COUNT));
     for (const Ref<CostumeBadgeBingoButtonInfo>& button : bingoButtonInfoList) {
-        button->onRoll = WhileAlive([this, line = button->Line()] { OnRollButtonClick(line); });
+        button->onRoll = WhileAlive([this, button] { OnRollButtonClick(*button); });
     }
 }
 
@@ -145,9 +145,11 @@ CostumeBadgeDice& CostumeBadgeBingoGroupInfo::DiceAt(Bingo::Cell cell) const {
     return *diceInfos.at(cell.row * Bingo::kSide + cell.column);
 }
 
-void CostumeBadgeBingoGroupInfo::OnRollButtonClick(Bingo::Line line) {
+// The count is the one on the button: while the last roll's dice tumble, the board has already spent it.
+void CostumeBadgeBingoGroupInfo::OnRollButtonClick(const CostumeBadgeBingoButtonInfo& button) {
+    const Bingo::Line line = button.Line();
     const PlayerBingoInfo board = Board();
-    if (board.GetValue(line.Id()) < 1) {
+    if (button.RemainRollCount() < 1) {
         return SimpleNoti::ShowText("text_bingo_lack_roll_count_alert");
     }
     if (Bingo::IsLocked(board, line)) {

@@ -31,7 +31,7 @@ private:
     bool IsExistPlayingDice() const;
     CostumeBadgeDice& DiceAt(Bingo::Cell cell) const;
 
-    void OnRollButtonClick(Bingo::Line line);
+    void OnRollButtonClick(const CostumeBadgeBingoButtonInfo& button);
     Routine CoRoll(Bingo::Line line);
     void CancelRoll();
 

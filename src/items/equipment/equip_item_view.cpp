@@ -161,9 +161,10 @@ void EquipItemView::OnLevelBtnUnClick() {
     }
 }
 
+// The button stays up for the next hundred, until there are no levels left to buy.
 void EquipItemView::On100LevelBtnClick() {
     Report(on100LevelBtnClick);
-    if (onClose100LvBtn) {
+    if (equipInfo && equipInfo->IsMaxLevel() && onClose100LvBtn) {
         onClose100LvBtn();
     }
 }

@@ -1,10 +1,10 @@
 #include "items/equipment/equip_slot_ui_info.h"
 
-#include "core/rules/display_sprites.h"
 #include "core/store/net_data_util.h"
 #include "engine/layout/describe.h"
 #include "items/model/equip_utility.h"
 #include "ui/contents_color.h"
+#include "ui/display_sprites.h"
 #include "ui/ui_util.h"
 
 namespace asteron {

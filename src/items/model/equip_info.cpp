@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/rules/display_sprites.h"
 #include "core/rules/growth.h"
 #include "core/rules/item_costs.h"
 #include "core/rules/wallet.h"
 #include "core/store/rows.h"
 #include "items/model/equip_manager.h"
 #include "items/model/equip_utility.h"
+#include "ui/display_sprites.h"
 #include "ui/notices/notice_manager.h"
 
 namespace asteron {

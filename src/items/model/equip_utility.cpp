@@ -4,7 +4,6 @@
 #include <array>
 
 #include "base/strings.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/growth.h"
 #include "core/rules/hero_family.h"
 #include "core/schema/json_convert.h"
@@ -13,6 +12,7 @@
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
 #include "ui/contents_color.h"
+#include "ui/display_sprites.h"
 
 namespace asteron::Equip::Utility {
 namespace {

@@ -1,11 +1,11 @@
 #include "items/relics/relic_item_view.h"
 
 #include "base/strings.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/growth.h"
 #include "core/store/rows.h"
 #include "engine/layout/describe.h"
 #include "items/popup/equip_look.h"
+#include "ui/display_sprites.h"
 #include "ui/item_icons.h"
 #include "ui/sound/sound_manager.h"
 #include "ui/ui_util.h"

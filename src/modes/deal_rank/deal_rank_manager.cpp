@@ -45,8 +45,7 @@ constexpr float kSpawnFromPercent = 50;
 DESCRIBE(DealRankManager) {}
 
 void DealRankManager::Awake() {
-    SoloModeController::Awake();
-    instance = this;
+    SoloModeOf::Awake();
     BattlePools::CreateFightPools();
     BattlePools::Create("TweenEnemy", kSmallPoolCount);
     BattlePools::Create("GroundSmoke", kSmallPoolCount);

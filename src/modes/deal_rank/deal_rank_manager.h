@@ -13,17 +13,14 @@ struct DealRankEnemyInfoData;
 
 /// The controller of the scene "DealRank": five heroes against a line-up of ever stronger enemies. The run ends with
 /// the time, the team's health or the line-up, and its score is the damage dealt.
-class DealRankManager : public SoloModeController {
+class DealRankManager : public SoloModeOf<DealRankManager, BattleMode::DealRank> {
     COMPONENT(DealRankManager, SoloModeController);
 
 public:
-    static inline Ref<DealRankManager> instance;
-
     /// The id of the line-up of the next run. Should it name none, the first line-up is fought.
     static inline std::string dealRankId;
     static void SetDealRankIndex(std::string id) { dealRankId = std::move(id); }
 
-    BattleMode Mode() const override { return BattleMode::DealRank; }
     std::string CurEnemyId() const override;
     int CurEnemyIndex() const override { return curEnemyIndex; }
     void SetCurrentEnemyIndex(int index) { curEnemyIndex = index; }

@@ -130,7 +130,7 @@ void DealRankPopup::Refresh() {
     RefreshAttributeBonus();
     rankingViewUI->Apply(ranking);
     RefreshDailyReward();
-    RefreshTeam();
+    teamPicker.Redraw();
 }
 
 void DealRankPopup::RefreshDailyReward() {

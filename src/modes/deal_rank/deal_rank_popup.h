@@ -13,11 +13,9 @@ namespace asteron {
 class Button;
 class CommonCurrencyGroup;
 class Image;
-class RectCharacterView;
 class RecyclingList;
 class StageBossUIInfo;
 class TeamSettingCharacterView;
-struct CharacterData;
 struct DealRankDailyRewardData;
 struct DealRankEnemyInfoData;
 struct PlayerCharacterData;
@@ -40,9 +38,6 @@ public:
     void Close() override;
 
 private:
-    /// One hero of the list.
-    using DataSet = TeamCandidate;
-
     // The answers, the daily reward and the start: deal_rank_popup.cpp
     using BasePopup::Init;
     void Init(const Json& playerInfo, const Json& rankingInfo, const Json& timeInfo);
@@ -60,15 +55,10 @@ private:
     // The team: deal_rank_popup_team.cpp
     void InitHeroList();
     void InitPreset();
-    void SetCell(RectCharacterView& cell, int index);
-    void RefreshCell(RectCharacterView& cell, const DataSet& hero) const;
-    void OnHeroClick(const Row<PlayerCharacterData>& hero);
-    void ClearSlot(TeamSettingCharacterView& slot);
     bool BeatsBoss(const Row<PlayerCharacterData>& hero) const;
     void RefreshAttributeBonus();
-    void RefreshTeam();
 
-    std::vector<DataSet> dataSetList;
+    TeamPicker teamPicker;
     DealRank::Ranking ranking;
     /// Empty while there is no boss to show.
     std::string enemy_Attribute;

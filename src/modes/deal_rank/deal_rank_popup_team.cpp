@@ -5,7 +5,6 @@
 #include "core/rules/heroes.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
-#include "engine/canvas/recycling_list.h"
 #include "engine/graphics/text.h"
 #include "heroes/cards/rect_character_view.h"
 #include "heroes/cards/team_setting_character_view.h"
@@ -17,6 +16,7 @@ namespace asteron {
 namespace {
 
 constexpr int kMainTeamPreset = 0;
+constexpr int kLeaderSlots = 1;
 
 /// The later ones stand in front.
 constexpr int kSlotDrawOrder[] = {0, 2, 4, 1, 3};
@@ -41,59 +41,24 @@ const Counter* CounterTo(std::string_view bossAttribute) {
 }  // namespace
 
 void DealRankPopup::InitHeroList() {
-    dataSetList = TeamCandidates();
-    characterScrollRect->Show<RectCharacterView>(dataSetList.size(),
-                                                 [this](RectCharacterView& cell, int index) { SetCell(cell, index); });
+    teamPicker.Init(
+        characterViewList, characterScrollRect,
+        {.fixedSlots = kLeaderSlots,
+         .frontOrder = {std::begin(kSlotDrawOrder), std::end(kSlotDrawOrder)},
+         .onChange = [this] { Refresh(); },
+         .drawCell =
+             [this](RectCharacterView& cell, const TeamCandidate& hero, bool isInTeam) {
+                 cell.SetActiveToolTip(isInTeam && BeatsBoss(hero.playerCharacterData))
+                     .SetTextTooltipDesc(Format("전체 최종 대미지\n{0}% 추가", DealRank::WinAttributePer()));
+             }});
 }
 
+/// The first slot holds the leader of the main team, which the deal rank's team cannot leave out.
 void DealRankPopup::InitPreset() {
     const Row<PlayerPresetData> mainTeam = FindTeamPreset(kMainTeamPreset);
     const Row<PlayerCharacterData> leader = mainTeam ? FindRow<PlayerCharacterData>(mainTeam->char_1) : nullptr;
-    if (!leader) {
-        return;
-    }
-    const Row<PlayerPresetData> preset = FindTeamPreset(DealRank::DEALRANK_PRESET_NUM);
-    for (int index = 0; index < std::ssize(characterViewList); ++index) {
-        const Ref<TeamSettingCharacterView> slot = characterViewList[index];
-        slot->SetIndex(index).SetOnUnselect([this, slot] { ClearSlot(*slot); });
-        if (index == 0) {
-            slot->SetHero(leader).SetActiveUnselectButton(false);
-        } else {
-            slot->SetHero(preset ? FindRow<PlayerCharacterData>(preset->Char(index + 1)) : nullptr);
-        }
-    }
-}
-
-void DealRankPopup::SetCell(RectCharacterView& cell, int index) {
-    const DataSet hero = dataSetList.at(index);
-    ShowCandidate(
-        cell, hero, [this, hero] { OnHeroClick(hero.playerCharacterData); },
-        [this, card = Ref<RectCharacterView>(&cell), hero] { RefreshCell(*card, hero); });
-}
-
-void DealRankPopup::RefreshCell(RectCharacterView& cell, const DataSet& hero) const {
-    const bool isInTeam = static_cast<bool>(SlotOf(characterViewList, hero.playerCharacterData));
-    cell.SetActiveArrow(!isInTeam)
-        .SetMaskAbleArrow(true)
-        .SetActiveToolTip(isInTeam && BeatsBoss(hero.playerCharacterData))
-        .SetTextTooltipDesc(Format("전체 최종 대미지\n{0}% 추가", DealRank::WinAttributePer()));
-}
-
-void DealRankPopup::OnHeroClick(const Row<PlayerCharacterData>& hero) {
-    if (const Ref<TeamSettingCharacterView> slot = SlotOf(characterViewList, hero)) {
-        if (slot->Index != 0) {
-            ClearSlot(*slot);
-        }
-    } else if (const Ref<TeamSettingCharacterView> freeSlot = FirstFreeSlot(characterViewList)) {
-        freeSlot->SetHero(hero);
-        Refresh();
-    }
-}
-
-void DealRankPopup::ClearSlot(TeamSettingCharacterView& slot) {
-    if (slot.playerCharacterData) {
-        slot.SetHero(nullptr);
-        Refresh();
+    if (leader) {
+        teamPicker.Fill(FindTeamPreset(DealRank::DEALRANK_PRESET_NUM), leader);
     }
 }
 
@@ -108,18 +73,6 @@ void DealRankPopup::RefreshAttributeBonus() {
             characterViewList, [this](const auto& slot) { return BeatsBoss(slot->playerCharacterData); });
         attributeBonusText->SetText(
             Format(counter->bonusFormat, winCount, DealRank::WinAttributePer() * static_cast<float>(winCount)));
-    }
-}
-
-void DealRankPopup::RefreshTeam() {
-    const Ref<TeamSettingCharacterView> nextSlot = FirstFreeSlot(characterViewList);
-    for (const int index : kSlotDrawOrder) {
-        const Ref<TeamSettingCharacterView> slot = characterViewList.at(index);
-        slot->SetActiveArrowObj(slot == nextSlot);
-        slot->node->SetAsLastSibling();
-    }
-    for (const Ref<RectCharacterView>& cell : characterScrollRect->Cells<RectCharacterView>()) {
-        cell->OnRefresh();
     }
 }
 

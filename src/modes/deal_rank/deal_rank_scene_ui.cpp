@@ -1,7 +1,6 @@
 #include "modes/deal_rank/deal_rank_scene_ui.h"
 
 #include "base/format.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/heroes.h"
 #include "core/rules/short_text.h"
 #include "core/schema/rows/heroes.h"
@@ -11,6 +10,7 @@
 #include "engine/tween/tween.h"
 #include "modes/deal_rank/deal_rank_rules.h"
 #include "stage/enemies/enemy_manager.h"
+#include "ui/display_sprites.h"
 
 namespace asteron {
 namespace {

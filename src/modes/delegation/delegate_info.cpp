@@ -4,7 +4,6 @@
 
 #include "app/game/game_manager.h"
 #include "base/format.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/heroes.h"
 #include "core/rules/rewards.h"
 #include "core/schema/json_convert.h"
@@ -14,9 +13,9 @@
 #include "core/schema/rows/modes.h"
 #include "core/store/rows.h"
 #include "engine/canvas/arrangement.h"
-#include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
+#include "modes/delegation/delegate_circle_character_info.h"
 #include "modes/delegation/delegate_manager.h"
 #include "modes/delegation/delegate_popup.h"
 #include "modes/delegation/delegate_rules.h"
@@ -27,6 +26,7 @@
 #include "quests/main_quest/main_quest_manager.h"
 #include "ui/atlas_container.h"
 #include "ui/dialogs/simple_noti.h"
+#include "ui/display_sprites.h"
 #include "ui/item_icons.h"
 #include "ui/notices/notice_manager.h"
 #include "ui/popups/popup_container.h"
@@ -89,57 +89,10 @@ void ApplyDelegationsToAccount(const Response& response) {
 
 }  // namespace
 
-DESCRIBE(DelegateCircleCharacterInfo) {
-    FIELDS(characterIconImage, attributeBgImage, attributeText);
-    HANDLERS(OnReleaseSlotClick);
-}
-
 DESCRIBE(DelegateInfo) {
     FIELDS(stageNameText, delegateTimeText, sparrowEffectText, currencyGroup, delegateButton, completeButton,
            autoPresetButton, directDelegateButton, circleCharacterInfoList, currencyViewList);
     HANDLERS(OnCompleteClick);
-}
-
-void DelegateCircleCharacterInfo::InitData(const Row<CharacterData>& hero, const Ref<DelegateInfo>& panel) {
-    characterData = hero;
-    delegateInfo = panel;
-    playerCharacterData = Delegate::OwnedRowOf(*hero);
-    const S::PlayerDelegateStruct* record = panel->delegatePopup->playerDelegateDic->Find(panel->delegateData->id);
-    isDelegating = playerCharacterData && record != nullptr && playerCharacterData->join_delegate_id == record->id;
-    characterIconImage->SetSprite(CommonUtil::GetCircleIcon(hero));
-    attributeBgImage->SetSprite(CommonUtil::GetCircleAttributeBg(hero));
-    attributeText->node->SetActive(panel->bossData &&
-                                   Delegation::HasAdvantage(hero->attribute, panel->bossData->attribute));
-    isAcitveSlot = true;
-    SetActiveObject(true, true);
-}
-
-void DelegateCircleCharacterInfo::SetActiveObject(bool isFilled, bool isShown) {
-    isAcitveSlot = isFilled;
-    node->SetActive(isShown);
-    characterIconImage->node->SetActive(isFilled);
-    attributeBgImage->node->SetActive(isFilled);
-}
-
-Action& DelegateCircleCharacterInfo::SetOnClick(Action callback) {
-    onClick = std::move(callback);
-    return onClick;
-}
-
-void DelegateCircleCharacterInfo::OnReleaseSlotClick() {
-    if (!isAcitveSlot || isDelegating) {
-        return;
-    }
-    isAcitveSlot = false;
-    if (onClick) {
-        onClick();
-    }
-    SetActiveObject(false, true);
-    HideAdvantage();
-}
-
-void DelegateCircleCharacterInfo::HideAdvantage() {
-    attributeText->node->SetActive(false);
 }
 
 Delegate::Tickets& DelegateInfo::tickets() const {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "base/json.h"
 #include "core/store/row.h"
 #include "engine/component.h"
 #include "engine/sprite.h"
@@ -12,18 +10,16 @@
 namespace asteron {
 
 class CurrencyView;
-class DelegateInfo;
+class DelegateCircleCharacterInfo;
 class DelegatePopup;
 class DelegateView;
 class GlobalButtonView;
-class Image;
 class Response;
 class Text;
 struct CharacterData;
 struct DelegateData;
 struct EnemyData;
 struct GachaCouponData;
-struct PlayerCharacterData;
 
 namespace Delegate {
 struct Tickets;
@@ -31,32 +27,6 @@ struct Tickets;
 namespace S {
 struct PlayerDelegateStruct;
 }
-
-/// One slot of the team that an area asks for.
-class DelegateCircleCharacterInfo : public Component {
-    COMPONENT(DelegateCircleCharacterInfo, Component);
-
-public:
-    void InitData(const Row<CharacterData>& hero, const Ref<DelegateInfo>& panel);
-    void SetActiveObject(bool isFilled, bool isShown);
-    Action& SetOnClick(Action callback);
-    /// Empties the slot, unless its hero is away on this area.
-    void OnReleaseSlotClick();
-    void HideAdvantage();
-
-    bool isAcitveSlot = false;
-    /// Its hero is away on this area's delegation, so the slot cannot be emptied.
-    bool isDelegating = false;
-    Row<CharacterData> characterData;
-    Row<PlayerCharacterData> playerCharacterData;
-    Ref<DelegateInfo> delegateInfo;
-    Action onClick;
-
-    Ref<Image> characterIconImage;
-    Ref<Image> attributeBgImage;
-    /// The mark of the advantage over the boss.
-    Ref<Text> attributeText;
-};
 
 /// The panel of the selected area: its name and wave, the team, the time, the rewards and the buttons to place the
 /// heroes, to start, to collect and to finish at once.

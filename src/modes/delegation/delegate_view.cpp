@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/heroes.h"
 #include "core/schema/rows/battle.h"
 #include "core/schema/rows/heroes.h"
@@ -17,6 +16,7 @@
 #include "modes/delegation/delegate_popup.h"
 #include "ui/atlas_container.h"
 #include "ui/contents_color.h"
+#include "ui/display_sprites.h"
 #include "ui/sound/sound_manager.h"
 
 namespace asteron {

@@ -1,7 +1,6 @@
 #include "modes/gold_land/gold_land_buff_item_ui.h"
 
 #include "base/format.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/gold_land_buffs.h"
 #include "core/rules/heroes.h"
 #include "core/store/data_store.h"
@@ -11,6 +10,7 @@
 #include "engine/layout/describe.h"
 #include "ui/atlas_container.h"
 #include "ui/contents_color.h"
+#include "ui/display_sprites.h"
 
 namespace asteron {
 

@@ -60,8 +60,7 @@ float GoldLandManager::GetGoldBuffByPenguinPet() {
 }
 
 void GoldLandManager::Awake() {
-    SoloModeController::Awake();
-    instance = this;
+    SoloModeOf::Awake();
     BattlePools::CreateFightPools();
     BattlePools::Create("GroundSmoke", kSmokeCount);
     BattlePools::Create("Coin", kCoinCount, coinPoolParentTr);

@@ -15,12 +15,10 @@ struct GoldLandInfoData;
 
 /// The controller of the scene "GoldLand": the gold land's team of three against one enemy, against the clock. A kill
 /// is reported and paid in gold; a loss costs nothing and is not reported.
-class GoldLandManager : public SoloModeController {
+class GoldLandManager : public SoloModeOf<GoldLandManager, BattleMode::GoldLand> {
     COMPONENT(GoldLandManager, SoloModeController);
 
 public:
-    static inline Ref<GoldLandManager> instance;
-
     /// The level of the next run, and its buff group; the lobby sets them before the scene opens.
     static inline std::string goldLandId = "1";
     static inline S::PlayerGoldLandStruct curGoldLandStruct = GoldLand::BaseGroup();
@@ -30,7 +28,6 @@ public:
     /// The penguin in the gold land's pet preset, in percent more gold; 0 without it.
     static float GetGoldBuffByPenguinPet();
 
-    BattleMode Mode() const override { return BattleMode::GoldLand; }
     void OnEnemyKilled() override { GoldLandClear(); }
     void OnTeamDefeated() override { CommonGameOver(); }
 

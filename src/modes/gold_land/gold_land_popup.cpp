@@ -107,7 +107,9 @@ DESCRIBE(GoldLandPopup) {
     HANDLERS(OnTicketChargeClick, OnInGameStartClick, OnDownPrevStage, OnUpPrevStage, OnDownNextStage, OnUpNextStage);
 }
 
-GoldLandPopup::StageLoader::StageLoader() : playerID(PlayerInfo()->pid), key(playerID + kKeySuffix) {
+GoldLandPopup::StageLoader::StageLoader() : playerID(PlayerInfo()->pid), key(playerID + kKeySuffix) {}
+
+void GoldLandPopup::StageLoader::ChooseOpeningLevel() {
     const int playable = ParseInt(PlayerInfo()->playable_stage);
     Row<GoldLandInfoData> latest;
     for (const Row<GoldLandInfoData>& level : AllRows<GoldLandInfoData>()) {
@@ -162,6 +164,7 @@ bool GoldLandPopup::Init(const Json& packet) {
         return false;
     }
     stageLoader = std::make_unique<StageLoader>();
+    stageLoader->ChooseOpeningLevel();
     commonCurrencyGroup->Init({"gold", "dia"});
     InitHeroList();
     InitPreset();
@@ -197,7 +200,7 @@ void GoldLandPopup::Refresh() {
     label_Stage_UnLock->SetText(title);
     label_UnLock_Desc->SetText(Format("{0}스테이지", ParseInt(info->unlock_stage) - kUnlockStageBase));
     RefreshEnemy(*info);
-    RefreshSlots();
+    teamPicker.Redraw();
     RefreshBuffs();
     label_GoldValue->SetText(ExtensionContainer::ToShortString(PreviewGold()) + " 획득 가능");
     RefreshTickets();

@@ -17,12 +17,10 @@ class Button;
 class CommonCurrencyGroup;
 class GoldLandBuffItemUI;
 class Image;
-class RectCharacterView;
 class RecyclingList;
 class StageBossUIInfo;
 class Text;
 class TeamSettingCharacterView;
-struct CharacterData;
 struct GoldLandInfoData;
 struct PlayerCharacterData;
 
@@ -42,16 +40,24 @@ public:
     struct StageLoader {
         StageLoader();
 
+        /// The level that the lobby opens on: that of the last started run, or on a first visit the reached level with
+        /// the highest unlock stage. It is shown and stored at once.
+        void ChooseOpeningLevel();
         /// Stores the level of a run that starts.
         void Save(const std::string& level);
+        /// The row of the level shown.
         Row<GoldLandInfoData> Data() const;
         bool IsLock() const;
         int StageLvToInt() const;
         int StageLvBeforeSaveToInt() const;
 
         std::string playerID;
+        /// The name of the stored setting.
         std::string key;
+        /// The level stored for the next opening.
         std::string stageLv;
+        /// Not an old value: the level shown and selected in the lobby now. The arrows browse it, locked levels too,
+        /// and it is stored only when a run starts on it.
         std::string stageLvBeforeSave;
     };
 
@@ -69,9 +75,6 @@ public:
     S::PlayerGoldLandStruct ActiveGroup() const;
 
 private:
-    /// One hero of the list.
-    using DataSet = TeamCandidate;
-
     // The lobby and its requests: gold_land_popup.cpp
     using BasePopup::Init;
     /// False when the popup has closed again.
@@ -88,16 +91,11 @@ private:
     // The team: gold_land_popup_team.cpp
     void InitHeroList();
     void InitPreset();
-    void SetCell(RectCharacterView& cell, int index);
-    void RefreshCell(RectCharacterView& cell, const DataSet& hero) const;
-    void OnHeroClick(const Row<PlayerCharacterData>& hero);
-    void ClearSlot(TeamSettingCharacterView& slot);
-    void RefreshSlots();
     std::vector<Row<PlayerCharacterData>> Team() const;
     void PutMainHeroFirst();
 
     std::unique_ptr<StageLoader> stageLoader;
-    std::vector<DataSet> dataSetList;
+    TeamPicker teamPicker;
     std::vector<S::PlayerGoldLandStruct> buffList;
 
     Ref<RecyclingList> scroll;

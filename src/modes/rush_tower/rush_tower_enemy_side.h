@@ -21,6 +21,7 @@ private:
     void OnKill() override;
     void OnHitSurvived() override;
     bool UsesBossCuts(bool /*isBoss*/) const override { return true; }
+    bool CutsCanKill() const override { return true; }
 
     Routine CoSpawnEnemy();
 

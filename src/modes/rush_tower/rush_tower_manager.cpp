@@ -69,8 +69,7 @@ void RushTowerManager::ApplyClear(const Response& response, int count) {
 }
 
 void RushTowerManager::Awake() {
-    SoloModeController::Awake();
-    instance = this;
+    SoloModeOf::Awake();
     rushTowerData = GetRow<RushTowerData>(rushTowerId);
     enemyData = GetRow<EnemyData>(rushTowerData->enemy_id);
     playerCharData = NetDataUtil::GetPlayerCharacterDataByController(rushTowerData->controller_name);

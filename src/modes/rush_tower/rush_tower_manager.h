@@ -13,12 +13,10 @@ struct PlayerCharacterData;
 struct RushTowerData;
 
 /// The controller of the scene "RushTower": one hero against the boss of one floor.
-class RushTowerManager : public SoloModeController {
+class RushTowerManager : public SoloModeOf<RushTowerManager, BattleMode::RushTower> {
     COMPONENT(RushTowerManager, SoloModeController);
 
 public:
-    static inline Ref<RushTowerManager> instance;
-
     /// The `RushTowerData` id of the floor that the scene fights when it is next loaded; a win moves it one floor up.
     static inline std::string rushTowerId;
     static void SetRushTowerId(std::string selectRushTowerId) { rushTowerId = std::move(selectRushTowerId); }
@@ -27,8 +25,6 @@ public:
     static Request NewClearRequest(const RushTowerData& floor, int count);
     /// What the answer to `count` clears changes on the account.
     static void ApplyClear(const Response& response, int count);
-
-    BattleMode Mode() const override { return BattleMode::RushTower; }
 
     /// The boss has fallen.
     void RushTowerClear();

@@ -1,7 +1,6 @@
 #include "modes/rush_tower/rush_tower_views.h"
 
 #include "base/format.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/heroes.h"
 #include "core/rules/short_text.h"
 #include "core/schema/rows/battle.h"
@@ -12,6 +11,7 @@
 #include "engine/layout/describe.h"
 #include "stage/boss/stage_boss_ui_info.h"
 #include "ui/atlas_container.h"
+#include "ui/display_sprites.h"
 #include "ui/hero_toggles/hero_order.h"
 
 namespace asteron {

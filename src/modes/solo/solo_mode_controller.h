@@ -67,6 +67,23 @@ private:
     bool isLeaving = false;
 };
 
+/// The controller of one mode's scene, which the battle parts reach as `Manager::instance` from its `Awake` on. The
+/// mode's lobby chooses what the next scene fights through statics of `Manager`, since it opens before the scene.
+template <class Manager, BattleMode kMode>
+class SoloModeOf : public SoloModeController {
+public:
+    static inline Ref<Manager> instance;
+
+    BattleMode Mode() const override { return kMode; }
+
+protected:
+    /// An override calls this first, and then makes its pools and looks up its rows.
+    void Awake() override {
+        SoloModeController::Awake();
+        instance = static_cast<Manager*>(this);
+    }
+};
+
 /// Pauses the main battle while a lobby's routine starts its mode. However that routine ends, the battle runs on unless
 /// `EnterScene` was reached.
 class ModeDeparture {

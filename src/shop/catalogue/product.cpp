@@ -2,8 +2,8 @@
 
 #include "base/format.h"
 #include "base/strings.h"
-#include "core/rules/display_sprites.h"
 #include "shop/catalogue/shop_utility.h"
+#include "ui/display_sprites.h"
 
 namespace asteron::Shop {
 namespace {

@@ -103,6 +103,10 @@ bool IsPurchased(const Response& answer) {
     return answer.Payload()["success_purchase"].AsBool();
 }
 
+// The two answers carry the account in different places. "buy_shop_product" serves every shop, and its answer keeps
+// the account at its top level, beside the purchase (`answer.json`), as the potion shop reads it too. A coupon draw
+// answers with the account inside its own object (`Payload()`), next to the rewards.
+
 void TakePurchase(const ShopData& shopData, const Response& answer) {
     if (!IsPurchased(answer)) {
         return;

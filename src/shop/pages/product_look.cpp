@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/rules/display_sprites.h"
 #include "core/rules/hero_family.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
 #include "shop/delivery/game_pot_purchase_manager.h"
+#include "ui/display_sprites.h"
 #include "ui/item_icons.h"
 #include "ui/ui_util.h"
 

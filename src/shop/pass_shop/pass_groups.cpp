@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/rules/node_extensions.h"
 #include "core/rules/stage_number.h"
 #include "core/schema/rows/account.h"
 #include "engine/canvas/scroll_view.h"
@@ -12,6 +11,7 @@
 #include "shop/pages/product_look.h"
 #include "shop/passes/pass_kinds.h"
 #include "ui/item_icons.h"
+#include "ui/node_extensions.h"
 #include "ui/pools/optimize_pool.h"
 #include "ui/ui_util.h"
 

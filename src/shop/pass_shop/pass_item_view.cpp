@@ -1,8 +1,6 @@
 #include "shop/pass_shop/pass_item_view.h"
 
 #include "base/strings.h"
-#include "core/rules/display_sprites.h"
-#include "core/rules/node_extensions.h"
 #include "core/rules/short_text.h"
 #include "core/rules/stage_number.h"
 #include "core/schema/rows/cards.h"
@@ -12,7 +10,9 @@
 #include "shop/pages/product_look.h"
 #include "shop/passes/pass_kinds.h"
 #include "ui/contents_color.h"
+#include "ui/display_sprites.h"
 #include "ui/item_icons.h"
+#include "ui/node_extensions.h"
 #include "ui/sound/sound_manager.h"
 #include "ui/ui_hooks.h"
 #include "ui/ui_util.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "base/strings.h"
-#include "core/rules/display_sprites.h"
 #include "core/store/rows.h"
 #include "net/sync/ingame_net_manager.h"
 #include "quests/achievements/achievement_manager.h"
+#include "ui/display_sprites.h"
 
 namespace asteron {
 namespace {

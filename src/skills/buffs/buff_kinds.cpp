@@ -6,10 +6,10 @@
 #include "base/format.h"
 #include "battle/mode_controller.h"
 #include "battle/units/base_character_info.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/fixed_point.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/layout/describe.h"
+#include "ui/display_sprites.h"
 
 namespace asteron {
 namespace {

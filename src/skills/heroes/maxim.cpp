@@ -3,7 +3,6 @@
 #include "battle/presentation/camera_manager.h"
 #include "battle/units/colleague_info.h"
 #include "battle/units/pvp_unit.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/fixed_point.h"
 #include "engine/layout/describe.h"
 #include "engine/tween/tween.h"
@@ -12,6 +11,7 @@
 #include "skills/framework/skill_factory.h"
 #include "skills/patterns/active_skill.h"
 #include "skills/patterns/skill_text.h"
+#include "ui/display_sprites.h"
 
 namespace asteron {
 namespace {

@@ -71,7 +71,8 @@ void BaseEnemyManager::RefreshEnemyRelic() {
 
 EnemyVitals BaseEnemyManager::Cut(const EnemyVitals& uncut, E::Attribute attribute, bool isBoss) const {
     const bool isUncut = ModeController::Is(BattleMode::DealRank);
-    return (isUncut ? EnemyCuts() : cuts).Apply(uncut, attribute, UsesBossCuts(isBoss));
+    const EnemyVitals cut = (isUncut ? EnemyCuts() : cuts).Apply(uncut, attribute, UsesBossCuts(isBoss));
+    return CutsCanKill() ? cut : EnemyCuts::KeepAlive(cut);
 }
 
 Ref<EnemyInfo> BaseEnemyManager::PopEnemy(std::string_view poolName, int level, const std::string& enemyType) const {
@@ -109,7 +110,7 @@ void BaseEnemyManager::EnemyEscape() {
     ReplaySpawnEffect();
 }
 
-void BaseEnemyManager::GetDamage(const BigInteger& damage, const Ref<EnemyInfo>& dieEnemyInfo) {
+void BaseEnemyManager::GetDamage(const BigInteger& damage, const Ref<EnemyInfo>& dieEnemyInfo, const BigInteger& blow) {
     if (!targetEnemyInfo) {
         return;
     }
@@ -118,7 +119,7 @@ void BaseEnemyManager::GetDamage(const BigInteger& damage, const Ref<EnemyInfo>&
     } else {
         OnHitSurvived();
     }
-    ReportDealRankHit(damage);
+    ReportDealRankHit(blow);
     SetEnemyTotalCurShield(enemyTotalCurShield - damage);
 }
 

@@ -37,7 +37,11 @@ public:
     EnemyVitals Cut(const EnemyVitals& uncut, E::Attribute attribute, bool isBoss) const;
 
     /// Takes `damage` from the shield, and the rest from health. `dieEnemyInfo` is the unit when this hit killed it.
-    void GetDamage(const BigInteger& damage, const Ref<EnemyInfo>& dieEnemyInfo);
+    /// The deal rank credits the whole `blow`, which may be more than what was left to take.
+    void GetDamage(const BigInteger& damage, const Ref<EnemyInfo>& dieEnemyInfo, const BigInteger& blow);
+    void GetDamage(const BigInteger& damage, const Ref<EnemyInfo>& dieEnemyInfo) {
+        GetDamage(damage, dieEnemyInfo, damage);
+    }
     /// Takes it from health, past the shield.
     void RemoveHp(const BigInteger& damage);
 
@@ -68,7 +72,7 @@ public:
 
     /// Raised with 1 at every death.
     Event<int> sleepModeAction;
-    /// Raised with every amount that the enemy loses in the deal rank.
+    /// Raised in the deal rank with every blow that the enemy takes, in full even where it kills with less.
     Event<const BigInteger&> dealRankHitAction;
 
 protected:
@@ -82,6 +86,8 @@ protected:
     /// Seconds between attack attempts.
     virtual float AttackTerm() const;
     virtual bool UsesBossCuts(bool isBoss) const { return isBoss; }
+    /// Whether cuts of 100 % may leave an enemy dead at its spawn, and a shield cut beyond it eat into the health.
+    virtual bool CutsCanKill() const { return false; }
 
     /// An inactive unit from the pool, standing at `defaultPos`.
     Ref<EnemyInfo> PopEnemy(std::string_view poolName, int level, const std::string& enemyType) const;

@@ -38,8 +38,11 @@ EnemyCuts EnemyCuts::FromRelics() {
 EnemyVitals EnemyCuts::Apply(const EnemyVitals& uncut, E::Attribute attribute, bool isBoss) const {
     const Table& table = isBoss ? boss : normal;
     const Cut& own = table.byAttribute.at(static_cast<size_t>(attribute));
-    return {std::max(CutBy(uncut.hp, own.hp, table.all.hp), BigInteger(1)),
-            std::max(CutBy(uncut.shield, own.shield, table.all.shield), BigInteger(0))};
+    return {CutBy(uncut.hp, own.hp, table.all.hp), CutBy(uncut.shield, own.shield, table.all.shield)};
+}
+
+EnemyVitals EnemyCuts::KeepAlive(const EnemyVitals& cut) {
+    return {std::max(cut.hp, BigInteger(1)), std::max(cut.shield, BigInteger(0))};
 }
 
 }  // namespace asteron

@@ -18,8 +18,10 @@ class EnemyCuts {
 public:
     static EnemyCuts FromRelics();
 
-    /// However deep the cuts, 1 health is left, so that every enemy dies of a hit.
+    /// Cuts of 100 % or more leave nothing, or less than nothing, for the totals to take in.
     EnemyVitals Apply(const EnemyVitals& uncut, E::Attribute attribute, bool isBoss) const;
+    /// Cut vitals with 1 health and no debt of shield, so that the enemy still dies of a hit.
+    static EnemyVitals KeepAlive(const EnemyVitals& cut);
 
 private:
     /// In percent.

@@ -80,10 +80,10 @@ void EnemyInfo::GetDamage(const BigInteger& damage, bool isCritical, bool isSupe
     curHp -= dealt;
     Flinch(isCritical ? kHeavyRecoil : Random::Range(kMinRecoil, kMaxRecoil));
     if (curHp > 0) {
-        Side()->GetDamage(dealt, nullptr);
+        Side()->GetDamage(dealt, nullptr, damage);
         return;
     }
-    ReportDeath(dealt);
+    ReportDeath(dealt, damage);
     if (ModeController::Is(BattleMode::DealRank)) {
         StartRoutine(CoDieTweenByDealRank());
     } else {
@@ -140,7 +140,7 @@ void EnemyInfo::RemoveHpPer(float removePer, Vector2 targetPos) {
     const BigInteger amount = CommonUtil::Multiply(onlyMaxHp, removePer * 0.01f);
     if (amount >= Side()->EnemyTotalCurHp()) {
         // Without health it is dead, however much shield is left.
-        DieImmediate();
+        DieOf(amount);
         return;
     }
     curHp -= amount;
@@ -172,13 +172,17 @@ void EnemyInfo::Flinch(float recoil) {
 }
 
 void EnemyInfo::DieImmediate() {
-    ReportDeath(std::exchange(curHp, 0));
+    DieOf(curHp);
+}
+
+void EnemyInfo::DieOf(BigInteger blow) {
+    ReportDeath(std::exchange(curHp, 0), blow);
     DieDirection();
 }
 
-void EnemyInfo::ReportDeath(const BigInteger& lastDamage) {
+void EnemyInfo::ReportDeath(const BigInteger& lastDamage, const BigInteger& blow) {
     FoldBossCard();
-    Side()->GetDamage(lastDamage, this);
+    Side()->GetDamage(lastDamage, this, blow);
 }
 
 void EnemyInfo::FoldBossCard() const {

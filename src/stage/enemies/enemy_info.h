@@ -91,7 +91,9 @@ private:
     void ShowImpact(Vector2 position, bool isHeavy);
     void Flinch(float recoil);
     BigInteger StopAtStoryPause(const BigInteger& damage) const;
-    void ReportDeath(const BigInteger& lastDamage);
+    /// Dies of a blow that took everything that was left.
+    void DieOf(BigInteger blow);
+    void ReportDeath(const BigInteger& lastDamage, const BigInteger& blow);
     void FoldBossCard() const;
     void ResetLook();
     Routine CoDieTweenByDealRank();

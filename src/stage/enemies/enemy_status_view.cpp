@@ -4,12 +4,12 @@
 
 #include "base/enum_names.h"
 #include "base/strings.h"
-#include "core/rules/node_extensions.h"
 #include "core/store/rows.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
 #include "ui/atlas_container.h"
+#include "ui/node_extensions.h"
 
 namespace asteron {
 namespace {

@@ -30,10 +30,17 @@ constexpr float kRepeatSeconds = 0.12f;
 constexpr Color kStageNumberColor = Color::Bytes(72, 192, 237);
 constexpr float kLockedStageAlpha = 0.2f;
 constexpr const char* kHintSeen = "isBookmarkTooltip";
-constexpr const char* kHeldArrow = "CoRepeatStep";
 
 std::string StageAndWave(const std::string& stageId, int wave) {
     return Format("{0}-{1}", StageNumber(stageId), wave);
+}
+
+/// Each arrow steps in a routine of its own, so that letting go of one leaves another that is still held.
+const char* ArrowRoutine(bool isWave, int direction) {
+    if (isWave) {
+        return direction < 0 ? "CoPrevWaveClick" : "CoNextWaveClick";
+    }
+    return direction < 0 ? "CoPrevStageClick" : "CoNextStageClick";
 }
 
 Sprite RenewSprite(std::string_view name) {
@@ -56,8 +63,8 @@ DESCRIBE(StageSelectPopup) {
     FIELDS(stageLvText, bookmarkStageLvText, countryNameText, curStageLvtext, curWaveLvtext, normalAttributeText,
            bossAttributeText, normalAttributeIcon, bossAttributeIcon, leftBtnImg, rightBtnImg, waveLeftBtnImg,
            waveRightBtnImg, moveButtonImage, bookmarkIcon, button_Move, goLock, goWave, bookmarkTooltip);
-    HANDLERS(OnPointerDownStageClick, OnPointerDownWaveClick, OnPointerUpClick, OnBestStageClick, OnBookmarkStageClick,
-             OnMoveStageClick, OnSetBookmarkStageClick);
+    HANDLERS(OnPointerDownStageClick, OnPointerUpStageClick, OnPointerDownWaveClick, OnPointerUpWaveClick,
+             OnBestStageClick, OnBookmarkStageClick, OnMoveStageClick, OnSetBookmarkStageClick);
 }
 
 void StageSelectPopup::Init() {
@@ -129,15 +136,19 @@ void StageSelectPopup::RefreshBookmark() {
 }
 
 void StageSelectPopup::OnPointerDownStageClick(int direction) {
-    RestartRoutine(kHeldArrow, CoRepeatStep(&StageSelectPopup::StepStage, direction));
+    RestartRoutine(ArrowRoutine(false, direction), CoRepeatStep(&StageSelectPopup::StepStage, direction));
+}
+
+void StageSelectPopup::OnPointerUpStageClick(int direction) {
+    StopRoutine(ArrowRoutine(false, direction));
 }
 
 void StageSelectPopup::OnPointerDownWaveClick(int direction) {
-    RestartRoutine(kHeldArrow, CoRepeatStep(&StageSelectPopup::StepWave, direction));
+    RestartRoutine(ArrowRoutine(true, direction), CoRepeatStep(&StageSelectPopup::StepWave, direction));
 }
 
-void StageSelectPopup::OnPointerUpClick() {
-    StopRoutine(kHeldArrow);
+void StageSelectPopup::OnPointerUpWaveClick(int direction) {
+    StopRoutine(ArrowRoutine(true, direction));
 }
 
 Routine StageSelectPopup::CoRepeatStep(bool (StageSelectPopup::*step)(int), int direction) {

@@ -33,8 +33,9 @@ private:
 
     /// A held arrow steps by `direction`, -1 or 1, until it is let go or meets the end.
     void OnPointerDownStageClick(int direction);
+    void OnPointerUpStageClick(int direction);
     void OnPointerDownWaveClick(int direction);
-    void OnPointerUpClick();
+    void OnPointerUpWaveClick(int direction);
     Routine CoRepeatStep(bool (StageSelectPopup::*step)(int), int direction);
     bool StepStage(int direction);
     bool StepWave(int direction);

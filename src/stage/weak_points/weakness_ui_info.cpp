@@ -60,7 +60,6 @@ void WeaknessUIInfo::SetDefaultState() {
     rectTr->SetScale(1);
     outerCircleTr->SetRotation(0);
     outerArrowsImage->SetScale(1);
-    SetActiveWeaknessParticle(false);
     SetActive(true);
 }
 

@@ -33,8 +33,7 @@ DESCRIBE(CollectEventManager) {
 }
 
 void CollectEventManager::Awake() {
-    SoloModeController::Awake();
-    instance = this;
+    SoloModeOf::Awake();
     collectEventSceneUI = GetComponent<CollectEventSceneUI>();
     BattlePools::CreateFightPools();
     BattlePools::Create("GroundSmoke", kSmokeCount);

@@ -14,15 +14,13 @@ class CollectEventSceneUI;
 class EnemyManager;
 
 /// The controller of the scene "CollectEvent": the event's team fights one stage's enemies in turn, against the clock.
-class CollectEventManager : public SoloModeController {
+class CollectEventManager : public SoloModeOf<CollectEventManager, BattleMode::CollectEvent> {
     COMPONENT(CollectEventManager, SoloModeController);
 
 public:
-    static inline Ref<CollectEventManager> instance;
     /// The stage to play; set before the scene loads.
     static inline Row<CollectEventDungeonInfoData> curDungeonInfoData;
 
-    BattleMode Mode() const override { return BattleMode::CollectEvent; }
     std::string CurEnemyId() const override;
     int CurEnemyIndex() const override { return curEnemyIndex; }
     float SkillChargeSpeed() const override { return skillChargeSpeedValue; }

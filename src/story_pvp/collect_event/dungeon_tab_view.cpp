@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/final_stats.h"
 #include "core/rules/hero_family.h"
 #include "core/rules/short_text.h"
@@ -22,6 +21,7 @@
 #include "story_pvp/collect_event/collect_event_manager.h"
 #include "story_pvp/collect_event/dungeon_item_ui.h"
 #include "ui/dialogs/simple_noti.h"
+#include "ui/display_sprites.h"
 #include "ui/pools/optimize_pool.h"
 #include "ui/sound/sound_manager.h"
 

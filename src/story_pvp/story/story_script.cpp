@@ -71,10 +71,11 @@ void StoryManager::ShowCut(const S::StoryFlowStruct& flow) {
     clickerButton->SetActive(true);
 }
 
+// With no page left the script waits for a tap, unless the clicker is hidden and nothing would bring that tap.
 void StoryManager::ToonContinue() {
     if (!isAssetsLoadFail && toonManager->IsPause()) {
         toonManager->Continue();
-    } else {
+    } else if (isAssetsLoadFail || !clickerButton->node->IsActiveSelf()) {
         StartRoutine(CoPlayNextFrame());
     }
 }

@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/final_stats.h"
 #include "core/rules/hero_family.h"
-#include "core/rules/node_extensions.h"
 #include "core/rules/short_text.h"
 #include "core/rules/stage_number.h"
 #include "core/schema/rows/battle.h"
@@ -25,6 +23,8 @@
 #include "story_pvp/story/story_ui_info.h"
 #include "story_pvp/story/toon_manager.h"
 #include "ui/contents_color.h"
+#include "ui/display_sprites.h"
+#include "ui/node_extensions.h"
 
 namespace asteron {
 namespace {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/fixed_point.h"
 #include "core/rules/short_text.h"
 #include "core/rules/stage_number.h"
@@ -16,6 +15,7 @@
 #include "story_pvp/story/episodes.h"
 #include "story_pvp/story/story_select_popup.h"
 #include "ui/contents_color.h"
+#include "ui/display_sprites.h"
 #include "ui/sound/sound_manager.h"
 
 namespace asteron {

@@ -1,10 +1,10 @@
 #include "ui/effects/get_gold_view.h"
 
-#include "core/rules/node_extensions.h"
 #include "core/rules/short_text.h"
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
 #include "engine/tween/tween.h"
+#include "ui/node_extensions.h"
 
 namespace asteron {
 namespace {

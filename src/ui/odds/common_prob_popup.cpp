@@ -1,9 +1,9 @@
 #include "ui/odds/common_prob_popup.h"
 
 #include "base/format.h"
-#include "core/rules/node_extensions.h"
 #include "engine/layout/describe.h"
 #include "ui/contents_color.h"
+#include "ui/node_extensions.h"
 #include "ui/odds/prob_line_info.h"
 
 namespace asteron {

@@ -4,7 +4,6 @@
 
 #include "base/format.h"
 #include "base/strings.h"
-#include "core/rules/display_sprites.h"
 #include "core/rules/hero_family.h"
 #include "core/schema/rows/cards.h"
 #include "core/schema/rows/collect_event.h"
@@ -12,6 +11,7 @@
 #include "core/schema/rows/heroes.h"
 #include "core/store/net_data_util.h"
 #include "ui/atlas_container.h"
+#include "ui/display_sprites.h"
 #include "ui/item_icons.h"
 #include "ui/rewards/popup_reward_info.h"
 #include "ui/ui_hooks.h"

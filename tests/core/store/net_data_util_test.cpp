@@ -66,6 +66,15 @@ TEST_F(NetDataUtilTest, AnItemIsDescribedByItsOwnRowOrElseByItsKind) {
     EXPECT_EQ(line.ItemFullName(), "A glove 3");
 }
 
+TEST_F(NetDataUtilTest, ADailyPackageRewardReadsItsKindInAnyCase) {
+    const S::DailyPackageStruct reward{.reward_type = "Currency", .reward_value = "dia", .reward_amount = 300};
+    const S::ItemStruct item = reward.itemStruct();
+    EXPECT_EQ(item.item_type, E::ItemType::currency);
+    EXPECT_EQ(item.item_value, "dia");
+    EXPECT_EQ(item.item_amount, 300);
+    EXPECT_THROW(S::DailyPackageStruct{.reward_type = "coupon"}.itemStruct(), std::invalid_argument);
+}
+
 TEST_F(NetDataUtilTest, TheWalletIsThatOfTheLoggedInPlayer) {
     PutRow(PlayerInfoData{.pid = "other", .gold = 999});
     PlayerId = "me";

@@ -30,10 +30,12 @@ void StoreTowerInfo(const Json& info) {
 void GameManager::RushTowerAction(Action ac) {
     NetConnection::NewRequest("get_player_rush_info")
         .SetOnSucceed(WhileAlive([ac = std::move(ac)](const Response& response) {
-            StoreTowerInfo(response.Payload());
+            // A boss fight begun while the answer was on its way turns the tower away, and leaves the account as it
+            // was.
             if (GameSceneUI::IsCanclePopup()) {
                 return;
             }
+            StoreTowerInfo(response.Payload());
             PopupContainer::CreatePopup<RushTowerPopup>()->Init();
             if (ac) {
                 ac();

@@ -3,6 +3,7 @@
 #include "app/account/account_info_popup.h"
 #include "app/game/game_manager.h"
 #include "app/hud/game_scene_ui.h"
+#include "engine/layout/component_type.h"
 
 namespace asteron {
 
@@ -12,10 +13,15 @@ void GameManager::OnAccountInfoClick() {
     }
 }
 
-void GameSceneUI::OnMyInfoClick() {
-    if (!IsCanclePopup()) {
+namespace {
+
+void OnMyInfoClick(GameSceneUI&) {
+    if (!GameSceneUI::IsCanclePopup()) {
         GameManager::instance->OnAccountInfoClick();
     }
 }
 
+const HudButton kMyInfo("OnMyInfoClick", OnMyInfoClick);
+
+}  // namespace
 }  // namespace asteron

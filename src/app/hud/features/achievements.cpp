@@ -2,6 +2,7 @@
 
 #include "app/hud/game_scene_ui.h"
 #include "app/hud/screen_load.h"
+#include "engine/layout/component_type.h"
 #include "net/sync/ingame_net_manager.h"
 #include "quests/achievements/achievement_manager.h"
 #include "quests/achievements/mission_achievement_popup.h"
@@ -21,6 +22,8 @@ Routine CoAchievementClick() {
         PopupContainer::CreatePopup<MissionAchievementPopup>()->Init();
     }
 }
+
+const HudButton kAchivement("OnAchivementClick", &GameSceneUI::OnAchivementClick);
 
 }  // namespace
 

@@ -2,14 +2,11 @@
 
 #include "app/hud/game_scene_ui.h"
 #include "app/hud/screen_load.h"
+#include "engine/layout/component_type.h"
 #include "quests/attendance/attendance_popup.h"
 #include "ui/popups/action.h"
 
 namespace asteron {
-
-void GameSceneUI::OnAttendanceClick() {
-    StartRoutine(CoOpenAttendancePopup(nullptr));
-}
 
 Routine GameSceneUI::CoOpenAttendancePopup(std::shared_ptr<IAction> onAction) {
     ScreenLoad load;
@@ -27,4 +24,13 @@ Routine GameSceneUI::CoOpenAttendancePopup(std::shared_ptr<IAction> onAction) {
     }
 }
 
+namespace {
+
+void OnAttendanceClick(GameSceneUI& hud) {
+    hud.StartRoutine(GameSceneUI::CoOpenAttendancePopup(nullptr));
+}
+
+const HudButton kAttendance("OnAttendanceClick", OnAttendanceClick);
+
+}  // namespace
 }  // namespace asteron

@@ -2,6 +2,7 @@
 
 #include "app/hud/game_scene_ui.h"
 #include "app/hud/screen_load.h"
+#include "engine/layout/component_type.h"
 #include "net/sync/ingame_net_manager.h"
 #include "shop/passes/pass_manager.h"
 #include "story_pvp/collect_event/collect_event_popup.h"
@@ -45,6 +46,8 @@ Routine CoCollectEventClick() {
         CollectEventPopup::Open();
     }
 }
+
+const HudButton kCollectEvent("OnCollectEventClick", &GameSceneUI::OnCollectEventClick);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "app/hud/game_scene_ui.h"
 #include "app/hud/screen_load.h"
+#include "engine/layout/component_type.h"
 #include "modes/deal_rank/deal_rank_popup.h"
 #include "net/sync/ingame_net_manager.h"
 #include "ui/sound/sound_manager.h"
@@ -25,6 +26,8 @@ Routine CoOpenDealRank() {
         DealRankPopup::Open(playerInfo, rankingInfo, timeInfo);
     }
 }
+
+const HudButton kDealRank("OnDealRankClick", &GameSceneUI::OnDealRankClick);
 
 }  // namespace
 

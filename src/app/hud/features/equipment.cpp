@@ -5,6 +5,7 @@
 #include "core/schema/json_convert.h"
 #include "core/schema/rows/account.h"
 #include "core/store/rows.h"
+#include "engine/layout/component_type.h"
 #include "items/model/equip_manager.h"
 #include "items/popup/equip_popup.h"
 #include "net/sync/ingame_net_manager.h"
@@ -45,6 +46,8 @@ Routine CoEquipPopup() {
     load.Add("get_player_relic_info").SetOnSucceed(OpenEquipment);
     co_await load.CoCall();
 }
+
+const HudButton kInventory("OnInventoryClick", &GameSceneUI::OnInventoryClick);
 
 }  // namespace
 

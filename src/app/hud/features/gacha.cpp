@@ -1,6 +1,7 @@
 // The gacha.
 
 #include "app/hud/game_scene_ui.h"
+#include "engine/layout/component_type.h"
 #include "shop/gacha/screen/gacha_popup.h"
 
 namespace asteron {
@@ -11,4 +12,9 @@ void GameSceneUI::OnGachaClick() {
     }
 }
 
+namespace {
+
+const HudButton kGacha("OnGachaClick", &GameSceneUI::OnGachaClick);
+
+}  // namespace
 }  // namespace asteron

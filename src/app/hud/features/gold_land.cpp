@@ -1,6 +1,7 @@
 // The gold land.
 
 #include "app/hud/game_scene_ui.h"
+#include "engine/layout/component_type.h"
 #include "modes/gold_land/gold_land_popup.h"
 #include "net/net_connection.h"
 #include "ui/sound/sound_manager.h"
@@ -18,4 +19,9 @@ void GameSceneUI::OnGoldLandClick() {
         .Call();
 }
 
+namespace {
+
+const HudButton kGoldLand("OnGoldLandClick", &GameSceneUI::OnGoldLandClick);
+
+}  // namespace
 }  // namespace asteron

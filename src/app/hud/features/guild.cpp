@@ -5,6 +5,7 @@
 #include "app/hud/game_scene_ui.h"
 #include "app/hud/screen_load.h"
 #include "core/schema/rows/account.h"
+#include "engine/layout/component_type.h"
 #include "net/sync/ingame_net_manager.h"
 #include "social/guild/finder/guild_begin_popup.h"
 #include "social/guild/main/guild_main_popup.h"
@@ -66,6 +67,9 @@ Routine CoGuildRankingClick(bool isShowBottomUI) {
     const Json& own = ranking["my_rank"];
     GuildRankingPopup::Open(guilds, own.IsEmpty() ? nullptr : Guild::ReadRankedGuild(own), isShowBottomUI);
 }
+
+const HudButton kGuild("OnGuildClick", &GameSceneUI::OnGuildClick);
+const HudButton kGuildRanking("OnGuildRankingClick", &GameSceneUI::OnGuildRankingClick);
 
 }  // namespace
 

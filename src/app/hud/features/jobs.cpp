@@ -1,6 +1,7 @@
 // The part-time jobs.
 
 #include "app/hud/game_scene_ui.h"
+#include "engine/layout/component_type.h"
 #include "quests/jobs/quest_popup.h"
 #include "ui/popups/popup_container.h"
 
@@ -12,4 +13,9 @@ void GameSceneUI::OnQuestClick() {
     }
 }
 
+namespace {
+
+const HudButton kQuest("OnQuestClick", &GameSceneUI::OnQuestClick);
+
+}  // namespace
 }  // namespace asteron

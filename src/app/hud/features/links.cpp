@@ -3,6 +3,7 @@
 #include "app/hud/game_scene_ui.h"
 #include "core/schema/rows/general.h"
 #include "core/store/rows.h"
+#include "engine/layout/component_type.h"
 #include "engine/web/open_url.h"
 #include "platform/login/game_platform.h"
 
@@ -16,22 +17,26 @@ void OpenLink(std::string_view settingKey) {
     }
 }
 
-}  // namespace
-
-void GameSceneUI::OnNoticeClick() {
+void OnNoticeClick(GameSceneUI&) {
     GamePlatform::Instance().ShowNotice();
 }
 
-void GameSceneUI::OnEventClick() {
+void OnEventClick(GameSceneUI&) {
     GamePlatform::Instance().ShowEvent("Event");
 }
 
-void GameSceneUI::OnLoungeClick() {
+void OnLoungeClick(GameSceneUI&) {
     OpenLink("lounge_url");
 }
 
-void GameSceneUI::OnNaverCafeClick() {
+void OnNaverCafeClick(GameSceneUI&) {
     OpenLink("naver_cafe_url");
 }
 
+const HudButton kNotice("OnNoticeClick", OnNoticeClick);
+const HudButton kEvent("OnEventClick", OnEventClick);
+const HudButton kLounge("OnLoungeClick", OnLoungeClick);
+const HudButton kNaverCafe("OnNaverCafeClick", OnNaverCafeClick);
+
+}  // namespace
 }  // namespace asteron

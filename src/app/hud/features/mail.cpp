@@ -2,6 +2,7 @@
 
 #include "app/hud/game_scene_ui.h"
 #include "app/hud/screen_load.h"
+#include "engine/layout/component_type.h"
 #include "quests/mail/mail_box_popup.h"
 
 namespace asteron {
@@ -16,10 +17,11 @@ Routine CoMailPopup() {
     }
 }
 
-}  // namespace
-
-void GameSceneUI::OnMailClick() {
-    StartRoutine(CoMailPopup());
+void OnMailClick(GameSceneUI& hud) {
+    hud.StartRoutine(CoMailPopup());
 }
 
+const HudButton kMail("OnMailClick", OnMailClick);
+
+}  // namespace
 }  // namespace asteron

@@ -6,6 +6,7 @@
 #include "core/schema/rows/quests.h"
 #include "core/store/rows.h"
 #include "engine/graphics/text.h"
+#include "engine/layout/component_type.h"
 
 namespace asteron {
 namespace {
@@ -14,6 +15,8 @@ constexpr Color kChosenColor{1, 165 / 255.0f, 0, 1};
 constexpr Color kOtherColor{128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1};
 /// The room that the switch takes.
 constexpr float kToggleWidth = 100;
+
+const HudButton kMainQuestToggle("OnMainQuestToggleClick", &GameSceneUI::OnMainQuestToggleClick);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "app/game/game_manager.h"
 #include "app/hud/game_scene_ui.h"
 #include "app/hud/screen_load.h"
+#include "engine/layout/component_type.h"
 #include "net/sync/ingame_net_manager.h"
 #include "shop/pass_shop/shop_pass_popup.h"
 #include "shop/passes/pass_manager.h"
@@ -42,17 +43,20 @@ Routine CoPassShop(bool isOnClick, Shop::PassType tabType) {
     }
 }
 
-}  // namespace
-
-void GameSceneUI::OnPassClick() {
-    MovePass(true, Shop::PassType::DAILY);
+void OnPassClick(GameSceneUI& hud) {
+    hud.MovePass(true, Shop::PassType::DAILY);
 }
 
-void GameSceneUI::OnPassEventClick() {
-    if (!IsCanclePopup()) {
-        MoveEvent();
+void OnPassEventClick(GameSceneUI& hud) {
+    if (!GameSceneUI::IsCanclePopup()) {
+        hud.MoveEvent();
     }
 }
+
+const HudButton kPass("OnPassClick", OnPassClick);
+const HudButton kPassEvent("OnPassEventClick", OnPassEventClick);
+
+}  // namespace
 
 void GameSceneUI::MoveEvent() {
     MovePass(true, Shop::PassType::EVENT);

@@ -2,13 +2,19 @@
 
 #include "app/hud/game_scene_ui.h"
 #include "app/settings/setting_popup.h"
+#include "engine/layout/component_type.h"
 
 namespace asteron {
 
-void GameSceneUI::OnSettingClick() {
-    if (!IsCanclePopup()) {
+namespace {
+
+void OnSettingClick(GameSceneUI&) {
+    if (!GameSceneUI::IsCanclePopup()) {
         SettingPopup::Open();
     }
 }
 
+const HudButton kSetting("OnSettingClick", OnSettingClick);
+
+}  // namespace
 }  // namespace asteron

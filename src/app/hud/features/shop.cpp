@@ -2,6 +2,7 @@
 
 #include "app/hud/game_scene_ui.h"
 #include "app/hud/screen_load.h"
+#include "engine/layout/component_type.h"
 #include "net/sync/ingame_net_manager.h"
 #include "shop/popups/shop_main_popup.h"
 
@@ -24,11 +25,13 @@ Routine CoMoveShop(Shop::TabType tabType) {
     }
 }
 
-}  // namespace
-
-void GameSceneUI::OnShopClick() {
-    MoveShop(Shop::TabType::DIA);
+void OnShopClick(GameSceneUI& hud) {
+    hud.MoveShop(Shop::TabType::DIA);
 }
+
+const HudButton kShop("OnShopClick", OnShopClick);
+
+}  // namespace
 
 void GameSceneUI::MoveShop(Shop::TabType tabType) {
     StartRoutine(CoMoveShop(tabType));

@@ -3,13 +3,10 @@
 #include "app/game/game_manager.h"
 #include "app/hud/game_scene_ui.h"
 #include "app/sleep/sleep_mode_popup.h"
+#include "engine/layout/component_type.h"
 #include "engine/layout/prefab.h"
 
 namespace asteron {
-
-void GameSceneUI::OnSleepModeClick() {
-    GameManager::instance->OnSleepModePopup();
-}
 
 void GameManager::OnSleepModePopup() {
     if (!sleepModePopup) {
@@ -19,4 +16,13 @@ void GameManager::OnSleepModePopup() {
     sleepModePopup->Init();
 }
 
+namespace {
+
+void OnSleepModeClick(GameSceneUI&) {
+    GameManager::instance->OnSleepModePopup();
+}
+
+const HudButton kSleepMode("OnSleepModeClick", OnSleepModeClick);
+
+}  // namespace
 }  // namespace asteron

@@ -5,6 +5,7 @@
 #include "battle/team/team_profile.h"
 #include "core/schema/json_convert.h"
 #include "core/schema/records/progress.h"
+#include "engine/layout/component_type.h"
 #include "net/net_connection.h"
 #include "stage/ranking/stage_ranking_manager.h"
 #include "stage/ranking/stage_ranking_popup.h"
@@ -40,14 +41,16 @@ void OpenRanking(const Response& response) {
     PopupContainer::CreatePopup<StageRankingPopup>();
 }
 
+void OnStageRankingClick(GameSceneUI&) {
+    NetConnection::NewRequest("get_stage_ranking").SetOnSucceed(OpenRanking).Call();
+}
+
+const HudButton kStageRanking("OnStageRankingClick", OnStageRankingClick);
+
 }  // namespace
 
 void GameManager::RequestStageRanking() {
     NetConnection::NewRequest("get_stage_ranking").SetOnSucceed(PublishTeamIfListed).Call();
-}
-
-void GameSceneUI::OnStageRankingClick() {
-    NetConnection::NewRequest("get_stage_ranking").SetOnSucceed(OpenRanking).Call();
 }
 
 }  // namespace asteron

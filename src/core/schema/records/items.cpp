@@ -11,6 +11,10 @@ std::string ItemStruct::ToString() const {
     return Format("item({0}/{1}/{2})", item_type, item_value, item_amount);
 }
 
+ItemStruct DailyPackageStruct::itemStruct() const {
+    return {NetDataUtil::ToEnum<E::ItemType>(reward_type), reward_value, reward_amount};
+}
+
 std::string RandomBoxItemStruct::ItemName() const {
     const std::string name = ToText(NetDataUtil::GetItemData(item_type, item_value)->NameId());
     return item_type == E::ItemType::equip ? GetRow<EquipData>(item_value)->grade + " " + name : name;

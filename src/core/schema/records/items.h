@@ -51,6 +51,9 @@ struct DailyPackageStruct {
     std::string reward_type;
     std::string reward_value;
     BigInteger reward_amount;
+
+    /// The reward as an item; the kind's name may be in any letter case, and an unknown one throws.
+    ItemStruct itemStruct() const;
 };
 ASTERON_FIELDS(DailyPackageStruct, Key, priority, reward_type, reward_value, reward_amount)
 

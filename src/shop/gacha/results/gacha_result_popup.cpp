@@ -4,7 +4,6 @@
 
 #include "base/format.h"
 #include "base/prefs.h"
-#include "core/rules/node_extensions.h"
 #include "core/schema/rows/gacha.h"
 #include "core/store/rows.h"
 #include "engine/canvas/grid_group.h"
@@ -15,6 +14,7 @@
 #include "shop/gacha/results/gacha_result_item_view.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/item_icons.h"
+#include "ui/node_extensions.h"
 #include "ui/popups/popup_container.h"
 #include "ui/sound/sound_manager.h"
 #include "ui/widgets/common_currency_group.h"

@@ -6,7 +6,6 @@
 #include "base/random.h"
 #include "battle/presentation/character_ui_info.h"
 #include "battle/presentation/damage_frame_info.h"
-#include "core/rules/display_sprites.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/net_data_util.h"
 #include "core/store/rows.h"
@@ -20,6 +19,7 @@
 #include "story_pvp/pvp/fight/pvp_calculator.h"
 #include "story_pvp/pvp/fight/pvp_team.h"
 #include "ui/atlas_container.h"
+#include "ui/display_sprites.h"
 #include "ui/pools/object_pool_container.h"
 #include "ui/sound/sound_manager.h"
 

@@ -29,8 +29,8 @@ constexpr float kDimmedAlpha = 0.3f;
 
 BigInteger PowerInTeam(const CommonUtil::HeroRow& hero, int presetNum, const std::vector<CommonUtil::HeroRow>& team) {
     using namespace CommonUtil;
-    return GetFinalPower(GetFinalStatBigInteger(hero, E::StatType::attack, presetNum),
-                         GetFinalStatBigInteger(hero, E::StatType::hp, presetNum),
+    return GetFinalPower(GetFinalStatBigInteger(hero, E::StatType::attack, presetNum, team),
+                         GetFinalStatBigInteger(hero, E::StatType::hp, presetNum, team),
                          GetFinalStat(hero, E::StatType::critical_chance, presetNum, team),
                          GetFinalStat(hero, E::StatType::critical_damage, presetNum, team));
 }

@@ -1,4 +1,4 @@
-#include "core/rules/display_sprites.h"
+#include "ui/display_sprites.h"
 
 #include "base/enum_names.h"
 #include "core/schema/rows/heroes.h"

@@ -1,4 +1,4 @@
-#include "core/rules/node_extensions.h"
+#include "ui/node_extensions.h"
 
 #include <gmock/gmock.h>
 
