@@ -55,15 +55,32 @@ TEST_F(GameStart, OnlyADamagedBundleIsFetchedAgain) {
     EXPECT_EQ(ToText("text_restart"), "재시작");
 }
 
-TEST_F(GameStart, AForgedListOrBundleChangesNoFileAndThePlayerCanStartAgain) {
+TEST_F(GameStart, AListThatDisagreesWithItsBundlesCostsADownloadButNeverTheStart) {
+    Play("login");
+    const std::string saved = Files::Read(TableBundles::LocalPath("Language"));
+    const std::string digest = TableBundles::Digest(DataBuilder::Deserialize(saved).table.Find("Language")->bytes);
+    for (const std::string& listed : {ToUpper(digest), TableBundles::Digest("an older text")}) {
+        Serve({{"/Data/Version.bytes", Listing({"Language", listed})}});
+        fetched.clear();
+        PressStartAgain();
+        EXPECT_TRUE(player.RunUntil([] { return Scenes::Current() == "Game"; }, 20)) << listed;
+        EXPECT_THAT(fetched, testing::Contains("/Data/Language.bytes")) << listed;
+        EXPECT_EQ(Files::Read(TableBundles::LocalPath("Language")), saved);
+    }
+}
+
+TEST_F(GameStart, AListOrBundleThatCannotBeUsedChangesNoFileAndThePlayerCanStartAgain) {
     Play("login");
     const std::string saved = Files::Read(TableBundles::LocalPath("Language"));
     const std::string forged = TableBundles::Pack("Language", "forged", DataBuilder::key);
-    const std::string listings[] = {Listing({"Language", TableBundles::Digest("promised")}),
-                                    Listing({"../Language", TableBundles::Digest("forged")}), "no bundle"};
+    const std::pair<std::string, std::string> served[] = {
+        {Listing({"Language", TableBundles::Digest("promised")}), "damaged"},
+        {Listing({"../Language", TableBundles::Digest("forged")}), forged},
+        {"no bundle", forged},
+    };
     PressStartAgain();
-    for (const std::string& listing : listings) {
-        Serve({{"/Data/Version.bytes", listing}, {"/Data/Language.bytes", forged}});
+    for (const auto& [listing, bundle] : served) {
+        Serve({{"/Data/Version.bytes", listing}, {"/Data/Language.bytes", bundle}});
         Play("wait-for \"게임 데이터를 받지 못했습니다\"\nwait 4\ntap startButtonObj");
         EXPECT_EQ(Files::Read(TableBundles::LocalPath("Language")), saved);
     }

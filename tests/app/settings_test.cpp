@@ -3,6 +3,8 @@
 #include "battle/fever/fever_manager.h"
 #include "battle/presentation/camera_manager.h"
 #include "battle/presentation/damage_frame_info.h"
+#include "core/schema/rows/account.h"
+#include "core/store/rows.h"
 #include "engine/graphics/renderer.h"
 #include "tests/support/played_game.h"
 #include "ui/sound/sound_manager.h"
@@ -33,6 +35,15 @@ TEST_F(Settings, ChangesReachTheDiskAndComeBackAfterASleep) {
     EXPECT_EQ(SoundManager::GetSFXVolume(), volume);
     EXPECT_TRUE(FeverManager::isFeverModeEffect);
     EXPECT_FALSE(DamageFrameInfo::isShowDamageFont);
+}
+
+// A name that the server gave is longer than one that a player may choose, and must still be typed in full.
+TEST_F(Settings, AnAccountWithALongGivenNameCanStillBeDeleted) {
+    Play("login");
+    PlayerInfo()->name = "모험가123456789";
+    Play(
+        "tap MenuButton\ntap SettingButton\ntap \"회원 탈퇴\"\ntap DeleteInput\ntype \"모험가123456789\"\n"
+        "tap ConfirmDelete\nwait-for SimpleTextPopup/\"회원 탈퇴\"");
 }
 
 TEST_F(Settings, ASleepOutlastsAReloadOfTheScene) {

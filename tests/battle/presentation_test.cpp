@@ -38,6 +38,18 @@ TEST_F(PresentationTest, FeverPunchesForItsTimeAndCannotBeSpentTwice) {
     EXPECT_THAT(fever->curAttackCount, testing::AllOf(testing::Gt(0), testing::Lt(10)));
 }
 
+TEST_F(PresentationTest, AGaugeEmptiedByAPauseTakesTheFeverButtonAwayAtTheNextAttack) {
+    const Ref<FeverManager> fever = Place<FeverManager>("FeverGauge");
+    StartStory();
+    fever->FeverFullCharge();
+    ASSERT_TRUE(canvas->Find("FeverButton")->IsActive());
+
+    fever->StopFeverTime();
+    fever->PlusAttackCount();
+    EXPECT_LT(fever->curAttackCount, 200);
+    EXPECT_FALSE(canvas->Find("FeverButton")->IsActive());
+}
+
 TEST_F(PresentationTest, AutomaticSkillsGoInSlotOrderOneCutInAtATime) {
     Prefab::Load("Widgets/Battle/Camera").Instantiate();
     Place<SkillReadyManager>("SkillCutIn");

@@ -1,6 +1,7 @@
 #include "battle/units/colleague_info.h"
 #include "core/schema/rows/costumes.h"
 #include "engine/animation/animator.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "skills/framework/base_skill.h"
 #include "tests/battle/fight_fixture.h"
 
@@ -236,6 +237,25 @@ TEST_F(TeamTest, AStoryGuestFightsInAFlurryUntilStopped) {
     guest->StopAttack();
     EXPECT_EQ(guest->node->Position(), guest->HomePosition());
     EXPECT_TRUE(guest->idleSpineParentObj->IsActive() && guest->animator->IsEnabled());
+}
+
+// In a story the kicker fights in a flurry of frames in place of his figure, and his stun glow shows on those.
+TEST_F(TeamTest, TheStunKickGlowShowsThroughAStoryFlurry) {
+    mode->mode = BattleMode::Story;
+    StartStage({"100"});
+    team->AddCharacter("402", 3);
+    const Ref<BaseCharacterInfo> kicker = team->characterInfoList.back();
+    kicker->skill3->attackTriggerPassiveList.at(0).per = 100;
+    RunSeconds(3);
+
+    ASSERT_FALSE(kicker->idleSpineParentObj->IsActiveSelf());
+    ASSERT_TRUE(kicker->idleSpineParentObj->Find("SuBakDoKickEffect")->IsActiveSelf());
+    bool isGlowSeen = false;
+    for (const Ref<Node>& body : {kicker->idleSpineParentObj, kicker->spriteRenderer->node}) {
+        const Ref<Node> glow = body->Find("SuBakDoKickEffect");
+        isGlowSeen = isGlowSeen || (glow && glow->IsActive());
+    }
+    EXPECT_TRUE(isGlowSeen);
 }
 
 TEST_F(TeamTest, AStoryGuestShowsItsCellOnlyWithAnActiveSkill) {

@@ -11,11 +11,14 @@
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/cards.h"
 #include "core/store/net_data_util.h"
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/text.h"
 #include "heroes/upgrade/upgrade_popup.h"
 #include "items/counting/player_counting_manager.h"
 #include "net/response.h"
 #include "tests/support/played_game.h"
+#include "ui/hero_toggles/char_toggle_info.h"
+#include "ui/hero_toggles/common_char_toggle_group.h"
 #include "ui/popups/popup_container.h"
 #include "ui/ui_hooks.h"
 
@@ -79,6 +82,19 @@ TEST_F(CompanionScreens, ALabThatAnswersAfterItsTabWasLeftStaysHidden) {
     lab->Exit();
     Play("wait 2");
     EXPECT_FALSE(lab->node->IsActiveSelf());
+}
+
+TEST_F(CompanionScreens, AHeroToggleOfTheCardTabClicksAndShowsThatHero) {
+    const Ref<UpgradeBuffCardTabView> tab = OpenUpgradePage("Tab3", "CardGuideUI")->buffCardTabView;
+    const Ref<CharToggleInfo> toggle = tab->node->GetComponentInChildren<CommonCharToggleGroup>()->infos.at(1);
+    Play("wait 0.1");  // past the frame of the guide's own click
+    std::vector<std::string> heard;
+    const Subscription ear = AudioSource::sounded.Subscribe([&](AudioClip clip) { heard.push_back(clip.Name()); });
+
+    toggle->OnToggleInfoClick();
+    EXPECT_THAT(heard, testing::ElementsAre("ef_btn_01"));
+    EXPECT_THAT(tab->buffCardUIInfo->charBuffCardInfo->charCardData->controller_name,
+                testing::StartsWith(EnumName(toggle->eToggleType)));
 }
 
 TEST_F(CompanionScreens, AGradeThatTheShownHeroLacksLeavesItsCardShown) {

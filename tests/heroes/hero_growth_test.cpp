@@ -3,12 +3,14 @@
 #include "core/schema/rows/general.h"
 #include "core/schema/rows/heroes.h"
 #include "engine/audio/audio_source.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
 #include "heroes/upgrade/char_upgrade_group.h"
 #include "heroes/upgrade/upgrade_popup.h"
 #include "net/sync/play_ledger.h"
 #include "server/local_server.h"
 #include "tests/support/ui_scene.h"
+#include "ui/contents_color.h"
 #include "ui/hero_toggles/char_toggle_info.h"
 #include "ui/hero_toggles/common_char_toggle_group.h"
 
@@ -188,21 +190,17 @@ TEST_F(Growing, FromTheSeventhGradeTheCriticalRowsAloneMoveDown) {
                 testing::ElementsAre("Attack", "SuperChance", "SuperDamage", "Hp", "CriticalChance", "CriticalDamage"));
 }
 
-// The hint's box spans the lower line only while a button stands on its right half.
-TEST_F(Growing, TheLowerLineBoxLeavesNoEmptyHalf) {
-    Gold() = 1000000;
+TEST_F(Growing, ARowShortOfGoldReddensOnlyItsPrice) {
     const Ref<Node> popup = UpgradePopup::Open()->node;
-    const Ref<Node> box = popup->Find("Upgrades/LevelUpHint");
+    const Ref<Image> face = popup->Find("Upgrades/Hp/Raise")->GetComponent<Image>();
     const auto group = popup->GetComponentInChildren<UpgradeCharTabView::CharUpgradeGroup>();
-    ASSERT_TRUE(popup->Find("Upgrades/AllStats")->IsActive());
-    EXPECT_EQ(box->SizeDelta().x, 710);
-
-    SetHero("100", 1, 10);
+    Gold() = 1000000;
     group->RefreshUI();
-    ASSERT_FALSE(popup->Find("Upgrades/AllStats")->IsActive());
-    ASSERT_TRUE(popup->Find("Upgrades/LevelUp")->IsActive());
-    EXPECT_EQ(box->SizeDelta().x, 350);
-    EXPECT_EQ(box->AnchoredPosition(), popup->Find("Upgrades/LevelUp")->AnchoredPosition());
+    const Sprite affordable = face->GetSprite();
+    Gold() = 0;
+    group->RefreshUI();
+    EXPECT_EQ(face->GetSprite(), affordable);
+    EXPECT_EQ(popup->Find("Upgrades/Hp/Raise/Price")->GetComponent<Text>()->GetColor(), ContentsColor::RED);
 }
 
 }  // namespace

@@ -120,6 +120,16 @@ TEST_F(PlaySync, AnAnswerTakesOffOnlyWhatItAcknowledges) {
     EXPECT_EQ(SentEvents()[0].Dump(), R"({"event_type":"QUEST_GET_GOLD","total_gold":4,"quests":[]})");
 }
 
+TEST_F(PlaySync, AnAnswerThatAcknowledgesMoreQuestGoldThanIsHeldNeverReportsLessThanNone) {
+    // So it may when the ledger started afresh while the answer to an older batch was on its way.
+    ledger.totalEarnGoldValue = 4;
+    payload = Json::Parse(R"({"event_id": 0, "quests": [], "quest_total_gold": 9})");
+    SyncNow();
+    payload = Json::Object();
+    SyncNow();
+    EXPECT_EQ(SentEvents()[0].Dump(), R"({"event_type":"QUEST_GET_GOLD","total_gold":0,"quests":[]})");
+}
+
 TEST_F(PlaySync, AFailedSyncLosesNothingButANewSessionStartsClean) {
     Play();
     edit = [](std::vector<Json>& elements) { elements.at(0).Set("result", "false"); };

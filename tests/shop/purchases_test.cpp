@@ -1,6 +1,7 @@
 #include "battle/team/character_manager.h"
 #include "core/schema/rows/account.h"
 #include "core/store/rows.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
 #include "server/local_server.h"
 #include "server/shared/shop.h"
@@ -10,6 +11,7 @@
 #include "tests/support/played_game.h"
 #include "tests/support/replaced_action.h"
 #include "tools/play/backend.h"
+#include "ui/widgets/item_icon_ui.h"
 
 namespace asteron {
 namespace {
@@ -82,7 +84,6 @@ wait-for MattDion_1/"향 1레벨에 해금"
 expect MattDion_4/Buy)");
 }
 
-// Without its product the event pass offers no purchase, and its period is not even asked for.
 TEST_F(Purchases, TheShopOpensWithoutDailyPackages) {
     for (const Json& answer : {Json::Object(), Json()}) {
         SCOPED_TRACE(answer.Dump());
@@ -91,6 +92,7 @@ TEST_F(Purchases, TheShopOpensWithoutDailyPackages) {
     }
 }
 
+// Without its product the event pass offers no purchase, and its period is not even asked for.
 TEST_F(Purchases, AnEventPassThatIsNotSoldHasNoBuyButton) {
     ClientStore().Remove<ShopData>("BUY_PASS_STAR");
     Play("tap PassEventButton\nwait-for \"별사탕 축제\"\nexpect-not BuyPass");
@@ -119,6 +121,15 @@ TEST_F(Purchases, APackageOfUnknownItemsIsStillDescribed) {
 
     const Ref<Node> chipless = show({{"DAY_CHIP_LARGE", 1, ItemType::currency, "dia", 100}});
     EXPECT_TRUE(chipless->Find("sprite_ProductIcon")->IsActiveSelf());
+
+    // Boxes and costumes have no picture in the common atlas; each is drawn as it is everywhere else in the shop.
+    const Ref<Node> boxes = show({{"DAY_CHIP_LARGE", 1, ItemType::randombox, "EGG_BOX_1", 1},
+                                  {"DAY_CHIP_LARGE", 2, ItemType::costume, "RiZuru_1", 1}});
+    const auto icons = boxes->Find("go_Root")->GetComponentsInChildren<ItemIconUI>();
+    ASSERT_GE(icons.size(), 2u);
+    for (const auto& icon : {icons[0], icons[1]}) {
+        EXPECT_TRUE(icon->node->IsActiveSelf() && icon->sprite_ItemIcon->GetSprite());
+    }
     Play("wait 0.1");
 }
 

@@ -162,7 +162,7 @@ TEST_F(HeroSkillsTest, TheStunKickGlowTiltsWithTheBody) {
     const Ref<BaseCharacterInfo> hero = Field("402");
     MakeCertain(hero);
     hero->SkillTriggerCheck(SkillTrigger::kAttack);
-    const Ref<Node> glow = hero->node->Find("SuBakDoKickEffect");
+    const Ref<Node> glow = hero->idleSpineParentObj->Find("SuBakDoKickEffect");
     ASSERT_TRUE(glow && glow->IsActive());
     const Vector3 upright = glow->Position();
     hero->idleSpineParentObj->SetRotation(27);
@@ -450,6 +450,35 @@ TEST_F(HeroSkillsTest, EveryReplayAppliesItsTurnExactlyOnce) {
             EXPECT_EQ(actor->node->Position().Flat(), BaseSkill::GetBasePos(flow).Flat());
             EXPECT_EQ(actor->animator->State(), "Idle");
         }
+    }
+}
+
+TEST_F(HeroSkillsTest, TheReplaysOfTheDanceTheDiveAndTheSmashLandTheirHitsWithoutAHitEffect) {
+    using enum E::PvPTeam;
+    Field("100");
+    for (const auto& [skillId, effect] :
+         {std::pair{"400", "SuBakDoHitEffect"}, {"700", "FastHungryHitEffect"}, {"600", "KetchupSmashHitEffect"}}) {
+        SCOPED_TRACE(skillId);
+        const Ref<Duel> duel = Add<Duel>();
+        const Ref<Fighter> actor = duel->Join(Enemy, skillId);
+        const Ref<Fighter> target = duel->Join(Player, "100");
+        actor->skill1 = SkillFactory::CreateFromRow(skillId, actor);
+        const std::function<int(const Node&)> shown = [&](const Node& parent) {
+            int count = 0;
+            for (const Ref<Node>& child : parent.Children()) {
+                count += (child->IsActive() && child->Name() == effect) + shown(*child);
+            }
+            return count;
+        };
+
+        actor->skill1->Cast(S::PvPFlowStruct{.team = Enemy, .targetIndex = 0, .damageList = {{1}, {2}}});
+        int effects = 0;
+        for (float seconds = 0; seconds < actor->skill1->GetPvPSkillTime() + 0.44f; seconds += Time::kFixedDelta) {
+            RunFrames();
+            effects += shown(Node::Root());
+        }
+        EXPECT_EQ(effects, 0);
+        EXPECT_THAT(target->changes, ElementsAre(-1, -2));
     }
 }
 

@@ -80,9 +80,15 @@ TEST_F(EnemySideTest, CutsBeyondTheWholeLeaveOneHealth) {
     EXPECT_EQ(script->kills, 0);
 }
 
-TEST_F(EnemySideTest, AStoryPauseStopsTheHitAtItsMarkAndWeakPointsGoOnAfterIt) {
-    const Ref<EnemyInfo> enemy = StartStory();
+TEST_F(EnemySideTest, AStoryPauseStopsTheHitAtItsMarkAndWeakPointsWaitForTheNextEnemy) {
+    const Ref<EnemyInfo> enemy = StartStory(2);
     const Ref<WeaknessUIInfo> marker = canvas->GetComponentInChildren<WeaknessUIInfo>();
+    const auto waitForMarker = [&] {
+        for (int second = 0; second < 60 && !marker->isSpawn; ++second) {
+            RunSeconds(1);
+        }
+        return marker->isSpawn;
+    };
     script->flow = S::StoryFlowStruct{.event_type = "BattlePause", .pause_wave = 1, .pause_hp_per = 50};
     Strike(enemy, 600);
     Strike(enemy, 1);
@@ -94,15 +100,19 @@ TEST_F(EnemySideTest, AStoryPauseStopsTheHitAtItsMarkAndWeakPointsGoOnAfterIt) {
     RunSeconds(1);
     script->isFighting = true;
     Strike(enemy, 100);
-    for (int second = 0; second < 60 && !marker->isSpawn; ++second) {
-        RunSeconds(1);
-    }
-    ASSERT_TRUE(marker->isSpawn);
+    EXPECT_FALSE(waitForMarker());
+
+    Strike(enemy, 5000);
+    const Ref<EnemyInfo> next = NextEnemy();
+    Strike(next, 600);
+    Strike(next, 1);
+    ASSERT_TRUE(waitForMarker());
+    const BigInteger health = next->curHp;
     for (int tap = 0; tap < 15; ++tap) {
         marker->OnButtonClick();
     }
     RunFrames();
-    EXPECT_EQ(enemy->curHp, 250);
+    EXPECT_EQ(next->curHp, health - 150);
     EXPECT_FALSE(marker->isSpawn);
 }
 

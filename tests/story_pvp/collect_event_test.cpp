@@ -1,7 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "core/schema/rows/account.h"
+#include "core/schema/rows/heroes.h"
+#include "core/store/rows.h"
+#include "server/context.h"
+#include "server/local_server.h"
 #include "story_pvp/collect_event/data_manager.h"
+#include "story_pvp/collect_event/dungeon_tab_view.h"
 #include "tests/support/played_game.h"
+#include "tools/play/backend.h"
 
 namespace asteron::CollectEvent {
 namespace {
@@ -66,6 +73,27 @@ TEST_F(CollectEventGame, TheOpenPopupCountsTheCoinsThatTheServerCounts) {
     Play("tap CollectEventButton\nwait-for CollectEventPopup");
     EXPECT_GE(DataManager::Coins(), counted);
     EXPECT_LE(DataManager::Coins(), counted + 2);
+}
+
+class CollectEventTeam : public PlayedGame {
+protected:
+    CollectEventTeam() : PlayedGame("mid") {}
+};
+
+// The server takes no team with a hero twice, and the stage team's leader always leads here.
+TEST_F(CollectEventTeam, TheLeaderHoldsTheFirstSlotAloneAndStaysInIt) {
+    Play("login");
+    player.GetBackend().Server().Edit(asteron::PlayerInfo()->pid, [](server::Context& context) {
+        const std::string leader = context.rows.FindBy(&PlayerPresetData::num, 0)->char_1;
+        constexpr int kEventTeam = CollectEventDungeonTabView::EVENT_COLLECT_PRESET_NUM;
+        const auto stored = context.rows.FindBy(&PlayerPresetData::num, kEventTeam);
+        PlayerPresetData eventTeam{.id = stored ? stored->id : context.NewId(), .num = kEventTeam};
+        eventTeam.Char(1) = eventTeam.Char(2) = leader;
+        context.rows.Put(std::move(eventTeam));
+    });
+    Play(
+        "login\ntap CollectEventButton\nwait-for CollectEventPopup\nexpect-not Slot1/IconButton\nexpect "
+        "Slot2/silhouetteObj");
 }
 
 }  // namespace

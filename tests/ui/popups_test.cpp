@@ -81,6 +81,19 @@ TEST_F(PopupStack, ASidePanelLeavesTheStackAtOnceAndExitsOnce) {
     EXPECT_FALSE(BackKeyManager::instance->isBlock);
 }
 
+TEST_F(PopupStack, APanelWiderThanTheUsualSlideStillEntersFromOffTheScreen) {
+    const auto side = CreatePopup<SideRewardPopup>();
+    RunSeconds(0.5f);
+    const Ref<Node> panel = side->ownerRt;
+    panel->SetSizeDelta({1400, panel->SizeDelta().y});
+    const auto isOffScreen = [&] { return panel->WorldRect().max.x <= panel->Parent()->WorldRect().min.x + 0.001f; };
+
+    side->OnEnter();
+    EXPECT_TRUE(isOffScreen());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(isOffScreen());
+}
+
 TEST_F(PopupStack, TheBackKeyAsksBeforeQuitting) {
     PressBack();
     ASSERT_TRUE(FindPopup<SimpleTextPopup>());

@@ -84,6 +84,16 @@ TEST_F(Rewards, EachListDressesItsRowsByItsOwnTable) {
     }
 }
 
+TEST_F(Rewards, IconsThatTheTableEnlargesStayInsideTheirRows) {
+    const auto popup = ShowRewards({{currency, "gold", 1}, {currency, "dice", 1}, {stone, "1", 7}});
+    RunFrames();
+    for (const auto& row : popup->node->GetComponentsInChildren<PopupRewardInfo>()) {
+        const Rect cell = row->node->WorldRect();
+        const Rect icon = row->rewardIconImage->node->WorldRect();
+        EXPECT_TRUE(cell.Contains(icon.min) && cell.Contains(icon.max)) << row->titleText->GetText();
+    }
+}
+
 TEST_F(Rewards, ThePanelCountsDownInScaledTimeAndLeavesClosingToItsOpener) {
     Time::SetScale(1.5f);
     int timeOuts = 0;

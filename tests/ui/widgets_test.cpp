@@ -1,4 +1,6 @@
+#include "core/schema/rows/general.h"
 #include "core/schema/rows/heroes.h"
+#include "engine/graphics/text.h"
 #include "tests/support/ui_scene.h"
 #include "ui/hero_toggles/char_toggle_info.h"
 #include "ui/hero_toggles/common_char_toggle_group.h"
@@ -12,6 +14,7 @@
 #include "ui/widgets/repeat_button.h"
 #include "ui/widgets/tab_group_ui.h"
 #include "ui/widgets/tab_ui_info.h"
+#include "ui/widgets/text_setting.h"
 
 namespace asteron {
 namespace {
@@ -167,6 +170,26 @@ TEST_F(Widgets, ATooltipFacesTheMiddleAndOutlivesOnlyThePressThatOpenedIt) {
     EXPECT_EQ(bubble->LocalPosition(), Vector3(-19, -13));
     Tap(canvas);
     EXPECT_FALSE(tip);
+}
+
+TEST_F(Widgets, ATableTextBreaksItsLinesInATooltipAndATextSettingThatHasItsText) {
+    PutRow(TextData{.id = "two_lines", .kr = "위\\n아래"});
+    const auto item = Place<UIButton>("Widgets/Button");
+    const Ref<CommonToolTipUI> tip = CommonToolTipUI::Open(item->node);
+    tip->Apply("two_lines", /*bUseTextID=*/true, 30, TextAnchor::MiddleCenter);
+    EXPECT_EQ(tip->itemNameText->GetText(), "위\n아래");
+
+    for (const bool isBound : {true, false}) {
+        const Ref<Node> label = Node::Create("Label", canvas);
+        label->SetActive(false);
+        const Ref<Text> own = label->AddComponent<Text>();
+        own->SetText("own");
+        const Ref<TextSetting> setting = label->AddComponent<TextSetting>();
+        setting->id = "two_lines";
+        setting->text = isBound ? own : nullptr;
+        label->SetActive(true);
+        EXPECT_EQ(own->GetText(), isBound ? "위\n아래" : "own");
+    }
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ Routine TitleManager::CoUpdateBundles() {
         SetProcess("게임 데이터 받아오는 중...", Share(++checked, serverVersionArray.size()));
         if (!WithGameData([&] { return TableBundles::IsCurrent(listed); })) {
             co_await DownloadFile(listed.file, &bundle);
-            WithGameData([&] { TableBundles::SaveVerified(listed, bundle); });
+            WithGameData([&] { TableBundles::SaveDownloaded(listed, bundle); });
         }
         co_await NextFrame();
     }

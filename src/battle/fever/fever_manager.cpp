@@ -115,6 +115,7 @@ void FeverManager::PlusAttackCount() {
     }
     curAttackCount = std::min(curAttackCount + ChargePerAttack(), kNeedAttackCount);
     ShowGauge();
+    // A story pause empties the gauge and leaves the button up; an empty gauge must not offer a fever.
     CheckFeverButtonState();
 }
 

@@ -55,15 +55,8 @@ void UpgradeBuffCardTabView::Init(const std::shared_ptr<BuffCardInfo>& card) {
 void UpgradeBuffCardTabView::InitToggleInfo() {
     charToggleGroup->onRefreshNoti = OnRefreshNoti;
     charToggleGroup->onEnterToggleInfo = WhileAlive(&UpgradeBuffCardTabView::OnEnterToggleInfo);
+    charToggleGroup->isTapSounded = true;
     charToggleGroup->Init();
-    for (const Ref<CharToggleInfo>& toggle : charToggleGroup->infos) {
-        toggle->onToggleInfoClick = WhileAlive(&UpgradeBuffCardTabView::OnToggleInfoClick);
-    }
-}
-
-void UpgradeBuffCardTabView::OnToggleInfoClick(Upgrade::CharacterType type) {
-    SoundManager::PlaySFX(SFXType::ef_btn_01);
-    charToggleGroup->toggleMgr.ChangeState(type);
 }
 
 void UpgradeBuffCardTabView::OnEnterToggleInfo(Upgrade::CharacterType type) {

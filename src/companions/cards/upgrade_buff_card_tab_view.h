@@ -56,7 +56,6 @@ private:
     void ShowGrade(const std::string& grade);
     void RefreshGradeButtons();
     void ShowGains(const Gains& gains, void (BuffCardGradeUIInfo::*show)(int));
-    void OnToggleInfoClick(Upgrade::CharacterType type);
     void OnEnterToggleInfo(Upgrade::CharacterType type);
 
     /// None while the selected hero is not owned.

@@ -25,7 +25,6 @@ namespace CommonUtil {
 /// Green for "nature", sky blue for "water", red for anything else.
 Color GetAttributeColor(std::string_view attribute);
 Color GetAttributeColor(const Row<CharacterData>& hero);
-std::string GetAttributeName(const Row<CharacterData>& hero);
 
 /// The name of a stat such as "critical_chance".
 std::string GetTextStatus(std::string_view status);

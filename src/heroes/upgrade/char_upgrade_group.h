@@ -46,7 +46,6 @@ private:
     void DrawGradeUpButton(const HeroGrowth& growth);
     void DrawJump(const HeroGrowth& growth);
     void SetPosUIGroupByHyang(bool isOverSixGrade);
-    void FitLowerLineBox(bool isOverSixGrade);
 
     // The buying: char_upgrade_group.cpp
     Routine CoStatUpgrade(int index);
@@ -78,8 +77,6 @@ private:
     Ref<Node> starUpgradeButtonObj;
     Ref<Text> starUpgradeCostText;
     Ref<Node> particleSystem;
-    /// Behind the lower line of buttons, with the level-up hint on its left half.
-    Ref<Node> lowerLineBox;
 
     Ref<UpgradeCharTabView> parent;
     std::string selectedHeroId;

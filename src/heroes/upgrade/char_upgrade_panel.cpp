@@ -27,9 +27,6 @@ constexpr float kRowGap = 20;
 constexpr Vector2 kUpperLeft{-360, 27};
 constexpr Vector2 kLowerLeft{-360, -83};
 constexpr Vector2 kLowerRight{0, -83};
-constexpr Vector2 kLowerLine{-180, -83};
-constexpr float kLineWidth = 710;
-constexpr float kButtonWidth = 350;
 
 void DrawPrice(Text& label, const std::string& price, bool isAffordable) {
     label.SetText(price);
@@ -54,8 +51,7 @@ bool OffersJump(const HeroGrowth& growth) {
 DESCRIBE(UpgradeCharTabView::CharUpgradeGroup) {
     FIELDS(statGroupObjs, statGroupGrid, allStatUpgradeButtonObj, allStatButtonObj, allStatCostText, allStatBg,
            maxStatUpgradeButtonObj, maxStatCostText, maxStatBg, lvUp10ButtonObj, lvUp10ButtonText, lvUp10ButtonDescText,
-           upgradeJumpButtonObj, upgradeJumpButtonText, starUpgradeButtonObj, starUpgradeCostText, particleSystem,
-           lowerLineBox);
+           upgradeJumpButtonObj, upgradeJumpButtonText, starUpgradeButtonObj, starUpgradeCostText, particleSystem);
     HANDLERS(OnStatUpgradeDown, OnStatUpgradeUp, OnAllStatUpgradeDown, OnAllStatUpgradeUp, OnLvUpClick, OnLvUp10Click,
              OnUpgradeJumpClick, OnStarUpgradeClick);
 }
@@ -76,7 +72,6 @@ void UpgradeCharTabView::CharUpgradeGroup::RefreshUI() {
     DrawGradeUpButton(growth);
     DrawJump(growth);
     SetPosUIGroupByHyang(growth.IsOverSixGrade());
-    FitLowerLineBox(growth.IsOverSixGrade());
     if (parent) {
         parent->UpdateToggleNoti();
     }
@@ -142,17 +137,6 @@ void UpgradeCharTabView::CharUpgradeGroup::SetPosUIGroupByHyang(bool isOverSixGr
     }
     lvUp10ButtonObj->SetAnchoredPosition(isOverSixGrade ? kLowerLeft : kUpperLeft);
     maxStatUpgradeButtonObj->SetAnchoredPosition(isOverSixGrade ? kLowerRight : kLowerLeft);
-}
-
-// Below the sixth grade the all-stat button stands on the right of the lower line, above it the level-up button; a
-// grade-up or jump button covers the whole line. With nothing on the right the box keeps to its left half.
-void UpgradeCharTabView::CharUpgradeGroup::FitLowerLineBox(bool isOverSixGrade) {
-    const bool isRightTaken =
-        starUpgradeButtonObj->IsActiveSelf() || upgradeJumpButtonObj->IsActiveSelf() ||
-        (isOverSixGrade ? maxStatUpgradeButtonObj->IsActiveSelf()
-                        : allStatUpgradeButtonObj->IsActiveSelf() && allStatButtonObj->IsActiveSelf());
-    lowerLineBox->SetSizeDelta({isRightTaken ? kLineWidth : kButtonWidth, lowerLineBox->SizeDelta().y});
-    lowerLineBox->SetAnchoredPosition(isRightTaken ? kLowerLine : kLowerLeft);
 }
 
 }  // namespace asteron

@@ -79,8 +79,6 @@ void StatRowView::Apply(const HeroGrowth& growth) {
     stepSlider->SetValue(static_cast<float>(stat.progress) / static_cast<float>(steps));
 
     isAffordable = !stat.isFull && PlayerInfo()->gold >= stat.cost;
-    upgradeButtonObj->GetComponent<Image>()->SetSprite(
-        CommonUtil::GetSprite(isAffordable ? "btn_green_upgrade" : "btn_gray_upgrade", E::AtlasType::RenewUI));
     goldIconObj->SetActive(!stat.isFull);
     costText->SetText(stat.isFull ? "MAX" : ExtensionContainer::ToShortString(stat.cost));
     costText->SetColor(stat.isFull || isAffordable ? ContentsColor::WHITE : ContentsColor::RED);

@@ -4,7 +4,6 @@
 #include "engine/animation/animator.h"
 #include "skills/framework/base_skill.h"
 #include "skills/framework/projectile_info.h"
-#include "skills/patterns/skill_effects.h"
 #include "ui/pools/object_pool_container.h"
 
 namespace asteron {
@@ -37,9 +36,8 @@ void PvPTurn::MarkTarget() {
     target->targetMarkObj->SetActive(true);
 }
 
-void PvPTurn::LandHit(std::string_view effectKey) {
+void PvPTurn::LandHit() {
     if (HasHits()) {
-        SpawnEffect(effectKey, BaseCharacterInfo::GetPlayerDamageFramePos(target));
         target->GetDamage(TakeFirst(flow.damageList).damage);
     }
 }

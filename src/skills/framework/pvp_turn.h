@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "core/schema/records/pvp.h"
 #include "engine/ref.h"
 
@@ -23,8 +21,8 @@ public:
 
     bool HasHits() const { return !flow.damageList.empty(); }
 
-    /// Applies the next hit, if there is one, with an effect of that pool on the target.
-    void LandHit(std::string_view effectKey);
+    /// Applies the next hit, if there is one.
+    void LandHit();
 
     /// These send the next hit or splash hit, if there is one, with the actor's projectile.
     void ShootHit();

@@ -74,7 +74,7 @@ private:
         turn.MarkTarget();
         const Vector3 spot = GetMovePos(turn.flow, kReplayReach);
         co_await CoDash(spot);
-        turn.LandHit(kHitPool);
+        turn.LandHit();
         turn.Settle();
         co_await Tween::Move(attacker->node, spot.Flat(), kReturnSeconds).SetDelay(kHoldSeconds);
         turn.End();

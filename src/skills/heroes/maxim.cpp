@@ -124,7 +124,6 @@ private:
 
         turn.MarkTarget();
         co_await CoDive(GetMovePos(turn.flow, kReplayReach));
-        SpawnEffect(kHitPool, BaseCharacterInfo::GetPlayerDamageFramePos(turn.target) + kHitEffectOffset);
         turn.Settle();
         co_await ReturnTo(GetBasePos(turn.flow));
         turn.End();

@@ -1,9 +1,11 @@
 // VoRaziVod, the kicker: a dance through the enemy, and kicks that stun.
 #include <array>
 #include <numeric>
+#include <vector>
 
 #include "battle/mode_controller.h"
 #include "battle/units/pvp_unit.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "skills/framework/skill_factory.h"
 #include "skills/patterns/active_skill.h"
@@ -134,7 +136,7 @@ private:
         const Action hit = [self = Ref<SuBakDo>(this), turn] {
             if (self && turn->target->node->IsActive()) {
                 self->CastPvPBuff(self->skillStruct.pvp_buffs, turn->target);
-                turn->LandHit(kHitPool);
+                turn->LandHit();
             }
         };
         Tween dance = Tween::Sequence(attacker->node);
@@ -192,10 +194,15 @@ REGISTER_SKILL(SuBakDo);
 /// An attack may stun the enemy, and his foot glows while the last one did. The unit itself scales his hits on an enemy
 /// that he has stunned.
 class VoRaziVodStun : public HeroSkill {
+    // One glow on his figure, which tilts with it through the dance, and one on the frames that stand in for the
+    // figure while he fights in a flurry.
     void Init() override {
         HeroSkill::Init();
-        // On the body, so that the glow tilts with it through the dance.
-        suBakDoKickEffectObj = effects.Create(kKickEffect, attacker->idleSpineParentObj, kStunKickPosition);
+        suBakDoKickEffectObjs.push_back(effects.Create(kKickEffect, attacker->idleSpineParentObj, kStunKickPosition));
+        if (attacker->spriteRenderer) {
+            suBakDoKickEffectObjs.push_back(
+                effects.Create(kKickEffect, attacker->spriteRenderer->node, kStunKickPosition));
+        }
     }
 
     void TriggerCheck(std::string_view trigger) override {
@@ -214,8 +221,10 @@ class VoRaziVodStun : public HeroSkill {
     }
 
     void ShowKick(bool isShown) {
-        if (suBakDoKickEffectObj) {
-            suBakDoKickEffectObj->SetActive(isShown);
+        for (const Ref<Node>& glow : suBakDoKickEffectObjs) {
+            if (glow) {
+                glow->SetActive(isShown);
+            }
         }
     }
 
@@ -228,7 +237,7 @@ class VoRaziVodStun : public HeroSkill {
                                    SkillText::Range(passive.value_min, passive.value_max));
     }
 
-    Ref<Node> suBakDoKickEffectObj;
+    std::vector<Ref<Node>> suBakDoKickEffectObjs;
 };
 
 REGISTER_SKILL(VoRaziVodStun);

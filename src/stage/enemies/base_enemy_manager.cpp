@@ -139,6 +139,7 @@ void BaseEnemyManager::ReleaseDeadTarget() {
         hero->SkillTriggerCheck(SkillTrigger::kEnemyDead);
     }
     sleepModeAction(1);
+    isStartWeaknessPoint = false;
     StopRoutine("CoCheckWeaknessPointState");
 }
 
@@ -222,14 +223,15 @@ void BaseEnemyManager::HitHero(const Ref<BaseCharacterInfo>& hero, const BigInte
 }
 
 void BaseEnemyManager::CheckWeaknessPoint(float hpFraction) {
-    if (enemyTotalCurShield <= 0 && !IsRoutineRunning("CoCheckWeaknessPointState") &&
+    if (enemyTotalCurShield <= 0 && !isStartWeaknessPoint &&
         targetEnemyInfo->curHp <= CommonUtil::Multiply(targetEnemyInfo->onlyMaxHp, hpFraction)) {
         StartRoutine("CoCheckWeaknessPointState", CoCheckWeaknessPointState());
     }
 }
 
-// It ends when a story pauses, and the first hit after the pause starts it again.
+// It ends when a story pauses, and the enemy then offers no more weak points: only its death starts the next check.
 Routine BaseEnemyManager::CoCheckWeaknessPointState() {
+    isStartWeaknessPoint = true;
     const Ref<EnemyInfo> enemy = targetEnemyInfo;
     float sinceDraw = 0;
     while (WeaknessUIInfo::CanShowOn(*enemy)) {

@@ -119,6 +119,8 @@ private:
     static inline Ref<BaseEnemyManager> current;
 
     Ref<WeaknessUIInfo> weaknessUIInfo;
+    /// Set by the first check on an enemy, cleared by its death.
+    bool isStartWeaknessPoint = false;
     Prefab spawnerPrefab;
     Ref<Node> spawnerObj;
 

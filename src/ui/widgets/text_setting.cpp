@@ -11,9 +11,10 @@ DESCRIBE(TextSetting) {
     PROPERTIES(id);
 }
 
+// A "\n" of the table is a line break here, as it is wherever a table text is shown whole.
 void TextSetting::OnEnable() {
-    if (!id.empty()) {
-        UIUtil::SetText(text ? text : GetComponent<Text>(), ToText(id, /*isMulLine=*/true));
+    if (!id.empty() && text) {
+        UIUtil::SetText(text, ToText(id, /*isMulLine=*/true));
     }
 }
 

@@ -13,7 +13,7 @@ class TextSetting : public Component {
     COMPONENT(TextSetting, Component);
 
 public:
-    /// The node's own, unless the layout binds another.
+    /// Without one, nothing is shown.
     Ref<Text> text;
     std::string id;
 
