@@ -8,7 +8,9 @@
 #include "story_pvp/pvp/fight/pvp_calculator.h"
 #include "story_pvp/pvp/replay/pvp_manager.h"
 #include "story_pvp/pvp/screens/pvp_popups.h"
+#include "tests/support/like_rivals.h"
 #include "tests/support/played_game.h"
+#include "tools/play/backend.h"
 #include "ui/popups/popup_container.h"
 
 namespace asteron {
@@ -147,6 +149,13 @@ protected:
         }
         throw std::runtime_error("no power line");
     }
+
+    /// The power of one side of the VS screen, without its label.
+    static std::string VersusPower(std::string_view textName) {
+        const std::string shown =
+            PopupContainer::FindPopup<VSPopup>()->node->Find(textName)->GetComponent<Text>()->GetText();
+        return shown.substr(ToText("text_power").size() + 1);
+    }
 };
 
 // The team effects that count are those of the heroes shown, whether or not the team has been saved.
@@ -157,6 +166,15 @@ TEST_F(ArenaTeam, ThePowerLineIsTheSameBeforeAndAfterSaving) {
     EXPECT_NE(shown, whole);
     Play("tap Save\nwait-gone Save");
     EXPECT_EQ(PowerLine(), shown);
+}
+
+// Outside a fight the VS screen counts what the team tab counts, for the player and for a rival who owns the same.
+TEST_F(ArenaTeam, TheVersusScreenShowsThePowerOfTheTeamTabOnBothSides) {
+    player.GetBackend().Server().Edit(PlayerInfo()->pid, server::MakeRivalsLike);
+    const std::string tab = PowerLine().substr(ToText("text_power").size() + 1);
+    Play("tap Match\nwait-for Fight/\"FIGHT!\"\nwait 1");
+    EXPECT_EQ(VersusPower("playerTotalPowerText"), tab);
+    EXPECT_EQ(VersusPower("enemyTotalPowerText"), tab);
 }
 
 }  // namespace
