@@ -1,6 +1,7 @@
 #include "server/game_server.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/log.h"
 #include "core/protocol/error_codes.h"
@@ -17,7 +18,10 @@ constexpr const char* kSaveFile = "accounts.sqlite";
 constexpr std::string_view kServerFault = "ERROR_SERVER_ERROR";
 constexpr std::string_view kLatestBatchKey = "latest_batch";
 
-/// A player's latest batch that took effect.
+constexpr std::string_view kSessionData = "res_data";
+constexpr std::string_view kSessionId = "sessionid";
+
+/// A player's latest batch that took effect. Its answer is kept without the session that a login starts.
 struct AnsweredBatch {
     std::string session;
     std::int64_t number = 0;
@@ -42,6 +46,25 @@ bool IsRepeat(const AnsweredBatch& batch, const AnsweredBatch& latest) {
     };
     return batch.session == latest.session && batch.number == latest.number &&
            std::ranges::all_of(batch.requests, wasAnswered);
+}
+
+/// The answers that start a session: the logins.
+std::vector<Json*> SessionAnswers(Json& responses) {
+    std::vector<Json*> answers;
+    for (Json& response : responses.EditItems()) {
+        if (std::as_const(response)[kSessionData].IsObject()) {
+            answers.push_back(&response);
+        }
+    }
+    return answers;
+}
+
+/// Whoever reads the save file could otherwise take over a living session.
+Json WithoutSessions(Json responses) {
+    for (Json* response : SessionAnswers(responses)) {
+        (*response)[kSessionData].Set(kSessionId, "");
+    }
+    return responses;
 }
 
 Json Envelope(const Json& request, bool isSuccess) {
@@ -100,7 +123,7 @@ std::string GameServer::Answer(const Batch& batch) {
         return Encode(Json::Array());
     }
     if (IsRepeat(summary, latest)) {
-        return latest.answer;
+        return Repeat(batch.pid, latest.answer, transaction);
     }
     // An attempt that the client gave up on may still arrive, after its retry and the batch behind it.
     if (!batch.sessionId.empty() && summary.session == latest.session && summary.number <= latest.number) {
@@ -118,11 +141,29 @@ std::string GameServer::Answer(const Batch& batch) {
     if (responses.IsEmpty()) {
         return Encode(responses);
     }
-    summary.answer = Encode(responses);
+    summary.answer = Encode(WithoutSessions(responses));
     latest = std::move(summary);
     documents.Save();
     transaction.Commit();
-    return latest.answer;
+    return Encode(responses);
+}
+
+std::string GameServer::Repeat(const std::string& pid, const std::string& kept, Database::Transaction& transaction) {
+    const std::optional<std::string> text = responseCipher.DecryptData(kept);
+    Json responses = text ? Json::Parse(*text)["responses"] : Json::Array();
+    const std::vector<Json*> logins = SessionAnswers(responses);
+    if (logins.empty()) {
+        return kept;
+    }
+    // The session of the first answer never reached the client, which would have sent no repeat otherwise.
+    World world(database, tables, random);
+    Context& context = world.Open(pid);
+    for (Json* login : logins) {
+        (*login)[kSessionData].Set(kSessionId, NewSession(context));
+    }
+    world.Save();
+    transaction.Commit();
+    return Encode(responses);
 }
 
 Json GameServer::Respond(const Batch& batch, const Json& request) {

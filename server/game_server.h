@@ -20,7 +20,8 @@ struct Batch;
 class Context;
 
 /// Answers the client's batches. A batch is one transaction: a stopping error code undoes all of it, since the client
-/// then drops the whole answer. A repeat of a player's latest batch gets its first answer again and changes nothing.
+/// then drops the whole answer. A repeat of a player's latest batch gets its first answer again and changes nothing,
+/// but that a login in it starts a new session: the save file keeps no session id.
 class GameServer {
 public:
     GameServer(const ServerOptions& options, const DataStore& tables);
@@ -33,6 +34,8 @@ public:
 
 private:
     std::string Answer(const Batch& batch);
+    /// The kept answer of the latest batch, with a new session for each login in it.
+    std::string Repeat(const std::string& pid, const std::string& kept, Database::Transaction& transaction);
     Json Respond(const Batch& batch, const Json& request);
     Json Act(Context& context, const Batch& batch, const Json& request);
     std::string Encode(const Json& responses) const;

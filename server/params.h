@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "base/json.h"
@@ -29,9 +30,11 @@ public:
     Params Object(std::string_view key) const;
     std::vector<Params> Objects(std::string_view key) const;
 
-    /// Anything that `FromJson` reads: `Get<float>`, `Get<std::vector<std::string>>`, a record, an enumeration.
+    /// Anything that `FromJson` reads: `Get<float>`, `Get<std::vector<std::string>>`, a record, an enumeration. A
+    /// count goes through `Int`, since reading it as an int would round a fraction that the player sent.
     template <class T>
     T Get(std::string_view key) const {
+        static_assert(!std::is_integral_v<T> || std::is_same_v<T, bool>, "counts go through Int");
         const Json& value = Value(key);
         try {
             return FromJson<T>(value);

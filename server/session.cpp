@@ -33,13 +33,19 @@ Json Login(Context& context, const Params& prms, AccountKind kindIfNew) {
     Require(Crypto::SecureEquals(session.tokenFingerprint, Fingerprint(token)), "ERROR_GAMEPOT_AUTH_ERROR");
     TurnCalendar(context);
 
-    const std::string sessionId = Crypto::ToHex(Crypto::RandomBytes(kSessionIdBytes));
-    context.beside["res_data"] = Json::Object({{"sessionid", sessionId}, {"exist_iap_item", false}});
+    context.beside["res_data"] = Json::Object({{"sessionid", ""}, {"exist_iap_item", false}});
     Json payload = Json::Object({{"player_account_info", context.AccountInfo().Set("is_escape", false)}});
     Hooks::login(context, payload);
+    context.beside["res_data"].Set("sessionid", NewSession(context));
+    return payload;
+}
+
+std::string NewSession(Context& context) {
+    const std::string sessionId = Crypto::ToHex(Crypto::RandomBytes(kSessionIdBytes));
+    auto& session = context.State<Session>();
     session.idFingerprint = Fingerprint(sessionId);
     session.lastSeen = context.now;
-    return payload;
+    return sessionId;
 }
 
 void CheckSession(Context& context, std::string_view sessionId, TimeSpan lifetime) {

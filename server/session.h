@@ -12,6 +12,10 @@ namespace asteron::server {
 /// before.
 Json Login(Context& context, const Params& prms, AccountKind kindIfNew);
 
+/// Ends the account's session and starts one: the id that only the answer carries, since the server keeps its
+/// fingerprint alone.
+std::string NewSession(Context& context);
+
 /// Refuses unless `sessionId` is that of the account's living session, which it then prolongs.
 void CheckSession(Context& context, std::string_view sessionId, TimeSpan lifetime);
 

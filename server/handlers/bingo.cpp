@@ -13,7 +13,6 @@
 namespace asteron::server {
 namespace {
 
-constexpr std::string_view kFirstBadgeStage = "100180";
 constexpr int kDieFaces = 6;
 constexpr int kTutorialDice = 2 * Bingo::COST_DICE_COUNT;
 
@@ -43,7 +42,7 @@ Json GetBingo(Context& context) {
 
 Json StartBoard(Context& context, const Params& prms) {
     PlayerBingoInfo& board = Board(context);
-    Require(HasReached(context, kFirstBadgeStage) && board.costume_id.empty());
+    Require(board.costume_id.empty());
     Pay(context, "dice", Bingo::COST_DICE_COUNT);
     board.costume_id = Require(context.rows.Find<PlayerCostumeData>(prms.Text("costume_id")))->id;
     board.slot = prms.Int("slot", 0, Bingo::kSlotCount - 1);
@@ -88,7 +87,6 @@ Json EndBoard(Context& context, const Params& prms) {
 }
 
 Json FinishTutorial(Context& context) {
-    Require(HasReached(context, kFirstBadgeStage));
     const bool isRepeat = std::exchange(HasTakenTutorial(context), true);
     return Json::Object({{"rewards", ToJson(isRepeat ? Drops() : Grant(context, "dice", kTutorialDice))}});
 }
@@ -101,10 +99,10 @@ void StockDice(Context& context, const Sample& sample) {
 
 const Feature kBingo = Feature()
                            .Action("get_player_bingo", GetBingo)
-                           .Action("set_player_bingo", StartBoard)
-                           .Action("play_bingo", RollLine)
-                           .Action("end_bingo", EndBoard)
-                           .Action("tuto_bingo", FinishTutorial)
+                           .Action("set_player_bingo", Unlocked(UnLockType::Stage100179_Badge, StartBoard))
+                           .Action("play_bingo", Unlocked(UnLockType::Stage100179_Badge, RollLine))
+                           .Action("end_bingo", Unlocked(UnLockType::Stage100179_Badge, EndBoard))
+                           .Action("tuto_bingo", Unlocked(UnLockType::Stage100179_Badge, FinishTutorial))
                            .On(Hooks::sampleAccount, StockDice);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/schema/rows/equipment.h"
 #include "server/feature.h"
 #include "server/shared/accounts.h"
+#include "server/shared/progress.h"
 
 namespace asteron::server {
 namespace {
@@ -76,8 +77,8 @@ void TellRareDrop(Context& context, const Params&, Json& payload) {
 
 const Feature kChat = Feature()
                           .Action("get_chat_black_player", GetBlockList)
-                          .Action("set_chat_black_player", Block)
-                          .Action("chat_report_player", Report)
+                          .Action("set_chat_black_player", Unlocked(UnLockType::Stage100008_Chat, Block))
+                          .Action("chat_report_player", Unlocked(UnLockType::Stage100008_Chat, Report))
                           .On(Hooks::sync, TellRareDrop);
 
 }  // namespace

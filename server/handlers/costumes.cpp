@@ -14,7 +14,6 @@
 namespace asteron::server {
 namespace {
 
-constexpr std::string_view kFirstCostumeStage = "100060";
 constexpr int kTutorialSkeins = 30;
 
 /// A hero comes with all its base costumes; the client keeps each locked until its grade.
@@ -82,7 +81,6 @@ Json RollOption(Context& context, const Params& prms) {
 }
 
 Json FinishTutorial(Context& context) {
-    Require(HasReached(context, kFirstCostumeStage));
     if (!std::exchange(context.Info().is_skein, true)) {
         Grant(context, "skein", kTutorialSkeins);
     }
@@ -121,11 +119,11 @@ void StockCostumes(Context& context, const Sample& sample) {
 
 const Feature kCostumes = Feature()
                               .Action("get_player_costume_info", GetCostumes)
-                              .Action("set_player_costume", Wear)
-                              .Action("costume_level_up", RaiseCostume)
-                              .Action("change_costume_option", RollOption)
-                              .Action("tuto_costume", FinishTutorial)
-                              .Action("change_skein", ExchangeKills)
+                              .Action("set_player_costume", Unlocked(UnLockType::Stage100059_Costume, Wear))
+                              .Action("costume_level_up", Unlocked(UnLockType::Stage100059_Costume, RaiseCostume))
+                              .Action("change_costume_option", Unlocked(UnLockType::Stage100059_Costume, RollOption))
+                              .Action("tuto_costume", Unlocked(UnLockType::Stage100059_Costume, FinishTutorial))
+                              .Action("change_skein", Unlocked(UnLockType::Stage100059_Costume, ExchangeKills))
                               .On(Hooks::sampleAccount, StockCostumes);
 
 }  // namespace

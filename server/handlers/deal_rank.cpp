@@ -10,6 +10,7 @@
 #include "server/feature.h"
 #include "server/shared/accounts.h"
 #include "server/shared/items.h"
+#include "server/shared/progress.h"
 
 namespace asteron::server {
 namespace {
@@ -168,12 +169,15 @@ Json ClaimDailyReward(Context& context, const Params& prms) {
     return Json::Object({{"player_dealrank_info", TodayInfo(context)}, {"rewards", ToJson(rewards)}});
 }
 
-const Feature kDealRank = Feature()
-                              .Action("get_dealrank_ranking", GetRanking)
-                              .Action("get_player_dealrank", GetPlayerState)
-                              .Action("clear_dealrank", FinishRun)
-                              .Action("recieve_dealrank_daily_reward", ClaimDailyReward)
-                              .On(Hooks::newDay, [](Context& context) { context.State<Today>() = {}; });
+const Feature kDealRank =
+    Feature()
+        .Action("get_dealrank_ranking", GetRanking)
+        .Action("get_player_dealrank", GetPlayerState)
+        .Action("clear_dealrank",
+                Unlocked(UnLockType::Stage100149_DealRank, FinishRun, "ERROR_DEALRANK_PLAY_NOT_ENOUGH_CONDITION"))
+        .Action("recieve_dealrank_daily_reward", Unlocked(UnLockType::Stage100149_DealRank, ClaimDailyReward,
+                                                          "ERROR_DEALRANK_REWARD_NOT_ENOUGH_CONDITION"))
+        .On(Hooks::newDay, [](Context& context) { context.State<Today>() = {}; });
 
 }  // namespace
 }  // namespace asteron::server

@@ -225,11 +225,12 @@ void StartNewDay(Context& context) {
     delegations.completedDirectly = 0;
 }
 
-const Feature kDelegation = Feature()
-                                .Action("get_player_delegate", GetDelegations)
-                                .Action("send_player_delegate", StartDelegation)
-                                .Action("clear_player_delegate", CollectDelegation)
-                                .On(Hooks::newDay, StartNewDay);
+const Feature kDelegation =
+    Feature()
+        .Action("get_player_delegate", GetDelegations)
+        .Action("send_player_delegate", Unlocked(UnLockType::Stage100016_Delegate, StartDelegation))
+        .Action("clear_player_delegate", Unlocked(UnLockType::Stage100016_Delegate, CollectDelegation))
+        .On(Hooks::newDay, StartNewDay);
 
 }  // namespace
 }  // namespace asteron::server

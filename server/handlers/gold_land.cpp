@@ -14,6 +14,7 @@
 #include "server/feature.h"
 #include "server/shared/goals.h"
 #include "server/shared/items.h"
+#include "server/shared/progress.h"
 #include "server/shared/tickets.h"
 
 namespace asteron::server {
@@ -139,11 +140,14 @@ void RefillTickets(Context& context) {
     info.dungeon_charge_count = 0;
 }
 
-const Feature kGoldLand = Feature()
-                              .Action("get_player_gold_dungeon_info", GetGoldLand)
-                              .Action("charge_gold_dungeon_ticket", ChargeTicket)
-                              .Action("clear_gold_dungeon", ClearLevel)
-                              .On(Hooks::newDay, RefillTickets);
+const Feature kGoldLand =
+    Feature()
+        .Action("get_player_gold_dungeon_info", GetGoldLand)
+        .Action("charge_gold_dungeon_ticket",
+                Unlocked(UnLockType::Stage100049_GoldLand, ChargeTicket, "ERROR_GOLD_DUNGEON_INVALID_STAGE"))
+        .Action("clear_gold_dungeon",
+                Unlocked(UnLockType::Stage100049_GoldLand, ClearLevel, "ERROR_GOLD_DUNGEON_INVALID_STAGE"))
+        .On(Hooks::newDay, RefillTickets);
 
 }  // namespace
 }  // namespace asteron::server

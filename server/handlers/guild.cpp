@@ -8,6 +8,7 @@
 #include "server/shared/escape.h"
 #include "server/shared/guilds.h"
 #include "server/shared/items.h"
+#include "server/shared/progress.h"
 
 namespace asteron::server {
 namespace {
@@ -232,16 +233,16 @@ const Feature kGuild = Feature()
                            .Action("get_guild_promotion", GetPromotions)
                            .Action("search_guild", Search)
                            .Action("get_guild_ranking", GetRanking)
-                           .Action("create_guild", Create)
-                           .Action("request_join_guild", RequestJoin)
-                           .Action("cancle_join_guild", CancelRequest)
+                           .Action("create_guild", Unlocked(UnLockType::Stage100199_Guild, Create))
+                           .Action("request_join_guild", Unlocked(UnLockType::Stage100199_Guild, RequestJoin))
+                           .Action("cancle_join_guild", Unlocked(UnLockType::Stage100199_Guild, CancelRequest))
                            .Action("get_join_guild_mail", GetApplications)
-                           .Action("confirm_join_guild", Decide)
-                           .Action("withrow_guild_self", LeaveGuild)
-                           .Action("withrow_guild", Expel)
-                           .Action("set_guild_crew_grade", SetGrade)
-                           .Action("set_guild_info", SetInfo)
-                           .Action("set_guild_promotion", Promote)
+                           .Action("confirm_join_guild", Unlocked(UnLockType::Stage100199_Guild, Decide))
+                           .Action("withrow_guild_self", Unlocked(UnLockType::Stage100199_Guild, LeaveGuild))
+                           .Action("withrow_guild", Unlocked(UnLockType::Stage100199_Guild, Expel))
+                           .Action("set_guild_crew_grade", Unlocked(UnLockType::Stage100199_Guild, SetGrade))
+                           .Action("set_guild_info", Unlocked(UnLockType::Stage100199_Guild, SetInfo))
+                           .Action("set_guild_promotion", Unlocked(UnLockType::Stage100199_Guild, Promote))
                            .On(Hooks::login, [](Context& context, Json&) { NoteVisit(context); })
                            .On(Hooks::sync, [](Context& context, const Params&, Json&) { NoteVisit(context); })
                            .On(Hooks::profile, AddBadge);

@@ -8,6 +8,7 @@
 #include "server/shared/guilds.h"
 #include "server/shared/items.h"
 #include "server/shared/mail.h"
+#include "server/shared/progress.h"
 
 namespace asteron::server {
 namespace {
@@ -97,7 +98,7 @@ Json Attend(Context& context, const Params& prms) {
     GuildRecord& guild = OwnGuild(context);
     auto& life = context.State<GuildLife>();
     const auto level = LevelOf(context, guild);
-    const int cell = prms.Get<int>("lotto_index");
+    const int cell = prms.Int("lotto_index");
     Require(life.attendedAt < context.now.Date(), "ERROR_GUILD_ALREADY_ATTENDANCE");
     Require(cell >= 0 && cell < level->max_attendance_count, "ERROR_GUILD_INVALID_ATTENDANCE_INDEX");
     if (std::ranges::count(guild.day.takenCells, cell) > 0) {
@@ -175,10 +176,10 @@ void RaiseBuffedGold(Context& context, S::NetMonsterStruct& enemy) {
 
 const Feature kGuildActivities = Feature()
                                      .Action("get_guild_info", GetGuildInfo)
-                                     .Action("clear_guild_quest", ClearQuest)
-                                     .Action("attendance_guild", Attend)
-                                     .Action("buy_guild_item", BuyItem)
-                                     .Action("share_guild_item", ShareItem)
+                                     .Action("clear_guild_quest", Unlocked(UnLockType::Stage100199_Guild, ClearQuest))
+                                     .Action("attendance_guild", Unlocked(UnLockType::Stage100199_Guild, Attend))
+                                     .Action("buy_guild_item", Unlocked(UnLockType::Stage100199_Guild, BuyItem))
+                                     .Action("share_guild_item", Unlocked(UnLockType::Stage100199_Guild, ShareItem))
                                      .Grants(E::ItemType::buff_time_item, StartBuff)
                                      .On(Hooks::newDay, RestartQuests)
                                      .On(Hooks::enemyListed, RaiseBuffedGold);

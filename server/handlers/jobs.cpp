@@ -13,14 +13,13 @@ namespace asteron::server {
 namespace {
 
 constexpr const char* kCoin = "albacoin";
-constexpr int kOpeningStage = 5;
 
 /// One enemy in ten carries coins, and their number grows with the square of the stage.
 constexpr int kEnemiesPerPurse = 10;
 constexpr int kSquaredStagesPerCoin = 400;
 
 bool AreJobsOpen(Context& context) {
-    return HasReached(context, StageId(kOpeningStage));
+    return IsUnlocked(context, UnLockType::Stage100004_Alba);
 }
 
 Row<QuestData> RequestedJob(Context& context, const Params& prms) {

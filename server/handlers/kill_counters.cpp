@@ -7,12 +7,11 @@
 namespace asteron::server {
 namespace {
 
-constexpr std::string_view kFirstSkeinStage = "100060";
 constexpr int kMostKillsForStagePet = 100000;
 
 void CountKill(Context& context, const Params& event) {
     auto& counts = context.State<KillCounts>();
-    if (context.Info().is_skein && HasReached(context, kFirstSkeinStage)) {
+    if (context.Info().is_skein && IsUnlocked(context, UnLockType::Stage100059_Costume)) {
         ++counts.forSkein;
     }
     if (event.Flag("box_pet") && counts.forStagePet < kMostKillsForStagePet) {

@@ -4,6 +4,7 @@
 #include "core/schema/rows/battle.h"
 #include "server/feature.h"
 #include "server/shared/items.h"
+#include "server/shared/progress.h"
 
 namespace asteron::server {
 namespace {
@@ -12,6 +13,9 @@ Json RaiseUpgrade(Context& context, const Params& prms) {
     const LabUpgrade* upgrade = LabUpgrade::Find(prms.Text("sub_type"));
     Require(upgrade != nullptr);
     int& level = context.Info().*upgrade->level;
+    if (const auto step = Unlocks::LabStepAt(upgrade->id, level)) {
+        RequireUnlocked(context, *step, "ERROR_PLAYER_INVALID_SUB_LEVEL");
+    }
     Require(level < context.tables.Get<FeverRizuruData>(upgrade->id)->max_lv, "ERROR_PLAYER_INVALID_SUB_LEVEL");
     Pay(context, "dia", upgrade->Price(context.tables, level));
     ++level;

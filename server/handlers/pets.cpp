@@ -10,6 +10,7 @@
 #include "server/shared/items.h"
 #include "server/shared/kill_counts.h"
 #include "server/shared/mail.h"
+#include "server/shared/progress.h"
 
 namespace asteron::server {
 namespace {
@@ -152,13 +153,13 @@ const Feature kPets = Feature()
                           .Rows<PlayerPetPresetData>()
                           .Rows<PlayerPetPieceData>()
                           .Rows<PlayerPetMarbleData>()
-                          .Action("unlock_pet", UnlockPet)
-                          .Action("level_up_pet", LevelUp)
-                          .Action("grade_up_pet", GradeUp)
-                          .Action("compose_pet_piece", Compose)
-                          .Action("use_marble", UseMarbles)
-                          .Action("set_player_pet_preset", SetPreset)
-                          .Action("exchange_randombox", ExchangePresents)
+                          .Action("unlock_pet", Unlocked(UnLockType::Stage100299_Pet, UnlockPet))
+                          .Action("level_up_pet", Unlocked(UnLockType::Stage100299_Pet, LevelUp))
+                          .Action("grade_up_pet", Unlocked(UnLockType::Stage100299_Pet, GradeUp))
+                          .Action("compose_pet_piece", Unlocked(UnLockType::Stage100299_Pet, Compose))
+                          .Action("use_marble", Unlocked(UnLockType::Stage100299_Pet, UseMarbles))
+                          .Action("set_player_pet_preset", Unlocked(UnLockType::Stage100299_Pet, SetPreset))
+                          .Action("exchange_randombox", Unlocked(UnLockType::Stage100299_Pet, ExchangePresents))
                           .On(Hooks::sampleAccount, StockSample);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "server/feature.h"
 #include "server/shared/goals.h"
 #include "server/shared/items.h"
+#include "server/shared/progress.h"
 #include "server/shared/tickets.h"
 
 namespace asteron::server {
@@ -84,12 +85,14 @@ void ClimbMainTower(Context& context, const Sample& sample) {
     context.rows.Put(PlayerRushTowerData{context.NewId(), fmt::format("{}_", kMainHeroFamily), floor});
 }
 
-const Feature kRushTower = Feature()
-                               .Action("get_player_rush_info", GetTowers)
-                               .Action("charge_tower_ticket", ChargeTicket)
-                               .Action("clear_rush_tower", ClearFloor)
-                               .On(Hooks::newDay, RefillTickets)
-                               .On(Hooks::sampleAccount, ClimbMainTower);
+const Feature kRushTower =
+    Feature()
+        .Action("get_player_rush_info", GetTowers)
+        .Action("charge_tower_ticket",
+                Unlocked(UnLockType::Stage100030_RushTower, ChargeTicket, "ERROR_RUSH_INVALID_STAGE"))
+        .Action("clear_rush_tower", Unlocked(UnLockType::Stage100030_RushTower, ClearFloor, "ERROR_RUSH_INVALID_STAGE"))
+        .On(Hooks::newDay, RefillTickets)
+        .On(Hooks::sampleAccount, ClimbMainTower);
 
 }  // namespace
 }  // namespace asteron::server

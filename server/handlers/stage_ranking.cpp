@@ -41,8 +41,36 @@ Json GetRanking(Context& context) {
     return Json::Object({{"ranking_list", ToJson(standings)}, {"my_rank", own}});
 }
 
+/// What the game publishes of its team, and which every viewer of the ranking gets: lists of ids and numbers, an
+/// entry for each hero or each worn piece.
+struct ProfileList {
+    std::string_view key;
+    std::size_t longest;
+};
+constexpr std::size_t kWornPieces = 4;
+constexpr ProfileList kProfileLists[] = {
+    {"char_levels", kTeamSize},       {"char_powers", kTeamSize},    {"char_data_ids", kTeamSize},
+    {"char_costume_ids", kTeamSize},  {"char_equip_ids", kTeamSize}, {"char_equip_grades", kTeamSize},
+    {"char_equip_levels", kTeamSize}, {"equip_ids", kWornPieces},    {"equip_levels", kWornPieces},
+};
+/// Far more than an id takes, and room for the power of a hero at the end of the road.
+constexpr std::size_t kLongestEntry = 512;
+
+bool IsProfileEntry(const Json& entry) {
+    return entry.IsNull() || ((entry.IsString() || entry.IsNumber()) && entry.AsString().size() <= kLongestEntry);
+}
+
+bool IsProfileMember(const Json::Member& member) {
+    const auto& [key, list] = member;
+    const auto known = std::ranges::find(kProfileLists, key, &ProfileList::key);
+    return known != std::end(kProfileLists) && list.IsArray() && list.Size() <= known->longest &&
+           std::ranges::all_of(list.Items(), IsProfileEntry);
+}
+
 Json SetProfile(Context& context, const Params& prms) {
-    context.State<Json>("simple_info") = prms.Get<Json>("info");
+    const auto info = prms.Get<Json>("info");
+    Require(info.IsObject() && std::ranges::all_of(info.Members(), IsProfileMember));
+    context.State<Json>("simple_info") = info;
     return Json::Object();
 }
 

@@ -82,8 +82,8 @@ void StockSample(Context& context, const Sample& sample) {
 }
 
 const Feature kStory = Feature()
-                           .Action("end_story", EndStory)
-                           .Action("ad_bonus_reward", ClaimAdBonus)
+                           .Action("end_story", Unlocked(UnLockType::Stage100003_StoryMode, EndStory))
+                           .Action("ad_bonus_reward", Unlocked(UnLockType::Stage100003_StoryMode, ClaimAdBonus))
                            .On(Hooks::sampleAccount, StockSample);
 
 }  // namespace

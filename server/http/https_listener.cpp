@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include "server/http/read_deadlines.h"
 #include "server/local_server.h"
 
 namespace asteron::server {
@@ -15,6 +16,9 @@ constexpr std::size_t kMaxBodyBytes = 16 << 20;
 constexpr std::size_t kWorkerCount = 4;
 /// An idle connection holds a worker, and the end of the program, for this long.
 constexpr time_t kKeepAliveSeconds = 1;
+/// A request, body and all, arrives within this or its connection is cut: on loopback the game's largest takes
+/// milliseconds, and four clients that trickle could otherwise hold every worker for as long as they like.
+constexpr std::chrono::seconds kRequestArrivalLimit(3);
 
 void Send(const HttpAnswer& answer, httplib::Response& response) {
     response.status = answer.status;
@@ -23,7 +27,9 @@ void Send(const HttpAnswer& answer, httplib::Response& response) {
 
 void Route(httplib::Server& https, LocalServer& server) {
     https.Get(".*", [&server](const httplib::Request& request, httplib::Response& response) {
+        ReadDeadlines::Stop();
         Send(server.Handle("GET", request.path, ""), response);
+        ReadDeadlines::Restart();
     });
     // Without a content reader the library refuses forms over 8 KB, and a play sync is often larger.
     https.Post(".*", [&server](const httplib::Request& request, httplib::Response& response,
@@ -34,7 +40,9 @@ void Route(httplib::Server& https, LocalServer& server) {
             return body.size() <= kMaxBodyBytes;
         };
         const bool isWhole = !request.is_multipart_form_data() && read(append);
+        ReadDeadlines::Stop();
         Send(isWhole ? server.Handle("POST", request.path, body) : HttpAnswer{HttpAnswer::kBadRequest}, response);
+        ReadDeadlines::Restart();
     });
 }
 
@@ -43,6 +51,7 @@ void Route(httplib::Server& https, LocalServer& server) {
 HttpsListener::HttpsListener(LocalServer& server, const std::filesystem::path& folder, int wantedPort)
     : files(EnsureCertificate(folder)),
       https(std::make_unique<httplib::SSLServer>(files.certificate.c_str(), files.privateKey.c_str())),
+      deadlines(std::make_unique<ReadDeadlines>(https->ssl_context(), kRequestArrivalLimit)),
       port(wantedPort) {
     https->new_task_queue = [] { return new httplib::ThreadPool(kWorkerCount); };
     https->set_keep_alive_timeout(kKeepAliveSeconds);

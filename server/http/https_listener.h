@@ -14,6 +14,7 @@ class SSLServer;
 namespace asteron::server {
 
 class LocalServer;
+class ReadDeadlines;
 
 /// Serves a `LocalServer` over HTTPS on the loopback address, on threads of its own, for as long as it lives.
 class HttpsListener {
@@ -30,6 +31,7 @@ public:
 private:
     CertificateFiles files;
     std::unique_ptr<httplib::SSLServer> https;
+    std::unique_ptr<ReadDeadlines> deadlines;
     int port;
     std::thread thread;
 };

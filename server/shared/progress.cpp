@@ -26,6 +26,25 @@ bool HasReached(Context& context, std::string_view stageId) {
     return StageNumber(context.Info().playable_stage) >= StageNumber(stageId);
 }
 
+bool IsUnlocked(Context& context, UnLockType feature) {
+    return !Unlocks::IsLocked(feature, context.Info().playable_stage);
+}
+
+void RequireUnlocked(Context& context, UnLockType feature, std::string_view code) {
+    Require(IsUnlocked(context, feature), code);
+}
+
+Registry::Handler Unlocked(UnLockType feature, Registry::Handler handler, std::string_view code) {
+    return [feature, handler = std::move(handler), code = std::string(code)](Context& context, const Params& prms) {
+        RequireUnlocked(context, feature, code);
+        return handler(context, prms);
+    };
+}
+
+Registry::Handler Unlocked(UnLockType feature, Json (*handler)(Context&), std::string_view code) {
+    return Unlocked(feature, [handler](Context& context, const Params&) { return handler(context); }, code);
+}
+
 BigInteger GoldPerKill(const StageData& stage, int wave) {
     const float raise = stage.enemy_gold_growth * static_cast<float>(wave - 1) * 0.01f;
     return stage.enemy_gold + CommonUtil::Multiply(stage.enemy_gold, raise);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/rules/unlocks.h"
 #include "core/schema/rows/battle.h"
 #include "core/schema/rows/heroes.h"
 #include "server/feature.h"
@@ -15,6 +16,17 @@ std::string StageId(int number);
 int StageNumber(std::string_view stageId);
 /// Whether the account's furthest stage is this one or a later one.
 bool HasReached(Context& context, std::string_view stageId);
+
+/// The answer to an action of a feature that the account's road has not opened yet.
+inline constexpr std::string_view kLockedFeature = "ERROR_INVALID_STAGE_NUM";
+
+/// Whether the account has cleared the stage that opens the feature, as the game's locks have it.
+bool IsUnlocked(Context& context, UnLockType feature);
+void RequireUnlocked(Context& context, UnLockType feature, std::string_view code = kLockedFeature);
+/// The handler behind the feature's lock. What only shows the feature's state stays open, since the game start reads
+/// it for every account.
+Registry::Handler Unlocked(UnLockType feature, Registry::Handler handler, std::string_view code = kLockedFeature);
+Registry::Handler Unlocked(UnLockType feature, Json (*handler)(Context&), std::string_view code = kLockedFeature);
 
 /// What a normal enemy pays, without buffs.
 BigInteger GoldPerKill(const StageData& stage, int wave);

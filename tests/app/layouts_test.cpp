@@ -1,6 +1,7 @@
 #include <fstream>
 #include <regex>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "base/files.h"
@@ -22,16 +23,29 @@ TEST(Layouts, EveryLayoutLoadsAndBinds) {
     }
 }
 
-// The HUD's buttons find the handlers that their features' files add, and a name that none adds stops the layout.
-TEST(Layouts, AHudButtonFindsItsFeaturesHandlerAndAMisspeltOneNamesItsLine) {
+// The buttons of the HUD and of the game scene find the handlers that their features' files add, and a name that none
+// adds stops the layout at its line.
+TEST(Layouts, AButtonFindsItsFeaturesHandlerAndAMisspeltOneNamesItsLine) {
+    struct Case {
+        std::string owner;
+        std::string handler;
+        std::string misspelt;
+    };
     LayoutFile::AddFolder(Paths::Data());
-    Files::Write(Paths::Data() / "HudButtons.xml", R"(<GameSceneUI>
-  <Button onClick="OnMailClick"/>
-  <Button onClick="OnMailClik"/>
-</GameSceneUI>)");
-    EXPECT_THAT([] { Prefab::Load("HudButtons").Instantiate(); },
-                testing::ThrowsMessage<LayoutError>(
-                    testing::HasSubstr("HudButtons.xml:3: no enclosing component has the handler OnMailClik")));
+    for (const auto& [owner, handler, misspelt] :
+         {Case{"GameSceneUI", "OnMailClick", "OnMailClik"}, Case{"GameManager", "OnBuffClick", "OnBufClick"},
+          Case{"GameManager", "OnAutoClick", "OnAutoClik"}}) {
+        const std::string name = owner + handler;
+        Files::Write(Paths::Data() / (name + ".xml"), fmt::format(R"(<{0}>
+  <Button onClick="{1}"/>
+  <Button onClick="{2}"/>
+</{0}>)",
+                                                                  owner, handler, misspelt));
+        EXPECT_THAT([&] { Prefab::Load(name); },
+                    testing::ThrowsMessage<LayoutError>(testing::HasSubstr(
+                        fmt::format("{}.xml:3: no enclosing component has the handler {}", name, misspelt))))
+            << owner;
+    }
 }
 
 TEST(Layouts, EveryTextIdIsInTheTable) {

@@ -17,6 +17,7 @@
 #include "core/schema/rows/equipment.h"
 #include "core/schema/rows/general.h"
 #include "core/schema/rows/guild.h"
+#include "core/schema/rows/heroes.h"
 #include "core/schema/rows/pets.h"
 #include "core/store/rows.h"
 #include "core/tables/table_files.h"
@@ -104,6 +105,9 @@ TEST(NamedContent, EveryTextThatATableComposesExists) {
     const auto expectText = [](const std::string& id, const std::string& where) {
         EXPECT_TRUE(FindRow<TextData>(id)) << where << " names no text " << id;
     };
+    for (const auto& hero : AllRows<CharacterData>()) {
+        expectShown(CommonUtil::GetTextAttribute(hero->attribute), "hero " + hero->id);
+    }
     for (const auto& relic : AllRows<RelicData>()) {
         expectShown(CommonUtil::GetTextStatus(relic->status), "relic " + relic->id);
         expectShown(CommonUtil::GetTextRelicType(relic->attribute), "relic " + relic->id);
@@ -129,6 +133,10 @@ TEST(NamedContent, EveryTextThatATableComposesExists) {
     for (const auto& pet : AllRows<PetData>()) {
         expectShown(pet->OwnEffectName(), "pet " + pet->id);
         expectShown(pet->ParticipateEffectName(), "pet " + pet->id);
+    }
+    // The reward lists name a costume by its id, not by its row.
+    for (const auto& costume : AllRows<Costume>()) {
+        expectText("costume_name_" + ToLower(costume->id), "costume " + costume->id);
     }
     for (const auto& option : AllRows<CostumeGrowthProbData>()) {
         expectText(option->stat_text, "costume option " + option->id);

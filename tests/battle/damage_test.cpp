@@ -90,9 +90,18 @@ TEST_F(DamageTest, FinalDamageAddsUpTheLabAndTheEquipment) {
     DamageCalculator::RefreshFinalDamageBuff(E::FinalDamageBuffType::AmpleLab);
     EXPECT_EQ(Damage(), 1500) << "without a lab row the last table stays";
 
+    // Another account logs in, one that owns no hero equipment.
     ClientStore().Remove<PlayerCharEquipData>("mine");
+    ClientStore().SetRows(Json::Parse(R"({"get_player_character_equip_info": []})"));
     DamageCalculator::RefreshFinalDamageBuff(E::FinalDamageBuffType::CharacterEquip);
-    EXPECT_EQ(Damage(), 1500) << "without equipment rows the last table stays";
+    EXPECT_EQ(Damage(), 1100) << "the last account's equipment is gone";
+
+    PutRow(PlayerCharEquipData{.id = "mine", .data_id = "gloves", .grade = 1});
+    DamageCalculator::RefreshFinalDamageBuff(E::FinalDamageBuffType::CharacterEquip);
+    ClientStore().Clear();
+    DamageCalculator::RefreshFinalDamageBuff(E::FinalDamageBuffType::CharacterEquip);
+    EXPECT_EQ(DamageCalculator::GetFinalDamageTable(E::FinalDamageBuffType::CharacterEquip).ValueOr("RiZuru"), 40)
+        << "until the rows come in the last table stays";
 }
 
 TEST_F(DamageTest, SpeedRaisesAPvPHitAndABlockedOneDealsOne) {

@@ -115,6 +115,41 @@ TEST_F(PresentationTest, ANarrowScreenSeesTheWidthOfAWideOneAndZoomsBackToIt) {
     Screen::SetSize(before);
 }
 
+// A window that changes its size refits the view at rest, after a zoom that was in when it changed, and after a zoom
+// that was on its way back.
+TEST_F(PresentationTest, AResizedWindowRefitsTheCameraWhateverItIsDoing) {
+    const Vector2 before = Screen::Size();
+    Screen::SetSize({2400, 1080});
+    const Ref<CameraManager> camera = Prefab::Load("Widgets/Battle/Camera").Instantiate<CameraManager>();
+    RunFrames();
+    const Ref<Camera> eye = Camera::Main();
+    const auto expectRestFor = [&](Vector2 pixels, float size) {
+        SCOPED_TRACE(pixels.x);
+        EXPECT_NEAR(eye->orthographicSize, size, 1e-4);
+        EXPECT_NEAR((eye->node->Position() - camera->RestPosition()).Length(), 0, 1e-4);
+    };
+    const auto zoomBack = [&](float secondsBeforeResize, Vector2 pixels) {
+        camera->ZoomIn({});
+        RunSeconds(0.5f);
+        if (secondsBeforeResize < 0) {
+            Screen::SetSize(pixels);
+        }
+        camera->ZoomOut();
+        RunSeconds(std::max(secondsBeforeResize, 0.0f));
+        Screen::SetSize(pixels);
+        RunSeconds(0.3f);
+    };
+
+    Screen::SetSize({1440, 1080});
+    RunFrames();
+    expectRestFor({1440, 1080}, 20.0f / 3);
+    zoomBack(-1, {1920, 1080});
+    expectRestFor({1920, 1080}, 5);
+    zoomBack(0.1f, {1440, 1080});
+    expectRestFor({1440, 1080}, 20.0f / 3);
+    Screen::SetSize(before);
+}
+
 TEST_F(PresentationTest, ANumberIsReusedWithoutTheLookOfItsLastHit) {
     const Ref<DamageFrameInfo> number = DamageFrameInfo::Pop();
     const Ref<Text> text = number->node->Find("damageText")->GetComponent<Text>();

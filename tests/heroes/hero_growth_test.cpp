@@ -179,15 +179,22 @@ TEST_F(Growing, FromTheSeventhGradeTheCriticalRowsAloneMoveDown) {
     PutRow(PlayerCharacterData{.id = "second", .data_id = "200", .level = 1});
     const Ref<Node> popup = UpgradePopup::Open()->node;
     const Ref<CommonCharToggleGroup> toggles = popup->GetComponentInChildren<CommonCharToggleGroup>();
+    const auto shownFor = [&](Upgrade::CharacterType family) {
+        toggles->OnToggleInfoClick(family);
+        std::vector<std::string> order;
+        for (const Ref<Node>& row : popup->Find("Upgrades/Attack")->Parent()->Children()) {
+            if (row->IsActive()) {
+                order.push_back(row->Name());
+            }
+        }
+        return order;
+    };
     toggles->OnToggleInfoClick(Upgrade::CharacterType::DuderUzadu);
-    toggles->OnToggleInfoClick(Upgrade::CharacterType::RiZuru);
-
-    std::vector<std::string> order;
-    for (const Ref<Node>& row : popup->Find("Upgrades/Attack")->Parent()->Children()) {
-        order.push_back(row->Name());
-    }
-    EXPECT_THAT(order,
+    EXPECT_THAT(shownFor(Upgrade::CharacterType::RiZuru),
                 testing::ElementsAre("Attack", "SuperChance", "SuperDamage", "Hp", "CriticalChance", "CriticalDamage"));
+    // A lower grade shows its four rows as before.
+    EXPECT_THAT(shownFor(Upgrade::CharacterType::DuderUzadu),
+                testing::ElementsAre("Attack", "CriticalChance", "CriticalDamage", "Hp"));
 }
 
 // Four rows share the room above the buttons evenly, so that no band is left empty above the buttons.

@@ -27,14 +27,21 @@
 #include "modes/rush_tower/tower_floors.h"
 #include "net/net_connection.h"
 #include "quests/achievements/achievement_manager.h"
+#include "server/context.h"
+#include "server/shared/progress.h"
 #include "stage/enemies/enemy_manager.h"
 #include "tests/support/frames.h"
 #include "tests/support/played_game.h"
+#include "tools/play/backend.h"
 #include "ui/notices/notice_manager.h"
 #include "ui/popups/popup_container.h"
 
 namespace asteron {
 namespace {
+
+/// The first stages on which the tower and the deal rank are open.
+constexpr int kTowerStage = 31;
+constexpr int kDealRankStage = 150;
 
 class SoloModes : public PlayedGame {
 protected:
@@ -45,6 +52,13 @@ protected:
         Prefs::SetInt(GuideUI::MakeKey(Guide::Type::Rush), GuideUI::kDone);
         GameManager::instance->OnRushTowerClick();
         Play("wait-for StartButton\ntap StartButton\nwait-for Controls/Timer\nwait 1");
+    }
+
+    /// Moves the account's furthest stage on the server, which opens the modes before it.
+    void Reach(int stageNumber) {
+        player.GetBackend().Server().Edit(PlayerInfo()->pid, [stageNumber](server::Context& context) {
+            context.Info().playable_stage = server::StageId(stageNumber);
+        });
     }
 
     static void Hit(const BigInteger& damage) {
@@ -142,6 +156,7 @@ TEST_F(SoloModes, AWoundedTowerBossShowsWeakPointsThatCostItAHundredthEach) {
 }
 
 TEST_F(SoloModes, AFinishedTowerOffersOnlySweepsOfItsTopFloor) {
+    Reach(kTowerStage);
     for (const Row<RushTowerData>& floor : AllRows<RushTowerData>()) {
         if (floor->priority > 1) {
             floor->controller_name.clear();
@@ -271,6 +286,7 @@ TEST_F(LateAccountModes, LastWeeksPlaceIsPaidEvenWhenTheLobbyCannotOpen) {
 }
 
 TEST_F(SoloModes, ADealRankRunCreditsTheLatestAttackerAndIsReportedOnce) {
+    Reach(kDealRankStage);
     PlayerPresetData team = *FindRowIf<PlayerPresetData>([](const auto& preset) { return preset.num == 0; });
     team.id = "deal rank";
     team.num = DealRank::DEALRANK_PRESET_NUM;

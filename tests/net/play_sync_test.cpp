@@ -157,6 +157,35 @@ TEST_F(PlaySync, AFailedSyncLosesNothingButANewSessionStartsClean) {
     EXPECT_THAT(SentTypes(), testing::Not(testing::Contains("STAT_UPGRADE")));
 }
 
+// The server books a kill's albacoin with the kill, so a purchase's answer lacks exactly the albacoin of the kills that
+// no answer has acknowledged yet.
+TEST_F(PlaySync, TheAlbacoinOfKillsStaysUntilAnAnswerAcknowledgesTheirEvents) {
+    const auto kill = [&](int priority, int albacoin) {
+        manager->AddEvent({.event_type = "KILL_ENEMY", .priority = priority});
+        ledger.killAlbacoinValue += albacoin;
+    };
+    kill(1, 5);
+    // A failed answer may still carry what the server had counted before it: here, none of the kills.
+    payload = Json::Parse(R"({"event_id": 0})");
+    edit = [this](std::vector<Json>& elements) {
+        elements.at(0).Set("sync_play_status", payload).Set("result", "false");
+    };
+    SyncNow();
+    EXPECT_EQ(ledger.AlbacoinAfter(100), 105);
+
+    edit = [this](std::vector<Json>& elements) { elements.at(0).Set("sync_play_status", payload); };
+    payload = Json::Parse(R"({"event_id": 1})");
+    IngameNetManager::Sync();
+    kill(2, 3);
+    Exchange();
+    EXPECT_EQ(ledger.AlbacoinAfter(100), 103);
+    EXPECT_EQ(SentTypes(), (std::vector<std::string>{"QUEST_GET_GOLD", "KILL_ENEMY", "QUEST_REMAIN_TIME"}));
+
+    payload = Json::Parse(R"({"event_id": 2})");
+    SyncNow();
+    EXPECT_EQ(ledger.AlbacoinAfter(100), 100);
+}
+
 TEST_F(PlaySync, KillsSyncNearTheEndOfTheListAndAfterTheTerm) {
     IngameNetManager::monsterList = Enemies(1, 130);
     std::vector<size_t> syncedAt;

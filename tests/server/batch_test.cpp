@@ -1,8 +1,11 @@
 #include <csignal>
 
 #include "base/files.h"
+#include "core/protocol/transport_cipher.h"
 #include "server/feature.h"
 #include "server/shared/items.h"
+#include "server/storage/database.h"
+#include "server/storage/documents.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/test_player.h"
 
@@ -140,6 +143,32 @@ TEST(Batch, DeathInTheMiddleKeepsWhatWasAcknowledgedAndStoresNoSecret) {
         EXPECT_FALSE(Contains(Files::Read(file), "token of")) << file;
         EXPECT_FALSE(Contains(Files::Read(file), player.sessionId)) << file;
     }
+}
+
+/// The kept answers of the player's latest batch, as anyone who reads the save file can decrypt them.
+std::string KeptAnswer(const ServerOptions& options, const std::string& pid) {
+    Database database(options.folder / "accounts.sqlite");
+    const Json kept = Documents(database, pid).Get<Json>("latest_batch");
+    return TransportCipher::ForResponses().DecryptData(kept["answer"].AsString()).value_or("");
+}
+
+TEST(Batch, TheSaveKeepsNoSessionAndARepeatedLoginGetsANewOne) {
+    const ServerOptions options{.folder = ServerFolder()};
+    TestPlayer player(options);
+    const std::string form = player.Form({player.Request("login", {{"token", "token of player"}})});
+    const Json first = player.Post(form);
+    const std::string session = first[0]["res_data"]["sessionid"].AsString();
+    ASSERT_FALSE(session.empty());
+    EXPECT_FALSE(Contains(KeptAnswer(options, player.pid), session));
+
+    const Json again = player.Post(form);
+    const std::string newSession = again[0]["res_data"]["sessionid"].AsString();
+    EXPECT_NE(newSession, session);
+    EXPECT_EQ(again[0]["login"], first[0]["login"]);
+    EXPECT_FALSE(Contains(KeptAnswer(options, player.pid), newSession));
+    EXPECT_EQ(player.Refusal("get_server_time"), "ERROR_SESSION_CHANGED_SID");
+    player.sessionId = newSession;
+    EXPECT_EQ(player.Refusal("get_server_time"), "");
 }
 
 TEST(Calendar, EachPeriodTurnsOnceAndNeverBackwards) {

@@ -130,5 +130,33 @@ TEST(StageRanking, PlacesThePlayerAmongTheRivals) {
     EXPECT_TRUE(std::ranges::is_sorted(list, std::greater(), [](const Json& entry) { return entry["score"].AsInt(); }));
 }
 
+TEST(StageRanking, AProfileHoldsOnlyWhatTheGamePublishes) {
+    TestPlayer player(AccountKind::Mid);
+    TestPlayer viewer(player.server, "viewer");
+    const Json team = Json::Object({{"char_levels", Json::Array({12, 30})},
+                                    {"char_powers", Json::Array({"123456789012345678901234567890", 5})},
+                                    {"char_data_ids", Json::Array({"1001", "2001"})},
+                                    {"char_costume_ids", Json::Array({nullptr, "costume_1"})},
+                                    {"equip_ids", Json::Array({"1", "2", "3", "4"})}});
+    EXPECT_EQ(player.Refusal("set_player_simple_info", {{"info", team}}), "");
+
+    const Json tooMany = Json::Array({"1", "2", "3", "4", "5"});
+    const Json forgeries[] = {
+        Json::Object({{"markup", Json::Array({"<b>"})}}),
+        Json::Object({{"equip_ids", tooMany}}),
+        Json::Object({{"char_data_ids", Json::Array({std::string(513, 'x')})}}),
+        Json::Object({{"char_levels", Json::Array({Json::Object({{"deep", Json::Array()}})})}}),
+        Json::Object({{"char_levels", "12"}}),
+        Json::Array({team}),
+    };
+    for (const Json& forged : forgeries) {
+        EXPECT_EQ(player.Refusal("set_player_simple_info", {{"info", forged}}), "ERROR_INVALID_API") << forged;
+    }
+    const Json shown = viewer.Call("get_player_simple_info", {{"player_id", player.pid}})["player_simple_info"];
+    EXPECT_EQ(shown["char_data_ids"], team["char_data_ids"]);
+    EXPECT_EQ(shown["equip_ids"], team["equip_ids"]);
+    EXPECT_FALSE(shown.Contains("markup"));
+}
+
 }  // namespace
 }  // namespace asteron::server

@@ -38,6 +38,7 @@ TEST(Pets, RefuseStepsThatAreNotDueOrNotPaid) {
 
 TEST(Cards, CombineAllFeedsTheNextCardAndAnswersEachOnce) {
     TestPlayer player;
+    player.Reach(26);
     GiveCard(player, "1", 11, 5);
     GiveCard(player, "2", 4, 5);
 
@@ -52,6 +53,7 @@ TEST(Cards, CombineAllFeedsTheNextCardAndAnswersEachOnce) {
 
 TEST(Cards, NeverSpendTheLastCopyAndPayACollectionOnce) {
     TestPlayer player;
+    player.Reach(26);
     const auto claim = [&] { return player.Refusal("card_collection_reward", {{"collection_id", "RiZuru_C"}}); };
     EXPECT_EQ(player.Refusal("card_enchant", {{"card_id", GiveCard(player, "1", 1, 0)}}),
               "ERROR_CARD_NOT_ENOUGH_CONDITION");

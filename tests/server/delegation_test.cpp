@@ -18,6 +18,9 @@ namespace {
 
 constexpr int kMinuteSeconds = 60;
 
+/// The first stage on which heroes can be sent out.
+constexpr int kDelegationStage = 17;
+
 class Delegation : public ::testing::Test {
 protected:
     explicit Delegation(AccountKind kind = AccountKind::Mid) : player(kind) {}
@@ -53,7 +56,7 @@ protected:
 
 class FreshDelegation : public Delegation {
 protected:
-    FreshDelegation() : Delegation(AccountKind::Fresh) {}
+    FreshDelegation() : Delegation(AccountKind::Fresh) { player.Reach(kDelegationStage); }
 };
 
 TEST_F(Delegation, EveryAreaIsListedIdleOnItsFirstWave) {

@@ -111,6 +111,7 @@ TEST_F(GoldLandServer, AClearPaysTheGroupThatTheTeamMatchesAndTakesATicket) {
 }
 
 TEST_F(GoldLandServer, APenguinInTheGoldLandsPresetBringsMoreGold) {
+    player.Reach(300);  // where pets open
     ASSERT_EQ(player.Refusal("unlock_pet", {{"pet_id", "pet_penguin"}}), "");
     const std::string owned =
         player.Read([](Context& context) { return context.rows.Find<PlayerPetData>("pet_penguin")->id; });

@@ -6,6 +6,8 @@
 namespace asteron::server {
 namespace {
 
+/// The first stage on which guilds are open.
+constexpr int kGuildStage = 200;
 constexpr int kFree = 0;
 constexpr int kAdmission = 1;
 constexpr double kDay = 86400;
@@ -23,6 +25,7 @@ std::string ApplyTo(TestPlayer& player, const std::string& name) {
 
 TEST(Guilds, FoundingChecksTheNameAndThePrice) {
     TestPlayer player(AccountKind::Mid);
+    player.Reach(kGuildStage);
     for (const char* name : {"가", "별빛:원정대", "아홉글자가넘는이름", " 가 "}) {
         EXPECT_EQ(Found(player, name), "ERROR_GUILD_CREATE_INVALID_CONDITION") << name;
     }
@@ -31,12 +34,14 @@ TEST(Guilds, FoundingChecksTheNameAndThePrice) {
     EXPECT_EQ(Found(player, "또길드"), "ERROR_GUILD_ALREADY_EXIST_GUILD");
 
     TestPlayer poor(player.server, "poor");
+    poor.Reach(kGuildStage);
     poor.Edit([](Context& context) { context.Info().dia = 0; });
     EXPECT_EQ(Found(poor, "빈손"), "ERROR_NOT_ENOUGH_RESOURCE");
 }
 
 TEST(Guilds, ASampleGuildAcceptsAnApplicationAndALeaverWaitsADay) {
     TestPlayer player(AccountKind::Mid);
+    player.Reach(kGuildStage);
     EXPECT_EQ(ApplyTo(player, "달토끼"), "");
     EXPECT_EQ(ApplyTo(player, "별빛"), "ERROR_GUILD_ALREADY_REQUEST");
     EXPECT_EQ(player.Refusal("escape"), "ERROR_ESCAPE_EXIST_GUILD_REQUST");
@@ -54,7 +59,9 @@ TEST(Guilds, ASampleGuildAcceptsAnApplicationAndALeaverWaitsADay) {
 
 TEST(Guilds, EachGradeHasOnlyItsRights) {
     TestPlayer master(AccountKind::Mid);
+    master.Reach(kGuildStage);
     TestPlayer member(master.server, "member");
+    member.Reach(kGuildStage);
     Found(master, "새길드", kFree);
     ApplyTo(member, "새길드");
     const auto refusal = [&](const char* action) {
@@ -91,7 +98,9 @@ TEST(Guilds, EachGradeHasOnlyItsRights) {
 
 TEST(Guilds, DisbandingFreesTheNameAndTheApplicants) {
     TestPlayer master(AccountKind::Mid);
+    master.Reach(kGuildStage);
     TestPlayer applicant(master.server, "applicant");
+    applicant.Reach(kGuildStage);
     Found(master, "새길드");
     ApplyTo(applicant, "새길드");
     master.Call("withrow_guild_self");
@@ -102,13 +111,19 @@ TEST(Guilds, DisbandingFreesTheNameAndTheApplicants) {
 
 TEST(Guilds, ACellIsStampedOnceAndTheLuckyOneSendsAMail) {
     TestPlayer first(AccountKind::Mid);
+    first.Reach(kGuildStage);
     TestPlayer second(first.server, "second");
+    second.Reach(kGuildStage);
     Found(first, "새길드", kFree);
     ApplyTo(second, "새길드");
     const int lucky = first.Read([](Context& context) { return OwnGuild(context).day.luckyCell; });
     const size_t mails = first.Rows<PlayerMailData>().size();
 
     EXPECT_EQ(first.Refusal("attendance_guild", {{"lotto_index", 99}}), "ERROR_GUILD_INVALID_ATTENDANCE_INDEX");
+    // A fraction is no cell: it must not be rounded onto the lucky one.
+    for (const Json& fraction : {Json(lucky - 0.5), Json(lucky + 0.5), Json(std::to_string(lucky) + ".5")}) {
+        EXPECT_EQ(first.Refusal("attendance_guild", {{"lotto_index", fraction}}), "ERROR_INVALID_API") << fraction;
+    }
     EXPECT_TRUE(first.Call("attendance_guild", {{"lotto_index", lucky}})["is_lotto"].AsBool());
     EXPECT_EQ(first.Rows<PlayerMailData>().size(), mails + 1);
     EXPECT_EQ(first.Refusal("attendance_guild", {{"lotto_index", 0}}), "ERROR_GUILD_ALREADY_ATTENDANCE");
@@ -145,6 +160,7 @@ TEST(Guilds, QuestsAndTheExchangeStartOverEachDay) {
 
 TEST(Guilds, TheBuffNeedsStockAndRaisesGoldUntilItEnds) {
     TestPlayer player(AccountKind::Mid);
+    player.Reach(kGuildStage);
     const auto share = [&] { return player.Refusal("share_guild_item", {{"item_id", "gold_buff"}}); };
     const auto gold = [&] {
         const Json battle = player.Call("start_battle", {{"stage_id", "100060"}, {"wave_id", 1}});

@@ -11,6 +11,7 @@ constexpr int kDay = 24 * 3600;
 
 TEST(RushTower, OnlyReachedFloorsOfOwnedHeroesAreClearedAndEachClearTakesATicket) {
     TestPlayer player;
+    player.Reach(31);
     EXPECT_EQ(player.Call("get_player_rush_info")["player_tower"].Size(), 13u);
     const struct {
         const char* family;

@@ -98,6 +98,19 @@ TEST_F(Purchases, AnEventPassThatIsNotSoldHasNoBuyButton) {
     Play("tap PassEventButton\nwait-for \"별사탕 축제\"\nexpect-not BuyPass");
 }
 
+TEST_F(Purchases, TheCatalogueReadsADailyPackagesKindInAnyCase) {
+    const auto catalogue = Shop::DataManager::Create();
+    catalogue->Fill(Json::Parse(R"([{"Key": "DAY_CHIP_LARGE", "priority": 2, "reward_type": "Chip",
+        "reward_value": "chip_a", "reward_amount": 30}])"),
+                    Json::Array());
+    const Shop::DailyPackage& entry = catalogue->dailyPackageDic.at("DAY_CHIP_LARGE").at(0);
+    EXPECT_EQ(entry.reward_type, E::ItemType::chip);
+    EXPECT_EQ(entry.reward_value, "chip_a");
+    EXPECT_EQ(entry.reward_amount, 30);
+    EXPECT_THROW(catalogue->Fill(Json::Parse(R"([{"Key": "DAY_CHIP_LARGE", "reward_type": "coupon"}])"), Json::Array()),
+                 std::invalid_argument);
+}
+
 // A chip or card that the tables lack reads as the kind of item it is; a package without chips shows its own picture.
 TEST_F(Purchases, APackageOfUnknownItemsIsStillDescribed) {
     using E::ItemType;

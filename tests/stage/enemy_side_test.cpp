@@ -214,6 +214,26 @@ TEST_F(EnemySideTest, TheGoldLandUsesBossCutsAndLimitsItsCoins) {
     }
 }
 
+// In the gold land the cuts go into the totals as they are: a shield cut past the whole eats the health, and a health
+// cut of the whole wins as the enemy comes.
+TEST_F(EnemySideTest, GoldLandCutsOfTheWholeReachTheHealth) {
+    script->mode = BattleMode::GoldLand;
+    GiveRelic("boss_enemy_shield_dec", "fire", 150);
+    side->Init(row);
+    const Ref<EnemyInfo> enemy = NextEnemy();
+    EXPECT_EQ(side->EnemyTotalCurShield(), 0);
+    EXPECT_EQ(side->EnemyTotalCurHp(), 1000 - 200);
+    EXPECT_EQ(enemy->curHp, 800);
+    EXPECT_EQ(script->kills, 0);
+
+    GiveRelic("boss_enemy_shield_dec", "fire", 0);
+    GiveRelic("boss_enemy_hp_dec", "all", 100);
+    side->Init(row);
+    RunSeconds(1);
+    EXPECT_EQ(side->EnemyTotalCurHp(), 0);
+    EXPECT_EQ(script->kills, 1);
+}
+
 TEST_F(EnemySideTest, AStageBossCardOpensForFiveSecondsAndAModeBossCardOnlyInItsMode) {
     row->def = 20;
     row->def_growth = 0.5f;

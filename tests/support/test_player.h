@@ -12,6 +12,7 @@
 #include "core/protocol/transport_cipher.h"
 #include "server/context.h"
 #include "server/local_server.h"
+#include "server/shared/progress.h"
 
 namespace asteron::server {
 
@@ -71,6 +72,11 @@ public:
     }
 
     PlayerInfoData Info() { return Read(&Context::Info); }
+
+    /// Moves the account's furthest stage to the one with this number, which opens what the stages before it open.
+    void Reach(int stageNumber) {
+        Edit([stageNumber](Context& context) { context.Info().playable_stage = StageId(stageNumber); });
+    }
 
     template <class T>
     std::vector<Row<T>> Rows() {

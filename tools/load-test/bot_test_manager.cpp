@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "base/log.h"
 #include "net/platform_service/https_object.h"
 #include "tools/load-test/sync_bot.h"
@@ -52,6 +54,24 @@ void BotTestManager::StartBot() {
     for (const Ref<SyncBot>& bot : botList) {
         bot->Init(index++, action, actionTerm);
     }
+}
+
+bool BotTestManager::Report() const {
+    if (!isStart || botList.empty()) {
+        // A run without bots proves nothing about the server.
+        fmt::print("no bot was started: give the keys C and S, and at least one bot\n");
+        return false;
+    }
+    int syncs = 0;
+    int acknowledged = 0;
+    int healthy = 0;
+    for (const Ref<SyncBot>& bot : botList) {
+        syncs += bot->SyncCount();
+        acknowledged += bot->AcknowledgedCount();
+        healthy += bot->IsPlaying() && bot->SyncCount() > 0 ? 1 : 0;
+    }
+    fmt::print("{} of {} bots syncing, {} of {} syncs acknowledged\n", healthy, botList.size(), acknowledged, syncs);
+    return healthy == std::ssize(botList) && acknowledged == syncs;
 }
 
 }  // namespace asteron

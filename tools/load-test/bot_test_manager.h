@@ -19,6 +19,9 @@ public:
     void OnKey(char key);
     void InitBot();
     void StartBot();
+    /// Prints how the bots did. True when bots were started and every one is still playing and has had all of its
+    /// syncs, at least one, acknowledged.
+    bool Report() const;
 
     int botCount = 0;
     std::string action;

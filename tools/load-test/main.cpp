@@ -13,7 +13,6 @@
 #include "base/strings.h"
 #include "engine/engine.h"
 #include "tools/load-test/bot_test_manager.h"
-#include "tools/load-test/sync_bot.h"
 
 namespace asteron {
 namespace {
@@ -82,21 +81,6 @@ void RunFramesFor(float seconds) {
     }
 }
 
-/// True when every bot is still playing and has had all of its syncs, at least one, acknowledged.
-bool Report(const BotTestManager& manager) {
-    int syncs = 0;
-    int acknowledged = 0;
-    int healthy = 0;
-    for (const Ref<SyncBot>& bot : manager.botList) {
-        syncs += bot->SyncCount();
-        acknowledged += bot->AcknowledgedCount();
-        healthy += bot->IsPlaying() && bot->SyncCount() > 0 ? 1 : 0;
-    }
-    fmt::print("{} of {} bots syncing, {} of {} syncs acknowledged\n", healthy, manager.botList.size(), acknowledged,
-               syncs);
-    return healthy == std::ssize(manager.botList) && acknowledged == syncs;
-}
-
 bool Run(const Arguments& arguments) {
     RequireLocalServer();
     const Ref<BotTestManager> manager = Node::Create("BotTestManager")->AddComponent<BotTestManager>();
@@ -106,7 +90,7 @@ bool Run(const Arguments& arguments) {
         manager->OnKey(key);
     }
     RunFramesFor(arguments.seconds);
-    const bool isPassed = Report(*manager);
+    const bool isPassed = manager->Report();
     Engine::Shutdown();
     return isPassed;
 }

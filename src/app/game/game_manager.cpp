@@ -65,8 +65,6 @@ DESCRIBE(GameManager) {
     FIELDS(stageNameText, stageNumberText, waveText, waveSlider);
     FIELDS(collectEventButtonObj, passEventButtonObj, costumeNotiObj, googleDiscountObj, shopNoti);
     OPTIONAL_FIELDS(reserveTextObj);
-    HANDLERS(OnAccountInfoClick, OnAutoClick, OnBackClick, OnBuffClick, OnDebugSpClick, OnDelegateClick, OnPotionClick,
-             OnPvPClick, OnRushTowerClick, OnStageSelectClick, OnStoryClick, OnUpgradeClick);
 }
 
 void GameManager::Awake() {

@@ -11,6 +11,8 @@
 
 namespace asteron {
 
+template <class Class>
+class HandlerOf;
 class CanvasGroup;
 class CharacterManager;
 class EnemyManager;
@@ -55,6 +57,8 @@ public:
     bool IsPotionAuto() const override { return isPotionAuto; }
 
     void SceneChange(const std::string& sceneName) override;
+    /// True, after a toast, while a boss is on the field: the buttons that open a popup ask it first.
+    static bool RefusesForBoss();
     void SetCurtainOnOff(bool isOnOff, Action callback = {});
 
     /// The boss has fallen: reports it, shows the reward and goes on to the next wave.
@@ -78,20 +82,14 @@ public:
     /// Points to the costumes from their unlock until their tutorial is done.
     void CostumeNotiCheck();
     void GoogleDiscountNotiCheck();
+    void OnSleepModePopup();
 
-    void OnAccountInfoClick();
+    /// Buttons of the scene that other screens press too. Each is added beside its feature, as every button of the
+    /// scene is, with a `GameButton`.
     void OnAutoClick();
-    void OnBackClick() {}
-    void OnBuffClick();
-    void OnDebugSpClick();
     void OnDelegateClick();
-    void OnPotionClick();
     void OnPvPClick();
     void OnRushTowerClick() { RushTowerAction({}); }
-    void OnSleepModePopup();
-    void OnStageSelectClick();
-    void OnStoryClick();
-    void OnUpgradeClick();
     /// Loads the tower, opens its popup and then runs `ac`.
     void RushTowerAction(Action ac);
     /// Opens the arena, at the opponent who is still waiting if there is one. No button leads here yet.
@@ -147,9 +145,6 @@ private:
     // boss_presentation.cpp
     Routine CoSpawnDust();
 
-    /// True, after a toast, while a boss is on the field.
-    static bool RefusesForBoss();
-
     static inline std::map<std::string, Sprite, std::less<>> buffCardSpriteDic;
     /// What they hold is the run's; the next starts from their first values.
     static const bool kForgottenAtRunEnd;
@@ -187,5 +182,11 @@ private:
     Ref<Node> shopNoti;
     Ref<Node> reserveTextObj;
 };
+
+/// A button of the scene that changes the fight or the mode, which its feature's file in `buttons/` adds at namespace
+/// scope. Its name is the one that the button's layout line gives `onClick`:
+///
+///     const GameButton kBuffs("OnBuffClick", OnBuffClick);
+using GameButton = HandlerOf<GameManager>;
 
 }  // namespace asteron

@@ -1,5 +1,6 @@
 #include "app/unlocks/unlock_info.h"
 
+#include "core/rules/lab_upgrades.h"
 #include "core/schema/rows/account.h"
 #include "engine/graphics/text.h"
 #include "engine/layout/describe.h"
@@ -10,28 +11,10 @@
 namespace asteron {
 namespace {
 
-constexpr int kFirstLabCap = 10;
-constexpr int kSecondLabCap = 20;
-
 /// A lock of the laboratory only matters once the upgrade has reached the cap that it lifts.
 bool IsBelowLabCap(UnLockType type) {
-    const Row<PlayerInfoData> account = PlayerInfo();
-    switch (type) {
-        case UnLockType::Stage100015_Laboratory_AttackSpeed20:
-            return account->battle_speed_level < kFirstLabCap;
-        case UnLockType::Stage100015_Laboratory_Fever20:
-            return account->fever_level < kFirstLabCap;
-        case UnLockType::Stage100015_Laboratory_ColleagueAttack20:
-            return account->colleague_attack_level < kFirstLabCap;
-        case UnLockType::Stage100030_Laboratory_AttackSpeed30:
-            return account->battle_speed_level < kSecondLabCap;
-        case UnLockType::Stage100030_Laboratory_Fever30:
-            return account->fever_level < kSecondLabCap;
-        case UnLockType::Stage100030_Laboratory_ColleagueAttack30:
-            return account->colleague_attack_level < kSecondLabCap;
-        default:
-            return false;
-    }
+    const Unlocks::LabStep* step = Unlocks::FindLabStep(type);
+    return step && (*PlayerInfo()).*LabUpgrade::Find(step->upgradeId)->level < step->cap;
 }
 
 }  // namespace

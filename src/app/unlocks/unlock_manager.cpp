@@ -23,35 +23,34 @@ constexpr auto kLab30 = "연구소의 업그레이드 단계가 <color=#ff6600>3
 
 struct Unlock {
     UnLockType type;
-    int stage;
     const char* message;
 };
 
 /// Of several that share a stage, only the first is announced.
 constexpr Unlock kUnlocks[] = {
-    {Stage100008_Chat, 100008, "<color=#ff6600>채팅</color> 컨텐츠가 활성화 되었습니다"},
-    {Stage100003_StoryMode, 100003, "<color=#ff6600>스토리모드</color> 컨텐츠가 활성화 되었습니다"},
-    {Stage100004_Alba, 100004, "<color=#ff6600>알바</color> 컨텐츠가 활성화 되었습니다"},
-    {Stage100015_Laboratory_AttackSpeed20, 100015, kLab20},
-    {Stage100015_Laboratory_Fever20, 100015, kLab20},
-    {Stage100015_Laboratory_ColleagueAttack20, 100015, kLab20},
-    {Stage100016_Delegate, 100016, "<color=#ff6600>파견</color> 컨텐츠가 활성화 되었습니다"},
-    {Stage100030_Laboratory_AttackSpeed30, 100030, kLab30},
-    {Stage100030_Laboratory_Fever30, 100030, kLab30},
-    {Stage100030_Laboratory_ColleagueAttack30, 100030, kLab30},
-    {Stage100044_TeamSetting_Slot4, 100044, "팀편성 > 브론텔 <color=#ff6600>4번 슬롯</color>이 활성화 되었습니다"},
-    {Stage100064_TeamSetting_Slot5, 100064, "팀편성 > 브론텔 <color=#ff6600>5번 슬롯</color>이 활성화 되었습니다"},
-    {Stage100009_EquipGacha, 100009, "<color=#ff6600>장비 뽑기</color> 컨텐츠가 활성화 되었습니다"},
-    {Stage100030_RushTower, 100030, "<color=#ff6600>던전 > 훈련탑</color> 컨텐츠가 활성화 되었습니다"},
-    {Stage100029_ReadyToBossBattle, 100029, "연구소 : <color=#ff6600>레디 투 보스배틀</color>이 활성화 되었습니다"},
-    {Stage100025_BuffCard, 100025, "<color=#ff6600>강화 > 버프카드</color> 컨텐츠가 활성화 되었습니다"},
-    {Stage100099_AmpleLab, 100099, "<color=#ff6600>강화 > 실험실</color> 컨텐츠가 활성화 되었습니다"},
-    {Stage100049_GoldLand, 100049, "<color=#ff6600>던전 > 골드섬</color> 컨텐츠가 활성화 되었습니다"},
-    {Stage100059_Costume, 100059, "<color=#ff6600>장비 > 코스튬</color> 컨텐츠가 활성화 되었습니다"},
-    {Stage100149_DealRank, 100149, "<color=#ff6600>던전 > 딜랭킹</color> 컨텐츠가 활성화 되었습니다"},
-    {Stage100179_Badge, 100179, "<color=#ff6600>장비 > 뱃지</color> 컨텐츠가 활성화 되었습니다"},
-    {Stage100199_Guild, 100199, "<color=#ff6600>길드</color> 컨텐츠가 활성화 되었습니다"},
-    {Stage100299_Pet, 100299, "<color=#ff6600>펫</color> 컨텐츠가 활성화 되었습니다"},
+    {Stage100008_Chat, "<color=#ff6600>채팅</color> 컨텐츠가 활성화 되었습니다"},
+    {Stage100003_StoryMode, "<color=#ff6600>스토리모드</color> 컨텐츠가 활성화 되었습니다"},
+    {Stage100004_Alba, "<color=#ff6600>알바</color> 컨텐츠가 활성화 되었습니다"},
+    {Stage100015_Laboratory_AttackSpeed20, kLab20},
+    {Stage100015_Laboratory_Fever20, kLab20},
+    {Stage100015_Laboratory_ColleagueAttack20, kLab20},
+    {Stage100016_Delegate, "<color=#ff6600>파견</color> 컨텐츠가 활성화 되었습니다"},
+    {Stage100030_Laboratory_AttackSpeed30, kLab30},
+    {Stage100030_Laboratory_Fever30, kLab30},
+    {Stage100030_Laboratory_ColleagueAttack30, kLab30},
+    {Stage100044_TeamSetting_Slot4, "팀편성 > 브론텔 <color=#ff6600>4번 슬롯</color>이 활성화 되었습니다"},
+    {Stage100064_TeamSetting_Slot5, "팀편성 > 브론텔 <color=#ff6600>5번 슬롯</color>이 활성화 되었습니다"},
+    {Stage100009_EquipGacha, "<color=#ff6600>장비 뽑기</color> 컨텐츠가 활성화 되었습니다"},
+    {Stage100030_RushTower, "<color=#ff6600>던전 > 훈련탑</color> 컨텐츠가 활성화 되었습니다"},
+    {Stage100029_ReadyToBossBattle, "연구소 : <color=#ff6600>레디 투 보스배틀</color>이 활성화 되었습니다"},
+    {Stage100025_BuffCard, "<color=#ff6600>강화 > 버프카드</color> 컨텐츠가 활성화 되었습니다"},
+    {Stage100099_AmpleLab, "<color=#ff6600>강화 > 실험실</color> 컨텐츠가 활성화 되었습니다"},
+    {Stage100049_GoldLand, "<color=#ff6600>던전 > 골드섬</color> 컨텐츠가 활성화 되었습니다"},
+    {Stage100059_Costume, "<color=#ff6600>장비 > 코스튬</color> 컨텐츠가 활성화 되었습니다"},
+    {Stage100149_DealRank, "<color=#ff6600>던전 > 딜랭킹</color> 컨텐츠가 활성화 되었습니다"},
+    {Stage100179_Badge, "<color=#ff6600>장비 > 뱃지</color> 컨텐츠가 활성화 되었습니다"},
+    {Stage100199_Guild, "<color=#ff6600>길드</color> 컨텐츠가 활성화 되었습니다"},
+    {Stage100299_Pet, "<color=#ff6600>펫</color> 컨텐츠가 활성화 되었습니다"},
 };
 
 const std::map<UnLockType, UnLockType> kNextTypes = {
@@ -60,10 +59,9 @@ const std::map<UnLockType, UnLockType> kNextTypes = {
     {Stage100015_Laboratory_ColleagueAttack20, Stage100030_Laboratory_ColleagueAttack30},
 };
 
-template <class Key>
-const Unlock* FindUnlock(Key Unlock::* field, Key key) {
-    const Unlock* found = std::ranges::find(kUnlocks, key, field);
-    return found != std::end(kUnlocks) ? found : nullptr;
+const Unlock* FindUnlock(UnLockType type) {
+    const Unlock* found = std::ranges::find(kUnlocks, type, &Unlock::type);
+    return found != std::end(kUnlocks) && Unlocks::StageOf(type) ? found : nullptr;
 }
 
 /// A team slot can be bought before its stage.
@@ -76,29 +74,29 @@ bool IsOwnedAlready(UnLockType type) {
 }  // namespace
 
 bool UnLockManager::IsLocked(UnLockType type) {
-    return GetEnableUnLockStage(type) >= ParseInt(PlayerInfo()->playable_stage);
+    return Unlocks::IsLocked(type, PlayerInfo()->playable_stage);
 }
 
 int UnLockManager::GetEnableUnLockStage(UnLockType type) {
-    const Unlock* unlock = FindUnlock(&Unlock::type, type);
-    return unlock ? unlock->stage : kFirstStage;
+    return Unlocks::StageOf(type).value_or(kFirstStage);
 }
 
 int UnLockManager::GetUnLockStageValue(UnLockType type) {
-    const Unlock* unlock = FindUnlock(&Unlock::type, type);
-    return unlock ? unlock->stage - kShownStageOffset : std::numeric_limits<int>::max();
+    const std::optional<int> stage = Unlocks::StageOf(type);
+    return stage ? *stage - kShownStageOffset : std::numeric_limits<int>::max();
 }
 
 std::string UnLockManager::GetUnLockMessage(UnLockType type) {
-    if (!FindUnlock(&Unlock::type, type)) {
+    if (!FindUnlock(type)) {
         return {};
     }
     return Format("잠금 해제 조건 : {0} 스테이지 도달", GetUnLockStageValue(type));
 }
 
 std::string UnLockManager::GetUnLockMessage(int stageLevel) {
-    const Unlock* unlock = FindUnlock(&Unlock::stage, stageLevel);
-    if (!unlock) {
+    const Unlock* unlock = std::ranges::find_if(
+        kUnlocks, [&](const Unlock& candidate) { return Unlocks::StageOf(candidate.type) == stageLevel; });
+    if (unlock == std::end(kUnlocks)) {
         return {};
     }
     if (IsOwnedAlready(unlock->type)) {

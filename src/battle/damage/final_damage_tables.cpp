@@ -152,8 +152,8 @@ void RefreshFinalDamageBuff(E::FinalDamageBuffType type, int teamBuffPresetNum) 
     if (type == Source::AmpleLab && !FindRow<PlayerAmpleInfoData>(PlayerInfo()->pid)) {
         return;  // a player without a lab keeps what the last refresh found
     }
-    if (type == Source::CharacterEquip && ClientStore().Count<PlayerCharEquipData>() == 0) {
-        return;  // so does one whose hero equipment has not come in
+    if (type == Source::CharacterEquip && !ClientStore().IsLoaded<PlayerCharEquipData>()) {
+        return;  // so does one whose hero equipment has not come in; an account that owns none has an empty table
     }
     TableOf(type) = BuildTable(type, teamBuffPresetNum);
 }

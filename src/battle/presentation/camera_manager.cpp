@@ -197,9 +197,15 @@ void CameraManager::ZoomIn(Vector3 targetPos) {
     TweenSize(mainCamera, kZoomedSize).SetUnscaled();
 }
 
+// The window may change its size on the way back, so the zoom ends at the rest that it has then.
 void CameraManager::ZoomOut() {
     Tween::Move(mainCamera->node, defaultPos, kZoomSeconds);
-    TweenSize(mainCamera, RestSize()).OnComplete([this] { isZooming = false; });
+    TweenSize(mainCamera, RestSize()).OnComplete([this] {
+        isZooming = false;
+        Tween::KillAll(mainCamera->node);
+        mainCamera->node->SetPosition(defaultPos);
+        mainCamera->orthographicSize = RestSize();
+    });
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "core/rules/display_texts.h"
 
+#include "base/strings.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
 
@@ -37,6 +38,10 @@ Color GetAttributeColor(std::string_view attribute) {
 
 Color GetAttributeColor(const Row<CharacterData>& hero) {
     return GetAttributeColor(hero->attribute);
+}
+
+std::string GetTextAttribute(std::string_view attribute) {
+    return ToText(fmt::format("name_attribute_{}", ToLower(attribute)));
 }
 
 std::string GetTextStatus(std::string_view status) {

@@ -25,6 +25,8 @@ namespace CommonUtil {
 /// Green for "nature", sky blue for "water", red for anything else.
 Color GetAttributeColor(std::string_view attribute);
 Color GetAttributeColor(const Row<CharacterData>& hero);
+/// The name of an attribute as the texts give it, for a hero's own screens.
+std::string GetTextAttribute(std::string_view attribute);
 
 /// The name of a stat such as "critical_chance".
 std::string GetTextStatus(std::string_view status);

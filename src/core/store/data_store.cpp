@@ -22,6 +22,7 @@ struct IdHash : std::hash<std::string_view> {
 struct DataStore::Table {
     std::vector<std::shared_ptr<void>> rows;
     std::unordered_map<std::string, std::size_t, IdHash, std::equal_to<>> placeById;
+    bool isLoaded = false;
 };
 
 DataStore::DataStore() : tables(RowTypes().size()) {}
@@ -52,6 +53,7 @@ void DataStore::SetRows(const Json& answer) {
         if (type == nullptr) {
             continue;
         }
+        tables.at(type->index).isLoaded |= !value.IsNull();
         for (const Json& row : value.IsArray() ? std::span(value.Items()) : std::span(&value, 1)) {
             SetData(*type, row);
         }
@@ -83,12 +85,17 @@ std::span<const std::shared_ptr<void>> DataStore::Rows(const RowType& type) cons
     return tables.at(type.index).rows;
 }
 
+bool DataStore::IsLoaded(const RowType& type) const {
+    return tables.at(type.index).isLoaded;
+}
+
 void DataStore::Put(const RowType& type, std::shared_ptr<void> row) {
     std::string id = type.idOf(row.get());
     if (id.empty()) {
         return;
     }
     Table& table = tables.at(type.index);
+    table.isLoaded = true;
     const auto [place, isNew] = table.placeById.try_emplace(std::move(id), table.rows.size());
     if (isNew) {
         table.rows.push_back(std::move(row));

@@ -68,6 +68,13 @@ public:
         return Rows(RowTypeOf<T>()).size();
     }
 
+    /// Whether an answer has named the table since the store was emptied, even with no rows, or a row was stored in it.
+    /// An account that owns none of a kind thus differs from one whose rows of that kind have not come in.
+    template <class T>
+    bool IsLoaded() const {
+        return IsLoaded(RowTypeOf<T>());
+    }
+
     /// Installs a new row object, in the place of the one with the same id. A row with an empty id is not kept.
     template <class T>
     Row<T> Put(T values) {
@@ -94,6 +101,7 @@ public:
     std::shared_ptr<void> Get(const RowType& type, std::string_view id) const;
     /// Valid until the table changes.
     std::span<const std::shared_ptr<void>> Rows(const RowType& type) const;
+    bool IsLoaded(const RowType& type) const;
     void Put(const RowType& type, std::shared_ptr<void> row);
     void Remove(const RowType& type, std::string_view id);
 

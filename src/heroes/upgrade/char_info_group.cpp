@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/strings.h"
+#include "core/rules/display_texts.h"
 #include "core/rules/final_stats.h"
 #include "core/rules/hero_family.h"
 #include "core/rules/short_text.h"
@@ -85,7 +86,7 @@ void UpgradeCharTabView::CharInfoGroup::RefreshForUnLock(const Row<CharacterData
 void UpgradeCharTabView::CharInfoGroup::ShowRow(const Row<CharacterData>& row) {
     selCharAttributeBgImg->SetSprite(CommonUtil::GetCircleAttributeBg(row));
     selCharHeadImg->SetSprite(CommonUtil::GetCircleIcon(row));
-    selCharAttributeText->SetText(ToText("name_attribute_" + ToLower(row->attribute)));
+    selCharAttributeText->SetText(CommonUtil::GetTextAttribute(row->attribute));
     selCharNameText->SetText(ToText(row->name_text_id));
     selCharGradeImg->SetSprite(CommonUtil::GetSpriteStarIcon(row));
     selCharAttributeImg->SetSprite(CommonUtil::GetAttributeIcon(row));

@@ -139,8 +139,9 @@ void EquipItemView::DrawEquipButton() {
     goSpecialBtn->SetActive(equipInfo->CanDraw());
 }
 
+// The label names what a tap buys, all or nothing, so a wallet that falls short shows a price above it.
 void EquipItemView::DrawLvUp100Cost() {
-    const Equip::LevelBatch batch = Equip::Utility::LevelUp100(equipInfo);
+    const Equip::LevelBatch batch = Equip::Utility::NextBatch(equipInfo);
     lvUp100CostText->SetText(ExtensionContainer::ToShortString(batch.needCoin) + Format("({0})", batch.levels));
 }
 

@@ -82,16 +82,29 @@ BigInteger GetNeedCoinToLvUp(const Row<EquipInfo>& info, int level, const BigInt
     return needCoin + CommonUtil::GetBigGrowthValuePer(info->LvUpEquipCoin(), info->LvUpEquipCoinGrowth(), level, 1);
 }
 
-LevelBatch LevelUp100(const Row<EquipInfo>& info) {
+namespace {
+
+/// Adds up the levels of the next batch, stopping at the first one that `wallet` does not cover, when there is one.
+LevelBatch AddUpBatch(const Row<EquipInfo>& info, const BigInteger* wallet) {
     const int wanted = std::min(info->MaxLevel() - info->Level(), kLevelsPerBatch);
     LevelBatch batch;
     for (; batch.levels < wanted; ++batch.levels) {
         batch.needCoin = GetNeedCoinToLvUp(info, info->Level() + batch.levels, batch.needCoin);
-        if (PlayerInfo()->equip_coin < batch.needCoin) {
+        if (wallet && *wallet < batch.needCoin) {
             break;
         }
     }
     return batch;
+}
+
+}  // namespace
+
+LevelBatch LevelUp100(const Row<EquipInfo>& info) {
+    return AddUpBatch(info, &PlayerInfo()->equip_coin);
+}
+
+LevelBatch NextBatch(const Row<EquipInfo>& info) {
+    return AddUpBatch(info, nullptr);
 }
 
 Sprite GetCharHeadImg(std::string_view charType) {

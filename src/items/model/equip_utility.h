@@ -52,6 +52,8 @@ BigInteger GetNeedCoinToLvUp(const Row<EquipInfo>& info, int level, const BigInt
 /// Up to a hundred levels. When the coins run out first, the price includes the first level that they do not cover, so
 /// it exceeds the wallet exactly when the whole batch is out of reach.
 LevelBatch LevelUp100(const Row<EquipInfo>& info);
+/// The whole of the next batch, up to a hundred levels, whatever the wallet holds: what a tap on the batch button buys.
+LevelBatch NextBatch(const Row<EquipInfo>& info);
 
 /// The round head icon of a hero prefix such as "RiZuru_", or none.
 Sprite GetCharHeadImg(std::string_view charType);

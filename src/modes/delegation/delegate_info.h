@@ -50,9 +50,10 @@ public:
     void SetPosCompleteButton(Vector2 position);
     void SetActiveDirectDelegateButton(bool isShown);
 
+    void OnAutoPresetClick();
+    // The start and the collection: delegate_info_requests.cpp
     void OnDelegateStartClick();
     void OnCompleteClick();
-    void OnAutoPresetClick();
 
     Ref<GlobalButtonView> infoDelegateButton() const { return delegateButton; }
     Ref<GlobalButtonView> infoCompleteButton() const { return completeButton; }
@@ -89,6 +90,7 @@ private:
     int Wave() const;
     const S::PlayerDelegateStruct* Record() const;
 
+    // delegate_info_requests.cpp
     Routine CoStartDelegate();
     Routine CoDelegateComplete();
     void ApplyStart(const Response& response);

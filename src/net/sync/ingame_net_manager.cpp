@@ -36,6 +36,19 @@ void TopUpEnemies(const std::vector<Json>& serverList, int freshListLength, int6
     std::transform(firstNew, serverList.end(), std::back_inserter(enemies), FromJson<S::NetMonsterStruct>);
 }
 
+using NetEvent = S::IngameNetEventStruct;
+
+/// The highest value of `field` among the kills in the queue, 0 for none.
+int HighestOfKills(const OrderedMap<int, NetEvent>& events, int NetEvent::* field) {
+    int highest = 0;
+    for (const NetEvent& event : events.Values()) {
+        if (event.event_type == "KILL_ENEMY") {
+            highest = std::max(highest, event.*field);
+        }
+    }
+    return highest;
+}
+
 void ReportDailyFlags(const Json& payload) {
     if (payload["mission_refresh"].AsBool()) {
         SyncHooks::missionRefreshed();
@@ -69,6 +82,9 @@ struct IngameNetManager::SentSync {
     Ref<IngameNetManager> manager;
     PlayLedger ledger;
     int syncMonsterCount = 0;
+    /// The id of the last kill that the sync reports, 0 for none. An answer that acknowledges it has booked the
+    /// albacoin of all the kills; one that stops short leaves them to be sent again.
+    int lastKillEvent = 0;
 };
 
 DESCRIBE(IngameNetManager) {}
@@ -151,7 +167,7 @@ Routine IngameNetManager::CoSync(bool isWait, bool isShotLoading, bool isDroneCh
 }
 
 Request IngameNetManager::BuildSyncRequest(bool isDroneCheck) {
-    const SentSync sent{this, PlayLedger::Current(), syncMonsterCount};
+    const SentSync sent{this, PlayLedger::Current(), syncMonsterCount, HighestOfKills(eventDic, &NetEvent::event_id)};
     const auto quests = SyncHooks::partTimeQuests ? SyncHooks::partTimeQuests() : std::vector<Row<PlayerQuestData>>();
     return NetConnection::NewRequest(kSyncAction, [sent](const Response& response) { SetSyncResponse(sent, response); })
         .SetParams({{"drone_check", isDroneCheck},
@@ -177,7 +193,9 @@ void IngameNetManager::SetSyncResponse(const SentSync& sent, const Response& res
     PlayLedger& ledger = PlayLedger::Current();
     ledger.AcknowledgeBuffs(payload);
     ledger.AcknowledgeQuestGold(payload);
-    ledger.AcknowledgeKills(sent.ledger);
+    if (payload["event_id"].AsInt() >= sent.lastKillEvent) {
+        ledger.AcknowledgeKills(sent.ledger);
+    }
     if (response.IsSucceed()) {
         ledger.AcknowledgePurchases(sent.ledger);
     }
@@ -195,13 +213,7 @@ void IngameNetManager::AcknowledgeEvents(int lastEventId) {
 }
 
 int IngameNetManager::LastUncountedKill() const {
-    int priority = 0;
-    for (const S::IngameNetEventStruct& event : eventDic.Values()) {
-        if (event.event_type == "KILL_ENEMY") {
-            priority = std::max(priority, event.priority);
-        }
-    }
-    return priority;
+    return HighestOfKills(eventDic, &NetEvent::priority);
 }
 
 Routine IngameNetManager::CoCheckSyncTerm() {

@@ -31,8 +31,8 @@ struct PlayLedger {
     BigInteger totalEarnGoldValue;
     OrderedMap<std::string, OrderedMap<int, int>> totalEarnGoldDic;
 
-    /// The albacoin that kills have dropped here since the last answered sync. The server books it only when a sync
-    /// reports those kills, so a figure that it answers in the meantime lacks it.
+    /// The albacoin that kills have dropped here and no answer has yet acknowledged. The server books it only with
+    /// the events of those kills, so a figure that it answers in the meantime lacks it.
     BigInteger killAlbacoinValue;
 
     /// Seconds used of each account buff.

@@ -5,6 +5,7 @@
 #include "base/crypto.h"
 #include "base/enum_names.h"
 #include "base/files.h"
+#include "base/log.h"
 #include "base/paths.h"
 #include "base/random.h"
 
@@ -14,17 +15,64 @@ namespace {
 constexpr size_t kSecretBytes = 32;
 constexpr LoginType kProviders[] = {LoginType::Google, LoginType::Apple};
 
+std::filesystem::path Folder() {
+    return Paths::Data() / "platform";
+}
+
 std::filesystem::path BookFile() {
-    return Paths::Data() / "platform" / "members.json";
+    return Folder() / "members.json";
+}
+
+/// The book as it was at its last change, for when the book itself is damaged.
+std::filesystem::path CopyFile() {
+    return Folder() / "members.copy.json";
+}
+
+std::filesystem::path DamagedFile() {
+    return Folder() / "members.damaged.json";
 }
 
 Json NewBook() {
     return Json::Object({{"secret", Crypto::ToHex(Crypto::RandomBytes(kSecretBytes))}, {"members", Json::Object()}});
 }
 
+/// None unless the text is a book: without its secret no member's token could be given again.
+std::optional<Json> ParseBook(const std::optional<std::string>& text) {
+    auto book = text ? Json::TryParse(*text) : std::nullopt;
+    if (!book || !book->IsObject() || (*book)["secret"].AsString().empty() || !(*book)["members"].IsObject()) {
+        return std::nullopt;
+    }
+    return book;
+}
+
+/// A damaged book is set aside, so that nothing is lost, and its copy takes its place; the members, and with them
+/// their accounts on the game server, stay as they were.
+Json LoadBook() {
+    if (!std::filesystem::exists(BookFile())) {
+        return NewBook();
+    }
+    const std::optional<std::string> text = Files::Read(BookFile());
+    if (auto book = ParseBook(text)) {
+        if (Files::TryRead(CopyFile()) != text) {
+            Files::Write(CopyFile(), *text);
+        }
+        return std::move(*book);
+    }
+    std::error_code ignored;
+    std::filesystem::rename(BookFile(), DamagedFile(), ignored);
+    if (auto copy = ParseBook(Files::TryRead(CopyFile()))) {
+        Log::Warning("{}: damaged; it is set aside, and its copy of the last change applies", BookFile().string());
+        Files::Write(BookFile(), copy->DumpPretty());
+        return std::move(*copy);
+    }
+    Log::Warning("{}: damaged, and without a copy; it is set aside, and the device starts without members",
+                 BookFile().string());
+    return NewBook();
+}
+
 }  // namespace
 
-MemberBook::MemberBook() : book(std::filesystem::exists(BookFile()) ? Files::ReadJson(BookFile()) : NewBook()) {}
+MemberBook::MemberBook() : book(LoadBook()) {}
 
 PlatformUser MemberBook::SignIn(LoginType type) {
     currentId = MemberOf(type);
@@ -115,7 +163,9 @@ std::string MemberBook::NewMemberId() {
 }
 
 void MemberBook::Save() const {
-    Files::Write(BookFile(), book.DumpPretty());
+    const std::string text = book.DumpPretty();
+    Files::Write(BookFile(), text);
+    Files::Write(CopyFile(), text);
 }
 
 }  // namespace asteron

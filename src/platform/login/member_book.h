@@ -12,7 +12,7 @@ namespace asteron {
 /// provider and one guest, and each of those belongs to at most one member. Every change is saved at once.
 class MemberBook {
 public:
-    /// Throws for a damaged file, rather than start a new account over the player's own.
+    /// A damaged file is set aside and its copy read instead, rather than start a new account over the player's own.
     MemberBook();
 
     /// The member behind a login type; a new one when it has none.

@@ -3,13 +3,24 @@
 #include <algorithm>
 
 #include "core/schema/json_convert.h"
+#include "core/schema/records/items.h"
 #include "shop/catalogue/shop_utility.h"
 
 namespace asteron::Shop {
+namespace {
+
+/// The server names the reward's kind, in whatever letter case; an unknown kind throws.
+DailyPackage ReadDailyPackage(const Json& entry) {
+    const auto answered = FromJson<S::DailyPackageStruct>(entry);
+    const S::ItemStruct reward = answered.itemStruct();
+    return {answered.Key, answered.priority, reward.item_type, reward.item_value, reward.item_amount};
+}
+
+}  // namespace
 
 void DataManager::Fill(const Json& dailyPacks, const Json& limitRows) {
     for (const Json& entry : dailyPacks.Items()) {
-        AddDailyPackage(FromJson<DailyPackage>(entry));
+        AddDailyPackage(ReadDailyPackage(entry));
     }
     for (const Row<ShopData>& row : AllRows<ShopData>()) {
         AddProduct(std::make_shared<Product>(row->key));

@@ -77,6 +77,8 @@ private:
     void Start() override;
     float AttackTerm() const override;
     bool UsesBossCuts(bool isBoss) const override;
+    /// The gold land, as the tower, ends at once when the cuts take all the health: no hit is ever owed there.
+    bool CutsCanKill() const override { return curGameMode == E::GameMode::GoldLand; }
 
     // Spawning: enemy_manager.cpp
     void BeginFight(E::GameMode mode);

@@ -4,6 +4,7 @@
 
 #include "base/json.h"
 #include "core/schema/record_layout.h"
+#include "core/schema/rows/battle.h"
 #include "core/schema/rows/general.h"
 #include "core/schema/rows/heroes.h"
 #include "core/schema/rows/pets.h"
@@ -34,9 +35,14 @@ TEST(DataStore, StoresWhatAnAnswerCarriesUnderDataNames) {
     EXPECT_EQ(store.Get<PlayerCharacterData>("b")->level, 2);
     EXPECT_EQ(store.Get<PlayerPetPresetData>("0")->id, "x");
     EXPECT_TRUE(store.Find<ItemTypeData>("pet"));
+    EXPECT_FALSE(store.IsLoaded<PlayerChipData>()) << "a null answer has not come in";
 
     store.Clear();
     EXPECT_FALSE(store.Find<PlayerCharacterData>("a"));
+    EXPECT_FALSE(store.IsLoaded<PlayerCharacterData>());
+    store.SetRows(Json::Parse(R"({"get_playerchar": [], "get_playerbuff": {"id": ""}})"));
+    EXPECT_TRUE(store.IsLoaded<PlayerCharacterData>()) << "an account may own none";
+    EXPECT_TRUE(store.IsLoaded<PlayerBuffData>());
 }
 
 TEST(DataStore, ARowThatDoesNotConvertEndsTheAnswer) {

@@ -100,6 +100,21 @@ TEST_F(Bots, HaveEverySyncAcknowledgedByAServerThatAdmitsThem) {
         EXPECT_GE(bot->SyncCount(), 3);
         EXPECT_EQ(bot->AcknowledgedCount(), bot->SyncCount());
     }
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(manager->Report());
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::StartsWith("3 of 3 bots syncing"));
+}
+
+TEST_F(Bots, ARunThatStartedNoBotFails) {
+    server::LocalServer local({.admitsBots = true});
+    Connect(local);
+    for (const auto& [bots, keys] : {std::pair{3, "D"}, {3, ""}, {3, "C"}}) {
+        Press(bots, keys);
+        Play(2);
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(manager->Report()) << bots << " bots, keys " << keys;
+        EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::HasSubstr("no bot was started"));
+    }
 }
 
 TEST_F(Bots, AreTurnedAwayByDefault) {

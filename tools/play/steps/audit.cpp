@@ -87,8 +87,34 @@ std::string Differences(Holdings client, Holdings server) {
     return differences;
 }
 
+/// Long enough for the title to lead back into the fight after a restart.
+constexpr float kFightPatienceSeconds = 60;
+
 bool IsFightingOnline() {
     return Scenes::Current() == "Game" && !NetConnection::isNeedRestart && !Engine::IsQuitting();
+}
+
+/// Only the main fight syncs, so that is where the books can be compared.
+bool IsMainFightRunning() {
+    const Ref<ModeController> stage = ModeController::Current();
+    return IsFightingOnline() && ModeController::Is(BattleMode::Stage) && !stage->IsBattlePause();
+}
+
+/// Why the books cannot be compared now.
+std::string Obstacle() {
+    if (Engine::IsQuitting()) {
+        return "the game is quitting";
+    }
+    if (NetConnection::isNeedRestart) {
+        return "the game waits for a restart";
+    }
+    if (Scenes::Current() != "Game") {
+        return fmt::format("the scene is \"{}\", not the fight", Scenes::Current());
+    }
+    if (!ModeController::Is(BattleMode::Stage)) {
+        return fmt::format("the mode is {}, not the main fight", static_cast<int>(ModeController::CurrentMode()));
+    }
+    return "the fight stays paused";
 }
 
 void AwaitFreeLine(Player& player) {
@@ -97,20 +123,24 @@ void AwaitFreeLine(Player& player) {
     }
 }
 
-/// Only the main fight syncs, so anywhere else there is nothing to compare.
+void AwaitMainFight(Player& player) {
+    if (!player.RunUntil(IsMainFightRunning, kFightPatienceSeconds)) {
+        throw Failure("nothing to compare: " + Obstacle());
+    }
+}
+
 void Audit(Player& player, const Line&) {
-    if (!IsFightingOnline()) {
-        return;
-    }
     player.GetBackend().SetCondition(NetCondition::Ok);
+    AwaitMainFight(player);
     AwaitFreeLine(player);
+    AwaitMainFight(player);
     const Ref<ModeController> stage = ModeController::Current();
-    if (!IsFightingOnline() || stage->IsBattlePause()) {
-        return;
-    }
     stage->PauseBattle();  // so that nothing is earned between the sync and the comparison
     IngameNetManager::Sync();
     AwaitFreeLine(player);
+    if (!IsFightingOnline()) {
+        throw Failure("nothing to compare after the sync: " + Obstacle());
+    }
     const Holdings client = HoldingsOf(*PlayerInfo(), ClientStore());
     std::string differences;
     player.GetBackend().Server().Edit(PlayerInfo()->pid, [&](server::Context& context) {
@@ -124,7 +154,10 @@ void Audit(Player& player, const Line&) {
     }
 }
 
-const Step kAudit("audit", "syncs, and fails unless client and server agree on the wallet and all belongings", Audit);
+const Step kAudit("audit",
+                  "waits for the main fight, syncs, and fails unless client and server agree on the wallet and all "
+                  "belongings",
+                  Audit);
 
 }  // namespace
 }  // namespace asteron::play

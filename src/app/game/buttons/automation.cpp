@@ -3,6 +3,7 @@
 #include "app/game/game_manager.h"
 #include "battle/fever/fever_manager.h"
 #include "battle/team/character_manager.h"
+#include "engine/layout/component_type.h"
 #include "ui/popups/popup_container.h"
 
 namespace asteron {
@@ -13,9 +14,16 @@ void GameManager::OnAutoClick() {
     }
 }
 
-void GameManager::OnDebugSpClick() {
-    characterManager->SkillFullCharge();
+namespace {
+
+/// Fills the heroes' skills and the fever at once, for testing a fight.
+void OnDebugSpClick(GameManager& stage) {
+    stage.characterManager->SkillFullCharge();
     FeverManager::instance->FeverFullCharge();
 }
 
+const GameButton kAuto("OnAutoClick", &GameManager::OnAutoClick);
+const GameButton kDebugSp("OnDebugSpClick", OnDebugSpClick);
+
+}  // namespace
 }  // namespace asteron

@@ -2,6 +2,7 @@
 
 #include "app/game/game_manager.h"
 #include "app/hud/game_scene_ui.h"
+#include "engine/layout/component_type.h"
 #include "modes/delegation/delegate_manager.h"
 #include "modes/delegation/delegate_popup.h"
 #include "net/net_connection.h"
@@ -30,4 +31,9 @@ void GameManager::OnDelegateClick() {
         .Call();
 }
 
+namespace {
+
+const GameButton kDelegation("OnDelegateClick", &GameManager::OnDelegateClick);
+
+}  // namespace
 }  // namespace asteron

@@ -4,6 +4,7 @@
 #include "app/hud/screen_load.h"
 #include "core/schema/rows/account.h"
 #include "core/store/rows.h"
+#include "engine/layout/component_type.h"
 #include "net/sync/ingame_net_manager.h"
 #include "story_pvp/pvp/boards/pvp_leagues.h"
 #include "story_pvp/pvp/replay/pvp_manager.h"
@@ -53,4 +54,9 @@ Routine GameManager::CoPvPDirectMatching(Json playerPvP, Json pvpRanking) {
     }
 }
 
+namespace {
+
+const GameButton kPvP("OnPvPClick", &GameManager::OnPvPClick);
+
+}  // namespace
 }  // namespace asteron

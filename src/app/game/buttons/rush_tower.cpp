@@ -5,6 +5,7 @@
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/modes.h"
 #include "core/store/net_data_service.h"
+#include "engine/layout/component_type.h"
 #include "modes/rush_tower/rush_tower_popup.h"
 #include "net/net_connection.h"
 #include "ui/popups/popup_container.h"
@@ -24,6 +25,8 @@ void StoreTowerInfo(const Json& info) {
         PlayerInfo()->tower_charge_count = account["tower_charge_count"].AsInt();
     }
 }
+
+const GameButton kRushTower("OnRushTowerClick", &GameManager::OnRushTowerClick);
 
 }  // namespace
 

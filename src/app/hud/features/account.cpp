@@ -6,21 +6,22 @@
 #include "engine/layout/component_type.h"
 
 namespace asteron {
+namespace {
 
-void GameManager::OnAccountInfoClick() {
-    if (!RefusesForBoss()) {
+/// The portrait belongs to the scene.
+void OnAccountInfoClick(GameManager&) {
+    if (!GameManager::RefusesForBoss()) {
         AccountInfoPopup::Open();
     }
 }
 
-namespace {
-
 void OnMyInfoClick(GameSceneUI&) {
     if (!GameSceneUI::IsCanclePopup()) {
-        GameManager::instance->OnAccountInfoClick();
+        AccountInfoPopup::Open();
     }
 }
 
+const GameButton kAccountInfo("OnAccountInfoClick", OnAccountInfoClick);
 const HudButton kMyInfo("OnMyInfoClick", OnMyInfoClick);
 
 }  // namespace
