@@ -10,6 +10,7 @@
 #include "server/shared/goals.h"
 #include "server/shared/items.h"
 #include "server/shared/odds.h"
+#include "server/shared/progress.h"
 #include "server/shared/shop.h"
 
 namespace asteron::server {
@@ -103,8 +104,10 @@ void WinEquipment(Context& context, Winnings& winnings, const std::string& grade
     }
 }
 
-/// A level that is reached in the middle of a run improves the rest of it.
+/// A level that is reached in the middle of a run improves the rest of it. The draws open with their stage, whether
+/// they are bought or paid for with coupons.
 Drops DrawEquipment(Context& context, const std::string&, const BigInteger& draws) {
+    RequireUnlocked(context, UnLockType::Stage100009_EquipGacha);
     PlayerInfoData& info = context.Info();
     const auto levels = Gacha::EquipLevels(context.tables);
     auto odds = EquipOddsAt(context, info.equip_gacha_level.ToInt());

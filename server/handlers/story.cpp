@@ -36,6 +36,8 @@ Json EndStory(Context& context, const Params& prms) {
     const auto toon = Require(context.tables.Find<StoryToonData>(prms.Text("stage_id")), "ERROR_INVALID_STAGE_NUM");
     const auto stage = context.tables.Get<StageData>(toon->id);
     Require(ParseInt(toon->id) <= ParseInt(context.Info().playable_story), "ERROR_INVALID_STAGE_NUM");
+    // An episode opens on its own stage, as the story select offers it. The lobby's story button has no lock, so the
+    // first episode can be played on the very stage whose clear opens the story button of the fight.
     Require(HasReached(context, std::to_string(toon->unlock_stage)), "ERROR_INVALID_STAGE_NUM");
     Require(prms.Flag("is_clear"));
 
@@ -82,8 +84,8 @@ void StockSample(Context& context, const Sample& sample) {
 }
 
 const Feature kStory = Feature()
-                           .Action("end_story", Unlocked(UnLockType::Stage100003_StoryMode, EndStory))
-                           .Action("ad_bonus_reward", Unlocked(UnLockType::Stage100003_StoryMode, ClaimAdBonus))
+                           .Action("end_story", EndStory)
+                           .Action("ad_bonus_reward", ClaimAdBonus)
                            .On(Hooks::sampleAccount, StockSample);
 
 }  // namespace

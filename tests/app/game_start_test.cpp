@@ -113,6 +113,16 @@ TEST_F(GameStart, NewContentIsOfferedFirstAndMayBeDeclined) {
     EXPECT_TRUE(player.RunUntil([] { return Scenes::Current() == "Game"; }, 20));
 }
 
+TEST_F(GameStart, AContentDownloadThatFailsStartsWithTheInstalledContent) {
+    Play("login");
+    Serve({{"/Bundle/Android/Preload.json", R"({"sprites": ["Theme/star"]})"}});
+    PressStartAgain();
+    Play("wait-for \"0.00 MB\"");
+    Serve({{"/Bundle/Android/Preload.json", "not a catalogue"}});
+    Play("tap \"다운로드\"");
+    EXPECT_TRUE(player.RunUntil([] { return Scenes::Current() == "Game"; }, 20));
+}
+
 TEST_F(GameStart, TheVersionUnderReviewTalksToTheReviewServer) {
     Serve({{"/BuildVersion.txt", Config::Get("app_version")}});
     Play("login");

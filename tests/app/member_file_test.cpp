@@ -36,6 +36,19 @@ TEST(MemberFile, AfterItIsDamagedTheGameStartsWithTheAccountAsItWas) {
         EXPECT_EQ(Files::Read(Paths::Data() / "platform" / "members.damaged.json"), damage);
     }
 
+    // A folder in the book's place, or a book that cannot be read, is set aside the same way, even over an earlier
+    // damaged book.
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "inside");
+    {
+        const LogCapture log;
+        const PlayerInfoData after = LogInOnce();
+        EXPECT_EQ(after.pid, before.pid);
+        EXPECT_EQ(log.Count("members.json: damaged"), 1);
+        EXPECT_TRUE(std::filesystem::is_directory(Paths::Data() / "platform" / "members.damaged.json"));
+        EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    }
+
     // A book damaged before it ever changed here has no copy: the device starts again without members.
     std::filesystem::remove(Paths::Data() / "platform" / "members.copy.json");
     Files::Write(file, "{");

@@ -197,6 +197,20 @@ TEST_F(Growing, FromTheSeventhGradeTheCriticalRowsAloneMoveDown) {
                 testing::ElementsAre("Attack", "CriticalChance", "CriticalDamage", "Hp"));
 }
 
+// Four rows share the room above the buttons evenly, so that no band is left empty above the buttons.
+TEST_F(Growing, BelowTheSeventhGradeTheRowsReachDownToTheButtons) {
+    Gold() = 1000000;
+    const Ref<Node> popup = UpgradePopup::Open()->node;
+    RunSeconds(0.5f);
+    const float between =
+        popup->Find("Upgrades/CriticalDamage")->WorldRect().min.y - popup->Find("Upgrades/Hp")->WorldRect().max.y;
+    const float above =
+        popup->Find("Upgrades/Hp")->WorldRect().min.y - popup->Find("Upgrades/AllStats")->WorldRect().max.y;
+    EXPECT_GT(between, 0);
+    EXPECT_GT(above, 0);
+    EXPECT_LE(above, 1.5f * between);
+}
+
 TEST_F(Growing, ARowShortOfGoldReddensOnlyItsPrice) {
     const Ref<Node> popup = UpgradePopup::Open()->node;
     const Ref<Image> face = popup->Find("Upgrades/Hp/Raise")->GetComponent<Image>();

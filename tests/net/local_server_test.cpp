@@ -129,12 +129,43 @@ TEST_F(ClientAndServer, AWrongOrMissingCertificateIsANetworkFailure) {
     server.Edit(kPlayer, [](server::Context& context) { EXPECT_FALSE(context.Exists()); });
 }
 
-TEST_F(ClientAndServer, ASyncWhoseAnswerIsLostOrSpoiltArrivesOnItsRetry) {
-    const auto transport = std::make_shared<DirectTransport>([this](const std::string& path, const auto& form) {
+/// The client's requests go straight to the server, through a network whose condition the test sets.
+std::shared_ptr<DirectTransport> DirectLine(server::LocalServer& server) {
+    auto transport = std::make_shared<DirectTransport>([&server](const std::string& path, const auto& form) {
         const server::HttpAnswer answer = server.Handle("POST", path, form.value());
         return WebAnswer{answer.status, answer.body};
     });
     Web::SetTransport(transport);
+    return transport;
+}
+
+// The server keeps no session id, so the repeat of a login whose answer was lost must bring one that works.
+TEST_F(ClientAndServer, ALoginWhoseAnswerIsLostGetsAWorkingSessionOnItsRetry) {
+    const auto transport = DirectLine(server);
+    std::vector<std::string> errors;
+    const Subscription watch = NetConnection::OnError.Subscribe([&](const auto& code) { errors.push_back(code); });
+    transport->SetCondition(NetCondition::LoseAnswers);
+    NetConnection::sessionKey.clear();
+    NetConnection::NewRequest("login")
+        .SetParams({{"token", "secret"}})
+        .SetOnSucceed([](const Response& response) {
+            NetConnection::sessionKey = response.json["res_data"]["sessionid"].AsString();
+        })
+        .Call();
+    RunSeconds(1);
+    server.Edit(kPlayer, [](server::Context& context) { ASSERT_TRUE(context.Exists()); });
+    transport->SetCondition(NetCondition::Ok);
+    Settle();
+    ASSERT_THAT(errors, testing::IsEmpty());
+    ASSERT_FALSE(NetConnection::sessionKey.empty());
+
+    NetConnection::NewRequest("get_server_time").Call();
+    Settle();
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(ClientAndServer, ASyncWhoseAnswerIsLostOrSpoiltArrivesOnItsRetry) {
+    const auto transport = DirectLine(server);
     EnterBattle();
     for (const NetCondition condition : {NetCondition::LoseAnswers, NetCondition::Garbage}) {
         const int first = IngameNetManager::monsterList.at(0).priority;

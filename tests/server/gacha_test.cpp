@@ -36,8 +36,12 @@ TEST(GachaOdds, AddUpAndNameOnlyItemsThatExist) {
     }
 }
 
+/// The first stage on which equipment can be drawn.
+constexpr int kEquipmentDrawStage = 10;
+
 TEST(EquipmentDraw, FollowsTheTableOfTheLevelThatEachDrawFindsAndPaysEachLevelOnce) {
     TestPlayer player;
+    player.Reach(kEquipmentDrawStage);
     for (const auto& line : player.server->Tables().All<EquipGachaProbData>()) {
         const bool isCertain = line->item_grade == (line->level == 1 ? "C" : "UU");
         player.AddTableRow(EquipGachaProbData{line->id, line->level, line->item_grade, isCertain ? 1.0f : 0.0f});
@@ -55,6 +59,31 @@ TEST(EquipmentDraw, FollowsTheTableOfTheLevelThatEachDrawFindsAndPaysEachLevelOn
 
     EXPECT_EQ(player.Call("get_equip_gache_reward")["rewards"].Size(), 2u);
     EXPECT_EQ(player.Call("get_equip_gache_reward")["rewards"].Size(), 0u);
+}
+
+TEST(EquipmentDraw, WaitsForItsStageWhetherBoughtOrByCoupon) {
+    TestPlayer player;
+    Give(player, Kind::currency, "dia", 1000);
+    Give(player, Kind::gacha_coupon, "gacha_coupon_equip10", 1);
+    const auto draw = [&](const char* action, const TestPlayer::Members& prms) {
+        const PlayerInfoData before = player.Info();
+        const size_t pieces = player.Rows<PlayerEquipData>().size();
+        const std::string refusal = player.Refusal(action, prms);
+        if (!refusal.empty()) {
+            EXPECT_EQ(ToJson(player.Info()), ToJson(before)) << action;
+            EXPECT_EQ(player.Rows<PlayerEquipData>().size(), pieces) << action;
+        }
+        return refusal;
+    };
+    const TestPlayer::Members bought{{"item_id", "GACHA_EQUIP_1"}};
+    const TestPlayer::Members byCoupon{{"coupon_id", "gacha_coupon_equip10"}, {"item_amount", 1}};
+
+    player.Reach(kEquipmentDrawStage - 1);
+    EXPECT_EQ(draw("buy_shop_product", bought), "ERROR_INVALID_STAGE_NUM");
+    EXPECT_EQ(draw("use_player_gacha_coupon", byCoupon), "ERROR_INVALID_STAGE_NUM");
+    player.Reach(kEquipmentDrawStage);
+    EXPECT_EQ(draw("buy_shop_product", bought), "");
+    EXPECT_EQ(draw("use_player_gacha_coupon", byCoupon), "");
 }
 
 TEST(GachaCoupons, AreCheckedSpentAndCountedOnce) {

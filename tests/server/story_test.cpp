@@ -15,6 +15,18 @@ TEST(ServerStory, EpisodesOpenInOrderAndByStage) {
     EXPECT_EQ(Clear(mid, "100001")["error_code"], "ERROR_INVALID_STAGE_NUM");
 }
 
+TEST(ServerStory, TheFirstEpisodeOpensOnItsOwnStageAsTheLobbyOffersIt) {
+    const int firstEpisodeStage = 3;
+    TestPlayer player;
+    player.Reach(firstEpisodeStage - 1);
+    EXPECT_EQ(Clear(player, "200001")["error_code"], "ERROR_INVALID_STAGE_NUM");
+    player.Reach(firstEpisodeStage);
+    const Json cleared = Clear(player, "200001");
+    EXPECT_EQ(cleared["error_code"], Json()) << cleared;
+    EXPECT_EQ(player.Refusal("ad_bonus_reward", {{"token", cleared["end_story"]["token"]}}), "");
+    EXPECT_EQ(player.Info().playable_story, "200002");
+}
+
 TEST(ServerStory, OnlyAFirstClearPaysInFullAndItsAdvertPaysOnce) {
     TestPlayer player(AccountKind::Mid);
     const PlayerInfoData before = player.Info();

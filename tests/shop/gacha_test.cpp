@@ -47,7 +47,12 @@ int OwnedEquipment() {
 
 class GachaScreens : public PlayedGame {
 protected:
-    GachaScreens() { Play("login"); }
+    /// The server opens equipment draws on the tenth stage, as the gacha button does.
+    GachaScreens() {
+        Play("login");
+        player.GetBackend().Server().Edit(PlayerInfo()->pid,
+                                          [](auto& context) { context.Info().playable_stage = "100010"; });
+    }
 
     template <class T, class Change>
     void Edit(std::string_view id, Change change) {

@@ -6,6 +6,7 @@
 #include "app/title/title_manager.h"
 #include "base/config.h"
 #include "battle/damage/damage_calculator.h"
+#include "core/rules/unlocks.h"
 #include "core/schema/json_convert.h"
 #include "core/schema/rows/account.h"
 #include "core/store/net_data_service.h"
@@ -24,7 +25,6 @@ namespace asteron {
 namespace {
 
 constexpr std::string_view kProgressRoutine = "CoNetConnectionProcess";
-constexpr int kLastStageWithoutChat = 100008;
 constexpr float kUnattendedRetrySeconds = 10;
 
 void RewritePushSettings() {
@@ -47,7 +47,7 @@ void KeepOfflineReward(const Json& answer) {
 void PrepareFeatures() {
     AchievementManager::Instance().InitData();
     DamageCalculator::Init();
-    if (ParseInt(PlayerInfo()->playable_stage) > kLastStageWithoutChat) {
+    if (!Unlocks::IsLocked(UnLockType::Stage100008_Chat, PlayerInfo()->playable_stage)) {
         ChatManager::Connect(NetConnection::playerId);
     }
 }

@@ -121,28 +121,23 @@ Routine TitleManager::CoDownloadBundle(std::string key) {
     }
 }
 
+// A content download that fails keeps the installed content, which the game starts with; the tables come with the
+// data bundles, and figures that are missing still stop the start when they are loaded.
 void TitleManager::DownloadComplete(bool isSucceed) {
     isCompleteBundleDownload = true;
-    if (!isAndroid) {
-        hasBackgroundDownloadFailed = !isSucceed;
-    } else if (isSucceed) {
+    if (!isSucceed) {
+        Log::Warning("The content {} was not downloaded; the installed content is used", kPreloadLabel);
+    }
+    if (isAndroid) {
         SetProcess(1);
         StartRoutine(CoGameStart());
-    } else {
-        AbortStart(kResourcesFailed);
     }
 }
 
 Routine TitleManager::CoAwaitBundleDownload() {
-    if (hasBackgroundDownloadFailed) {
-        IOSBundleDownload();
-    }
     isWaitingBundleDownloadComplete = true;
     co_await Until([this] { return isCompleteBundleDownload; });
     isWaitingBundleDownloadComplete = false;
-    if (hasBackgroundDownloadFailed) {
-        throw StartFailure(kResourcesFailed);
-    }
 }
 
 Routine TitleManager::DownloadBuildVersionFile() {

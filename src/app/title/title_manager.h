@@ -126,7 +126,6 @@ private:
     std::string serverURL;
     bool isCompleteBundleDownload = true;
     bool isWaitingBundleDownloadComplete = false;
-    bool hasBackgroundDownloadFailed = false;
     LoginType lastLoginType = LoginType::None;
 };
 

@@ -21,7 +21,8 @@ namespace {
 using ExtensionContainer::ToShortString;
 
 constexpr int kFirstSuperCriticalRow = 4;
-constexpr float kRowGap = 20;
+// Four rows fill the room above the two lines of buttons with this gap.
+constexpr float kRowGap = 34;
 
 // The buttons stand in two columns and two lines; six stat rows leave room for the lower line only.
 constexpr Vector2 kUpperLeft{-360, 27};

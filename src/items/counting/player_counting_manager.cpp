@@ -1,17 +1,16 @@
 #include "items/counting/player_counting_manager.h"
 
 #include "base/strings.h"
+#include "core/rules/unlocks.h"
 #include "core/schema/rows/account.h"
 #include "core/store/rows.h"
 
 namespace asteron {
 namespace {
 
-constexpr int kFirstSkeinStageId = 100060;
-
 bool CollectsSkeins() {
     const Row<PlayerInfoData> playerInfo = PlayerInfo();
-    return ParseInt(playerInfo->playable_stage) >= kFirstSkeinStageId && playerInfo->is_skein;
+    return !Unlocks::IsLocked(UnLockType::Stage100059_Costume, playerInfo->playable_stage) && playerInfo->is_skein;
 }
 
 }  // namespace

@@ -48,17 +48,21 @@ std::optional<Json> ParseBook(const std::optional<std::string>& text) {
 /// A damaged book is set aside, so that nothing is lost, and its copy takes its place; the members, and with them
 /// their accounts on the game server, stay as they were.
 Json LoadBook() {
-    if (!std::filesystem::exists(BookFile())) {
+    std::error_code missing;
+    if (!std::filesystem::exists(BookFile(), missing)) {
         return NewBook();
     }
-    const std::optional<std::string> text = Files::Read(BookFile());
+    // A book that cannot be read at all, or a folder in its place, is as damaged as one cut short.
+    const std::optional<std::string> text = Files::TryRead(BookFile());
     if (auto book = ParseBook(text)) {
         if (Files::TryRead(CopyFile()) != text) {
             Files::Write(CopyFile(), *text);
         }
         return std::move(*book);
     }
+    // What an earlier damage set aside gives way, or a folder could not take its place and the book not be written.
     std::error_code ignored;
+    std::filesystem::remove_all(DamagedFile(), ignored);
     std::filesystem::rename(BookFile(), DamagedFile(), ignored);
     if (auto copy = ParseBook(Files::TryRead(CopyFile()))) {
         Log::Warning("{}: damaged; it is set aside, and its copy of the last change applies", BookFile().string());
