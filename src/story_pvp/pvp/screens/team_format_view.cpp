@@ -27,14 +27,12 @@ using enum E::PvPTargetingType;
 constexpr std::array kDefaultAttackTypes{AttributeFirst, AttributeFirst, HpFirst};
 constexpr float kDimmedAlpha = 0.3f;
 
-/// An arena team fights apart from the main fight, so neither the mode's pet nor the passives of that fight count.
 BigInteger PowerInTeam(const CommonUtil::HeroRow& hero, int presetNum, const std::vector<CommonUtil::HeroRow>& team) {
     using namespace CommonUtil;
-    const StatSources from = ClientAccountSources();
-    return GetFinalPower(GetFinalStatBigInteger(from, hero, E::StatType::attack, presetNum, team),
-                         GetFinalStatBigInteger(from, hero, E::StatType::hp, presetNum, team),
-                         GetFinalStat(from, hero, E::StatType::critical_chance, presetNum, team),
-                         GetFinalStat(from, hero, E::StatType::critical_damage, presetNum, team));
+    return GetFinalPower(GetFinalStatBigInteger(hero, E::StatType::attack, presetNum, team),
+                         GetFinalStatBigInteger(hero, E::StatType::hp, presetNum, team),
+                         GetFinalStat(hero, E::StatType::critical_chance, presetNum, team),
+                         GetFinalStat(hero, E::StatType::critical_damage, presetNum, team));
 }
 
 }  // namespace
