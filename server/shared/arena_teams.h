@@ -7,7 +7,7 @@ namespace asteron::server {
 
 inline constexpr int kArenaTeamSize = 3;
 
-/// The preset as clients get it: its first three heroes have their present levels, base stats and power.
+/// The preset as clients get it: its first three heroes have their present levels, final stats and power.
 PlayerPresetData WithArenaStats(Context& owner, PlayerPresetData preset);
 
 /// The power of those three, which may exceed the preset's 32-bit field.

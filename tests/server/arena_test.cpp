@@ -1,3 +1,7 @@
+#include <functional>
+
+#include "base/format.h"
+#include "tests/support/like_rivals.h"
 #include "tests/support/test_player.h"
 
 namespace asteron::server {
@@ -62,6 +66,58 @@ TEST(Arena, FightsCostTicketsAndThenRisingCoinsAndMoveThePlayerThroughTheLeagues
         }
     }
     EXPECT_EQ(rewards, (std::vector<std::string>{"dia", "h_coin"}));
+}
+
+Json SavedTeam(TestPlayer& player) {
+    const Json presets = player.Call("get_player_party");
+    for (const Json& preset : presets.Items()) {
+        if (preset["num"].AsInt() == 1) {
+            return preset;
+        }
+    }
+    throw std::runtime_error("no first arena team");
+}
+
+// A rival who owns what the player owns fields the player's team, point for point.
+TEST(Arena, ARivalWithThePlayersHeroesAndItemsFieldsThePlayersTeam) {
+    TestPlayer player(AccountKind::Mid);
+    player.Edit(MakeRivalsLike);
+    const Json own = SavedTeam(player);
+    const Json rival = Match(player)["enemy_preset_info_all"]["player_preset"];
+    EXPECT_EQ(rival["party_power"], own["party_power"]);
+    for (int slot = 1; slot <= 3; ++slot) {
+        for (const char* point : {"attack_point", "hp_point", "speed_point", "critical_chance", "critical_damage"}) {
+            const std::string field = Format("char_{0}_{1}", slot, point);
+            EXPECT_EQ(rival[field], own[field]) << field;
+        }
+    }
+}
+
+// Each of these raises the attack that the first hero fights with.
+TEST(Arena, ItemsPetsAndCostumesCountInTheTeam) {
+    TestPlayer player(AccountKind::Mid);
+    const std::function<void(Context&)> strongerAttack[] = {
+        [](Context& context) { context.rows.FindBy(&PlayerEquipData::id, context.Info().glove)->level += 10; },
+        [](Context& context) {
+            const auto pet =
+                context.tables.FindIf<PetData>([](const PetData& row) { return row.have_stat_type == "attack"; });
+            PlayerPetData owned{.id = context.NewId(), .pet_id = pet->id, .grade = 1};
+            owned.level[0] = 1;
+            context.rows.Put(owned);
+        },
+        [](Context& context) {
+            context.Info().is_skein = true;
+            const auto costume = context.tables.FindIf<Costume>(
+                [](const Costume& row) { return row.base_costume != 1 && row.attack_base > 0; });
+            context.rows.Put(
+                PlayerCostumeData{.id = context.NewId(), .pid = context.pid, .costume_id = costume->id, .level = 1});
+        },
+    };
+    for (int row = 0; const auto& edit : strongerAttack) {
+        const BigInteger before = SavedTeam(player)["char_1_attack_point"].AsBigInteger();
+        player.Edit(edit);
+        EXPECT_GT(SavedTeam(player)["char_1_attack_point"].AsBigInteger(), before) << "row " << row++;
+    }
 }
 
 }  // namespace

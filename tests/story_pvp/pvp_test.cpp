@@ -1,14 +1,19 @@
 #include "app/game/game_manager.h"
 #include "base/format.h"
 #include "battle/units/pvp_unit.h"
+#include "core/rules/final_stats.h"
+#include "core/rules/stat_sources.h"
 #include "core/schema/json_convert.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
 #include "engine/graphics/text.h"
 #include "story_pvp/pvp/fight/pvp_calculator.h"
+#include "story_pvp/pvp/fight/pvp_team.h"
 #include "story_pvp/pvp/replay/pvp_manager.h"
 #include "story_pvp/pvp/screens/pvp_popups.h"
+#include "tests/support/like_rivals.h"
 #include "tests/support/played_game.h"
+#include "tools/play/backend.h"
 #include "ui/popups/popup_container.h"
 
 namespace asteron {
@@ -147,6 +152,13 @@ protected:
         }
         throw std::runtime_error("no power line");
     }
+
+    /// The power of one side of the VS screen, without its label.
+    static std::string VersusPower(std::string_view textName) {
+        const std::string shown =
+            PopupContainer::FindPopup<VSPopup>()->node->Find(textName)->GetComponent<Text>()->GetText();
+        return shown.substr(ToText("text_power").size() + 1);
+    }
 };
 
 // The team effects that count are those of the heroes shown, whether or not the team has been saved.
@@ -157,6 +169,33 @@ TEST_F(ArenaTeam, ThePowerLineIsTheSameBeforeAndAfterSaving) {
     EXPECT_NE(shown, whole);
     Play("tap Save\nwait-gone Save");
     EXPECT_EQ(PowerLine(), shown);
+}
+
+// The VS screen shows a team's power outside a fight, by the rules of the team tab, for the player and for a rival
+// who owns the same. The tab itself also counts what the main fight adds (its mode's pet and its heroes' passives).
+TEST_F(ArenaTeam, TheVersusScreenShowsTheTeamsOwnPowerOnBothSides) {
+    player.GetBackend().Server().Edit(PlayerInfo()->pid, server::MakeRivalsLike);
+    const Row<PlayerPresetData> saved =
+        ClientStore().FindIf<PlayerPresetData>([](const PlayerPresetData& row) { return row.num == 1; });
+    std::vector<CommonUtil::HeroRow> team;
+    for (const std::string& id : {saved->char_1, saved->char_2, saved->char_3}) {
+        if (!id.empty()) {
+            team.push_back(GetRow<PlayerCharacterData>(id));
+        }
+    }
+    const CommonUtil::StatSources outsideAFight = CommonUtil::ClientAccountSources();
+    BigInteger power;
+    for (const CommonUtil::HeroRow& hero : team) {
+        using enum E::StatType;
+        power += CommonUtil::GetFinalPower(CommonUtil::GetFinalStatBigInteger(outsideAFight, hero, attack, 1, team),
+                                           CommonUtil::GetFinalStatBigInteger(outsideAFight, hero, hp, 1, team),
+                                           CommonUtil::GetFinalStat(outsideAFight, hero, critical_chance, 1, team),
+                                           CommonUtil::GetFinalStat(outsideAFight, hero, critical_damage, 1, team));
+    }
+    ASSERT_FALSE(team.empty());
+    Play("tap Match\nwait-for Fight/\"FIGHT!\"\nwait 1");
+    EXPECT_EQ(VersusPower("playerTotalPowerText"), PvPPowerText(power));
+    EXPECT_EQ(VersusPower("enemyTotalPowerText"), PvPPowerText(power));
 }
 
 }  // namespace

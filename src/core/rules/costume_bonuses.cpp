@@ -18,12 +18,15 @@ constexpr std::string_view kFinalDamageBonus = "all_final_damage";
 constexpr std::string_view kSuperCriticalRoll = "all_super_critical_damage";
 
 /// A base costume counts once its hero has reached the grade in which its id ends.
-bool IsUsable(const Costume& costume) {
+bool IsUsable(const StatSources& from, const Costume& costume) {
     if (costume.base_costume != 1) {
         return true;
     }
-    const auto hero = NetDataUtil::GetPlayerCharacterDataByController(costume.controller_name);
-    return hero && GetCharacterData(hero)->grade >= costume.id.back() - '0';
+    const auto hero = from.rows.FindIf<PlayerCharacterData>([&](const PlayerCharacterData& owned) {
+        const Row<CharacterData> character = from.tables.Find<CharacterData>(owned.data_id);
+        return character && IsOfFamily(character->anim_controller_name, costume.controller_name);
+    });
+    return hero && GetCharacterData(from.tables, hero)->grade >= costume.id.back() - '0';
 }
 
 float LevelValue(const Costume& costume, int level, E::StatType stat) {
@@ -42,12 +45,16 @@ float LevelValue(const Costume& costume, int level, E::StatType stat) {
 }  // namespace
 
 float GetCostumeLevelBonus(E::StatType stat) {
-    if (!PlayerInfo()->is_skein) {
+    return GetCostumeLevelBonus(ClientAccountSources(), stat);
+}
+
+float GetCostumeLevelBonus(const StatSources& from, E::StatType stat) {
+    if (!from.info.is_skein) {
         return 0;
     }
     float sum = 0;
-    for (const auto& owned : AllRows<PlayerCostumeData>()) {
-        if (const auto costume = GetRow<Costume>(owned->costume_id); IsUsable(*costume)) {
+    for (const auto& owned : from.rows.All<PlayerCostumeData>()) {
+        if (const auto costume = from.tables.Get<Costume>(owned->costume_id); IsUsable(from, *costume)) {
             sum += LevelValue(*costume, owned->level, stat);
         }
     }
@@ -55,23 +62,31 @@ float GetCostumeLevelBonus(E::StatType stat) {
 }
 
 float GetCostumeBadgeBonus(E::StatType stat) {
+    return GetCostumeBadgeBonus(ClientAccountSources(), stat);
+}
+
+float GetCostumeBadgeBonus(const StatSources& from, E::StatType stat) {
     if (stat != E::StatType::attack) {
         return 0;
     }
     int dice = 0;
-    for (const auto& owned : AllRows<PlayerCostumeData>()) {
+    for (const auto& owned : from.rows.All<PlayerCostumeData>()) {
         dice += GetCostumeDiceSum(*owned);
     }
-    return NetDataUtil::GetGlobalSettingFloat("badge_bingo_attack_mag") * static_cast<float>(dice);
+    return NetDataUtil::GetGlobalSettingFloat("badge_bingo_attack_mag", from.tables) * static_cast<float>(dice);
 }
 
 float GetCostumeGrowthBonus(E::StatType stat) {
+    return GetCostumeGrowthBonus(ClientAccountSources(), stat);
+}
+
+float GetCostumeGrowthBonus(const StatSources& from, E::StatType stat) {
     if (stat != E::StatType::super_critical_damage) {
         return 0;
     }
     float sum = 0;
-    for (const auto& owned : AllRows<PlayerCostumeData>()) {
-        if (const auto roll = FindRow<CostumeGrowthProbData>(owned->growth_id)) {
+    for (const auto& owned : from.rows.All<PlayerCostumeData>()) {
+        if (const auto roll = from.tables.Find<CostumeGrowthProbData>(owned->growth_id)) {
             sum += roll->stat_value;
         } else if (!owned->growth_id.empty()) {
             Log::Error("CostumeGrowthProbData Null. id : {}", owned->growth_id);

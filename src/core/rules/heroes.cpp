@@ -11,26 +11,38 @@ namespace {
 constexpr int kBonusLevelsPerGrade = 100;
 constexpr int kTeamSlots = 5;
 
-int BonusLevels(const HeroRow& hero) {
-    return hero->level + GetCharacterData(hero)->grade * kBonusLevelsPerGrade;
+int BonusLevels(const DataStore& tables, const HeroRow& hero) {
+    return hero->level + GetCharacterData(tables, hero)->grade * kBonusLevelsPerGrade;
 }
 
-float LevelAttackBonus(int levels) {
-    return NetDataUtil::GetGlobalSettingFloat("character_level_attack_bonus_per") * static_cast<float>(levels);
+float LevelAttackBonus(const DataStore& tables, int levels) {
+    return NetDataUtil::GetGlobalSettingFloat("character_level_attack_bonus_per", tables) * static_cast<float>(levels);
 }
 
 }  // namespace
 
 Row<CharacterData> GetCharacterData(const HeroRow& hero) {
-    return hero ? FindRow<CharacterData>(hero->data_id) : nullptr;
+    return GetCharacterData(ClientStore(), hero);
+}
+
+Row<CharacterData> GetCharacterData(const DataStore& tables, const HeroRow& hero) {
+    return hero ? tables.Find<CharacterData>(hero->data_id) : nullptr;
 }
 
 std::string GetControllerName(const HeroRow& hero, bool isContainsUnderBar) {
-    return FamilyOf(GetCharacterData(hero)->anim_controller_name) + (isContainsUnderBar ? "_" : "");
+    return GetControllerName(ClientStore(), hero, isContainsUnderBar);
+}
+
+std::string GetControllerName(const DataStore& tables, const HeroRow& hero, bool isContainsUnderBar) {
+    return FamilyOf(GetCharacterData(tables, hero)->anim_controller_name) + (isContainsUnderBar ? "_" : "");
 }
 
 E::Attribute GetAttribute(const HeroRow& hero) {
-    return ParseEnum<E::Attribute>(GetCharacterData(hero)->attribute, true);
+    return GetAttribute(ClientStore(), hero);
+}
+
+E::Attribute GetAttribute(const DataStore& tables, const HeroRow& hero) {
+    return ParseEnum<E::Attribute>(GetCharacterData(tables, hero)->attribute, true);
 }
 
 BigInteger GetBaseStatBigInteger(const HeroRow& hero, E::StatType stat) {
@@ -42,15 +54,19 @@ float GetBaseStat(const HeroRow& hero, E::StatType stat) {
 }
 
 float GetCharLevelAttackBonus(const HeroRow& hero) {
-    return LevelAttackBonus(BonusLevels(hero));
+    return LevelAttackBonus(ClientStore(), BonusLevels(ClientStore(), hero));
 }
 
 float GetAllCharacterLevelAttackBonus() {
+    return GetAllCharacterLevelAttackBonus(ClientAccountSources());
+}
+
+float GetAllCharacterLevelAttackBonus(const StatSources& from) {
     int levels = 0;
-    for (const HeroRow& hero : AllRows<PlayerCharacterData>()) {
-        levels += BonusLevels(hero);
+    for (const HeroRow& hero : from.rows.All<PlayerCharacterData>()) {
+        levels += BonusLevels(from.tables, hero);
     }
-    return LevelAttackBonus(levels);
+    return LevelAttackBonus(from.tables, levels);
 }
 
 int GetNeedGoldCount(const HeroRow& hero) {
@@ -62,10 +78,14 @@ int GetNeedDiaCount(const HeroRow& hero) {
 }
 
 std::vector<HeroRow> GetPresetHeroes(int presetNum) {
-    const auto preset = FindRowIf<PlayerPresetData>([&](const auto& row) { return row.num == presetNum; });
+    return GetPresetHeroes(ClientStore(), presetNum);
+}
+
+std::vector<HeroRow> GetPresetHeroes(const DataStore& rows, int presetNum) {
+    const auto preset = rows.FindIf<PlayerPresetData>([&](const auto& row) { return row.num == presetNum; });
     std::vector<HeroRow> heroes;
     for (int slot = 1; preset && slot <= kTeamSlots; ++slot) {
-        if (const auto hero = FindRow<PlayerCharacterData>(preset->Char(slot))) {
+        if (const auto hero = rows.Find<PlayerCharacterData>(preset->Char(slot))) {
             heroes.push_back(hero);
         }
     }

@@ -14,10 +14,11 @@ namespace asteron::CommonUtil {
 namespace {
 
 /// A held upgrade button recomputes stats fifty times a second, so each JSON column is parsed once. The text is the
-/// key: a changed row shows at once.
+/// key: a changed row shows at once. The embedded server reckons arena teams on threads of its own, so each thread
+/// keeps its own.
 template <class Record>
 const Record& Parsed(const std::string& json) {
-    static std::unordered_map<std::string, Record> parsed;
+    thread_local std::unordered_map<std::string, Record> parsed;
     const auto found = parsed.find(json);
     return (found != parsed.end() ? found : parsed.emplace(json, FromJsonText<Record>(json)).first)->second;
 }
@@ -26,25 +27,25 @@ float EquipValue(const EquipData& equip, const PlayerEquipData& owned) {
     return GetGrowthValuePer(equip.status_val, equip.status_growth, owned.level);
 }
 
-std::string WornEquipId(E::StatType stat) {
+std::string WornEquipId(const PlayerInfoData& info, E::StatType stat) {
     switch (stat) {
         case E::StatType::hp:
-            return PlayerInfo()->body_armor;
+            return info.body_armor;
         case E::StatType::attack:
-            return PlayerInfo()->glove;
+            return info.glove;
         case E::StatType::critical_chance:
-            return PlayerInfo()->eyewear;
+            return info.eyewear;
         case E::StatType::critical_damage:
-            return PlayerInfo()->in_ear;
+            return info.in_ear;
         default:
             return "";
     }
 }
 
 /// A row that got its final id from a reward is still stored under its provisional one.
-Row<PlayerEquipData> FindOwnedEquip(const std::string& id) {
-    const auto stored = FindRow<PlayerEquipData>(id);
-    return stored || id.empty() ? stored : FindRowIf<PlayerEquipData>([&](const auto& row) { return row.id == id; });
+Row<PlayerEquipData> FindOwnedEquip(const DataStore& rows, const std::string& id) {
+    const auto stored = rows.Find<PlayerEquipData>(id);
+    return stored || id.empty() ? stored : rows.FindIf<PlayerEquipData>([&](const auto& row) { return row.id == id; });
 }
 
 float AbilityValue(const CharacterEquipData& equip, E::StatType stat) {
@@ -69,10 +70,10 @@ float CardValue(const CharacterCardData& card, const PlayerCharacterCardData& ow
 }
 
 template <class Sum, class Predicate>
-float SumRelics(Predicate counts) {
+float SumRelics(Predicate counts, const StatSources& from = ClientAccountSources()) {
     Sum sum = 0;
-    for (const auto& owned : AllRows<PlayerRelicData>()) {
-        if (const auto relic = GetRow<RelicData>(owned->relic_id); counts(*relic)) {
+    for (const auto& owned : from.rows.All<PlayerRelicData>()) {
+        if (const auto relic = from.tables.Get<RelicData>(owned->relic_id); counts(*relic)) {
             sum += GetRelicStatBonus(relic, owned);
         }
     }
@@ -82,10 +83,14 @@ float SumRelics(Predicate counts) {
 }  // namespace
 
 float GetEquipHoldBonus(E::StatType stat) {
+    return GetEquipHoldBonus(ClientAccountSources(), stat);
+}
+
+float GetEquipHoldBonus(const StatSources& from, E::StatType stat) {
     const std::string status = EnumName(stat);
     float sum = 0;
-    for (const auto& owned : AllRows<PlayerEquipData>()) {
-        if (const auto equip = GetRow<EquipData>(owned->equip_id); equip->status == status) {
+    for (const auto& owned : from.rows.All<PlayerEquipData>()) {
+        if (const auto equip = from.tables.Get<EquipData>(owned->equip_id); equip->status == status) {
             sum += EquipValue(*equip, *owned) * static_cast<float>(equip->none_equip_rate) * 0.01f;
         }
     }
@@ -93,15 +98,23 @@ float GetEquipHoldBonus(E::StatType stat) {
 }
 
 float GetEquippedStatBonus(E::StatType stat) {
-    const auto worn = FindOwnedEquip(WornEquipId(stat));
-    return worn ? EquipValue(*GetRow<EquipData>(worn->equip_id), *worn) : 0;
+    return GetEquippedStatBonus(ClientAccountSources(), stat);
+}
+
+float GetEquippedStatBonus(const StatSources& from, E::StatType stat) {
+    const auto worn = FindOwnedEquip(from.rows, WornEquipId(from.info, stat));
+    return worn ? EquipValue(*from.tables.Get<EquipData>(worn->equip_id), *worn) : 0;
 }
 
 float GetCharacterEquipBonus(const HeroRow& hero, E::StatType stat) {
-    const auto character = GetCharacterData(hero);
+    return GetCharacterEquipBonus(ClientAccountSources(), hero, stat);
+}
+
+float GetCharacterEquipBonus(const StatSources& from, const HeroRow& hero, E::StatType stat) {
+    const auto character = GetCharacterData(from.tables, hero);
     float sum = 0;
-    for (const auto& owned : AllRows<PlayerCharEquipData>()) {
-        const auto equip = FindRowIf<CharacterEquipData>([&](const CharacterEquipData& row) {
+    for (const auto& owned : from.rows.All<PlayerCharEquipData>()) {
+        const auto equip = from.tables.FindIf<CharacterEquipData>([&](const CharacterEquipData& row) {
             return row.grade == owned->grade && row.key == owned->data_id &&
                    IsOfFamily(character->anim_controller_name, row.controller_name);
         });
@@ -113,10 +126,14 @@ float GetCharacterEquipBonus(const HeroRow& hero, E::StatType stat) {
 }
 
 float GetCharacterCardBonus(const HeroRow& hero, E::StatType stat) {
-    const auto character = GetCharacterData(hero);
+    return GetCharacterCardBonus(ClientAccountSources(), hero, stat);
+}
+
+float GetCharacterCardBonus(const StatSources& from, const HeroRow& hero, E::StatType stat) {
+    const auto character = GetCharacterData(from.tables, hero);
     float sum = 0;
-    for (const auto& owned : AllRows<PlayerCharacterCardData>()) {
-        const auto card = GetRow<CharacterCardData>(owned->card_id);
+    for (const auto& owned : from.rows.All<PlayerCharacterCardData>()) {
+        const auto card = from.tables.Get<CharacterCardData>(owned->card_id);
         if (IsOfFamily(character->anim_controller_name, card->controller_name)) {
             sum += CardValue(*card, *owned, stat);
         }
@@ -125,13 +142,20 @@ float GetCharacterCardBonus(const HeroRow& hero, E::StatType stat) {
 }
 
 float GetRelicStatBonus(const HeroRow& hero, E::StatType stat) {
-    const std::string attribute = GetCharacterData(hero)->attribute;
+    return GetRelicStatBonus(ClientAccountSources(), hero, stat);
+}
+
+float GetRelicStatBonus(const StatSources& from, const HeroRow& hero, E::StatType stat) {
+    const std::string attribute = GetCharacterData(from.tables, hero)->attribute;
     const std::string status = EnumName(stat);
-    const std::string ownAttack = GetControllerName(hero, true) + "attack";
-    return SumRelics<float>([&](const RelicData& relic) {
-        return (relic.attribute == attribute || relic.attribute == "all") &&
-               (relic.status == status || (stat == E::StatType::attack && IsSameFamilyKey(relic.status, ownAttack)));
-    });
+    const std::string ownAttack = GetControllerName(from.tables, hero, true) + "attack";
+    return SumRelics<float>(
+        [&](const RelicData& relic) {
+            return (relic.attribute == attribute || relic.attribute == "all") &&
+                   (relic.status == status ||
+                    (stat == E::StatType::attack && IsSameFamilyKey(relic.status, ownAttack)));
+        },
+        from);
 }
 
 float GetRelicStatBonus(std::string_view relicStatus) {
@@ -152,30 +176,38 @@ float GetRelicStatBonus(const Row<RelicData>& relic, const Row<PlayerRelicData>&
 }
 
 std::vector<Row<AmpleLabProbData>> GetAmpleLabRolls() {
-    const auto lab = FindRow<PlayerAmpleInfoData>(PlayerInfo()->pid);
-    const int slots = lab ? static_cast<int>(ClientStore().Count<AmpleLabInfoData>()) : 0;
+    return GetAmpleLabRolls(ClientAccountSources());
+}
+
+std::vector<Row<AmpleLabProbData>> GetAmpleLabRolls(const StatSources& from) {
+    const auto lab = from.rows.Find<PlayerAmpleInfoData>(from.info.pid);
+    const int slots = lab ? static_cast<int>(from.tables.Count<AmpleLabInfoData>()) : 0;
     std::vector<Row<AmpleLabProbData>> rolls;
     for (int slot = 0; slot < slots; ++slot) {
         if (const std::string& rollId = lab->GetSlotProbID(slot); !rollId.empty()) {
-            rolls.push_back(GetRow<AmpleLabProbData>(rollId));
+            rolls.push_back(from.tables.Get<AmpleLabProbData>(rollId));
         }
     }
     return rolls;
 }
 
 float GetAmpleLabBonus(const HeroRow& hero, E::StatType stat) {
+    return GetAmpleLabBonus(ClientAccountSources(), hero, stat);
+}
+
+float GetAmpleLabBonus(const StatSources& from, const HeroRow& hero, E::StatType stat) {
     if (stat != E::StatType::hp && stat != E::StatType::critical_damage) {
         return 0;
     }
     const std::string_view statKey = stat == E::StatType::hp ? "hp" : "crit_damage";
-    const std::string family = GetControllerName(hero, true);
-    const std::string attribute = ToLower(EnumName(GetAttribute(hero)));
+    const std::string family = GetControllerName(from.tables, hero, true);
+    const std::string attribute = ToLower(EnumName(GetAttribute(from.tables, hero)));
     const auto applies = [&](std::string_view type) {
         return asteron::Contains(type, statKey) &&
                (asteron::Contains(type, "all") || asteron::Contains(type, attribute) || IsOfFamily(type, family));
     };
     float sum = 0;
-    for (const auto& roll : GetAmpleLabRolls()) {
+    for (const auto& roll : GetAmpleLabRolls(from)) {
         if (applies(roll->ample_stat_type)) {
             sum += roll->ample_stat_value;
         }

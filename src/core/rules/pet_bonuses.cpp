@@ -24,13 +24,17 @@ float ParticipateValue(const PetData& pet, const PlayerPetData& owned) {
 }  // namespace
 
 float GetPetHoldBonus(E::StatType stat) {
+    return GetPetHoldBonus(ClientAccountSources(), stat);
+}
+
+float GetPetHoldBonus(const StatSources& from, E::StatType stat) {
     if (stat == E::StatType::critical_chance) {
         return 0;
     }
     const std::string statName = EnumName(stat);
     float sum = 0;
-    for (const auto& owned : AllRows<PlayerPetData>()) {
-        if (const auto pet = GetRow<PetData>(owned->pet_id); pet->have_stat_type == statName) {
+    for (const auto& owned : from.rows.All<PlayerPetData>()) {
+        if (const auto pet = from.tables.Get<PetData>(owned->pet_id); pet->have_stat_type == statName) {
             AddHoldValue(sum, *pet, *owned);
         }
     }
@@ -46,12 +50,16 @@ float GetPetHoldBonus(std::string_view playerPetDataId) {
 }
 
 float GetPetParticipateValue(std::string_view effect, E::PetPresetType type) {
-    const auto preset = FindRow<PlayerPetPresetData>(std::to_string(static_cast<int>(type)));
+    return GetPetParticipateValue(ClientAccountSources(), effect, type);
+}
+
+float GetPetParticipateValue(const StatSources& from, std::string_view effect, E::PetPresetType type) {
+    const auto preset = from.rows.Find<PlayerPetPresetData>(std::to_string(static_cast<int>(type)));
     if (!preset) {
         return 0;
     }
-    const auto owned = FindRowIf<PlayerPetData>([&](const auto& row) { return row.id == preset->pet_id; });
-    const auto pet = owned ? FindRow<PetData>(owned->pet_id) : nullptr;
+    const auto owned = from.rows.FindIf<PlayerPetData>([&](const auto& row) { return row.id == preset->pet_id; });
+    const auto pet = owned ? from.tables.Find<PetData>(owned->pet_id) : nullptr;
     return pet && pet->participate_effect == effect ? ParticipateValue(*pet, *owned) : 0;
 }
 

@@ -13,11 +13,11 @@ std::vector<std::string> MembersOf(const TeamBuffData& buff) {
     return members;
 }
 
-std::vector<std::string> FamiliesOf(const std::vector<HeroRow>& team) {
+std::vector<std::string> FamiliesOf(const DataStore& tables, const std::vector<HeroRow>& team) {
     std::vector<std::string> families;
     for (const HeroRow& hero : team) {
         if (hero) {
-            families.push_back(GetControllerName(hero));
+            families.push_back(GetControllerName(tables, hero));
         }
     }
     return families;
@@ -27,9 +27,9 @@ auto FindFamily(const std::vector<std::string>& families, const std::string& mem
     return std::ranges::find_if(families, [&](const std::string& family) { return IsSameFamilyKey(family, member); });
 }
 
-std::vector<Row<TeamBuffData>> CompletedBuffs(const std::vector<std::string>& families) {
+std::vector<Row<TeamBuffData>> CompletedBuffs(const DataStore& tables, const std::vector<std::string>& families) {
     const auto isPresent = [&](const std::string& member) { return FindFamily(families, member) != families.end(); };
-    return RowsWhere<TeamBuffData>(
+    return tables.Where<TeamBuffData>(
         [&](const TeamBuffData& buff) { return !families.empty() && std::ranges::all_of(MembersOf(buff), isPresent); });
 }
 
@@ -66,9 +66,9 @@ std::optional<E::Attribute> AttributeOf(E::Target target) {
     }
 }
 
-bool Covers(E::Target target, const HeroRow& hero, bool isOwner) {
+bool Covers(const DataStore& tables, E::Target target, const HeroRow& hero, bool isOwner) {
     if (const auto attribute = AttributeOf(target)) {
-        return GetAttribute(hero) == attribute;
+        return GetAttribute(tables, hero) == attribute;
     }
     switch (target) {
         case E::Target::Player:
@@ -78,7 +78,7 @@ bool Covers(E::Target target, const HeroRow& hero, bool isOwner) {
         case E::Target::PlayerAllExceptMe:
             return !isOwner;
         default:
-            return IsOfFamily(GetCharacterData(hero)->anim_controller_name, EnumName(target));
+            return IsOfFamily(GetCharacterData(tables, hero)->anim_controller_name, EnumName(target));
     }
 }
 
@@ -89,7 +89,7 @@ void AddPassive(FinalDamageTable& table, const S::SkillPassiveStruct& passive, c
     std::set<std::string> reached;
     for (const HeroRow& hero : team) {
         const std::string family = GetControllerName(hero);
-        if (Covers(passive.passive_target, hero, family == ownFamily) &&
+        if (Covers(ClientStore(), passive.passive_target, hero, family == ownFamily) &&
             (reached.insert(family).second || AttributeOf(passive.passive_target))) {
             table[family] += passive.passive_value;
         }
@@ -99,24 +99,37 @@ void AddPassive(FinalDamageTable& table, const S::SkillPassiveStruct& passive, c
 }  // namespace
 
 float GetTeamBuffStatBonus(const HeroRow& hero, E::StatType stat, int presetNum) {
-    const std::vector<HeroRow> team = GetPresetHeroes(presetNum);
+    return GetTeamBuffStatBonus(ClientAccountSources(), hero, stat, presetNum);
+}
+
+float GetTeamBuffStatBonus(const StatSources& from, const HeroRow& hero, E::StatType stat, int presetNum) {
+    const std::vector<HeroRow> team = GetPresetHeroes(from.rows, presetNum);
     const bool isMember = std::ranges::any_of(team, [&](const HeroRow& member) { return member->id == hero->id; });
-    return isMember ? GetTeamBuffStatBonus(hero, stat, team) : 0;
+    return isMember ? GetTeamBuffStatBonus(from.tables, stat, team) : 0;
 }
 
 float GetTeamBuffStatBonus(const HeroRow&, E::StatType stat, const std::vector<HeroRow>& team) {
+    return GetTeamBuffStatBonus(ClientStore(), stat, team);
+}
+
+float GetTeamBuffStatBonus(const DataStore& tables, E::StatType stat, const std::vector<HeroRow>& team) {
     float sum = 0;
-    for (const auto& buff : CompletedBuffs(FamiliesOf(team))) {
+    for (const auto& buff : CompletedBuffs(tables, FamiliesOf(tables, team))) {
         sum += BuffValue(*buff, stat);
     }
     return Round4(sum);
 }
 
 float GetPassiveStatBonus(const HeroRow& hero, E::StatType stat) {
+    return GetPassiveStatBonus(ClientStatSources(), hero, stat);
+}
+
+float GetPassiveStatBonus(const StatSources& from, const HeroRow& hero, E::StatType stat) {
     float sum = 0;
-    for (const FightingHero& unit : Rules::Sources().fightingHeroes()) {
+    for (const FightingHero& unit : from.fight.heroes) {
         for (const S::SkillPassiveStruct& passive : unit.passives) {
-            if (Raises(passive, stat) && Covers(passive.passive_target, hero, unit.playerCharacterId == hero->id)) {
+            if (Raises(passive, stat) &&
+                Covers(from.tables, passive.passive_target, hero, unit.playerCharacterId == hero->id)) {
                 sum += passive.passive_value;
             }
         }
@@ -125,9 +138,9 @@ float GetPassiveStatBonus(const HeroRow& hero, E::StatType stat) {
 }
 
 FinalDamageTable GetTeamBuffFinalDamagePerDic(int presetNum) {
-    const std::vector<std::string> families = FamiliesOf(GetPresetHeroes(presetNum));
+    const std::vector<std::string> families = FamiliesOf(ClientStore(), GetPresetHeroes(presetNum));
     FinalDamageTable table;
-    for (const auto& buff : CompletedBuffs(families)) {
+    for (const auto& buff : CompletedBuffs(ClientStore(), families)) {
         if (buff->attack <= 0) {
             continue;
         }

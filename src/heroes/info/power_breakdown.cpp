@@ -94,7 +94,7 @@ std::array<PowerRow, 10> BreakDownPower(const HeroRow& hero, int presetNum) {
         BonusRow([&](E::StatType stat) { return GetCharacterCardBonus(hero, stat); }),
         BonusRow([&](E::StatType stat) { return GetAmpleLabBonus(hero, stat); }, GetAmpleLabFinalDamage(hero)),
         BonusRow(CostumeBonus, GetCostumeFinalDamagePer()),
-        BonusRow(GetCostumeBadgeBonus, GetAllCostumeBadgeFinalDamagePer()),
+        BonusRow([](E::StatType stat) { return GetCostumeBadgeBonus(stat); }, GetAllCostumeBadgeFinalDamagePer()),
         PetRow(),
         ValueRow([&](E::StatType stat) { return GetFinalStatBigInteger(hero, stat, presetNum); },
                  [&](E::StatType stat) { return GetFinalStat(hero, stat, presetNum); }, GetSumFinalDamage(hero)),
