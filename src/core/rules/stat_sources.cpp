@@ -16,7 +16,7 @@ StatSources ClientAccountSources() {
     static const PlayerInfoData kNoAccount;
     const DataStore& store = ClientStore();
     const Row<PlayerInfoData> info = PlayerInfo();
-    return {.tables = store, .rows = store, .info = info ? *info : kNoAccount};
+    return {.tables = store, .rows = store, .info = info ? *info : kNoAccount, .fight = {}, .infoRow = info};
 }
 
 }  // namespace asteron::CommonUtil

@@ -25,6 +25,8 @@ struct StatSources {
     const DataStore& rows;
     const PlayerInfoData& info;
     RunningFight fight;
+    /// Keeps `info` alive when it is a stored row, which an answer may replace while the sources are read.
+    Row<PlayerInfoData> infoRow;
 };
 
 /// The client's store and the fight in play.

@@ -1,5 +1,6 @@
 #include "core/rules/final_stats.h"
 #include "core/rules/speed_buff.h"
+#include "core/rules/stat_sources.h"
 #include "core/schema/rows/battle.h"
 #include "core/schema/rows/costumes.h"
 #include "core/schema/rows/equipment.h"
@@ -104,6 +105,21 @@ TEST_F(HeroStats, PercentStatsAndPowerTakeTheBuffsOfTheGivenTeam) {
     EXPECT_EQ(GetTeamTotalPower(), 0);
     Rules::Sources().presetInPlay = [] { return 4; };
     EXPECT_EQ(GetTeamTotalPower(), 2 * (20000 + 10000 + 2000));
+}
+
+// An answer may replace the account row while sources taken before it are still read, as in a team's power summed
+// over its heroes; the sources keep the row they were taken from.
+TEST_F(HeroStats, SourcesKeepTheirAccountRowWhenAnAnswerReplacesIt) {
+    account->is_skein = true;
+    const StatSources sources = ClientAccountSources();
+    account = nullptr;
+    PutRow(PlayerInfoData{.pid = "me", .level = 2});
+    // Allocated where the replaced row stood, had nothing kept it.
+    const std::vector<Row<PlayerInfoData>> strangers(4, MakeRow(PlayerInfoData{.pid = "someone else", .level = 3}));
+    EXPECT_EQ(sources.info.pid, "me");
+    EXPECT_EQ(sources.info.level, 1);
+    EXPECT_TRUE(sources.info.is_skein);
+    EXPECT_EQ(GetFinalStatBigInteger(sources, rizuru, attack, kNoPreset, {}), GetFinalStatBigInteger(rizuru, attack));
 }
 
 TEST_F(HeroStats, SuperCriticalDamageIgnoresItemsButTakesCostumeRolls) {
