@@ -60,14 +60,19 @@ TEST_F(CostumeScreens, ARefusedOptionReleasesTheReel) {
     Play("tap RiZuru_1/Reroll\nwait 1\nexpect-field skein == 900");
 }
 
-TEST_F(CostumeScreens, AnOptionAnswerWithoutItsPayloadLeavesTheReelSpinning) {
+TEST_F(CostumeScreens, AnOptionAnswerWithoutItsPayloadLeavesTheReelSpinningUntilItIsTapped) {
     OnServer([](server::Context& context) { FirstCostume(context)->level = 100; });
     OpenTab("Costume");
     {
         const ReplacedAction empty("change_costume_option", [](auto&, auto&) { return Json(); });
         Play("tap RiZuru_1/Reroll\nwait 1");
     }
-    EXPECT_TRUE(Node::Root().Find("RiZuru_1")->GetComponentInChildren<CostumeGrowthReel>()->IsPlayingDirection());
+    const Ref<CostumeGrowthReel> reel = Node::Root().Find("RiZuru_1")->GetComponentInChildren<CostumeGrowthReel>();
+    EXPECT_TRUE(reel->IsPlayingDirection());
+
+    // The player can still stop it with a tap, and it rests on the option that the costume has.
+    Play("tap RiZuru_1/Reel\nwait 1");
+    EXPECT_FALSE(reel->IsPlayingDirection());
 }
 
 TEST_F(CostumeScreens, TheTopOptionSparklesAndIsNotRolledAgain) {

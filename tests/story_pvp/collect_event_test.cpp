@@ -5,8 +5,10 @@
 #include "core/store/rows.h"
 #include "server/context.h"
 #include "server/local_server.h"
+#include "shop/passes/pass_kinds.h"
 #include "story_pvp/collect_event/data_manager.h"
 #include "story_pvp/collect_event/dungeon_tab_view.h"
+#include "story_pvp/collect_event/pass_tab_view.h"
 #include "tests/support/played_game.h"
 #include "tools/play/backend.h"
 
@@ -94,6 +96,33 @@ TEST_F(CollectEventTeam, TheLeaderHoldsTheFirstSlotAloneAndStaysInIt) {
     Play(
         "login\ntap CollectEventButton\nwait-for CollectEventPopup\nexpect-not Slot1/IconButton\nexpect "
         "Slot2/silhouetteObj");
+}
+
+using CollectEventPass = CollectEventTeam;
+
+// The strip opens with the last reached row at its left edge, and never runs past the end of its rows.
+TEST_F(CollectEventPass, TheStripOpensAtTheLastReachedRow) {
+    Play("login");
+    struct Opened {
+        float x;
+        float end;
+    };
+    const auto openedAt = [this](const BigInteger& total) {
+        player.GetBackend().Server().Edit(asteron::PlayerInfo()->pid, [&](server::Context& context) {
+            context.Shared<BigInteger>("collect_event_total") = total;
+        });
+        Play("login\ntap CollectEventButton\nwait-for CollectEventPopup\ntap Tabs/\"패스\"\nwait 1");
+        const Ref<Node> strip = Node::Root().GetComponentInChildren<CollectEventPassTabView>()->node->Find("Strip");
+        return Opened{.x = strip->AnchoredPosition().x, .end = strip->Size().x - strip->Parent()->Size().x};
+    };
+    const auto pass = DataManager::GetPassInfo(CPassInfo::kShared);
+    ASSERT_TRUE(pass);
+    ASSERT_GT(pass->realList.size(), 6U);
+    EXPECT_FLOAT_EQ(openedAt(BigInteger()).x, 0) << "no row reached";
+    EXPECT_FLOAT_EQ(openedAt(pass->realList.at(2)->goal_amount).x, -660) << "three rows reached";
+    const Opened all = openedAt(pass->realList.back()->goal_amount);
+    EXPECT_GT(all.end, 660);
+    EXPECT_NEAR(all.x, -all.end, 0.5f) << "every row reached";
 }
 
 }  // namespace

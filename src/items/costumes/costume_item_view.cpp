@@ -59,7 +59,7 @@ DESCRIBE(CostumeItemView) {
            sprite_Select10Up, label_Skein, label_Cost_For1LvUp, label_Cost_For10LvUp);
     FIELDS(go_Growth, go_ToolTipRoot, label_ChangeSlotCost, reel);
     HANDLERS(OnEquipClick, On1LevelUpClick, On10LevelUpClick, On1UpRadioButtonClick, On10UpRadioButtonClick,
-             OnMoveCostumeShopClick, OnChangeSlot, OnNoti);
+             OnMoveCostumeShopClick, OnChangeSlot, OnStopGrowthDirection, OnNoti);
 }
 
 void CostumeItemView::Apply(Upgrade::CharacterType type, int index, bool isRefresh) {
@@ -241,7 +241,8 @@ void CostumeItemView::OnChangeSlot() {
     onChangeSlot(state);
 }
 
-// The card may have been filled again while the answer was on its way; then no reel is left to show the new option.
+// A tap on the spinning reel stops it early; the answer stops it too. The card may have been filled again while the
+// answer was on its way; then no reel is left to show the new option.
 void CostumeItemView::OnStopGrowthDirection() {
     if (reel->IsPlayingDirection()) {
         reel->OnStopGrowthDirection();

@@ -136,8 +136,9 @@ bool CollectEventPassTabView::IsLock() const {
 
 void CollectEventPassTabView::MoveStrip(int index) {
     tweener.Kill();
-    const float end = std::max(goRoot->Size().x - scroll->node->Size().x, 0.0f);
-    tweener = Tween::AnchoredX(goRoot, -std::min(static_cast<float>(index) * kRowPitch, end), kMoveSeconds);
+    // The reached row goes to the left edge, even when that leaves room after the last row.
+    const float x = std::clamp(static_cast<float>(index) * kRowPitch, 0.0f, goRoot->Size().x);
+    tweener = Tween::AnchoredX(goRoot, -x, kMoveSeconds);
 }
 
 void CollectEventPassTabView::Refresh() {
