@@ -10,14 +10,18 @@
 
 namespace asteron {
 
-std::string TypeName(const std::type_info& type) {
+std::string FullTypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                            &std::free);
     std::string name = full ? full.get() : type.name();
-    for (const char* hidden : {"asteron::", "(anonymous namespace)::", "*"}) {
+    for (const char* hidden : {"(anonymous namespace)::", "*"}) {
         name = Replace(name, hidden, "");
     }
     return Replace(name, "::", ".");
+}
+
+std::string TypeName(const std::type_info& type) {
+    return Replace(FullTypeName(type), "asteron.", "");
 }
 
 void ThrowDeadRef(const std::type_info& pointerType) {

@@ -8,7 +8,9 @@
 
 namespace asteron {
 
-/// A class's name without `asteron::`, and with a dot after any other namespace: "Guild.MainPopup".
+/// A class's name with a dot after each namespace: "asteron.Guild.MainPopup".
+std::string FullTypeName(const std::type_info& type);
+/// The same without the project's own namespace: "Guild.MainPopup".
 std::string TypeName(const std::type_info& type);
 
 /// Whether a node or component is still there. It is shared with the handles, and outlives the object.

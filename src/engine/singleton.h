@@ -12,7 +12,9 @@
 namespace asteron {
 
 /// A manager that is made on first use and kept until the run ends, which in the game is when the process ends. `T`
-/// keeps its constructor private and names `Singleton<T>` as a friend.
+/// keeps its constructor private and names `Singleton<T>` as a friend. The build refuses a `T` that anyone can make
+/// without arguments; a public constructor with arguments is not seen, as the language cannot list a class's
+/// constructors.
 template <class T>
 class Singleton {
 public:
@@ -43,14 +45,14 @@ class MonoSingleton : public Component {
 public:
     static Ref<T> Instance() {
         if (IsShuttingDown()) {
-            Log::Warning("[Singleton] Instance '{}' already destroyed. Returning null.", TypeName(typeid(T)));
+            Log::Warning("[Singleton] Instance '{}' already destroyed. Returning null.", FullTypeName(typeid(T)));
             return nullptr;
         }
         if (!instance) {
             instance = Node::Root().GetComponentInChildren<T>();
         }
         if (!instance) {
-            const Ref<Node> home = Node::Create(TypeName(typeid(T)) + " (Singleton)");
+            const Ref<Node> home = Node::Create(FullTypeName(typeid(T)) + " (Singleton)");
             home->KeepAcrossScenes();
             instance = home->AddComponent<T>();
         }

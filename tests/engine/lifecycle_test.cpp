@@ -210,8 +210,14 @@ TEST(Node, AnchorsPlaceARectangleAndPositionsCrossScaledParents) {
     EXPECT_EQ(strip->Scale(), (Vector2{0.5f, 0.5f}));
 }
 
+namespace net {
+struct Service : MonoSingleton<Service> {};
+struct Keeper : MonoSingleton<Keeper> {};
+}  // namespace net
+
+// Its log line and the node that it makes give the manager's name with its namespaces.
 TEST(MonoSingleton, UsesTheOneInTheSceneAndIsGoneForGoodAfterIt) {
-    struct Service : MonoSingleton<Service> {};
+    using net::Service;
     LogCapture log;
     const Ref<Service> placed = Node::Create("placed")->AddComponent<Service>();
     EXPECT_EQ(Service::Instance(), placed);
@@ -219,14 +225,14 @@ TEST(MonoSingleton, UsesTheOneInTheSceneAndIsGoneForGoodAfterIt) {
 
     placed->node->DestroyImmediate();
     EXPECT_FALSE(Service::Instance());
-    EXPECT_EQ(log.Count("already destroyed. Returning null."), 1);
+    EXPECT_EQ(log.Count("[Singleton] Instance 'asteron.net.Service' already destroyed. Returning null."), 1);
 }
 
 TEST(MonoSingleton, WithoutOneInTheSceneMakesOneThatOutlivesScenes) {
-    struct Keeper : MonoSingleton<Keeper> {};
+    using net::Keeper;
     const Ref<Keeper> made = Keeper::Instance();
     ASSERT_TRUE(made);
-    EXPECT_THAT(made->node->Name(), testing::EndsWith("Keeper (Singleton)"));
+    EXPECT_EQ(made->node->Name(), "asteron.net.Keeper (Singleton)");
     EXPECT_TRUE(made->node->IsKeptAcrossScenes());
     EXPECT_EQ(Keeper::Instance(), made);
     EXPECT_EQ(Node::Root().GetComponentsInChildren<Keeper>().size(), 1);
