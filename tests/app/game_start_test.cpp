@@ -18,6 +18,21 @@ namespace {
 
 /// While set, the server turns every login down with a code that stops no batch.
 bool isLoginRefused = false;
+int loginCount = 0;
+
+/// The server's hooks last for the process, so the gate is added once and serves every test.
+void GateLogins() {
+    static const bool isAdded = [] {
+        server::Hooks::login.Add([](server::Context&, Json&) {
+            ++loginCount;
+            if (isLoginRefused) {
+                server::Refuse("ERROR_LOGIN_CLOSED");
+            }
+        });
+        return true;
+    }();
+    (void)isAdded;
+}
 
 class GameStart : public PlayedGame {
 protected:
@@ -89,11 +104,7 @@ TEST_F(GameStart, AListOrBundleThatCannotBeUsedChangesNoFileAndThePlayerCanStart
 }
 
 TEST_F(GameStart, ARefusedLoginIsToldAndThePlayerCanStartAgain) {
-    server::Hooks::login.Add([](server::Context&, Json&) {
-        if (isLoginRefused) {
-            server::Refuse("ERROR_LOGIN_CLOSED");
-        }
-    });
+    GateLogins();
     Play("login");
     isLoginRefused = true;
     PressStartAgain();
@@ -102,6 +113,22 @@ TEST_F(GameStart, ARefusedLoginIsToldAndThePlayerCanStartAgain) {
     isLoginRefused = false;
     Play("wait 4\ntap startButtonObj");
     EXPECT_TRUE(player.RunUntil([] { return Scenes::Current() == "Game"; }, 20));
+}
+
+// After a restart by itself nobody may be there to press the button, so a refused start is tried again until it is let
+// in.
+TEST_F(GameStart, ARefusedStartAfterAnAutomaticRestartIsTriedAgainByItself) {
+    GateLogins();
+    Play("login\nstart\nwait-for GuestLogin");
+    isLoginRefused = true;
+    loginCount = 0;
+    TitleManager::isAutoLogin = true;
+    Play("tap GuestLogin\nwait-for \"사용자 정보를 받지 못했습니다\"\nwait 12");
+    EXPECT_EQ(loginCount, 2);
+    EXPECT_EQ(Scenes::Current(), "Title");
+    isLoginRefused = false;
+    EXPECT_TRUE(player.RunUntil([] { return Scenes::Current() == "Game"; }, 20));
+    EXPECT_FALSE(TitleManager::isAutoLogin);
 }
 
 TEST_F(GameStart, NewContentIsOfferedFirstAndMayBeDeclined) {
