@@ -171,33 +171,43 @@ TEST_F(TeamTest, AGradeUpEndsTheOldSkillAndChangesTheLook) {
     EXPECT_EQ(team->characterTotalMaxHp, SumOfShares());
 }
 
+// A passive is taken away by "-1" and by data that names no skill; a missing row leaves the old one.
 TEST_F(TeamTest, AGradeUpKeepsAPassiveWhoseNewRowIsMissingAndDropsOneThatIsGone) {
     PutRow(SkillData{.id = "3001", .skill_json = R"({"key": "Plain"})"});
+    PutRow(SkillData{.id = "no skill", .skill_json = R"({"key": "HeroUnit"})"});
     GetRow<CharacterData>("300")->skill_b = "3001";
     GetRow<CharacterData>("300")->skill_c = "3001";
     GetRow<CharacterData>("301")->skill_b = "no such skill";
-    GetRow<CharacterData>("301")->skill_c = "-1";
     StartStage({"100", "300"});
     const Ref<BaseCharacterInfo> unit = team->characterInfoList[1];
-    const Ref<BaseSkill> kept = unit->skill2.get();
-    const Ref<BaseSkill> dropped = unit->skill3.get();
+    for (const char* gone : {"-1", "no skill"}) {
+        SCOPED_TRACE(gone);
+        GetRow<CharacterData>("301")->skill_c = gone;
+        const Ref<BaseSkill> kept = unit->skill2.get();
+        const Ref<BaseSkill> dropped = unit->skill3.get();
+        ASSERT_TRUE(dropped);
 
-    GetRow<PlayerCharacterData>("300")->data_id = "301";
-    team->RefreshCharacterStat("300");
-    RunSeconds(1);
+        GetRow<PlayerCharacterData>("300")->data_id = "301";
+        team->RefreshCharacterStat("300");
+        RunSeconds(1);
+        EXPECT_TRUE(kept);
+        EXPECT_EQ(unit->skill2.get(), kept.Get());
+        EXPECT_FALSE(dropped);
+        EXPECT_FALSE(unit->skill3);
 
-    EXPECT_TRUE(kept);
-    EXPECT_EQ(unit->skill2.get(), kept.Get());
-    EXPECT_FALSE(dropped);
-    EXPECT_FALSE(unit->skill3);
+        GetRow<PlayerCharacterData>("300")->data_id = "300";
+        team->RefreshCharacterStat("300");
+        RunSeconds(1);
+    }
 }
 
 TEST_F(TeamTest, AGradeUpKeepsTheActiveSkillWhenTheNewRowHasNoneOrOneThatCannotBeRead) {
     PutRow(SkillData{.id = "300", .skill_json = R"({"key": "Plain"})", .cooltime = 10});
     PutRow(SkillData{.id = "blank", .cooltime = 10});
+    PutRow(SkillData{.id = "no skill", .skill_json = R"({"key": "HeroUnit"})", .cooltime = 10});
     StartStage({"100", "300"});
     const Ref<BaseCharacterInfo> unit = team->characterInfoList[1];
-    for (const char* skillId : {"-1", "no such skill", "blank"}) {
+    for (const char* skillId : {"-1", "no such skill", "blank", "no skill"}) {
         SCOPED_TRACE(skillId);
         GetRow<CharacterData>("301")->skill_a = skillId;
         const Ref<BaseSkill> active = unit->skill1.get();

@@ -122,15 +122,18 @@ void HeroUnit::ShowGradeAndLevel(const Row<CharacterData>& row) {
 }
 
 void HeroUnit::BuildSkills(const CharacterData& row) {
-    // After a grade up, a row without a skill of its own, or with one that cannot be read, leaves the old one.
+    // After a grade up, a row without a skill of its own, or with data that makes none, leaves the old one: the skill
+    // gauge needs an active skill to cast.
     if (std::shared_ptr<BaseSkill> active = SkillFactory::CreateFromRow(row.skill_a, this)) {
         Retire(std::exchange(skill1, std::move(active)));
         characterUIInfo->SetBaseCharacter(this).SkillPointInit(SkillGaugeRate(*GetRow<SkillData>(row.skill_a)));
     }
     for (const auto& [slot, skillId] : {std::pair{&skill2, row.skill_b}, {&skill3, row.skill_c}}) {
         std::shared_ptr<BaseSkill> passive = SkillFactory::CreateFromRow(skillId, this);
-        // After a grade up, a passive whose new row cannot be read stays as it was; only "-1" takes it away.
-        if (!passive && *slot && skillId != kNoSkill) {
+        // After a grade up, a passive whose new row is missing or empty stays as it was. "-1" takes it away, and so
+        // does data that names something other than a skill.
+        const Row<SkillData> data = FindRow<SkillData>(skillId);
+        if (!passive && *slot && skillId != kNoSkill && (!data || data->skill_json.empty())) {
             continue;
         }
         Retire(std::exchange(*slot, std::move(passive)));
