@@ -70,9 +70,11 @@ TEST_F(CostumeScreens, AnOptionAnswerWithoutItsPayloadLeavesTheReelSpinningUntil
     const Ref<CostumeGrowthReel> reel = Node::Root().Find("RiZuru_1")->GetComponentInChildren<CostumeGrowthReel>();
     EXPECT_TRUE(reel->IsPlayingDirection());
 
-    // The player can still stop it with a tap, and it rests on the option that the costume has.
+    // The player can still stop it with a tap; a tap on the reel at rest changes nothing.
     Play("tap RiZuru_1/Reel\nwait 1");
     EXPECT_FALSE(reel->IsPlayingDirection());
+    Play("tap RiZuru_1/Reel\nwait 1");
+    EXPECT_TRUE(reel->node->Find("Panels")->IsActiveSelf());
 }
 
 TEST_F(CostumeScreens, TheTopOptionSparklesAndIsNotRolledAgain) {

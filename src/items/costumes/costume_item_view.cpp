@@ -241,9 +241,13 @@ void CostumeItemView::OnChangeSlot() {
     onChangeSlot(state);
 }
 
-// A tap on the spinning reel stops it early; the answer stops it too. The card may have been filled again while the
-// answer was on its way; then no reel is left to show the new option.
 void CostumeItemView::OnStopGrowthDirection() {
+    reel->OnStopGrowthDirection();
+}
+
+// The card may have been filled again while the answer was on its way, or the player stopped the reel early; then no
+// spinning reel is left to come to rest on the new option.
+void CostumeItemView::ShowRolledOption() {
     if (reel->IsPlayingDirection()) {
         reel->OnStopGrowthDirection();
     } else {

@@ -26,7 +26,10 @@ public:
     void Refresh() { Apply(toggleType, selectIndex, /*isRefresh=*/true); }
     /// Redraws all that depends on the wallet, and the worn mark.
     void RefreshUI();
+    /// A tap on the reel: a spinning one stops early and rests on the option that the costume has by then.
     void OnStopGrowthDirection();
+    /// The server has rolled the new option.
+    void ShowRolledOption();
 
     const CostumeState& State() const { return state; }
 

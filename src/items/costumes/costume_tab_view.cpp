@@ -96,7 +96,7 @@ void CostumeTabView::RefreshUI() {
 void CostumeTabView::StopReel(const std::string& costumeId) {
     for (const Ref<CostumeItemView>& card : lstItemUIs) {
         if (const auto& shown = card->State().pCostumeData; shown && shown->id == costumeId) {
-            card->OnStopGrowthDirection();
+            card->ShowRolledOption();
         }
     }
 }

@@ -136,7 +136,7 @@ bool CollectEventPassTabView::IsLock() const {
 
 void CollectEventPassTabView::MoveStrip(int index) {
     tweener.Kill();
-    // The reached row goes to the left edge, even when that leaves room after the last row.
+    // The reached row goes to the left edge, as far as the scroll view, which keeps the strip within its ends, lets it.
     const float x = std::clamp(static_cast<float>(index) * kRowPitch, 0.0f, goRoot->Size().x);
     tweener = Tween::AnchoredX(goRoot, -x, kMoveSeconds);
 }
