@@ -21,6 +21,12 @@ Registry& Registry::Get() {
 }
 
 Feature& Feature::Action(std::string_view name, Registry::Handler handler) {
+    if (guard) {
+        handler = [check = guard, handler = std::move(handler)](Context& context, const Params& prms) {
+            check(context);
+            return handler(context, prms);
+        };
+    }
     CheckFirst(Registry::Get().actions.emplace(name, std::move(handler)).second, name);
     return *this;
 }
@@ -41,6 +47,11 @@ Feature& Feature::SyncEvent(std::string_view type, Registry::SyncHandler handler
 
 Feature& Feature::SyncEvent(std::string_view type, void (*handler)(Context&, const Params&)) {
     return SyncEvent(type, [handler](Context& context, const Params& event, Json&) { handler(context, event); });
+}
+
+Feature& Feature::GuardedBy(Guard check) {
+    guard = std::move(check);
+    return *this;
 }
 
 Feature& Feature::Grants(E::ItemType kind, Registry::Granter granter) {

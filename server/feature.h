@@ -36,6 +36,9 @@ struct Registry {
 ///     const Feature kDrone = Feature().Action("drone_reward", ClaimReward).On(Hooks::newDay, ResetClaims);
 class Feature {
 public:
+    /// A check that may refuse an action before its handler runs.
+    using Guard = std::function<void(Context&)>;
+
     /// The handler returns the payload, which the answer carries under the action's name.
     Feature& Action(std::string_view name, Registry::Handler handler);
     Feature& Action(std::string_view name, Json (*handler)(Context&));
@@ -66,8 +69,13 @@ public:
         return *this;
     }
 
+    /// Every action registered after this runs `guard` first, such as the lock of the feature's opening stage.
+    Feature& GuardedBy(Guard check);
+
 private:
     Feature& Table(std::string_view name, const RowType& type);
+
+    Guard guard;
 };
 
 }  // namespace asteron::server

@@ -99,10 +99,11 @@ void StockDice(Context& context, const Sample& sample) {
 
 const Feature kBingo = Feature()
                            .Action("get_player_bingo", GetBingo)
-                           .Action("set_player_bingo", Unlocked(UnLockType::Stage100179_Badge, StartBoard))
-                           .Action("play_bingo", Unlocked(UnLockType::Stage100179_Badge, RollLine))
-                           .Action("end_bingo", Unlocked(UnLockType::Stage100179_Badge, EndBoard))
-                           .Action("tuto_bingo", Unlocked(UnLockType::Stage100179_Badge, FinishTutorial))
+                           .GuardedBy(Unlocked(UnLockType::Stage100179_Badge))
+                           .Action("set_player_bingo", StartBoard)
+                           .Action("play_bingo", RollLine)
+                           .Action("end_bingo", EndBoard)
+                           .Action("tuto_bingo", FinishTutorial)
                            .On(Hooks::sampleAccount, StockDice);
 
 }  // namespace

@@ -135,12 +135,13 @@ void StockSample(Context& context, const Sample& sample) {
 const Feature kCards =
     Feature()
         .Rows<PlayerCharacterCardData>()
-        .Action("card_level_up", Unlocked(UnLockType::Stage100025_BuffCard, LevelUp))
-        .Action("card_enchant", Unlocked(UnLockType::Stage100025_BuffCard, Enchant))
-        .Action("card_enchant_all", Unlocked(UnLockType::Stage100025_BuffCard, EnchantAll))
-        .Action("card_combine", Unlocked(UnLockType::Stage100025_BuffCard, Combine))
-        .Action("card_combine_all", Unlocked(UnLockType::Stage100025_BuffCard, CombineAll))
-        .Action("card_collection_reward", Unlocked(UnLockType::Stage100025_BuffCard, ClaimCollection))
+        .GuardedBy(Unlocked(UnLockType::Stage100025_BuffCard))
+        .Action("card_level_up", LevelUp)
+        .Action("card_enchant", Enchant)
+        .Action("card_enchant_all", EnchantAll)
+        .Action("card_combine", Combine)
+        .Action("card_combine_all", CombineAll)
+        .Action("card_collection_reward", ClaimCollection)
         .On(Hooks::sampleAccount, StockSample);
 
 }  // namespace

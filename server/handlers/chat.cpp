@@ -77,8 +77,9 @@ void TellRareDrop(Context& context, const Params&, Json& payload) {
 
 const Feature kChat = Feature()
                           .Action("get_chat_black_player", GetBlockList)
-                          .Action("set_chat_black_player", Unlocked(UnLockType::Stage100008_Chat, Block))
-                          .Action("chat_report_player", Unlocked(UnLockType::Stage100008_Chat, Report))
+                          .GuardedBy(Unlocked(UnLockType::Stage100008_Chat))
+                          .Action("set_chat_black_player", Block)
+                          .Action("chat_report_player", Report)
                           .On(Hooks::sync, TellRareDrop);
 
 }  // namespace

@@ -119,11 +119,12 @@ void StockCostumes(Context& context, const Sample& sample) {
 
 const Feature kCostumes = Feature()
                               .Action("get_player_costume_info", GetCostumes)
-                              .Action("set_player_costume", Unlocked(UnLockType::Stage100059_Costume, Wear))
-                              .Action("costume_level_up", Unlocked(UnLockType::Stage100059_Costume, RaiseCostume))
-                              .Action("change_costume_option", Unlocked(UnLockType::Stage100059_Costume, RollOption))
-                              .Action("tuto_costume", Unlocked(UnLockType::Stage100059_Costume, FinishTutorial))
-                              .Action("change_skein", Unlocked(UnLockType::Stage100059_Costume, ExchangeKills))
+                              .GuardedBy(Unlocked(UnLockType::Stage100059_Costume))
+                              .Action("set_player_costume", Wear)
+                              .Action("costume_level_up", RaiseCostume)
+                              .Action("change_costume_option", RollOption)
+                              .Action("tuto_costume", FinishTutorial)
+                              .Action("change_skein", ExchangeKills)
                               .On(Hooks::sampleAccount, StockCostumes);
 
 }  // namespace

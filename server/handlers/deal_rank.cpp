@@ -173,10 +173,10 @@ const Feature kDealRank =
     Feature()
         .Action("get_dealrank_ranking", GetRanking)
         .Action("get_player_dealrank", GetPlayerState)
-        .Action("clear_dealrank",
-                Unlocked(UnLockType::Stage100149_DealRank, FinishRun, "ERROR_DEALRANK_PLAY_NOT_ENOUGH_CONDITION"))
-        .Action("recieve_dealrank_daily_reward", Unlocked(UnLockType::Stage100149_DealRank, ClaimDailyReward,
-                                                          "ERROR_DEALRANK_REWARD_NOT_ENOUGH_CONDITION"))
+        .GuardedBy(Unlocked(UnLockType::Stage100149_DealRank, "ERROR_DEALRANK_PLAY_NOT_ENOUGH_CONDITION"))
+        .Action("clear_dealrank", FinishRun)
+        .GuardedBy(Unlocked(UnLockType::Stage100149_DealRank, "ERROR_DEALRANK_REWARD_NOT_ENOUGH_CONDITION"))
+        .Action("recieve_dealrank_daily_reward", ClaimDailyReward)
         .On(Hooks::newDay, [](Context& context) { context.State<Today>() = {}; });
 
 }  // namespace

@@ -228,8 +228,9 @@ void StartNewDay(Context& context) {
 const Feature kDelegation =
     Feature()
         .Action("get_player_delegate", GetDelegations)
-        .Action("send_player_delegate", Unlocked(UnLockType::Stage100016_Delegate, StartDelegation))
-        .Action("clear_player_delegate", Unlocked(UnLockType::Stage100016_Delegate, CollectDelegation))
+        .GuardedBy(Unlocked(UnLockType::Stage100016_Delegate))
+        .Action("send_player_delegate", StartDelegation)
+        .Action("clear_player_delegate", CollectDelegation)
         .On(Hooks::newDay, StartNewDay);
 
 }  // namespace

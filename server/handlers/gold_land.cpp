@@ -21,6 +21,10 @@ namespace asteron::server {
 namespace {
 
 constexpr const char* kTicket = "dungeon_ticket";
+constexpr ModeTickets kTickets{.mode = "gold_land", .ticket = kTicket, .held = &PlayerInfoData::dungeon_ticket,
+                               .charged = &PlayerInfoData::dungeon_charge_count,
+                               .fullError = "ERROR_GOLD_DUNGEON_MAX_TICKET",
+                               .limitError = "ERROR_GOLD_DUNGEON_MAX_CHARGE_COUNT"};
 constexpr int kTeamPreset = 2;
 constexpr int kTeamSize = 3;
 constexpr std::string_view kPenguin = "pet_penguin";
@@ -73,9 +77,7 @@ Json GetGoldLand(Context& context) {
 }
 
 Json ChargeTicket(Context& context) {
-    const Drops rewards = BuyTicket(
-        context, {"gold_land", kTicket, &PlayerInfoData::dungeon_ticket, &PlayerInfoData::dungeon_charge_count,
-                  "ERROR_GOLD_DUNGEON_MAX_TICKET", "ERROR_GOLD_DUNGEON_MAX_CHARGE_COUNT"});
+    const Drops rewards = BuyTicket(context, kTickets);
     return Json::Object({{"rewards", ToJson(rewards)}, {"player_account_info", AccountInfo(context)}});
 }
 
@@ -134,20 +136,13 @@ Json ClearLevel(Context& context, const Params& prms) {
     return Json::Object({{"rewards", ToJson(rewards)}, {"player_account_info", AccountInfo(context)}});
 }
 
-void RefillTickets(Context& context) {
-    PlayerInfoData& info = context.Info();
-    info.dungeon_ticket = std::max(info.dungeon_ticket, context.SettingInt("gold_land_ticket_count"));
-    info.dungeon_charge_count = 0;
-}
-
 const Feature kGoldLand =
     Feature()
         .Action("get_player_gold_dungeon_info", GetGoldLand)
-        .Action("charge_gold_dungeon_ticket",
-                Unlocked(UnLockType::Stage100049_GoldLand, ChargeTicket, "ERROR_GOLD_DUNGEON_INVALID_STAGE"))
-        .Action("clear_gold_dungeon",
-                Unlocked(UnLockType::Stage100049_GoldLand, ClearLevel, "ERROR_GOLD_DUNGEON_INVALID_STAGE"))
-        .On(Hooks::newDay, RefillTickets);
+        .GuardedBy(Unlocked(UnLockType::Stage100049_GoldLand, "ERROR_GOLD_DUNGEON_INVALID_STAGE"))
+        .Action("charge_gold_dungeon_ticket", ChargeTicket)
+        .Action("clear_gold_dungeon", ClearLevel)
+        .On(Hooks::newDay, [](Context& context) { RefillTickets(context, kTickets); });
 
 }  // namespace
 }  // namespace asteron::server

@@ -176,10 +176,11 @@ void RaiseBuffedGold(Context& context, S::NetMonsterStruct& enemy) {
 
 const Feature kGuildActivities = Feature()
                                      .Action("get_guild_info", GetGuildInfo)
-                                     .Action("clear_guild_quest", Unlocked(UnLockType::Stage100199_Guild, ClearQuest))
-                                     .Action("attendance_guild", Unlocked(UnLockType::Stage100199_Guild, Attend))
-                                     .Action("buy_guild_item", Unlocked(UnLockType::Stage100199_Guild, BuyItem))
-                                     .Action("share_guild_item", Unlocked(UnLockType::Stage100199_Guild, ShareItem))
+                                     .GuardedBy(Unlocked(UnLockType::Stage100199_Guild))
+                                     .Action("clear_guild_quest", ClearQuest)
+                                     .Action("attendance_guild", Attend)
+                                     .Action("buy_guild_item", BuyItem)
+                                     .Action("share_guild_item", ShareItem)
                                      .Grants(E::ItemType::buff_time_item, StartBuff)
                                      .On(Hooks::newDay, RestartQuests)
                                      .On(Hooks::enemyListed, RaiseBuffedGold);

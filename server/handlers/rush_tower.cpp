@@ -15,6 +15,9 @@ namespace asteron::server {
 namespace {
 
 constexpr const char* kTicket = "tower_ticket";
+constexpr ModeTickets kTickets{.mode = "rush_tower", .ticket = kTicket, .held = &PlayerInfoData::tower_ticket,
+                               .charged = &PlayerInfoData::tower_charge_count, .fullError = "ERROR_RUSH_MAX_TICKET",
+                               .limitError = "ERROR_RUSH_MAX_CHARGE_COUNT"};
 
 /// Every family stands on its first floor until it has cleared one.
 void OpenTowers(Context& context) {
@@ -38,9 +41,7 @@ Json GetTowers(Context& context) {
 }
 
 Json ChargeTicket(Context& context) {
-    const Drops rewards =
-        BuyTicket(context, {"rush_tower", kTicket, &PlayerInfoData::tower_ticket, &PlayerInfoData::tower_charge_count,
-                            "ERROR_RUSH_MAX_TICKET", "ERROR_RUSH_MAX_CHARGE_COUNT"});
+    const Drops rewards = BuyTicket(context, kTickets);
     return Json::Object({{"rewards", ToJson(rewards)}, {"player_account_info", context.AccountInfo()}});
 }
 
@@ -72,12 +73,6 @@ Json ClearFloor(Context& context, const Params& prms) {
                          {"player_account_info", context.AccountInfo()}});
 }
 
-void RefillTickets(Context& context) {
-    PlayerInfoData& info = context.Info();
-    info.tower_ticket = std::max(info.tower_ticket, context.SettingInt("rush_tower_ticket_count"));
-    info.tower_charge_count = 0;
-}
-
 /// A sample's main hero has climbed about as far as its strength allows.
 void ClimbMainTower(Context& context, const Sample& sample) {
     constexpr int kStagesPerFloor = 4;
@@ -88,10 +83,10 @@ void ClimbMainTower(Context& context, const Sample& sample) {
 const Feature kRushTower =
     Feature()
         .Action("get_player_rush_info", GetTowers)
-        .Action("charge_tower_ticket",
-                Unlocked(UnLockType::Stage100030_RushTower, ChargeTicket, "ERROR_RUSH_INVALID_STAGE"))
-        .Action("clear_rush_tower", Unlocked(UnLockType::Stage100030_RushTower, ClearFloor, "ERROR_RUSH_INVALID_STAGE"))
-        .On(Hooks::newDay, RefillTickets)
+        .GuardedBy(Unlocked(UnLockType::Stage100030_RushTower, "ERROR_RUSH_INVALID_STAGE"))
+        .Action("charge_tower_ticket", ChargeTicket)
+        .Action("clear_rush_tower", ClearFloor)
+        .On(Hooks::newDay, [](Context& context) { RefillTickets(context, kTickets); })
         .On(Hooks::sampleAccount, ClimbMainTower);
 
 }  // namespace

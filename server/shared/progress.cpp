@@ -34,15 +34,8 @@ void RequireUnlocked(Context& context, UnLockType feature, std::string_view code
     Require(IsUnlocked(context, feature), code);
 }
 
-Registry::Handler Unlocked(UnLockType feature, Registry::Handler handler, std::string_view code) {
-    return [feature, handler = std::move(handler), code = std::string(code)](Context& context, const Params& prms) {
-        RequireUnlocked(context, feature, code);
-        return handler(context, prms);
-    };
-}
-
-Registry::Handler Unlocked(UnLockType feature, Json (*handler)(Context&), std::string_view code) {
-    return Unlocked(feature, [handler](Context& context, const Params&) { return handler(context); }, code);
+Feature::Guard Unlocked(UnLockType feature, std::string_view code) {
+    return [feature, code = std::string(code)](Context& context) { RequireUnlocked(context, feature, code); };
 }
 
 BigInteger GoldPerKill(const StageData& stage, int wave) {

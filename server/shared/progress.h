@@ -23,10 +23,9 @@ inline constexpr std::string_view kLockedFeature = "ERROR_INVALID_STAGE_NUM";
 /// Whether the account has cleared the stage that opens the feature, as the game's locks have it.
 bool IsUnlocked(Context& context, UnLockType feature);
 void RequireUnlocked(Context& context, UnLockType feature, std::string_view code = kLockedFeature);
-/// The handler behind the feature's lock. What only shows the feature's state stays open, since the game start reads
-/// it for every account.
-Registry::Handler Unlocked(UnLockType feature, Registry::Handler handler, std::string_view code = kLockedFeature);
-Registry::Handler Unlocked(UnLockType feature, Json (*handler)(Context&), std::string_view code = kLockedFeature);
+/// The feature's lock, for `Feature::GuardedBy`. What only shows the feature's state stays open, since the game start
+/// reads it for every account.
+Feature::Guard Unlocked(UnLockType feature, std::string_view code = kLockedFeature);
 
 /// What a normal enemy pays, without buffs.
 BigInteger GoldPerKill(const StageData& stage, int wave);
