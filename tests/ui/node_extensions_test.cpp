@@ -19,6 +19,18 @@ TEST(NodeExtensions, WorldAndLocalCoordinatesDifferUnderAMovedParent) {
     AddLocalX(child, 1);
     AddY(child, 4);
     EXPECT_EQ(child->LocalPosition(), Vector3(3, 3));
+    AddLocalZ(child, 2);
+    AddLocalZ(child, 2);
+    EXPECT_EQ(child->LocalPosition(), Vector3(3, 3, 4));
+
+    // The vectors of the layout take one coordinate at a time too.
+    child->SetSizeDelta({100, 50});
+    SetHeight(child, 80);
+    SetAnchorX(child, -5);
+    ScaleY(child, 0.5f);
+    EXPECT_EQ(child->SizeDelta(), (Vector2{100, 80}));
+    EXPECT_EQ(child->AnchoredPosition(), (Vector2{-5, 3}));
+    EXPECT_EQ(child->Scale(), (Vector2{1, 0.5f}));
 
     parent->SetRotation(30);
     AngleZ(child, 90);
