@@ -91,8 +91,11 @@ private:
     const S::PlayerDelegateStruct* Record() const;
 
     // delegate_info_requests.cpp
-    Routine CoStartDelegate();
-    Routine CoDelegateComplete();
+    /// Reports the fight first, so that the answer counts what the screen shows, and then sends for the area's record
+    /// while it still has one.
+    Routine CoSendForRecord(Routine (DelegateInfo::*send)(S::PlayerDelegateStruct record));
+    Routine CoStartDelegate(S::PlayerDelegateStruct record);
+    Routine CoDelegateComplete(S::PlayerDelegateStruct record);
     void ApplyStart(const Response& response);
     void ApplyCollection(const Response& response);
     void ApplyDelegations(const Response& response);

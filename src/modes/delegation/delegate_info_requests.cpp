@@ -75,26 +75,28 @@ void DelegateInfo::OnDelegateStartClick() {
         return SimpleNoti::Show(ToText("desc_delegate_noti"));
     }
     // The popup hosts the request, since the panel hides itself while it slides in again.
-    delegatePopup->StartRoutine("CoStartDelegate", CoStartDelegate());
+    delegatePopup->StartRoutine("CoStartDelegate", CoSendForRecord(&DelegateInfo::CoStartDelegate));
 }
 
-Routine DelegateInfo::CoStartDelegate() {
+Routine DelegateInfo::CoSendForRecord(Routine (DelegateInfo::*send)(S::PlayerDelegateStruct record)) {
     co_await FlushPlayEvents();
-    const S::PlayerDelegateStruct* record = Record();
-    if (record == nullptr) {
-        co_return;
+    if (const S::PlayerDelegateStruct* record = Record()) {
+        co_await (this->*send)(*record);
     }
+}
+
+Routine DelegateInfo::CoStartDelegate(S::PlayerDelegateStruct record) {
     Json heroIds = Json::Array();
     for (const Row<CharacterData>& hero : characterDataList) {
         if (const Row<PlayerCharacterData> owned = Delegate::OwnedRowOf(*hero)) {
             heroIds.Add(owned->id);
         }
     }
-    NetConnection::NewRequest("send_player_delegate")
-        .SetParams({{"player_delegate_id", record->id}, {"char_ids", heroIds}})
+    co_await NetConnection::NewRequest("send_player_delegate")
+        .SetParams({{"player_delegate_id", record.id}, {"char_ids", heroIds}})
         .SetOnSucceed(ApplyStartToAccount)
         .SetOnSucceed(WhileAlive(&DelegateInfo::ApplyStart))
-        .Call();
+        .CoCall();
 }
 
 void DelegateInfo::ApplyStart(const Response& response) {
@@ -117,19 +119,14 @@ void DelegateInfo::ApplyStart(const Response& response) {
 }
 
 void DelegateInfo::OnCompleteClick() {
-    delegatePopup->StartRoutine("CoDelegateComplete", CoDelegateComplete());
+    delegatePopup->StartRoutine("CoDelegateComplete", CoSendForRecord(&DelegateInfo::CoDelegateComplete));
 }
 
-Routine DelegateInfo::CoDelegateComplete() {
-    co_await FlushPlayEvents();
-    const S::PlayerDelegateStruct* record = Record();
-    if (record == nullptr) {
-        co_return;
-    }
+Routine DelegateInfo::CoDelegateComplete(S::PlayerDelegateStruct record) {
     const bool isDirect = delegatePopup->IsEnableDirectDelegate() && delegateView->delegateRemainTime > 0;
     // Both go in one batch, the collection first, so that the second answer already lists the area anew.
     NetConnection::NewRequest("clear_player_delegate")
-        .SetParams({{"player_delegate_id", record->id}, {"is_direct", isDirect}})
+        .SetParams({{"player_delegate_id", record.id}, {"is_direct", isDirect}})
         .SetOnSucceed(ApplyCollectionToAccount)
         .SetOnSucceed(WhileAlive(&DelegateInfo::ApplyCollection))
         .Call();
