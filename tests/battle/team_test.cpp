@@ -21,6 +21,13 @@ protected:
         }
         return sum;
     }
+
+    /// The hero of the family "300" takes the grade of that data row, and the fight runs on.
+    void BecomeGrade(const char* dataId, float seconds = 1) {
+        GetRow<PlayerCharacterData>("300")->data_id = dataId;
+        team->RefreshCharacterStat("300");
+        RunSeconds(seconds);
+    }
 };
 
 TEST_F(TeamTest, EveryColleagueLandsAHitEachTerm) {
@@ -160,9 +167,7 @@ TEST_F(TeamTest, AGradeUpEndsTheOldSkillAndChangesTheLook) {
     oldSkill->Cast(30.0f);
     oldSkill->StartSkillTime(30);
 
-    GetRow<PlayerCharacterData>("300")->data_id = "301";
-    team->RefreshCharacterStat("300");
-    RunSeconds(2);
+    BecomeGrade("301", 2);
 
     EXPECT_FALSE(oldSkill);
     EXPECT_FALSE(unit->IsCastingSkill());
@@ -187,17 +192,13 @@ TEST_F(TeamTest, AGradeUpKeepsAPassiveWhoseNewRowIsMissingAndDropsOneThatIsGone)
         const Ref<BaseSkill> dropped = unit->skill3.get();
         ASSERT_TRUE(dropped);
 
-        GetRow<PlayerCharacterData>("300")->data_id = "301";
-        team->RefreshCharacterStat("300");
-        RunSeconds(1);
+        BecomeGrade("301");
         EXPECT_TRUE(kept);
         EXPECT_EQ(unit->skill2.get(), kept.Get());
         EXPECT_FALSE(dropped);
         EXPECT_FALSE(unit->skill3);
 
-        GetRow<PlayerCharacterData>("300")->data_id = "300";
-        team->RefreshCharacterStat("300");
-        RunSeconds(1);
+        BecomeGrade("300");
     }
 }
 
@@ -213,15 +214,11 @@ TEST_F(TeamTest, AGradeUpKeepsTheActiveSkillWhenTheNewRowHasNoneOrOneThatCannotB
         const Ref<BaseSkill> active = unit->skill1.get();
         ASSERT_TRUE(active);
 
-        GetRow<PlayerCharacterData>("300")->data_id = "301";
-        team->RefreshCharacterStat("300");
-        RunSeconds(1);
+        BecomeGrade("301");
         EXPECT_TRUE(active);
         EXPECT_EQ(unit->skill1.get(), active.Get());
 
-        GetRow<PlayerCharacterData>("300")->data_id = "300";
-        team->RefreshCharacterStat("300");
-        RunSeconds(1);
+        BecomeGrade("300");
         EXPECT_NE(unit->skill1.get(), active.Get()) << "the old grade's row has one of its own";
     }
 }

@@ -17,6 +17,7 @@
 #include "core/tables/csv_parser.h"
 #include "core/tables/table_files.h"
 #include "core/tables/table_loader.h"
+#include "tests/support/content_tables.h"
 
 namespace asteron {
 namespace {
@@ -29,15 +30,13 @@ constexpr double kSpawnSeconds = 0.8;
 constexpr double kAllyAttacksPerSecond = 1 / 1.5;
 
 /// The sample tables under an account whose damage is worked out as an average: no skills, fever, items or buffs.
-class SampleTables : public testing::Test {
+class SampleTables : public ContentTablesTest {
 protected:
     SampleTables() {
-        LoadContentTables(ClientStore());
         EXPECT_THAT(LoadTable(ClientStore(), RowTypeOf<GlobalSettingData>(), GatherTable("GlobalSetting")),
                     testing::IsEmpty());
         NetDataUtil::PlayerId = PutRow(PlayerInfoData{.pid = "me"})->pid;
     }
-    ~SampleTables() override { ClientStore().Clear(); }
 
     static Row<StageData> Stage(int number) { return GetRow<StageData>(std::to_string(kStageIdBase + number)); }
 

@@ -6,20 +6,18 @@
 #include "core/schema/rows/equipment.h"
 #include "core/schema/rows/quests.h"
 #include "core/store/net_data_util.h"
-#include "core/tables/table_files.h"
 #include "quests/achievements/achievement_manager.h"
+#include "tests/support/content_tables.h"
 
 namespace asteron {
 namespace {
 
-class MainQuestGoals : public testing::Test {
+class MainQuestGoals : public ContentTablesTest {
 protected:
     MainQuestGoals() {
-        LoadContentTables(ClientStore());
         NetDataUtil::PlayerId =
             PutRow(PlayerInfoData{.pid = "me", .playable_stage = "100001", .playable_wave = 1})->pid;
     }
-    ~MainQuestGoals() override { ClientStore().Clear(); }
 
     static int Progress(const std::string& goal, const std::string& value = {}) {
         return MeasureMainQuest({.goal_type = goal, .goal_value = value}).value().value.ToInt();

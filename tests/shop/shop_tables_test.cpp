@@ -11,7 +11,7 @@
 #include "core/schema/rows/pets.h"
 #include "core/schema/rows/shop.h"
 #include "core/store/rows.h"
-#include "core/tables/table_files.h"
+#include "tests/support/content_tables.h"
 
 namespace asteron {
 namespace {
@@ -20,11 +20,7 @@ constexpr int kEquipOddsRows = 171;
 constexpr int kPetExchangeSteps = 3;
 constexpr size_t kCardButtons = 3;
 
-class ShopTables : public testing::Test {
-protected:
-    ShopTables() { LoadContentTables(ClientStore()); }
-    ~ShopTables() override { ClientStore().Clear(); }
-};
+using ShopTables = ContentTablesTest;
 
 // A page shows one step of each sub-category, so products that share one are the steps of a single chain.
 TEST_F(ShopTables, ProductsThatShareASubCategoryAreTheStepsOfOneChain) {

@@ -67,6 +67,13 @@ protected:
         return NextEnemy();
     }
 
+    /// Starts a gold land fight on the fixture's enemy row and answers the enemy, once it has entered.
+    Ref<EnemyInfo> StartGoldLand() {
+        script->mode = BattleMode::GoldLand;
+        side->Init(row);
+        return NextEnemy();
+    }
+
     Ref<EnemyInfo> NextEnemy() {
         RunSeconds(1);
         return side->targetEnemyInfo;

@@ -195,10 +195,8 @@ TEST_F(EnemySideTest, TheDealRankIsUncutAndCreditsEveryBlowWhole) {
 }
 
 TEST_F(EnemySideTest, TheGoldLandUsesBossCutsAndLimitsItsCoins) {
-    script->mode = BattleMode::GoldLand;
     GiveRelic("boss_enemy_hp_dec", "fire", 10);
-    side->Init(row);
-    const Ref<EnemyInfo> enemy = NextEnemy();
+    const Ref<EnemyInfo> enemy = StartGoldLand();
     EXPECT_EQ(side->EnemyTotalCurHp(), 900);
 
     const int limit = NetDataUtil::GetGlobalSettingInt("gold_land_view_max_coin_count");
@@ -217,10 +215,8 @@ TEST_F(EnemySideTest, TheGoldLandUsesBossCutsAndLimitsItsCoins) {
 // In the gold land the cuts go into the totals as they are: a shield cut past the whole eats the health, and a health
 // cut of the whole wins as the enemy comes.
 TEST_F(EnemySideTest, GoldLandCutsOfTheWholeReachTheHealth) {
-    script->mode = BattleMode::GoldLand;
     GiveRelic("boss_enemy_shield_dec", "fire", 150);
-    side->Init(row);
-    const Ref<EnemyInfo> enemy = NextEnemy();
+    const Ref<EnemyInfo> enemy = StartGoldLand();
     EXPECT_EQ(side->EnemyTotalCurShield(), 0);
     EXPECT_EQ(side->EnemyTotalCurHp(), 1000 - 200);
     EXPECT_EQ(enemy->curHp, 800);
@@ -228,8 +224,7 @@ TEST_F(EnemySideTest, GoldLandCutsOfTheWholeReachTheHealth) {
 
     GiveRelic("boss_enemy_shield_dec", "fire", 0);
     GiveRelic("boss_enemy_hp_dec", "all", 100);
-    side->Init(row);
-    RunSeconds(1);
+    StartGoldLand();
     EXPECT_EQ(side->EnemyTotalCurHp(), 0);
     EXPECT_EQ(script->kills, 1);
 }

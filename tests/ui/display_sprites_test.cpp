@@ -4,18 +4,14 @@
 
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
-#include "core/tables/table_files.h"
+#include "tests/support/content_tables.h"
 
 namespace asteron {
 namespace {
 
 using namespace CommonUtil;
 
-class DisplaySprites : public testing::Test {
-protected:
-    DisplaySprites() { LoadContentTables(ClientStore()); }
-    ~DisplaySprites() override { ClientStore().Clear(); }
-};
+using DisplaySprites = ContentTablesTest;
 
 TEST_F(DisplaySprites, EveryHeroHasItsPicturesAndItsFigure) {
     for (const auto& hero : AllRows<CharacterData>()) {

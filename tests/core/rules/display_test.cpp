@@ -3,18 +3,14 @@
 #include "core/rules/display_texts.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
-#include "core/tables/table_files.h"
+#include "tests/support/content_tables.h"
 
 namespace asteron {
 namespace {
 
 using namespace CommonUtil;
 
-class Display : public testing::Test {
-protected:
-    Display() { LoadContentTables(ClientStore()); }
-    ~Display() override { ClientStore().Clear(); }
-};
+using Display = ContentTablesTest;
 
 TEST_F(Display, SlotsAndAttributesHaveTextsAndUnknownOnesNone) {
     EXPECT_EQ(GetTextEquipName(Equip::PartsType::eyewear), "아이웨어");
