@@ -88,8 +88,10 @@ TEST_F(GameStart, AListOrBundleThatCannotBeUsedChangesNoFileAndThePlayerCanStart
     Play("login");
     const std::string saved = Files::Read(TableBundles::LocalPath("Language"));
     const std::string forged = TableBundles::Pack("Language", "forged", DataBuilder::key);
+    const std::string withoutTheTable = TableBundles::Pack("Other", "forged", DataBuilder::key);
     const std::pair<std::string, std::string> served[] = {
         {Listing({"Language", TableBundles::Digest("promised")}), "damaged"},
+        {Listing({"Language", TableBundles::Digest("promised")}), withoutTheTable},
         {Listing({"../Language", TableBundles::Digest("forged")}), forged},
         {"no bundle", forged},
     };
