@@ -1,9 +1,12 @@
 // The main battle: its enemy list, kills and bosses.
 
+#include "server/shared/battle.h"
+
 #include <algorithm>
 #include <span>
 #include <utility>
 
+#include "core/store/net_data_util.h"
 #include "server/feature.h"
 #include "server/shared/goals.h"
 #include "server/shared/items.h"
@@ -176,4 +179,14 @@ const Feature kBattle = Feature()
                             .On(Hooks::sync, AnswerSync);
 
 }  // namespace
+
+int ReachableLevel(Context& context) {
+    const PlayerInfoData& info = context.Info();
+    BigInteger exp = info.exp;
+    if (const auto stage = context.tables.Find<StageData>(info.playing_stage)) {
+        exp += BigInteger(stage->enemy_exp) * std::ssize(context.State<Battle>().enemies);
+    }
+    return std::max(info.level, NetDataUtil::AccountLevel(exp, context.tables));
+}
+
 }  // namespace asteron::server

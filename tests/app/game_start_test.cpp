@@ -88,8 +88,10 @@ TEST_F(GameStart, AListOrBundleThatCannotBeUsedChangesNoFileAndThePlayerCanStart
     Play("login");
     const std::string saved = Files::Read(TableBundles::LocalPath("Language"));
     const std::string forged = TableBundles::Pack("Language", "forged", DataBuilder::key);
+    const std::string withoutTheTable = TableBundles::Pack("Other", "forged", DataBuilder::key);
     const std::pair<std::string, std::string> served[] = {
         {Listing({"Language", TableBundles::Digest("promised")}), "damaged"},
+        {Listing({"Language", TableBundles::Digest("promised")}), withoutTheTable},
         {Listing({"../Language", TableBundles::Digest("forged")}), forged},
         {"no bundle", forged},
     };
@@ -115,18 +117,20 @@ TEST_F(GameStart, ARefusedLoginIsToldAndThePlayerCanStartAgain) {
     EXPECT_TRUE(player.RunUntil([] { return Scenes::Current() == "Game"; }, 20));
 }
 
-// After a restart by itself nobody may be there to press the button, so a refused start is tried again until it is let
-// in.
-TEST_F(GameStart, ARefusedStartAfterAnAutomaticRestartIsTriedAgainByItself) {
+// After a restart by itself the title logs in and presses start without the player, and asks a failing platform again
+// every 4 s; a login that the game server refuses may never be let in, so it waits for the player.
+TEST_F(GameStart, AfterAnAutomaticRestartARefusedLoginWaitsForThePlayer) {
     GateLogins();
-    Play("login\nstart\nwait-for GuestLogin");
+    Play("login");
     isLoginRefused = true;
     loginCount = 0;
     TitleManager::isAutoLogin = true;
-    Play("tap GuestLogin\nwait-for \"사용자 정보를 받지 못했습니다\"\nwait 12");
-    EXPECT_EQ(loginCount, 2);
+    Play("config platform_status failing\nstart\nwait-for \"Login Failed - \"\nconfig platform_status ok");
+    Play("wait-for \"사용자 정보를 받지 못했습니다\" 10\nwait 30\nexpect startText\nexpect-not processSlider");
+    EXPECT_EQ(loginCount, 1);
     EXPECT_EQ(Scenes::Current(), "Title");
     isLoginRefused = false;
+    Play("tap startButtonObj");
     EXPECT_TRUE(player.RunUntil([] { return Scenes::Current() == "Game"; }, 20));
     EXPECT_FALSE(TitleManager::isAutoLogin);
 }

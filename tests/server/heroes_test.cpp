@@ -5,6 +5,7 @@
 #include "core/rules/lab_upgrades.h"
 #include "core/schema/rows/battle.h"
 #include "core/schema/rows/general.h"
+#include "core/store/net_data_util.h"
 #include "server/shared/items.h"
 #include "tests/support/test_player.h"
 
@@ -110,10 +111,26 @@ TEST(Heroes, TheLaboratoryPricesInStepsAndEndsAtItsLastLevel) {
     }
 }
 
-TEST(Heroes, APortraitNeedsItsAccountLevel) {
+// The client levels up by its own kills and offers the new portraits before a sync has reported those kills, so the
+// enemies that the server has listed count as killed, and no more.
+TEST(Heroes, APortraitNeedsTheLevelThatTheAccountHasOrItsListedEnemiesCanGive) {
     TestPlayer player;
-    player.AddTableRow(PortraitData{"later", player.Info().level + 1});
-    EXPECT_EQ(player.Refusal("set_player_profile_char", {{"mascot_id", "later"}}), "ERROR_INVALID_LEVEL");
+    const auto choose = [&player](int level) {
+        const std::string id = fmt::format("portrait_at_{}", level);
+        player.AddTableRow(PortraitData{id, level});
+        return player.Refusal("set_player_profile_char", {{"mascot_id", id}});
+    };
+    const PlayerInfoData account = player.Info();
+    EXPECT_EQ(choose(account.level + 1), "ERROR_INVALID_LEVEL");
+
+    const Json battle = player.Call("start_battle", {{"stage_id", account.playing_stage}, {"wave_id", 1}});
+    const BigInteger listedExp = BigInteger(player.server->Tables().Get<StageData>(account.playing_stage)->enemy_exp) *
+                                 std::ssize(battle["battle_info"]["enemy_list"].Items());
+    const int reachable = NetDataUtil::AccountLevel(account.exp + listedExp, player.server->Tables());
+    ASSERT_GT(reachable, account.level);
+    EXPECT_EQ(choose(reachable), "");
+    EXPECT_EQ(player.Info().mascot_id, fmt::format("portrait_at_{}", reachable));
+    EXPECT_EQ(choose(reachable + 1), "ERROR_INVALID_LEVEL");
 }
 
 }  // namespace

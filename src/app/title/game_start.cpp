@@ -25,7 +25,6 @@ namespace asteron {
 namespace {
 
 constexpr std::string_view kProgressRoutine = "CoNetConnectionProcess";
-constexpr float kUnattendedRetrySeconds = 10;
 
 void RewritePushSettings() {
     GamePlatform& platform = GamePlatform::Instance();
@@ -170,15 +169,6 @@ void TitleManager::AbortStart(const std::string& message) {
     StopRoutine(kProgressRoutine);
     ResetGameStartUI();
     SimpleNoti::Show(message);
-    if (isAutoLogin) {
-        RestartRoutine("CoRestartUnattended", CoRestartUnattended());
-    }
-}
-
-/// After an automatic restart nobody may be there to press the button.
-Routine TitleManager::CoRestartUnattended() {
-    co_await RealSeconds(kUnattendedRetrySeconds);
-    OnGameStartClick();
 }
 
 }  // namespace asteron

@@ -22,6 +22,7 @@ namespace {
 constexpr const char* kPreloadLabel = "Preload";
 constexpr float kDownloadRetrySeconds = 5;
 constexpr double kMegabytesPerByte = 0.000001;
+constexpr float kUnattendedRetrySeconds = 10;
 
 /// Tries until it has the file. `body` belongs to the routine that awaits this one.
 Routine Download(std::string url, std::string* body) {
@@ -78,12 +79,22 @@ void TitleManager::BundleCheck() {
     AskPreloadSize(WhileAlive([this](std::optional<int64_t> bytes) {
         if (!bytes) {
             AbortStart(kResourcesFailed);
+            if (isAutoLogin) {
+                RestartRoutine("CoRestartUnattended", CoRestartUnattended());
+            }
         } else if (*bytes > 0) {
             OfferDownload(*bytes);
         } else {
             StartRoutine(CoGameStart());
         }
     }));
+}
+
+/// After a restart by itself nobody may be there to press the button. A content server that does not answer comes
+/// back with the network, so its check is tried again; a refusal of the game server is left to the player.
+Routine TitleManager::CoRestartUnattended() {
+    co_await RealSeconds(kUnattendedRetrySeconds);
+    OnGameStartClick();
 }
 
 void TitleManager::OfferDownload(int64_t bytes) {

@@ -71,6 +71,7 @@ private:
     void OnCustomEditEnd();
 
     void BundleCheck();
+    Routine CoRestartUnattended();
     void OfferDownload(int64_t bytes);
     void IOSBundleDownload();
     Routine CoDownloadBundle(std::string key);
@@ -91,7 +92,6 @@ private:
     void BattlePlay();
     /// Says why, and lets the player start again.
     void AbortStart(const std::string& message);
-    Routine CoRestartUnattended();
 
     void CheckAccountDeleteState(DateTime remainDateTime);
     Routine CoAccountRecovery();

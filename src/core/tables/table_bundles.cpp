@@ -80,12 +80,11 @@ void Save(std::string_view name, std::string_view bundle) {
 }
 
 void SaveDownloaded(const Version& listed, std::string_view bundle) {
-    // A download that does not open would only stop the next start as well, so the saved bundle stays. One that opens
-    // is the server's current table even when the list disagrees with it: a stale digest or one written in capitals
-    // costs a download at each start, never the start itself.
-    DataContainer container = DataBuilder::Deserialize(bundle);
-    const DataMeta* entry = container.table.Find(listed.file);
-    if (entry == nullptr || Digest(entry->bytes) != listed.version) {
+    // A download that does not open, or opens without its table, would only stop the next start as well or leave the
+    // game without that table, so the saved bundle stays. One that holds its table is the server's current one even
+    // when the list disagrees with it: a stale digest or one written in capitals costs a download at each start, never
+    // the start itself.
+    if (Digest(EntryOf(DataBuilder::Deserialize(bundle), listed.file)) != listed.version) {
         Log::Warning("The bundle {} is not the listed version {}", listed.file, listed.version);
     }
     Save(listed.file, bundle);

@@ -34,8 +34,8 @@ std::filesystem::path LocalPath(std::string_view name);
 /// False also for a saved bundle that no longer opens, so that a damaged file or a new key costs only a download.
 bool IsCurrent(const Version& listed);
 void Save(std::string_view name, std::string_view bundle);
-/// Saves a download. One that does not open throws and leaves the saved bundle as it was; one whose digest is not the
-/// listed one is saved all the same, with a warning.
+/// Saves a download. One that does not open or lacks its table throws and leaves the saved bundle as it was; one whose
+/// digest is not the listed one is saved all the same, with a warning.
 void SaveDownloaded(const Version& listed, std::string_view bundle);
 
 /// Loads a table from its saved bundle and gives a message for each bad record. A bundle without the table's entry is
