@@ -11,6 +11,8 @@ namespace {
 constexpr const char* kSharedOwner = "";
 constexpr std::string_view kAccountsKey = "accounts";
 constexpr std::string_view kLastIdKey = "last_id";
+/// Every ranking, guild and arena team shows the ids of its players. The platform's member ids are far shorter.
+constexpr int kLongestPid = 64;
 
 /// Stored moments have whole seconds, and must compare equal to the `now` that they were made from.
 DateTime WholeSeconds(DateTime moment) {
@@ -76,6 +78,7 @@ std::vector<Context*> Context::Everyone() {
 }
 
 Context& Context::Register(const std::string& newPid) {
+    Require(Utf16Length(newPid) <= kLongestPid);
     Context& account = world.Open(newPid);
     Require(!newPid.empty() && !account.Exists(), "ERROR_LOGIN_ALREADY_EXIST_ID");
     Shared<std::vector<std::string>>(kAccountsKey).push_back(newPid);

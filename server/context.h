@@ -69,7 +69,7 @@ public:
     Context& Other(const std::string& otherPid);
     /// Every account, this one and the sample rivals included, oldest first.
     std::vector<Context*> Everyone();
-    /// Makes an empty account under an unused pid.
+    /// Makes an empty account under an unused pid that is short enough for the rankings to show.
     Context& Register(const std::string& newPid);
 
     /// An id that no row of any account has had.

@@ -1,6 +1,7 @@
 #include "server/params.h"
 
 #include "base/log.h"
+#include "base/strings.h"
 #include "server/refusal.h"
 
 namespace asteron::server {
@@ -11,6 +12,21 @@ int Params::Int(std::string_view key, int min, int max) const {
         RefuseParameter(key);
     }
     return number.ToInt();
+}
+
+std::string Params::Text(std::string_view key, int longest) const {
+    std::string text = Text(key);
+    if (Utf16Length(text) > longest) {
+        RefuseParameter(key);
+    }
+    return text;
+}
+
+std::vector<std::string> Params::Texts(std::string_view key, std::size_t most) const {
+    if (const Json& list = Value(key); !list.IsArray() || list.Size() > most) {
+        RefuseParameter(key);
+    }
+    return Get<std::vector<std::string>>(key);
 }
 
 BigInteger Params::Amount(std::string_view key) const {

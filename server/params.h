@@ -13,6 +13,9 @@ namespace asteron::server {
 
 /// A view of the "prms" of a request, or of an object inside them. A parameter that is missing, null, of the wrong
 /// type or out of range refuses the action. Numbers may arrive as text, and texts as numbers.
+///
+/// What an action keeps, and above all what other players download, is bounded by what the game sends: a typed text by
+/// the limit of its input field, a list by the slots or rows that it fills. `Text` with a limit and `Texts` check that.
 class Params {
 public:
     /// `json` must outlive the view.
@@ -21,6 +24,10 @@ public:
     bool Has(std::string_view key) const { return !(*json)[key].IsNull(); }
 
     std::string Text(std::string_view key) const { return Get<std::string>(key); }
+    /// A text of at most `longest` UTF-16 units, which is how the input fields count.
+    std::string Text(std::string_view key, int longest) const;
+    /// A list of at most `most` texts. What each may be is for the action to check.
+    std::vector<std::string> Texts(std::string_view key, std::size_t most) const;
     /// Both ends are included. Negative numbers pass only where `min` allows them.
     int Int(std::string_view key, int min = 0, int max = std::numeric_limits<int>::max()) const;
     /// A big integer that is not negative.

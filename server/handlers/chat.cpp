@@ -28,8 +28,10 @@ Json GetBlockList(Context& context) {
     return Json::Object({{"player_chat_black", Json::Object({{"black_list", ToJson(BlockedPlayers(context))}})}});
 }
 
+/// Only a player of this world, so that the list is no longer than the world and each entry no longer than an id.
 void AddOnce(Context& context, std::vector<std::string>& players, const std::string& pid) {
     Require(!pid.empty() && pid != context.pid);
+    context.Other(pid);
     if (std::ranges::count(players, pid) == 0) {
         players.push_back(pid);
     }

@@ -143,10 +143,18 @@ Json GetPlayerState(Context& context) {
                          {"week_reward_info", SettleWeek(context)}});
 }
 
+/// The team as every viewer of the ranking sees it: the table ids of heroes of the account, one for each filled slot.
+std::vector<std::string> PlayedHeroes(Context& context, const Params& prms) {
+    std::vector<std::string> heroes = prms.Texts("preset_info", PlayerPresetData::kSlots);
+    for (const std::string& dataId : heroes) {
+        Require(context.rows.FindBy(&PlayerCharacterData::data_id, dataId));
+    }
+    return heroes;
+}
+
 Json FinishRun(Context& context, const Params& prms) {
-    const BestRun run{.week = context.now.StartOfWeek(),
-                      .score = prms.Amount("dmg"),
-                      .heroes = prms.Get<std::vector<std::string>>("preset_info")};
+    const BestRun run{
+        .week = context.now.StartOfWeek(), .score = prms.Amount("dmg"), .heroes = PlayedHeroes(context, prms)};
     Require(IsPlayable(context) && IsRankable(context, run.score), "ERROR_DEALRANK_PLAY_NOT_ENOUGH_CONDITION");
     ++context.State<Today>().playCount;
 

@@ -81,8 +81,8 @@ void RequireFreeToJoin(Context& context) {
 
 void TakeSettings(Context& context, const Params& settings, GuildRecord& guild) {
     guild.badge = Require(context.tables.Find<GuildEmblemData>(settings.Text("badge")))->id;
-    guild.notice = LimitUtf16(settings.Text("desc"), Guild::Define::MAX_LIMIT_GUILD_NOTICE);
-    guild.introduction = LimitUtf16(settings.Text("promotion_desc"), Guild::Define::MAX_LIMIT_GUILD_INTRO);
+    guild.notice = settings.Text("desc", Guild::Define::MAX_LIMIT_GUILD_NOTICE);
+    guild.introduction = settings.Text("promotion_desc", Guild::Define::MAX_LIMIT_GUILD_INTRO);
     guild.isFreeToJoin = settings.Int("join_status", 0, 1) == static_cast<int>(Guild::JoinType::Free);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/enum_names.h"
 #include "base/strings.h"
 #include "core/schema/rows/heroes.h"
 #include "server/feature.h"
@@ -11,7 +12,6 @@
 namespace asteron::server {
 namespace {
 
-constexpr int kTeamSize = 5;
 constexpr int kFirstSoldSlot = 4;
 constexpr int kLastPreset = 6;
 constexpr int kFirstExtraStageTeam = 4;
@@ -22,20 +22,33 @@ bool IsStageTeam(int num) {
     return num == 0 || num >= kFirstExtraStageTeam;
 }
 
+/// A slot of an arena team aims by one of the fight's rules, or by the default while it names none.
+bool IsTargeting(const std::string& name) {
+    const auto isNamed = [&](const auto& entry) { return entry.second == name; };
+    return name.empty() || std::ranges::any_of(EnumEntries<E::PvPTargetingType>(), isNamed);
+}
+
+/// Every viewer of the team gets these, one for each arena slot.
+std::vector<std::string> Targeting(const Params& wanted) {
+    std::vector<std::string> targeting;
+    if (wanted.Has("pvp_attack_type")) {
+        targeting = wanted.Texts("pvp_attack_type", kArenaTeamSize);
+    }
+    Require(std::ranges::all_of(targeting, IsTargeting));
+    targeting.resize(kArenaTeamSize);
+    return targeting;
+}
+
 Json SetParty(Context& context, const Params& prms) {
     const int num = prms.Int("preset_num", 0, kLastPreset);
     const Params wanted = prms.Object("preset");
-    const auto party = wanted.Get<std::vector<std::string>>("party");
-    std::vector<std::string> targeting;
-    if (wanted.Has("pvp_attack_type")) {
-        targeting = wanted.Get<std::vector<std::string>>("pvp_attack_type");
-    }
-    targeting.resize(kArenaTeamSize);
+    const auto party = wanted.Texts("party", PlayerPresetData::kSlots);
+    const std::vector<std::string> targeting = Targeting(wanted);
     Require(!IsStageTeam(num) || (!party.empty() && !party.front().empty()), "ERROR_NO_CHARACTER");
 
     const auto stored = context.rows.FindBy(&PlayerPresetData::num, num);
     PlayerPresetData preset{.id = stored ? stored->id : context.NewId(), .num = num};
-    const int openSlots = IsStageTeam(num) ? context.Info().max_battle_character_count : kTeamSize;
+    const int openSlots = IsStageTeam(num) ? context.Info().max_battle_character_count : PlayerPresetData::kSlots;
     for (int slot = 1; slot <= std::ssize(party); ++slot) {
         const std::string& heroId = party[slot - 1];
         if (heroId.empty()) {
@@ -70,7 +83,7 @@ Json SelectPreset(Context& context, const Params& prms) {
 /// The next slot is free once its stage is cleared.
 Json OpenSlot(Context& context) {
     const int slot = ++context.Info().max_battle_character_count;
-    Require(slot <= kTeamSize, kTooManyHeroes);
+    Require(slot <= PlayerPresetData::kSlots, kTooManyHeroes);
     const int freeStage = context.SettingInt(fmt::format("free_open_team_character_slot_{}", slot));
     if (ParseInt(context.Info().playable_stage) <= freeStage) {
         Pay(context, "dia",

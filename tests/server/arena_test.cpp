@@ -15,6 +15,32 @@ Json Fight(TestPlayer& player, bool isWin) {
     return player.Call("pvpdone", {{"is_win", isWin}, {"enemy_id", Match(player)["player_pvp"]["enemy_pid"]}});
 }
 
+/// Every viewer of an arena team downloads the targeting of each of its slots.
+TEST(Arena, ATeamTakesOneTargetingRuleForEachOfItsSlots) {
+    TestPlayer player(AccountKind::Mid);
+    TestPlayer viewer(player.server, "viewer");
+    const auto heroes = player.Rows<PlayerCharacterData>();
+    const Json party = Json::Array({heroes.at(0)->id, heroes.at(1)->id, heroes.at(2)->id});
+    const auto save = [&](const Json& targeting) {
+        const Json preset = Json::Object({{"party", party}, {"skill", Json::Array()}, {"pvp_attack_type", targeting}});
+        return player.Refusal("set_player_party", {{"preset_num", 1}, {"preset", preset}});
+    };
+    const Json forgeries[] = {
+        Json::Array({"HpFirst", "HpFirst", "HpFirst", "HpFirst"}),
+        Json::Array({"HpFirst", std::string(2 << 20, 'x')}),
+        Json::Array({"hpfirst"}),
+    };
+    for (const Json& targeting : forgeries) {
+        EXPECT_EQ(save(targeting), "ERROR_INVALID_API") << targeting.Dump().substr(0, 40);
+    }
+    EXPECT_EQ(save(Json::Array({"HpFirst", "AttributeFirst", ""})), "");
+    const Json shown = viewer.Call("get_player_party_all_info",
+                                   {{"player_id", player.pid}, {"preset_num", 1}})["preset_info_all"]["player_preset"];
+    EXPECT_EQ(shown["pvp_attack_type_1"].AsString(), "HpFirst");
+    EXPECT_EQ(shown["pvp_attack_type_2"].AsString(), "AttributeFirst");
+    EXPECT_EQ(shown["pvp_attack_type_3"].AsString(), "AttributeFirst");
+}
+
 TEST(Arena, AnOpponentStaysUntilItIsPaidAwayOrFought) {
     TestPlayer player(AccountKind::Mid);
     const Json first = Match(player);

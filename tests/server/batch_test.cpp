@@ -118,6 +118,16 @@ TEST(Batch, BadInputGetsAnErrorAndChangesNothing) {
     EXPECT_EQ(TestPlayer(player.server, "rival-01").sessionId, "");
 }
 
+/// Every ranking shows the ids of its players.
+TEST(Batch, ANewAccountTakesOnlyAnIdThatTheRankingsCanShow) {
+    TestPlayer player;
+    EXPECT_EQ(TestPlayer(player.server, std::string(65, 'a')).sessionId, "");
+    EXPECT_NE(TestPlayer(player.server, std::string(64, 'a')).sessionId, "");
+    const Json ranking = player.Call("get_stage_ranking")["ranking_list"];
+    EXPECT_TRUE(
+        std::ranges::none_of(ranking.Items(), [](const Json& entry) { return entry["pid"].AsString().size() > 64; }));
+}
+
 TEST(Batch, SilentSessionExpires) {
     TestPlayer player(ServerOptions{.sessionLifetime = TimeSpan::FromSeconds(100)});
     for (int turn = 0; turn < 2; ++turn) {

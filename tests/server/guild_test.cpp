@@ -39,6 +39,32 @@ TEST(Guilds, FoundingChecksTheNameAndThePrice) {
     EXPECT_EQ(Found(poor, "빈손"), "ERROR_NOT_ENOUGH_RESOURCE");
 }
 
+/// Every visitor of the guild list downloads them. The fields count UTF-16 units, so an emoji takes two.
+TEST(Guilds, ItsTextsFitTheFieldsThatTheyAreTypedIn) {
+    TestPlayer player(AccountKind::Mid);
+    player.Reach(kGuildStage);
+    const auto emoji = [](int count) { return asteron::Join(std::vector<std::string>(count, "😀"), ""); };
+    const auto found = [&](const std::string& notice, const std::string& introduction) {
+        return player.Refusal("create_guild", {{"name", "새길드"},
+                                               {"badge", "1"},
+                                               {"desc", notice},
+                                               {"promotion_desc", introduction},
+                                               {"join_status", kFree}});
+    };
+    EXPECT_EQ(found(emoji(51), ""), "ERROR_INVALID_API");
+    EXPECT_EQ(found("", emoji(10) + "a"), "ERROR_INVALID_API");
+    EXPECT_EQ(found(emoji(50), emoji(10)), "");
+
+    const auto settings = [&](const std::string& notice) {
+        return Json::Object({{"badge", "1"}, {"desc", notice}, {"promotion_desc", ""}, {"join_status", kFree}});
+    };
+    EXPECT_EQ(player.Refusal("set_guild_info", {{"info_dict", settings(std::string(1 << 20, 'x'))}}),
+              "ERROR_INVALID_API");
+    const Json guild = player.Call("search_guild", {{"guild_name", "새길드"}})["guild_info_list"][0];
+    EXPECT_EQ(guild["desc"].AsString(), emoji(50));
+    EXPECT_EQ(guild["promotion_desc"].AsString(), emoji(10));
+}
+
 TEST(Guilds, ASampleGuildAcceptsAnApplicationAndALeaverWaitsADay) {
     TestPlayer player(AccountKind::Mid);
     player.Reach(kGuildStage);

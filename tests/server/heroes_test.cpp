@@ -61,6 +61,7 @@ TEST(Heroes, APresetKeepsItsRowAndTakesOnlyOwnedHeroesInOpenSlots) {
     EXPECT_EQ(save({first, first})["error_code"].AsString(), "ERROR_PRESET_OVERLAP_CHARACTER");
     EXPECT_EQ(save({first, "stranger"})["error_code"].AsString(), "ERROR_NO_CHARACTER");
     EXPECT_EQ(save({first, "", "", "", second})["error_code"].AsString(), "ERROR_PRESET_OVER_CHARACTER_COUNT");
+    EXPECT_EQ(save({first, second, "", "", "", ""})["error_code"].AsString(), "ERROR_INVALID_API");
 }
 
 TEST(Heroes, ASlotIsFreeOnlyBeyondItsStage) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/schema/rows/heroes.h"
 #include "core/schema/rows/modes.h"
 #include "server/shared/goals.h"
 #include "tests/support/test_player.h"
@@ -54,8 +55,9 @@ TEST(RushTower, TicketsAreLimitedByTheHoldingAndByTheDay) {
 
 TEST(DealRankServer, KeepsTheBestRunAndPaysEachRewardOnce) {
     TestPlayer player(AccountKind::Late);
+    const Json team = Json::Array({player.Rows<PlayerCharacterData>().at(0)->data_id});
     const auto run = [&](const std::string& score) {
-        return player.Send("clear_dealrank", {{"preset_info", Json::Array().Add("100")}, {"dmg", score}});
+        return player.Send("clear_dealrank", {{"preset_info", team}, {"dmg", score}});
     };
     const auto claim = [&](const char* id) {
         return player.Refusal("recieve_dealrank_daily_reward", {{"reward_id", id}});
@@ -76,6 +78,36 @@ TEST(DealRankServer, KeepsTheBestRunAndPaysEachRewardOnce) {
     EXPECT_EQ(result["rewards"].Size(), 1u);
     EXPECT_TRUE(player.Call("get_player_dealrank")["week_reward_info"].IsNull());
     EXPECT_EQ(player.Call("get_dealrank_ranking")["my_rank"]["rank"].AsInt(), 0);
+}
+
+/// Every viewer of the ranking downloads the team of each run on it.
+TEST(DealRankServer, ARunShowsOnlyTheOwnedHeroesOfItsSlots) {
+    TestPlayer player(AccountKind::Late);
+    const auto heroes = player.Rows<PlayerCharacterData>();
+    ASSERT_GE(heroes.size(), 2u);
+    const std::string first = heroes[0]->data_id;
+    const std::string unowned = player.Read([](Context& context) {
+        return context.tables
+            .FindIf<CharacterData>(
+                [&](const CharacterData& row) { return !context.rows.FindBy(&PlayerCharacterData::data_id, row.id); })
+            ->id;
+    });
+    const auto run = [&](const Json& team) {
+        return player.Refusal("clear_dealrank", {{"preset_info", team}, {"dmg", "10000"}});
+    };
+    const Json forgeries[] = {
+        Json::Array(std::vector<std::string>(6, first)),
+        Json::Array({first, std::string(520, '1')}),
+        Json::Array({first, unowned}),
+        Json::Array({first, ""}),
+        Json::Object({{"1", first}}),
+    };
+    for (const Json& team : forgeries) {
+        EXPECT_EQ(run(team), "ERROR_INVALID_API") << team;
+    }
+    const Json team = Json::Array({first, heroes[1]->data_id});
+    EXPECT_EQ(run(team), "");
+    EXPECT_EQ(player.Call("get_dealrank_ranking")["my_rank"]["client_info"], team);
 }
 
 }  // namespace

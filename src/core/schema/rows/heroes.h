@@ -147,6 +147,8 @@ ASTERON_FIELDS(PlayerCharacterData, id, data_id, level, hp_level, attack_level, 
 /// A team preset, with a copy of the first three heroes' values for the arena.
 struct PlayerPresetData {
     static constexpr std::string_view kDataName = "get_player_party";
+    /// The hero slots, `char_1` to `char_5`.
+    static constexpr int kSlots = 5;
 
     std::string id;
     int num = 0;
