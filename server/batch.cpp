@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/strings.h"
+#include "core/protocol/batch_limits.h"
 #include "core/protocol/transport_cipher.h"
 
 namespace asteron::server {
@@ -25,7 +26,7 @@ std::optional<Batch> Batch::Decode(std::string_view form, const TransportCipher&
     // A load-test bot numbers its batches "<bot>@<time>".
     const auto number = TryParseInt64(Split(fields["idx"], '@').back());
     auto bodies = Json::TryParse(cipher.DecryptData(fields["requests"]).value_or(""));
-    if (!number || !bodies || !bodies->IsArray()) {
+    if (!number || !bodies || !bodies->IsArray() || bodies->Size() > kMaxRequestsPerCall) {
         return std::nullopt;
     }
     Batch batch{fields["pid"], fields["sid"], *number, std::move(bodies->EditItems())};

@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include "base/files.h"
+#include "core/protocol/batch_limits.h"
 #include "core/protocol/transport_cipher.h"
 #include "server/feature.h"
 #include "server/shared/items.h"
@@ -116,6 +117,22 @@ TEST(Batch, BadInputGetsAnErrorAndChangesNothing) {
     }
     EXPECT_EQ(player.Call("grant_then", {{"end", "succeed"}})["dia"].AsInt(), 1);
     EXPECT_EQ(TestPlayer(player.server, "rival-01").sessionId, "");
+}
+
+TEST(Batch, MoreRequestsThanOneCallCarriesAreRefusedBeforeAnyRuns) {
+    TestPlayer player;
+    std::vector<Json> requests;
+    for (size_t count = 0; count <= kMaxRequestsPerCall; ++count) {
+        requests.push_back(player.Request("grant_then", {{"end", "succeed"}}));
+    }
+    const Json answers = player.Post(player.Form(requests));
+    ASSERT_EQ(answers.Size(), 1u);
+    EXPECT_EQ(answers[0]["error_code"].AsString(), kBadRequest);
+    EXPECT_EQ(player.Info().dia, 0);
+
+    requests.pop_back();
+    EXPECT_EQ(player.Post(player.Form(requests)).Size(), kMaxRequestsPerCall);
+    EXPECT_EQ(player.Info().dia, static_cast<int>(kMaxRequestsPerCall));
 }
 
 TEST(Batch, SilentSessionExpires) {
