@@ -5,6 +5,7 @@
 #include "base/strings.h"
 #include "core/protocol/batch_limits.h"
 #include "core/protocol/transport_cipher.h"
+#include "server/params.h"
 
 namespace asteron::server {
 namespace {
@@ -25,7 +26,7 @@ std::optional<Batch> Batch::Decode(std::string_view form, const TransportCipher&
     auto fields = FormFields(form);
     // A load-test bot numbers its batches "<bot>@<time>".
     const auto number = TryParseInt64(Split(fields["idx"], '@').back());
-    auto bodies = Json::TryParse(cipher.DecryptData(fields["requests"]).value_or(""));
+    auto bodies = Json::TryParse(cipher.DecryptData(fields["requests"]).value_or(""), kLongestNumber);
     if (!number || !bodies || !bodies->IsArray() || bodies->Size() > kMaxRequestsPerCall) {
         return std::nullopt;
     }

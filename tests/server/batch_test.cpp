@@ -135,6 +135,36 @@ TEST(Batch, MoreRequestsThanOneCallCarriesAreRefusedBeforeAnyRuns) {
     EXPECT_EQ(player.Info().dia, static_cast<int>(kMaxRequestsPerCall));
 }
 
+TEST(Batch, NumbersLongerThanPlayMakesAreRefused) {
+    TestPlayer player(AccountKind::Late);
+    const PlayerInfoData before = player.Info();
+    Json gold = player.SyncRequest({});
+    gold["prms"]["user_wallet"][0]["item_amount"] = "?";
+    Json exp = player.SyncRequest({});
+    exp["prms"]["exp"] = "?";
+    const Json jobGold = player.SyncRequest(
+        {Json::Object({{"event_type", "QUEST_GET_GOLD"}, {"quests", Json::Array()}, {"total_gold", "?"}})});
+    const Json damage = player.Request("clear_dealrank", {{"preset_info", Json::Array().Add("100")}, {"dmg", "?"}});
+
+    const std::string longest(kLongestNumber, '7');
+    const std::string huge(1'000'000, '7');
+    for (const std::string& beyond : {longest + '7', '"' + longest + "7\"", huge, '"' + huge + '"'}) {
+        for (const Json& request : {gold, exp, jobGold, damage}) {
+            EXPECT_EQ(player.SendWithNumber(request, beyond)["error_code"].AsString(), kBadRequest)
+                << request << beyond.substr(0, 9);
+        }
+    }
+    // A bare one stops the whole form before its digits are converted, as a form that does not decrypt does.
+    EXPECT_TRUE(player.SendWithNumber(exp, huge)["client_key"].IsNull());
+    EXPECT_EQ(player.Info().gold, before.gold);
+    EXPECT_EQ(player.Info().exp, before.exp);
+    EXPECT_EQ(player.Call("get_dealrank_ranking")["my_rank"]["rank"].AsInt(), 0);
+
+    EXPECT_EQ(player.SendWithNumber(gold, longest)["result"].AsString(), "true");
+    EXPECT_EQ(player.Info().gold.ToString(), longest);
+    EXPECT_EQ(player.SendWithNumber(damage, '"' + longest + '"')["result"].AsString(), "true");
+}
+
 TEST(Batch, SilentSessionExpires) {
     TestPlayer player(ServerOptions{.sessionLifetime = TimeSpan::FromSeconds(100)});
     for (int turn = 0; turn < 2; ++turn) {
