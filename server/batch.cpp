@@ -3,7 +3,9 @@
 #include <map>
 
 #include "base/strings.h"
+#include "core/protocol/batch_limits.h"
 #include "core/protocol/transport_cipher.h"
+#include "server/params.h"
 
 namespace asteron::server {
 namespace {
@@ -24,8 +26,8 @@ std::optional<Batch> Batch::Decode(std::string_view form, const TransportCipher&
     auto fields = FormFields(form);
     // A load-test bot numbers its batches "<bot>@<time>".
     const auto number = TryParseInt64(Split(fields["idx"], '@').back());
-    auto bodies = Json::TryParse(cipher.DecryptData(fields["requests"]).value_or(""));
-    if (!number || !bodies || !bodies->IsArray()) {
+    auto bodies = Json::TryParse(cipher.DecryptData(fields["requests"]).value_or(""), kLongestNumber);
+    if (!number || !bodies || !bodies->IsArray() || bodies->Size() > kMaxRequestsPerCall) {
         return std::nullopt;
     }
     Batch batch{fields["pid"], fields["sid"], *number, std::move(bodies->EditItems())};

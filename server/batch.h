@@ -16,7 +16,8 @@ namespace asteron::server {
 
 /// One form that the client has posted.
 struct Batch {
-    /// None for a form that lacks a field, does not decrypt, or holds anything but requests.
+    /// None for a form that lacks a field, does not decrypt, holds anything but requests, holds more of them than one
+    /// call carries, or holds a number longer than any of play, which is found before it is converted.
     static std::optional<Batch> Decode(std::string_view form, const TransportCipher& cipher);
 
     std::string pid;

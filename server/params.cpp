@@ -1,10 +1,42 @@
 #include "server/params.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/log.h"
 #include "base/strings.h"
 #include "server/refusal.h"
 
 namespace asteron::server {
+namespace {
+
+/// A text of digits, signs and spaces. Judged by its characters alone, since converting a huge one is the cost to
+/// avoid.
+bool IsWholeNumberText(std::string_view text) {
+    return text.find_first_not_of(" +-0123456789") == text.npos && text.find_first_of("0123456789") != text.npos;
+}
+
+/// Whether each number in `value`, and each text that stands for one, is finite and no longer than play makes it.
+bool IsPlayable(const Json& value) {
+    switch (value.GetKind()) {
+        case Json::Kind::Integer:
+            return value.AsString().size() <= kLongestNumber;
+        case Json::Kind::Real:
+            return std::isfinite(value.AsDouble());
+        case Json::Kind::String: {
+            const std::string text = value.AsString();
+            return text.size() <= kLongestNumber || !IsWholeNumberText(text);
+        }
+        case Json::Kind::Array:
+            return std::ranges::all_of(value.Items(), IsPlayable);
+        case Json::Kind::Object:
+            return std::ranges::all_of(value.Members(), IsPlayable, &Json::Member::second);
+        default:
+            return true;
+    }
+}
+
+}  // namespace
 
 int Params::Int(std::string_view key, int min, int max) const {
     const auto number = Get<BigInteger>(key);
@@ -61,6 +93,12 @@ const Json& Params::Value(std::string_view key) const {
         RefuseParameter(key);
     }
     return (*json)[key];
+}
+
+void Params::RequirePlayableNumbers(std::string_view key, const Json& value) {
+    if (!IsPlayable(value)) {
+        RefuseParameter(key);
+    }
 }
 
 void Params::RefuseParameter(std::string_view key) {

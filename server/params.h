@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -11,8 +12,14 @@
 
 namespace asteron::server {
 
+/// The most characters of a number that a request may carry, and of a text that stands for a whole number. Play stays
+/// below 10^50: the richest kill of the road pays about 10^30 gold, the toughest deal rank enemy has about 10^38
+/// health, and a million times that kill's gold every second for a thousand years stays under 10^47. The rest is room.
+inline constexpr std::size_t kLongestNumber = 100;
+
 /// A view of the "prms" of a request, or of an object inside them. A parameter that is missing, null, of the wrong
-/// type or out of range refuses the action. Numbers may arrive as text, and texts as numbers.
+/// type or out of range refuses the action, and so does a number longer than `kLongestNumber` or not finite. Numbers
+/// may arrive as text, and texts as numbers.
 ///
 /// What an action keeps, and above all what other players download, is bounded by what the game sends: a typed text by
 /// the limit of its input field, a list by the slots or rows that it fills. `Text` with a limit and `Texts` check that.
@@ -43,6 +50,9 @@ public:
     T Get(std::string_view key) const {
         static_assert(!std::is_integral_v<T> || std::is_same_v<T, bool>, "counts go through Int");
         const Json& value = Value(key);
+        if constexpr (!std::is_same_v<T, std::string> && !std::is_same_v<T, std::vector<std::string>>) {
+            RequirePlayableNumbers(key, value);
+        }
         try {
             return FromJson<T>(value);
         } catch (const std::exception&) {
@@ -52,6 +62,8 @@ public:
 
 private:
     const Json& Value(std::string_view key) const;
+    /// Checks every number in `value`, and every text that stands for a whole number, before any is converted.
+    static void RequirePlayableNumbers(std::string_view key, const Json& value);
     [[noreturn]] static void RefuseParameter(std::string_view key);
 
     const Json* json;

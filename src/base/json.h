@@ -59,9 +59,13 @@ public:
         return array;
     }
 
-    /// Throws with the place of the first error. A leading byte-order mark is skipped.
-    static Json Parse(std::string_view text);
-    static std::optional<Json> TryParse(std::string_view text);
+    /// No bound on the length of a number.
+    static constexpr size_t kAnyLength = static_cast<size_t>(-1);
+
+    /// Throws with the place of the first error. A leading byte-order mark is skipped. A number written with more
+    /// than `longestNumber` characters is an error, found before its digits are converted.
+    static Json Parse(std::string_view text, size_t longestNumber = kAnyLength);
+    static std::optional<Json> TryParse(std::string_view text, size_t longestNumber = kAnyLength);
     /// Without any white space.
     std::string Dump() const;
     /// Indented, for files that people read.

@@ -21,6 +21,8 @@ public:
     using Text = boost::json::string_view;
     using Error = boost::json::error_code;
 
+    explicit Builder(size_t longestNumber) : longestNumber(longestNumber) {}
+
     static constexpr size_t max_object_size = -1;
     static constexpr size_t max_array_size = -1;
     static constexpr size_t max_key_size = -1;
@@ -39,10 +41,13 @@ public:
     }
     bool on_string_part(Text part, size_t, Error&) { return Gather(part); }
     bool on_string(Text part, size_t, Error&) { return Put(Finish(part)); }
-    bool on_number_part(Text part, Error&) { return Gather(part); }
-    bool on_int64(int64_t number, Text, Error&) { return PutExact(number); }
-    bool on_uint64(uint64_t number, Text, Error&) { return PutExact(number); }
-    bool on_double(double approximate, Text part, Error&) {
+    bool on_number_part(Text part, Error& error) { return IsShortNumber(part, error) && Gather(part); }
+    bool on_int64(int64_t number, Text part, Error& error) { return IsShortNumber(part, error) && PutExact(number); }
+    bool on_uint64(uint64_t number, Text part, Error& error) { return IsShortNumber(part, error) && PutExact(number); }
+    bool on_double(double approximate, Text part, Error& error) {
+        if (!IsShortNumber(part, error)) {
+            return false;
+        }
         const std::string text = Finish(part);
         auto whole = BigInteger::TryParse(text);
         return whole ? Put(std::move(*whole)) : Put(TryParseDouble(text).value_or(approximate));
@@ -55,6 +60,15 @@ public:
     Json root;
 
 private:
+    /// Whether the number that ends with `part` fits, so that a huge one costs no conversion.
+    bool IsShortNumber(Text part, Error& error) const {
+        if (pending.size() + part.size() <= longestNumber) {
+            return true;
+        }
+        error = boost::system::errc::make_error_code(boost::system::errc::result_out_of_range);
+        return false;
+    }
+
     bool Gather(Text part) {
         pending.append(part.data(), part.size());
         return true;
@@ -95,6 +109,7 @@ private:
     /// The unfinished containers, each with the key that its next value takes.
     std::vector<Json::Member> open;
     std::string pending;
+    size_t longestNumber;
 };
 
 class Writer {
@@ -194,13 +209,13 @@ std::string WriteText(const Json& json, bool isPretty) {
 
 }  // namespace
 
-Json Json::Parse(std::string_view text) {
+Json Json::Parse(std::string_view text, size_t longestNumber) {
     if (text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());
     }
     boost::json::parse_options options;
     options.max_depth = kMaxDepth;
-    boost::json::basic_parser<Builder> parser(options);
+    boost::json::basic_parser<Builder> parser(options, longestNumber);
     boost::json::error_code error;
     const size_t read = parser.write_some(false, text.data(), text.size(), error);
     if (error || read < text.size()) {
@@ -211,9 +226,9 @@ Json Json::Parse(std::string_view text) {
     return std::move(parser.handler().root);
 }
 
-std::optional<Json> Json::TryParse(std::string_view text) {
+std::optional<Json> Json::TryParse(std::string_view text, size_t longestNumber) {
     try {
-        return Parse(text);
+        return Parse(text, longestNumber);
     } catch (const std::invalid_argument&) {
         return std::nullopt;
     }

@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/runs.h"
 #include "base/strings.h"
+#include "core/protocol/batch_limits.h"
 #include "core/protocol/error_codes.h"
 #include "core/store/net_data_service.h"
 #include "core/store/net_data_util.h"
@@ -17,7 +18,6 @@ namespace asteron {
 namespace {
 
 constexpr std::string_view kEndpointPath = "/brontel/path/";
-constexpr size_t kLimitActionSizePerCall = 10;
 /// Requests that are made within this many seconds travel together.
 constexpr float kSendDelaySeconds = 0.1f;
 constexpr float kRetryDelaySeconds = 7;
@@ -103,7 +103,7 @@ void NetConnection::Update() {
 }
 
 void NetConnection::SendQueuedRequests() {
-    const auto end = queuedRequest.begin() + std::min(queuedRequest.size(), kLimitActionSizePerCall);
+    const auto end = queuedRequest.begin() + std::min(queuedRequest.size(), kMaxRequestsPerCall);
     sendContext = SendContext{.sendID = ++sendId, .requests = {queuedRequest.begin(), end}};
     queuedRequest.erase(queuedRequest.begin(), end);
     StartRoutine(CoSendBatch());

@@ -37,6 +37,16 @@ TEST(Json, RefusesBrokenText) {
     }
 }
 
+TEST(Json, NumbersMayBeBoundedInLength) {
+    constexpr size_t kLongest = 5;
+    const std::string text = R"({"n":[12345,-1234,1.5],"123456":"123456"})";
+    EXPECT_EQ(Json::Parse(text, kLongest).Dump(), text);
+    for (const std::string& number :
+         std::vector<std::string>{"123456", "-12345", "1.2345", std::string(20, '9'), std::string(10'000'000, '9')}) {
+        EXPECT_EQ(Json::TryParse("[" + number + "]", kLongest), std::nullopt) << number.substr(0, 30);
+    }
+}
+
 TEST(BigInteger, TruncatesTowardZeroAndRefusesBadInput) {
     EXPECT_EQ(BigInteger(-7) / 2, -3);
     EXPECT_EQ(BigInteger(-7) % 2, -1);

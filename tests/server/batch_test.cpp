@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include "base/files.h"
+#include "core/protocol/batch_limits.h"
 #include "core/protocol/transport_cipher.h"
 #include "server/feature.h"
 #include "server/shared/items.h"
@@ -126,6 +127,53 @@ TEST(Batch, ANewAccountTakesOnlyAnIdThatTheRankingsCanShow) {
     const Json ranking = player.Call("get_stage_ranking")["ranking_list"];
     EXPECT_TRUE(
         std::ranges::none_of(ranking.Items(), [](const Json& entry) { return entry["pid"].AsString().size() > 64; }));
+}
+
+TEST(Batch, MoreRequestsThanOneCallCarriesAreRefusedBeforeAnyRuns) {
+    TestPlayer player;
+    std::vector<Json> requests;
+    for (size_t count = 0; count <= kMaxRequestsPerCall; ++count) {
+        requests.push_back(player.Request("grant_then", {{"end", "succeed"}}));
+    }
+    const Json answers = player.Post(player.Form(requests));
+    ASSERT_EQ(answers.Size(), 1u);
+    EXPECT_EQ(answers[0]["error_code"].AsString(), kBadRequest);
+    EXPECT_EQ(player.Info().dia, 0);
+
+    requests.pop_back();
+    EXPECT_EQ(player.Post(player.Form(requests)).Size(), kMaxRequestsPerCall);
+    EXPECT_EQ(player.Info().dia, static_cast<int>(kMaxRequestsPerCall));
+}
+
+TEST(Batch, NumbersLongerThanPlayMakesAreRefused) {
+    TestPlayer player(AccountKind::Late);
+    const PlayerInfoData before = player.Info();
+    Json gold = player.SyncRequest({});
+    gold["prms"]["user_wallet"][0]["item_amount"] = "?";
+    Json exp = player.SyncRequest({});
+    exp["prms"]["exp"] = "?";
+    const Json jobGold = player.SyncRequest(
+        {Json::Object({{"event_type", "QUEST_GET_GOLD"}, {"quests", Json::Array()}, {"total_gold", "?"}})});
+    const Json team = Json::Array({player.Rows<PlayerCharacterData>().at(0)->data_id});
+    const Json damage = player.Request("clear_dealrank", {{"preset_info", team}, {"dmg", "?"}});
+
+    const std::string longest(kLongestNumber, '7');
+    const std::string huge(1'000'000, '7');
+    for (const std::string& beyond : {longest + '7', '"' + longest + "7\"", huge, '"' + huge + '"'}) {
+        for (const Json& request : {gold, exp, jobGold, damage}) {
+            EXPECT_EQ(player.SendWithNumber(request, beyond)["error_code"].AsString(), kBadRequest)
+                << request << beyond.substr(0, 9);
+        }
+    }
+    // A bare one stops the whole form before its digits are converted, as a form that does not decrypt does.
+    EXPECT_TRUE(player.SendWithNumber(exp, huge)["client_key"].IsNull());
+    EXPECT_EQ(player.Info().gold, before.gold);
+    EXPECT_EQ(player.Info().exp, before.exp);
+    EXPECT_EQ(player.Call("get_dealrank_ranking")["my_rank"]["rank"].AsInt(), 0);
+
+    EXPECT_EQ(player.SendWithNumber(gold, longest)["result"].AsString(), "true");
+    EXPECT_EQ(player.Info().gold.ToString(), longest);
+    EXPECT_EQ(player.SendWithNumber(damage, '"' + longest + '"')["result"].AsString(), "true");
 }
 
 TEST(Batch, SilentSessionExpires) {

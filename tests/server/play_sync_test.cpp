@@ -73,6 +73,21 @@ TEST(PlaySync, AcknowledgesJobCyclesAndNoMoreBuffSecondsThanAreLeft) {
     EXPECT_EQ(player.Rows<PlayerBuffData>().at(0)->sec, 0);
 }
 
+TEST(PlaySync, KeepsOnlyARemainingTimeThatIsAFiniteNumber) {
+    TestPlayer player;
+    player.Edit([](Context& context) { context.rows.Put(PlayerQuestData{"0", "alba", 1, 30}); });
+    const auto report = [&](std::string_view number) {
+        const Json event = Section("QUEST_REMAIN_TIME", "quests", {{"quest_id", "0"}, {"remain_time", "?"}});
+        return player.SendWithNumber(player.SyncRequest({event}), number)["error_code"].AsString();
+    };
+    for (const char* beyond : {"1e300", "-1e300", "3.5e38", "1e400", "-1e400", R"("1e300")", R"("inf")"}) {
+        EXPECT_EQ(report(beyond), kBadRequest) << beyond;
+        EXPECT_EQ(player.Call("get_player_quest_info")[0]["remain_time"].AsFloat(), 30) << beyond;
+    }
+    EXPECT_EQ(report("12.5"), "");
+    EXPECT_EQ(player.Call("get_player_quest_info")[0]["remain_time"].AsFloat(), 12.5f);
+}
+
 TEST(PlaySync, ComposesEquipmentAndLevelsTheNewItem) {
     TestPlayer player;
     player.AddTableRow(EquipData{.id = "9001", .type = "glove", .max_lv = 10});

@@ -107,10 +107,19 @@ public:
     }
 
     /// The form of the next batch.
-    std::string Form(const std::vector<Json>& requests) {
-        const std::string encrypted = TransportCipher::ForRequests().EncryptData(Json::Array(requests).Dump());
+    std::string Form(const std::vector<Json>& requests) { return FormOfText(Json::Array(requests).Dump()); }
+
+    /// The form of the next batch, from the JSON text of its requests: for numbers that no `Json` holds.
+    std::string FormOfText(const std::string& requests) {
+        const std::string encrypted = TransportCipher::ForRequests().EncryptData(requests);
         return fmt::format("requests={}&pid={}&idx={}&sid={}", UrlEncode(encrypted), UrlEncode(pid), ++batchNumber,
                            sessionId);
+    }
+
+    /// The answer to `request`, in whose parameters the text "?" stands for `number`, which the form carries exactly
+    /// as written.
+    Json SendWithNumber(const Json& request, std::string_view number) {
+        return Post(FormOfText(Replace(Json::Array({request}).Dump(), R"("?")", number)))[0];
     }
 
     /// The elements of the answer to a form.

@@ -1,6 +1,8 @@
 #include "core/schema/json_convert.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "base/format.h"
@@ -22,6 +24,15 @@ T Fitting(std::optional<T> value, const Json& json, std::string_view expected) {
         ThrowMisfit(json, expected);
     }
     return std::move(*value);
+}
+
+/// The number as a `Number`; none where it would not be finite, as for a text.
+template <class Number>
+std::optional<Number> FiniteNumber(double number) {
+    if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<Number>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<Number>(number);
 }
 
 /// A number with a fraction is rounded; a text must already be whole.
@@ -78,11 +89,13 @@ void ReadJson(const Json& json, std::int64_t& value) {
 }
 
 void ReadJson(const Json& json, float& value) {
-    value = json.IsNumber() ? json.AsFloat() : Fitting(TryParseFloat(json.AsString()), json, "a number");
+    value = Fitting(json.IsNumber() ? FiniteNumber<float>(json.AsDouble()) : TryParseFloat(json.AsString()), json,
+                    "a number");
 }
 
 void ReadJson(const Json& json, double& value) {
-    value = json.IsNumber() ? json.AsDouble() : Fitting(TryParseDouble(json.AsString()), json, "a number");
+    value = Fitting(json.IsNumber() ? FiniteNumber<double>(json.AsDouble()) : TryParseDouble(json.AsString()), json,
+                    "a number");
 }
 
 void ReadJson(const Json& json, bool& value) {

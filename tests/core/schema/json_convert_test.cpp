@@ -36,13 +36,15 @@ TEST(JsonConvert, AValueThatDoesNotFitNamesItsField) {
     const std::pair<std::string, std::string> misfits[] = {
         {"display", R"("yes")"},   {"display", "null"},      {"priority", R"("")"},     {"priority", "2147483648"},
         {"priority", "null"},      {"icon_scale", R"("x")"}, {"reward_type", R"("x")"}, {"reward_amount", "1.5"},
-        {"reward_amount", "null"}, {"key", "[1]"},
+        {"reward_amount", "null"}, {"key", "[1]"},           {"icon_scale", "1e300"},   {"icon_scale", "-1e39"},
+        {"icon_scale", "1e400"},
     };
     for (const auto& [field, value] : misfits) {
         EXPECT_THAT([&] { FromJsonText<ShopData>("{\"" + field + "\":" + value + "}"); },
                     ThrowsMessage<std::invalid_argument>(HasSubstr(field)))
             << value;
     }
+    EXPECT_THROW(FromJsonText<double>("-1e400"), std::invalid_argument);
     EXPECT_THROW(FromJsonText<StageData>(R"({"reward_dia": "1"})"), std::invalid_argument);
     EXPECT_THROW(FromJsonText<StageData>("[]"), std::invalid_argument);
 }
