@@ -1,3 +1,4 @@
+#include "engine/canvas/screen_map.h"
 #include "engine/graphics/text.h"
 #include "net/net_connection.h"
 #include "tests/support/log_capture.h"
@@ -61,6 +62,7 @@ TEST_F(PopupStack, ClosingALowerPopupTakesTheTopEntry) {
     EXPECT_THAT(PopupContainer::Popups(), testing::IsEmpty());
 }
 
+// While it slides out, the taps go to the popup beneath it, as the back key does.
 TEST_F(PopupStack, ASidePanelLeavesTheStackAtOnceAndExitsOnce) {
     const auto below = CreatePopup<InDevelopPopup>();
     const auto side = CreatePopup<SideRewardPopup>();
@@ -68,10 +70,13 @@ TEST_F(PopupStack, ASidePanelLeavesTheStackAtOnceAndExitsOnce) {
     side->SetOnClose([&] { ++closes; }).SetBlockBackKey();
     RunSeconds(0.5f);
     EXPECT_EQ(side->ownerRt->AnchoredPosition().x, 0);
+    const auto tapped = [&] { return ScreenMap().TapTargetAt(side->ownerRt->WorldRect().Center()); };
+    ASSERT_TRUE(tapped()->IsWithin(*side->node));
 
     side->Close();
     side->Close();
     EXPECT_EQ(GetActivatedPopup(), below);
+    EXPECT_TRUE(tapped()->IsWithin(*below->node));
     PressBack();
     EXPECT_TRUE(below);
     EXPECT_EQ(closes, 0);

@@ -1,5 +1,7 @@
 #include "engine/canvas/canvas.h"
 
+#include <algorithm>
+
 #include "engine/layout/describe.h"
 #include "engine/screen.h"
 
@@ -32,6 +34,15 @@ void Canvas::FitToScreen() {
     const float unit = matchesHeight ? view.y / kReferenceSize.y : view.x / kReferenceSize.x;
     node->SetScale(unit);
     node->SetSize(view / unit);
+}
+
+int CanvasLayers::Enter(const Canvas& canvas, int tree) {
+    if (tree == 0) {
+        order = canvas.order;
+        return ++trees;
+    }
+    order = std::max(order, canvas.order);
+    return tree;
 }
 
 DESCRIBE(CanvasGroup) {

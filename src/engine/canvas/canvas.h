@@ -5,8 +5,8 @@
 namespace asteron {
 
 /// The top of a tree of screen UI. It covers the screen, is drawn over the world and does not follow the camera. One
-/// inside another keeps the place and scale that its parent gives it, and only draws its branch, and takes its taps, at
-/// its own order.
+/// inside another keeps the place and scale that its parent gives it and raises its branch to its own order; what
+/// follows it in the tree comes no lower (see `CanvasLayers`).
 class Canvas : public Component {
     COMPONENT(Canvas, Component);
 
@@ -25,6 +25,22 @@ private:
     void FitToScreen();
 
     bool matchesHeight = true;
+};
+
+/// Where the screen UI draws and takes taps, for a walk of the scene in tree order. A canvas at the top starts a tree
+/// at its own order. One inside it raises its branch to its order, and all that follows it in that tree with it, and
+/// never lowers them: so a later sibling still covers an earlier one, such as a popup opened over a raised one.
+class CanvasLayers {
+public:
+    /// Met an enabled canvas inside `tree` (0 outside any); answers the tree that its branch belongs to, from 1.
+    int Enter(const Canvas& canvas, int tree);
+
+    /// The order of what the walk meets now in the current tree.
+    int Order() const { return order; }
+
+private:
+    int trees = 0;
+    int order = 0;
 };
 
 /// Fades a whole branch, or lets taps pass through it.

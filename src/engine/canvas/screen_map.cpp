@@ -13,15 +13,21 @@ namespace {
 
 /// What a node hands down to its children.
 struct Branch {
-    auto SortKey() const { return std::tuple(canvasNumber > 0, order, canvasNumber, canvasNumber > 0 ? 0 : -depth); }
+    auto SortKey() const { return std::tuple(canvasTree > 0, order, canvasTree, canvasTree > 0 ? 0 : -depth); }
 
     ScreenMap::Entry entry;
     Transform toWorld;
     Rect localRect;
     bool blocksTaps = true;
-    int canvasNumber = 0;
+    int canvasTree = 0;
     int order = 0;
     float depth = 0;
+};
+
+/// The walk in tree order, and what it has met so far.
+struct Walk {
+    std::vector<Branch> found;
+    CanvasLayers layers;
 };
 
 template <class T>
@@ -40,7 +46,7 @@ Ref<PointerHandler> OwnHandler(const Node& node) {
     return nullptr;
 }
 
-void Collect(Node& node, Branch branch, std::vector<Branch>& found) {
+void Collect(Node& node, Branch branch, Walk& walk) {
     ScreenMap::Entry& entry = branch.entry;
     branch.toWorld = branch.toWorld * node.LocalTransformIn(branch.localRect);
     branch.localRect = node.LocalRectIn(branch.localRect);
@@ -49,9 +55,11 @@ void Collect(Node& node, Branch branch, std::vector<Branch>& found) {
     const Ref<Graphic> graphic = Enabled<Graphic>(node);
     if (const Ref<Canvas> canvas = Enabled<Canvas>(node)) {
         entry.isOnCanvas = true;
-        branch.canvasNumber = static_cast<int>(found.size()) + 1;
-        branch.order = canvas->order;
-    } else if (graphic && !entry.isOnCanvas) {
+        branch.canvasTree = walk.layers.Enter(*canvas, branch.canvasTree);
+    }
+    if (entry.isOnCanvas) {
+        branch.order = walk.layers.Order();
+    } else if (graphic) {
         branch.order = graphic->order;
     }
     if (const Ref<CanvasGroup> group = Enabled<CanvasGroup>(node)) {
@@ -62,14 +70,14 @@ void Collect(Node& node, Branch branch, std::vector<Branch>& found) {
     entry.toScreen = entry.isOnCanvas ? branch.toWorld : Camera::WorldToCanvas() * branch.toWorld;
     entry.rect = entry.toScreen.Apply(branch.localRect);
     entry.takesTaps = branch.blocksTaps && ((graphic && graphic->takesTaps) || OwnHandler(node));
-    found.push_back(branch);
+    walk.found.push_back(branch);
 
     if (Enabled<Mask>(node)) {
         entry.clip = entry.Shown();
     }
     for (const auto& child : node.ChildNodes()) {
         if (child->IsActiveSelf()) {
-            Collect(*child, branch, found);
+            Collect(*child, branch, walk);
         }
     }
 }
@@ -77,14 +85,14 @@ void Collect(Node& node, Branch branch, std::vector<Branch>& found) {
 }  // namespace
 
 ScreenMap::ScreenMap() {
-    std::vector<Branch> found;
+    Walk walk;
     for (const auto& top : Node::Root().ChildNodes()) {
         if (top->IsActiveSelf()) {
-            Collect(*top, {.entry = {.clip = Screen::WorldRect()}}, found);
+            Collect(*top, {.entry = {.clip = Screen::WorldRect()}}, walk);
         }
     }
-    std::ranges::stable_sort(found, {}, &Branch::SortKey);
-    for (Branch& branch : found) {
+    std::ranges::stable_sort(walk.found, {}, &Branch::SortKey);
+    for (Branch& branch : walk.found) {
         entries.push_back(std::move(branch.entry));
     }
 }

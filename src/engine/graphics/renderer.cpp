@@ -27,18 +27,17 @@ struct Branch {
     Rect rect;
     Painter::View view;
     float depth = 0;
-    /// 0 in the world; the canvases count from 1 in tree order.
-    int canvasNumber = 0;
-    int canvasOrder = 0;
+    /// 0 in the world; the trees of canvases count from 1 in tree order.
+    int canvasTree = 0;
 };
 
 struct Item {
-    auto SortKey() const { return std::tuple(canvasNumber > 0, order, canvasNumber, -depth); }
+    auto SortKey() const { return std::tuple(canvasTree > 0, order, canvasTree, -depth); }
 
     Graphic* graphic;
     Rect rect;
     Painter::View view;
-    int canvasNumber;
+    int canvasTree;
     int order;
     float depth;
 };
@@ -122,23 +121,22 @@ private:
     void EnterCanvas(const Canvas& canvas, Branch& branch) {
         branch.worldToPixels = canvasToPixels;
         branch.view.restingScale = (canvasToPixels * branch.toWorld).yAxis.Length();
-        branch.canvasNumber = ++canvasCount;
-        branch.canvasOrder = canvas.order;
+        branch.canvasTree = layers.Enter(canvas, branch.canvasTree);
     }
 
-    static Item ItemOf(Graphic& graphic, const Branch& branch) {
-        const bool isOnCanvas = branch.canvasNumber > 0;
+    Item ItemOf(Graphic& graphic, const Branch& branch) const {
+        const bool isOnCanvas = branch.canvasTree > 0;
         return {&graphic,
                 branch.rect,
                 branch.view,
-                branch.canvasNumber,
-                isOnCanvas ? branch.canvasOrder : graphic.order,
+                branch.canvasTree,
+                isOnCanvas ? layers.Order() : graphic.order,
                 isOnCanvas ? 0 : branch.depth};
     }
 
     std::vector<Item>& items;
     Transform canvasToPixels;
-    int canvasCount = 0;
+    CanvasLayers layers;
 };
 
 /// A plain, opaque colour over the whole screen, such as a closed curtain: nothing beneath it needs drawing.

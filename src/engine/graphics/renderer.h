@@ -5,7 +5,7 @@
 #include "engine/graphics/draw_list.h"
 
 /// The draw pass: the world by order, then depth (far first), then tree order; over it the canvases by order, each in
-/// tree order.
+/// tree order, a canvas inside another raising what follows it (`CanvasLayers`).
 namespace asteron::Renderer {
 
 /// The scene as it stands, at the screen's size. The list holds until the next call.

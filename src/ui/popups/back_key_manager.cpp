@@ -12,7 +12,7 @@ namespace asteron {
 namespace {
 
 /// The quit question answers the player's own key, so it shows over all that the scene lays above its popups, such as
-/// the sleep panel; the platform's own screens stay over it.
+/// the sleep panel; the platform's own screens stay over it. What opens after it, later in the canvas, rises with it.
 constexpr int kQuitQuestionOrder = 500;
 
 /// The login chooser and the arena's result have to be answered, and the side modes ignore the key altogether.

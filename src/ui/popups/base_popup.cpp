@@ -1,5 +1,6 @@
 #include "ui/popups/base_popup.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/layout/describe.h"
 #include "net/response.h"
 #include "ui/popups/popup_container.h"
@@ -44,13 +45,24 @@ BasePopup& BasePopup::SetBlockCloseByBossSpawn() {
     return *this;
 }
 
-// The stack drops its top entry whoever asks, so a second close would take another popup's.
+// The stack drops its top entry whoever asks, so a second close would take another popup's. A popup that slides out
+// is still seen for a moment, but the taps belong to the one beneath it now: a second tap on its button would ask
+// again for what the first has done.
 void BasePopup::LeaveStack() {
     if (std::exchange(hasLeftStack, true)) {
         return;
     }
+    PassTaps();
     SoundManager::PlaySFX(SFXType::ef_btn_01);
     PopupContainer::Close();
+}
+
+void BasePopup::PassTaps() {
+    Ref<CanvasGroup> group = GetComponent<CanvasGroup>();
+    if (!group) {
+        group = node->AddComponent<CanvasGroup>();
+    }
+    group->blocksTaps = false;
 }
 
 void BasePopup::FinishClosing() {

@@ -34,13 +34,15 @@ public:
     bool isBlockCloseByBossSpawn = false;
 
 protected:
-    /// Plays the closing sound and pops the stack.
+    /// Plays the closing sound and pops the stack. From then on taps pass through the popup.
     void LeaveStack();
 
     /// Destroys the popup and tells the scene.
     void FinishClosing();
 
 private:
+    void PassTaps();
+
     bool hasLeftStack = false;
 };
 

@@ -36,6 +36,7 @@ TEST_F(Controls, TheTopmostTakerGetsTheTap) {
         {R"(<Mask size="10" pos="20 0"><Button name="b" size="90"/></Mask>)", "+a-a!a"},
         {R"(<Button name="b" size="50" scale="0"/>)", "+a-a!a"},
         {R"(<Slider size="50"/>)", "+a-a!a"},
+        {R"(<Canvas order="5"><Button name="b" size="50"/></Canvas><Button name="c" size="50"/>)", "+c-c!c"},
     };
     for (const auto& [above, expected] : cases) {
         Build(std::string(R"(<Button name="a" size="100"/>)") + above);

@@ -83,6 +83,21 @@ TEST_F(Drawing, ACanvasInsideAnotherKeepsItsPlaceButDrawsAtItsOwnOrder) {
     EXPECT_EQ(At(210, 0), kRedPixel);
 }
 
+TEST_F(Drawing, ARaisedCanvasLiftsWhatFollowsItInItsTreeButNotWhatWentBefore) {
+    AddSquare(AddCanvas(10), kBlue)->node->SetSize(Canvas::kReferenceSize);
+    const Ref<Node> base = AddCanvas();
+    AddSquare(base, kWhite)->node->SetAnchoredPosition({-150, 0});
+    const Ref<Node> raised = Node::Create("Raised", base);
+    raised->AddComponent<Canvas>()->order = 20;
+    const Ref<Image> green = AddSquare(raised, kGreen);
+    green->node->SetSize({200, 100});
+    green->node->SetAnchoredPosition({100, 0});
+    AddSquare(base, kRed);
+    EXPECT_EQ(At(-150, 0), kBluePixel);
+    EXPECT_EQ(At(150, 0), kGreenPixel);
+    EXPECT_EQ(At(0, 0), kRedPixel);
+}
+
 TEST_F(Drawing, NothingIsDrawnBeneathAnOpaqueCover) {
     const Ref<Node> canvas = AddCanvas();
     AddSquare(canvas, kRed);
