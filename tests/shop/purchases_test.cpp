@@ -111,7 +111,8 @@ TEST_F(Purchases, TheCatalogueReadsADailyPackagesKindInAnyCase) {
                  std::invalid_argument);
 }
 
-// A chip or card that the tables lack reads as the kind of item it is; a package without chips shows its own picture.
+// A chip or card that the tables lack reads as the kind of item it is, but has no cell of its own; a package without
+// chips shows its own picture.
 TEST_F(Purchases, APackageOfUnknownItemsIsStillDescribed) {
     using E::ItemType;
     const auto catalogue = Shop::DataManager::Create();
@@ -128,9 +129,14 @@ TEST_F(Purchases, APackageOfUnknownItemsIsStillDescribed) {
                                     {"DAY_CHIP_LARGE", 4, ItemType::currency, "dia", 12500}});
     EXPECT_EQ(unknown->Find("label_ProductDesc")->GetComponent<Text>()->GetText(),
               "버프카드 1\n장비 1\n캐릭터 칩 30\n다이아 1만2500");
-    // The four entries, the product's own dia and its mileage.
-    const auto cells = unknown->Find("go_Root")->Children();
-    EXPECT_EQ(std::ranges::count_if(cells, [](const Ref<Node>& cell) { return cell->IsActiveSelf(); }), 6);
+    // The dia entry, the product's own dia and its mileage: the three unknown entries hide their cells.
+    std::vector<std::string> counts;
+    for (const auto& cell : unknown->Find("go_Root")->GetComponentsInChildren<ItemIconUI>()) {
+        if (cell->node->IsActiveSelf()) {
+            counts.push_back(cell->label_ItemCount->GetText());
+        }
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"1만2500", "1000", "30"}));
 
     const Ref<Node> chipless = show({{"DAY_CHIP_LARGE", 1, ItemType::currency, "dia", 100}});
     EXPECT_TRUE(chipless->Find("sprite_ProductIcon")->IsActiveSelf());
