@@ -3,8 +3,9 @@
 #include "core/store/rows.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
+#include "platform/store/store.h"
+#include "server/context.h"
 #include "server/local_server.h"
-#include "server/shared/shop.h"
 #include "shop/catalogue/data_manager.h"
 #include "shop/popups/purchase_popups.h"
 #include "tests/support/log_capture.h"
@@ -19,11 +20,6 @@ namespace {
 class Purchases : public PlayedGame {
 protected:
     Purchases() : PlayedGame("mid") { Play("login"); }
-
-    void Hold(const std::string& productKey) {
-        player.GetBackend().Server().Edit(PlayerInfo()->pid,
-                                          [&](server::Context& context) { HoldPaidProduct(context, productKey); });
-    }
 
     static void DrainTeam() {
         PlayerInfo()->potion_heal = 0;
@@ -50,14 +46,43 @@ TEST_F(Purchases, ADeclinedPotionIsNotAnnouncedAndRevivesNobody) {
     EXPECT_FALSE(IsTeamAlive());
 }
 
-TEST_F(Purchases, ACollectedPassOpensItsPaidTrack) {
-    Hold("BUY_PASS_STAGE_3");
+TEST_F(Purchases, APassBoughtInTheStoreOpensItsPaidTrack) {
     Play(R"(tap PassButton
 tap ShopPassPopup/"스테이지"
 tap PASS_STAGE_3
 tap BuyPass
 wait-for "구매 성공!"
 expect-not BuyPass)");
+}
+
+// Every product that the shop prices in the store is sold there, and the store's word has the server hold exactly it;
+// without a connection the store says that it failed, and nothing is held.
+TEST_F(Purchases, TheStoreSellsEveryPaidProductByTellingTheServer) {
+    const auto buy = [&](const std::string& productId) {
+        std::optional<bool> isPurchased;
+        Store::Instance().Purchase(productId, [&](bool done) { isPurchased = done; });
+        Play("wait 0.5");
+        return isPurchased;
+    };
+    const auto held = [&] {
+        Json keys;
+        player.GetBackend().Server().Edit(
+            PlayerInfo()->pid, [&](server::Context& context) { keys = context.State<Json>("shop")["held"]; });
+        return keys;
+    };
+    Json bought = Json::Array();
+    for (const auto& product :
+         RowsWhere<ShopData>([](const ShopData& row) { return row.cost_type == E::ItemType::iap; })) {
+        EXPECT_EQ(buy(product->iap_market_id), true) << product->key;
+        bought.Add(product->key);
+    }
+    EXPECT_GE(bought.Size(), 10u);
+    EXPECT_EQ(held(), bought);
+
+    Play("net down");
+    EXPECT_EQ(buy(GetRow<ShopData>("DIA_1")->iap_market_id), false);
+    Play("expect \"결제를 완료하지 못했습니다\"\nnet ok");
+    EXPECT_EQ(held(), bought);
 }
 
 TEST_F(Purchases, TheOrderReportSkipsUnknownProductsAndUntrackedKinds) {
