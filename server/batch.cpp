@@ -1,14 +1,11 @@
 #include "server/batch.h"
 
-#include <map>
-
 #include "base/strings.h"
 #include "core/protocol/batch_limits.h"
 #include "core/protocol/transport_cipher.h"
 #include "server/params.h"
 
 namespace asteron::server {
-namespace {
 
 std::map<std::string, std::string> FormFields(std::string_view form) {
     std::map<std::string, std::string> fields;
@@ -19,8 +16,6 @@ std::map<std::string, std::string> FormFields(std::string_view form) {
     }
     return fields;
 }
-
-}  // namespace
 
 std::optional<Batch> Batch::Decode(std::string_view form, const TransportCipher& cipher) {
     auto fields = FormFields(form);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ class TransportCipher;
 }
 
 namespace asteron::server {
+
+/// The fields of a URL-encoded form; a field without "=" is left out.
+std::map<std::string, std::string> FormFields(std::string_view form);
 
 /// One form that the client has posted.
 struct Batch {

@@ -10,6 +10,7 @@
 #include "server/session.h"
 #include "server/shared/accounts.h"
 #include "server/shared/calendar.h"
+#include "server/shared/shop.h"
 
 namespace asteron::server {
 namespace {
@@ -103,6 +104,28 @@ std::string GameServer::Answer(std::string_view form) {
     } catch (const std::exception& error) {
         Log::Exception(error, "the server's save file");
         return FailAll(*batch, kServerFault);
+    }
+}
+
+std::string GameServer::TakeStoreNotice(std::string_view form) {
+    std::map<std::string, std::string> notice = FormFields(form);
+    try {
+        Require(!notice["pid"].empty(), "ERROR_SESSION_NO_PID");
+        Database::Transaction transaction(database);
+        World world(database, tables, random);
+        Context& context = world.Open(notice["pid"]);
+        CheckPlatformToken(context, notice["token"]);
+        TurnCalendar(context);
+        HoldStorePurchase(context, notice["product_id"]);
+        world.Save();
+        transaction.Commit();
+        return "";
+    } catch (const Refusal& refusal) {
+        Log::Warning("[server] refused the store's notice: {}", refusal.what());
+        return refusal.what();
+    } catch (const std::exception& error) {
+        Log::Exception(error, "the server's save file");
+        return std::string(kServerFault);
     }
 }
 

@@ -29,6 +29,11 @@ public:
     /// Takes a posted form and gives the encrypted answer.
     std::string Answer(std::string_view form);
 
+    /// Takes the store's notice that a member has paid for a product: a form of the member's "pid", the platform
+    /// "token" that its account is bound to, and the store's "product_id". The account then holds the product until
+    /// the client collects it. Empty when taken, else the refusal's code; a refused notice changes nothing.
+    std::string TakeStoreNotice(std::string_view form);
+
     /// Runs `edit` on an account like an action of its own.
     void Edit(const std::string& pid, const std::function<void(Context&)>& edit);
 

@@ -15,6 +15,11 @@ HttpAnswer LocalServer::Handle(std::string_view method, std::string_view path, s
         const std::scoped_lock lock(gameMutex);
         return {.body = game.Answer(body)};
     }
+    if (method == "POST" && path == kStoreNoticePath) {
+        const std::scoped_lock lock(gameMutex);
+        const std::string refusal = game.TakeStoreNotice(body);
+        return refusal.empty() ? HttpAnswer{} : HttpAnswer{HttpAnswer::kBadRequest, refusal};
+    }
     if (auto file = method == "GET" ? content.Get(path) : std::nullopt) {
         return {.body = std::move(*file)};
     }

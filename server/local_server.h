@@ -26,6 +26,8 @@ struct HttpAnswer {
 class LocalServer {
 public:
     static constexpr std::string_view kGamePath = "/brontel/path/";
+    /// Where the store tells of a purchase, as it would a game server.
+    static constexpr std::string_view kStoreNoticePath = "/store/notice";
 
     /// Throws when a table has a bad record or the save file does not open.
     explicit LocalServer(const ServerOptions& options);

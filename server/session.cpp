@@ -30,7 +30,7 @@ Json Login(Context& context, const Params& prms, AccountKind kindIfNew) {
         CreateAccount(context, kindIfNew);
         session = {.tokenFingerprint = Fingerprint(token), .lastSeen = context.now};
     }
-    Require(Crypto::SecureEquals(session.tokenFingerprint, Fingerprint(token)), "ERROR_GAMEPOT_AUTH_ERROR");
+    CheckPlatformToken(context, token);
     TurnCalendar(context);
 
     context.beside["res_data"] = Json::Object({{"sessionid", ""}, {"exist_iap_item", false}});
@@ -38,6 +38,12 @@ Json Login(Context& context, const Params& prms, AccountKind kindIfNew) {
     Hooks::login(context, payload);
     context.beside["res_data"].Set("sessionid", NewSession(context));
     return payload;
+}
+
+void CheckPlatformToken(Context& context, std::string_view token) {
+    Require(context.Exists(), "ERROR_NO_PLAYER");
+    const std::string& bound = context.State<Session>().tokenFingerprint;
+    Require(!bound.empty() && Crypto::SecureEquals(bound, Fingerprint(token)), "ERROR_GAMEPOT_AUTH_ERROR");
 }
 
 std::string NewSession(Context& context) {

@@ -12,6 +12,9 @@ namespace asteron::server {
 /// before.
 Json Login(Context& context, const Params& prms, AccountKind kindIfNew);
 
+/// Refuses unless the account exists and was bound to this platform token at its first login.
+void CheckPlatformToken(Context& context, std::string_view token);
+
 /// Ends the account's session and starts one: the id that only the answer carries, since the server keeps its
 /// fingerprint alone.
 std::string NewSession(Context& context);

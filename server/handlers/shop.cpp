@@ -231,4 +231,17 @@ void HoldPaidProduct(Context& context, const std::string& productKey) {
     context.State<Purchases>().held.push_back(productKey);
 }
 
+// What waits to be collected has been bought too, and counts toward the limit: a pass held twice could never be
+// handed over the second time, and would keep everything held beside it from its owner.
+void HoldStorePurchase(Context& context, const std::string& storeProductId) {
+    const auto isSoldUnderId = [&](const ShopData& row) {
+        return row.cost_type == Kind::iap && !storeProductId.empty() && row.iap_market_id == storeProductId;
+    };
+    const auto product = Require(context.tables.FindIf<ShopData>(isSoldUnderId), "ERROR_SHOP_NO_PRODUCT");
+    const auto waiting = std::ranges::count(context.State<Purchases>().held, product->key);
+    Require(product->purchase_limit == kUnlimited || BuyCount(context, *product) + waiting < product->purchase_limit,
+            "ERROR_SHOP_PRODUCT_LIMIT");
+    HoldPaidProduct(context, product->key);
+}
+
 }  // namespace asteron::server

@@ -10,6 +10,8 @@ namespace asteron::server {
 
 /// Keeps a product that was paid for in the store until the client collects it.
 void HoldPaidProduct(Context& context, const std::string& productKey);
+/// What the store's notice of a purchase does: the paid product that the store sells under this id is kept.
+void HoldStorePurchase(Context& context, const std::string& storeProductId);
 
 /// The account's "player_event_info_list": a record for each of its passes.
 Json PassRecords(Context& context);

@@ -91,7 +91,11 @@ void AnswerBackKey(const Component& window, Action onBack) {
 }
 
 void AnswerLater(Action answer) {
-    PlatformAnswers::Instance()->StartRoutine(PlatformAnswers::CoAnswer(std::move(answer)));
+    StartPlatformRoutine(PlatformAnswers::CoAnswer(std::move(answer)));
+}
+
+void StartPlatformRoutine(Routine routine, std::source_location place) {
+    PlatformAnswers::Instance()->StartRoutine(std::move(routine), place);
 }
 
 void ShowPlatformDialog(const PlatformQuestion& question, std::function<void(bool)> onAnswer) {

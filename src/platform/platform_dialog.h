@@ -1,15 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <source_location>
 #include <string>
 
 #include "base/event.h"
+#include "engine/routine.h"
 
 // What the stand-ins of the platform's services share. They lie over the game's own screens and outlive its scenes.
 namespace asteron {
 
 /// Runs `answer` on a later frame, as a real service would.
 void AnswerLater(Action answer);
+/// Runs a stand-in's routine on an object that outlives the game's scenes.
+void StartPlatformRoutine(Routine routine, std::source_location place = std::source_location::current());
 
 struct PlatformQuestion {
     std::string title;

@@ -1,5 +1,6 @@
 #include "battle/team/character_manager.h"
 #include "core/schema/rows/account.h"
+#include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
 #include "heroes/team/hero_popup.h"
 #include "heroes/team/team_setting_popup.h"
@@ -29,13 +30,22 @@ protected:
     static int FieldedPreset() { return CharacterManager::instance->presetNum; }
 };
 
-TEST_F(TeamScreen, ATeamChosenWithUnsavedSlotsIsFieldedAndShownAsStored) {
+// The battle takes the stored team, while others see the heroes that the page shows.
+TEST_F(TeamScreen, ATeamChosenWithUnsavedSlotsIsFieldedAsStoredAndShownAsOnThePage) {
     const Json saved = Profile();
     ASSERT_EQ(saved.Size(), 2u);
     Play("tap Heroes/VoRaziVod\nexpect Slot3/Figure\ntap Select\nwait-field preset_num == 4 5");
     EXPECT_EQ(FieldedPreset(), 4);
     EXPECT_EQ(CharacterManager::instance->characterInfoList.size(), 2u);
-    EXPECT_EQ(Profile(), saved);
+    const Json shown = Profile();
+    ASSERT_EQ(shown.Size(), 3u);
+    EXPECT_EQ(shown[0], saved[0]);
+    EXPECT_EQ(shown[1], saved[1]);
+    const auto added = FindRowIf<PlayerCharacterData>([](const PlayerCharacterData& hero) {
+        return GetRow<CharacterData>(hero.data_id)->name_text_id == "name_char_vorazivod";
+    });
+    ASSERT_TRUE(added);
+    EXPECT_EQ(shown[2].AsString(), added->data_id);
 }
 
 TEST_F(TeamScreen, ATabTappedBeforeTheAnswerDoesNotChangeTheChosenTeam) {

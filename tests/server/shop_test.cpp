@@ -42,6 +42,48 @@ TEST_F(ServerShop, RefusesWhatIsNotOnSale) {
     EXPECT_EQ(player.Refusal("receive_paid_product"), "ERROR_SHOP_NOT_EXIST_IAP_PRODUCT");
 }
 
+// The store tells of a purchase on a path of its own. Only a notice for an account, with the token that the account is
+// bound to, has the server hold a paid product, and then exactly that one.
+TEST_F(ServerShop, TheStoresNoticeHoldsThePaidProductForTheAccountWhoseTokenItCarries) {
+    const auto notify = [&](const std::string& pid, const std::string& token, const std::string& productId) {
+        const std::string form =
+            "pid=" + UrlEncode(pid) + "&token=" + UrlEncode(token) + "&product_id=" + UrlEncode(productId);
+        return player.server->Handle("POST", LocalServer::kStoreNoticePath, form);
+    };
+    const std::string product = "asteron.package_no_video";
+    struct Refused {
+        std::string pid, token, productId, code;
+    };
+    for (const Refused& notice : {Refused{"player", "token of other", product, "ERROR_GAMEPOT_AUTH_ERROR"},
+                                  Refused{"player", "", product, "ERROR_GAMEPOT_AUTH_ERROR"},
+                                  Refused{"other", "token of other", product, "ERROR_NO_PLAYER"},
+                                  Refused{"rival-01", "", product, "ERROR_GAMEPOT_AUTH_ERROR"},
+                                  Refused{"", "token of player", product, "ERROR_SESSION_NO_PID"},
+                                  Refused{"player", "token of player", "asteron.nothing", "ERROR_SHOP_NO_PRODUCT"},
+                                  Refused{"player", "token of player", "", "ERROR_SHOP_NO_PRODUCT"}}) {
+        SCOPED_TRACE(notice.pid + " " + notice.token + " " + notice.productId);
+        const HttpAnswer answer = notify(notice.pid, notice.token, notice.productId);
+        EXPECT_EQ(answer.status, HttpAnswer::kBadRequest);
+        EXPECT_EQ(answer.body, notice.code);
+    }
+    EXPECT_EQ(player.Refusal("receive_paid_product"), "ERROR_SHOP_NOT_EXIST_IAP_PRODUCT");
+
+    EXPECT_EQ(notify("player", "token of player", product).status, HttpAnswer::kOk);
+    EXPECT_TRUE(player.Login()["res_data"]["exist_iap_item"].AsBool());
+    EXPECT_EQ(player.Call("receive_paid_product")["item_id_list"], Json::Array({"PACKAGE_NO_VIDEO"}));
+    EXPECT_TRUE(player.Info().ad_remove);
+
+    // A limit counts what waits to be collected, and starts over with its period.
+    EXPECT_EQ(notify("player", "token of player", product).body, "ERROR_SHOP_PRODUCT_LIMIT");
+    const std::string daily = "asteron.day_chip_large";
+    EXPECT_EQ(notify("player", "token of player", daily).status, HttpAnswer::kOk);
+    EXPECT_EQ(notify("player", "token of player", daily).body, "ERROR_SHOP_PRODUCT_LIMIT");
+    player.Call("receive_paid_product");
+    EXPECT_EQ(notify("player", "token of player", daily).body, "ERROR_SHOP_PRODUCT_LIMIT");
+    Clock::Advance(TimeSpan::FromDays(1).TotalSeconds());
+    EXPECT_EQ(notify("player", "token of player", daily).status, HttpAnswer::kOk);
+}
+
 TEST_F(ServerShop, EachLimitEndsWithItsOwnPeriod) {
     const auto buyOut = [&](const std::string& key) {
         int bought = 0;

@@ -3,8 +3,9 @@
 #include "core/store/rows.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
+#include "platform/store/store.h"
+#include "server/context.h"
 #include "server/local_server.h"
-#include "server/shared/shop.h"
 #include "shop/catalogue/data_manager.h"
 #include "shop/popups/purchase_popups.h"
 #include "tests/support/log_capture.h"
@@ -19,11 +20,6 @@ namespace {
 class Purchases : public PlayedGame {
 protected:
     Purchases() : PlayedGame("mid") { Play("login"); }
-
-    void Hold(const std::string& productKey) {
-        player.GetBackend().Server().Edit(PlayerInfo()->pid,
-                                          [&](server::Context& context) { HoldPaidProduct(context, productKey); });
-    }
 
     static void DrainTeam() {
         PlayerInfo()->potion_heal = 0;
@@ -50,14 +46,43 @@ TEST_F(Purchases, ADeclinedPotionIsNotAnnouncedAndRevivesNobody) {
     EXPECT_FALSE(IsTeamAlive());
 }
 
-TEST_F(Purchases, ACollectedPassOpensItsPaidTrack) {
-    Hold("BUY_PASS_STAGE_3");
+TEST_F(Purchases, APassBoughtInTheStoreOpensItsPaidTrack) {
     Play(R"(tap PassButton
 tap ShopPassPopup/"스테이지"
 tap PASS_STAGE_3
 tap BuyPass
 wait-for "구매 성공!"
 expect-not BuyPass)");
+}
+
+// Every product that the shop prices in the store is sold there, and the store's word has the server hold exactly it;
+// without a connection the store says that it failed, and nothing is held.
+TEST_F(Purchases, TheStoreSellsEveryPaidProductByTellingTheServer) {
+    const auto buy = [&](const std::string& productId) {
+        std::optional<bool> isPurchased;
+        Store::Instance().Purchase(productId, [&](bool done) { isPurchased = done; });
+        Play("wait 0.5");
+        return isPurchased;
+    };
+    const auto held = [&] {
+        Json keys;
+        player.GetBackend().Server().Edit(
+            PlayerInfo()->pid, [&](server::Context& context) { keys = context.State<Json>("shop")["held"]; });
+        return keys;
+    };
+    Json bought = Json::Array();
+    for (const auto& product :
+         RowsWhere<ShopData>([](const ShopData& row) { return row.cost_type == E::ItemType::iap; })) {
+        EXPECT_EQ(buy(product->iap_market_id), true) << product->key;
+        bought.Add(product->key);
+    }
+    EXPECT_GE(bought.Size(), 10u);
+    EXPECT_EQ(held(), bought);
+
+    Play("net down");
+    EXPECT_EQ(buy(GetRow<ShopData>("DIA_1")->iap_market_id), false);
+    Play("expect \"결제를 완료하지 못했습니다\"\nnet ok");
+    EXPECT_EQ(held(), bought);
 }
 
 TEST_F(Purchases, TheOrderReportSkipsUnknownProductsAndUntrackedKinds) {
@@ -111,7 +136,8 @@ TEST_F(Purchases, TheCatalogueReadsADailyPackagesKindInAnyCase) {
                  std::invalid_argument);
 }
 
-// A chip or card that the tables lack reads as the kind of item it is; a package without chips shows its own picture.
+// A chip or card that the tables lack reads as the kind of item it is, but has no cell of its own; a package without
+// chips shows its own picture.
 TEST_F(Purchases, APackageOfUnknownItemsIsStillDescribed) {
     using E::ItemType;
     const auto catalogue = Shop::DataManager::Create();
@@ -128,9 +154,14 @@ TEST_F(Purchases, APackageOfUnknownItemsIsStillDescribed) {
                                     {"DAY_CHIP_LARGE", 4, ItemType::currency, "dia", 12500}});
     EXPECT_EQ(unknown->Find("label_ProductDesc")->GetComponent<Text>()->GetText(),
               "버프카드 1\n장비 1\n캐릭터 칩 30\n다이아 1만2500");
-    // The four entries, the product's own dia and its mileage.
-    const auto cells = unknown->Find("go_Root")->Children();
-    EXPECT_EQ(std::ranges::count_if(cells, [](const Ref<Node>& cell) { return cell->IsActiveSelf(); }), 6);
+    // The dia entry, the product's own dia and its mileage: the three unknown entries hide their cells.
+    std::vector<std::string> counts;
+    for (const auto& cell : unknown->Find("go_Root")->GetComponentsInChildren<ItemIconUI>()) {
+        if (cell->node->IsActiveSelf()) {
+            counts.push_back(cell->label_ItemCount->GetText());
+        }
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"1만2500", "1000", "30"}));
 
     const Ref<Node> chipless = show({{"DAY_CHIP_LARGE", 1, ItemType::currency, "dia", 100}});
     EXPECT_TRUE(chipless->Find("sprite_ProductIcon")->IsActiveSelf());

@@ -183,8 +183,9 @@ private:
     Ref<Node> reserveTextObj;
 };
 
-/// A button of the scene that changes the fight or the mode, which its feature's file in `buttons/` adds at namespace
-/// scope. Its name is the one that the button's layout line gives `onClick`:
+/// A button of the scene, added at namespace scope: one that changes the fight or the mode by its feature's file in
+/// `buttons/`, and the portrait by the account's file of the HUD. Its name is the one that the button's layout line
+/// gives `onClick`:
 ///
 ///     const GameButton kBuffs("OnBuffClick", OnBuffClick);
 using GameButton = HandlerOf<GameManager>;

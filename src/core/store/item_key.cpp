@@ -84,6 +84,11 @@ Row<IItemKey> GetItemData(E::ItemType type, std::string_view value) {
     return own ? own : Describe<ItemTypeData>(EnumName(type));
 }
 
+bool HasItemRow(E::ItemType type, std::string_view value) {
+    const RowType* own = GetBindType(type);
+    return own ? ClientStore().Find(*own, value) != nullptr : GetItemData(type, value) != nullptr;
+}
+
 Row<IItemKey> GetItemData(const S::ItemStruct& item) {
     return GetItemData(item.item_type, item.item_value);
 }

@@ -53,6 +53,9 @@ const RowType* GetBindType(E::ItemType type);
 /// Name and icon of an item: from its own row, else from its kind's, else none.
 Row<IItemKey> GetItemData(E::ItemType type, std::string_view value);
 Row<IItemKey> GetItemData(const S::ItemStruct& item);
+/// Whether the tables know the item itself: a row of its kind's own table or, for a kind that has none, the kind's row.
+/// An unknown chip or card is not known, though `GetItemData` names it by its kind.
+bool HasItemRow(E::ItemType type, std::string_view value);
 
 /// Whether the player has this much gold or dia; any other cost throws.
 bool HaveCheck(E::ItemType costType, std::string_view costValue, const BigInteger& costAmount);

@@ -103,8 +103,8 @@ void TeamSettingPopup::OnPresetSaved(int savedNum) {
     SendMessage("{0}팀에 저장 완료 되었습니다.", savedNum);
 }
 
-// The battle takes the stored preset over at once, and so does the profile that others see: slots changed and not
-// saved belong to neither. The request runs on the scene, so closing the popup cannot lose it.
+// The battle takes the stored preset over at once, slots changed and not saved aside, while the profile that others see
+// shows the heroes on the page. The request runs on the scene, so closing the popup cannot lose it.
 void TeamSettingPopup::OnSelectClick() {
     if (!isSelectOtherPreset || !FindTeamPreset(presetNum)) {
         return;
@@ -114,7 +114,7 @@ void TeamSettingPopup::OnSelectClick() {
     FieldTeam(presetNum);
     RefreshResult();
     SendMessage("{0}팀이 선택 되었습니다.", presetNum);
-    SendPlayerSimpleInfo(GetPlayerSimpleInfo(StoredTeam(presetNum)));
+    SendPlayerSimpleInfo(GetPlayerSimpleInfo(Members()));
 }
 
 Routine TeamSettingPopup::CoSetPlayerPreset() {

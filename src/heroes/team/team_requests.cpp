@@ -15,8 +15,6 @@
 namespace asteron {
 namespace {
 
-constexpr int kPartySlots = 5;
-
 void StorePreset(const Response& response) {
     if (response.Payload().IsObject()) {
         NetDataService::Instance().SetData<PlayerPresetData>(response.Payload());
@@ -41,18 +39,6 @@ int TeamNumberOf(int presetNum) {
 
 Row<PlayerPresetData> FindTeamPreset(int presetNum) {
     return FindRowIf<PlayerPresetData>([presetNum](const auto& preset) { return preset.num == presetNum; });
-}
-
-std::vector<Row<PlayerCharacterData>> StoredTeam(int presetNum) {
-    std::vector<Row<PlayerCharacterData>> team;
-    if (const Row<PlayerPresetData> preset = FindTeamPreset(presetNum)) {
-        for (int slot = 1; slot <= kPartySlots; ++slot) {
-            if (const auto hero = FindRow<PlayerCharacterData>(preset->Char(slot))) {
-                team.push_back(hero);
-            }
-        }
-    }
-    return team;
 }
 
 Request NewSetPartyRequest(int presetNum, const std::vector<std::string>& party) {

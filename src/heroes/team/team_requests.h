@@ -13,7 +13,6 @@
 
 namespace asteron {
 
-struct PlayerCharacterData;
 struct PlayerPresetData;
 
 /// The presets of the four stage teams; 1 to 3 belong to the deal rank, the gold land and the collect event.
@@ -24,9 +23,6 @@ int TeamNumberOf(int presetNum);
 
 /// None while the server does not have it.
 Row<PlayerPresetData> FindTeamPreset(int presetNum);
-
-/// The owned heroes of the stored preset's filled slots, in slot order; none without the preset.
-std::vector<Row<PlayerCharacterData>> StoredTeam(int presetNum);
 
 /// "set_player_party", not yet sent, with an owned hero's id or the empty text for each slot. Its answer is stored.
 Request NewSetPartyRequest(int presetNum, const std::vector<std::string>& party);

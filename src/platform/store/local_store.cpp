@@ -1,11 +1,50 @@
+#include <algorithm>
+
+#include "base/config.h"
 #include "base/files.h"
 #include "base/json.h"
+#include "base/log.h"
 #include "base/paths.h"
 #include "base/runs.h"
+#include "engine/web/web_request.h"
+#include "platform/login/game_platform.h"
+#include "platform/platform_dialog.h"
 #include "platform/store/store.h"
 
 namespace asteron {
 namespace {
+
+/// Where a store tells the game server of a purchase.
+constexpr std::string_view kNoticePath = "/store/notice";
+constexpr float kNoticeTimeoutSeconds = 10;
+
+const PlatformQuestion kFailed{.title = "결제 실패",
+                               .message = "결제를 완료하지 못했습니다.\n잠시 후 다시 시도해 주세요."};
+
+std::string NoticeUrl() {
+    std::string server = Config::Get("game_server_url");
+    if (server.ends_with('/')) {
+        server.pop_back();
+    }
+    return server.append(kNoticePath);
+}
+
+/// The notice names the member and carries the token that its account on the game server is bound to, so that nobody
+/// else can have goods held for it.
+Routine CoTellGameServer(std::string productId, PlatformUser member, std::function<void(bool)> onDone) {
+    const WebRequest notice = WebRequest::Send(
+        {.url = NoticeUrl(),
+         .form = EncodeForm({{"pid", member.memberId}, {"token", member.token}, {"product_id", productId}}),
+         .timeoutSeconds = kNoticeTimeoutSeconds,
+         .certificate = CertPublicKey::Pinned()});
+    co_await Until([notice] { return notice.IsDone(); });
+    if (!notice.IsSucceed()) {
+        Log::Warning("[store] the game server did not take the purchase of {}: {} {}", productId, notice.Error(),
+                     notice.Body());
+        ShowPlatformDialog(kFailed);
+    }
+    onDone(notice.IsSucceed());
+}
 
 class LocalStore : public Store {
 public:
@@ -16,6 +55,19 @@ public:
             items.push_back({item["id"].AsString(), item["price"].AsString()});
         }
         return items;
+    }
+
+    void Purchase(const std::string& productId, std::function<void(bool)> onDone) override {
+        const auto items = GetPurchaseItems();
+        const bool isListed = std::ranges::any_of(items, [&](const Item& item) { return item.productId == productId; });
+        if (!isListed || !UserData::userInfo) {
+            Log::Warning("[store] {} cannot be bought here", productId);
+            return AnswerLater([onDone = std::move(onDone)] {
+                ShowPlatformDialog(kFailed);
+                onDone(false);
+            });
+        }
+        StartPlatformRoutine(CoTellGameServer(productId, *UserData::userInfo, std::move(onDone)));
     }
 };
 

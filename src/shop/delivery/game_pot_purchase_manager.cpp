@@ -100,6 +100,14 @@ std::string GamePotPurchaseManager::GetInAppItemPriceText(const std::string& sho
     return iapItemDic && iapItemDic->contains(shopDataId) ? iapItemDic->at(shopDataId) : "";
 }
 
+void GamePotPurchaseManager::PurchaseIAP(const ShopData& product) {
+    Store::Instance().Purchase(product.iap_market_id, [](bool isPurchased) {
+        if (isPurchased) {
+            ReceiveIAP();
+        }
+    });
+}
+
 void GamePotPurchaseManager::ReceiveIAP() {
     if (IngameNetManager::instance) {
         IngameNetManager::instance->StartRoutine(CoReceiveIAP());

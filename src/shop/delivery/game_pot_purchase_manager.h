@@ -9,6 +9,8 @@
 
 namespace asteron {
 
+struct ShopData;
+
 /// The products that are priced in the store: their price texts, and collecting those that the server holds.
 class GamePotPurchaseManager {
 public:
@@ -17,6 +19,8 @@ public:
     /// Empty for a product that the store did not list.
     static std::string GetInAppItemPriceText(const std::string& shopDataId);
 
+    /// Buys a paid product in the store, which has the server hold it, and then collects what the server holds.
+    static void PurchaseIAP(const ShopData& product);
     /// Collects the held products; it goes on when the popup that asked is closed.
     static void ReceiveIAP();
     static Routine CoReceiveIAP();

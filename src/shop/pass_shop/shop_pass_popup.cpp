@@ -106,7 +106,7 @@ void ShopPassPopup::OnBuy(const std::string& productTID) {
         return;
     }
     if (product->cost_type == E::ItemType::iap) {
-        GamePotPurchaseManager::ReceiveIAP();
+        GamePotPurchaseManager::PurchaseIAP(*product);
     } else {
         StartRoutine(CoBuy(productTID));
     }

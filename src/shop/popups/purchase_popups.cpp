@@ -168,7 +168,7 @@ void ShopIAPPurchasePopup::SetItemIconUI(const Ref<ItemIconUI>& cell, E::ItemTyp
     if (!cell) {
         return;
     }
-    if (!NetDataUtil::GetItemData(rewardType, rewardValue)) {
+    if (!NetDataUtil::HasItemRow(rewardType, rewardValue)) {
         return cell->SetActive(false);
     }
     cell->SetActiveItemIcon(true).SetSpriteItemIcon(OfferIcon(rewardType, rewardValue));

@@ -133,7 +133,7 @@ void ShopMainPopup::OnPurchase(const Shop::ProductRef& product, bool isAD) {
         return;
     }
     if (product->costType() == E::ItemType::iap) {
-        GamePotPurchaseManager::ReceiveIAP();
+        GamePotPurchaseManager::PurchaseIAP(*product->shopData());
     } else {
         StartRoutine(CoPurchase(product, isAD));
     }
