@@ -3,18 +3,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "server/http/certificate.h"
-
-namespace httplib {
-class SSLServer;
-}
 
 namespace asteron::server {
 
 class LocalServer;
-class ReadDeadlines;
+class WaitingRoom;
 
 /// Serves a `LocalServer` over HTTPS on the loopback address, on threads of its own, for as long as it lives.
 class HttpsListener {
@@ -29,11 +24,12 @@ public:
     const std::filesystem::path& CertificateFile() const { return files.certificate; }
 
 private:
+    class Answers;
+
     CertificateFiles files;
-    std::unique_ptr<httplib::SSLServer> https;
-    std::unique_ptr<ReadDeadlines> deadlines;
+    std::unique_ptr<Answers> answers;
     int port;
-    std::thread thread;
+    std::unique_ptr<WaitingRoom> room;
 };
 
 }  // namespace asteron::server

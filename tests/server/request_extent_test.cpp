@@ -1,0 +1,63 @@
+#include "server/http/request_extent.h"
+
+#include <gmock/gmock.h>
+
+namespace asteron::server {
+namespace {
+
+constexpr std::size_t kMaxBody = 100;
+
+/// A request whose end cannot be told is taken as it stands.
+constexpr std::size_t kAll = SIZE_MAX;
+
+struct Case {
+    const char* what;
+    std::string bytes;
+    std::size_t size;
+};
+
+TEST(RequestExtent, EndsAfterTheHeaderTheLengthOrTheLastChunk) {
+    const std::string get = "GET /BuildVersion.txt HTTP/1.1\r\nHost: a\r\n\r\n";
+    const std::string post = "POST /p HTTP/1.1\r\ncontent-length:  5\r\n\r\n";
+    const std::string chunked = "POST /p HTTP/1.1\r\nTransfer-Encoding: Chunked\r\n\r\n";
+    const std::string oversized = "POST /p HTTP/1.1\r\nContent-Length: 101\r\n\r\n";
+    const std::vector<Case> cases = {
+        {"a header in part", get.substr(0, get.size() - 1), 0},
+        {"a header without fields", "GET / HTTP/1.1\r\n\r\n", 18},
+        {"a request and the start of the next", get + "GET", get.size()},
+        {"a body in part", post + "abcd", 0},
+        {"a whole body, and more", post + "abcdeGET", post.size() + 5},
+        {"chunks in part", chunked + "3;x=y\r\nabc\r\n", 0},
+        {"chunks whose data looks like the end", chunked + "5\r\n0\r\n\r\n\r\n0\r\n\r\n", chunked.size() + 15},
+        {"chunks and a trailer", chunked + "1\r\na\r\n0\r\nT: v\r\n\r\nGET", chunked.size() + 17},
+        {"a trailer in part", chunked + "0\r\nT: v\r\n", 0},
+        {"a length that does not read", "POST /p HTTP/1.1\r\nContent-Length: 5x\r\n\r\n", kAll},
+        {"two lengths that differ", "POST /p HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab", kAll},
+        {"a body over the limit, at its header", oversized + "ab", kAll},
+        {"chunks over the limit", chunked + "65\r\n", kAll},
+        {"a chunk size that does not read", chunked + "g\r\n", kAll},
+        {"a chunk without its line end", chunked + "1\r\nab\r\n", kAll},
+        {"an encoding other than chunks", "POST /p HTTP/1.1\r\nTransfer-Encoding: gzip\r\n\r\n", kAll},
+        {"a header that never ends", "GET /" + std::string(70'000, 'a'), kAll},
+    };
+    for (const Case& test : cases) {
+        const RequestExtent extent = MeasureRequest(test.bytes, kMaxBody);
+        EXPECT_EQ(extent.size, test.size == kAll ? test.bytes.size() : test.size) << test.what;
+        EXPECT_EQ(extent.isFramed, test.size != kAll) << test.what;
+    }
+}
+
+TEST(RequestExtent, PointsAtTheContinueLineOnlyWhileTheBodyIsAwaited) {
+    const std::string start = "POST /p HTTP/1.1\r\nContent-Length: 2\r\n";
+    const std::string line = "expect: 100-Continue\r\n";
+    const std::string header = start + line + "\r\n";
+
+    const RequestExtent waiting = MeasureRequest(header + "a", kMaxBody);
+    EXPECT_EQ(waiting.size, 0);
+    EXPECT_EQ(header.substr(waiting.continueLineStart, waiting.continueLineSize), line);
+    EXPECT_EQ(MeasureRequest(header + "ab", kMaxBody).continueLineSize, 0);
+    EXPECT_EQ(MeasureRequest(start + "Expect: other\r\n\r\n", kMaxBody).continueLineSize, 0);
+}
+
+}  // namespace
+}  // namespace asteron::server
