@@ -135,6 +135,22 @@ TEST_F(GameStart, AfterAnAutomaticRestartARefusedLoginWaitsForThePlayer) {
     EXPECT_FALSE(TitleManager::isAutoLogin);
 }
 
+// Content that did not come is asked for again by itself; once the player has pressed start, what the game server
+// answers that start is the player's to act on.
+TEST_F(GameStart, AfterAnAutomaticRestartAStartOfThePlayerEndsTheUnattendedRetry) {
+    GateLogins();
+    Play("login");
+    isLoginRefused = true;
+    loginCount = 0;
+    TitleManager::isAutoLogin = true;
+    Serve({{"/Bundle/Android/Preload.json", "not a catalogue"}});
+    Play("start\nwait-for \"게임 리소스를 받지 못했습니다\" 10");
+    Serve({});
+    Play("wait 2\ntap startButtonObj\nwait-for \"사용자 정보를 받지 못했습니다\"\nwait 30\nexpect startText");
+    EXPECT_EQ(loginCount, 1);
+    isLoginRefused = false;
+}
+
 TEST_F(GameStart, NewContentIsOfferedFirstAndMayBeDeclined) {
     Play("login");
     Serve({{"/Bundle/Android/Preload.json", R"({"sprites": ["Theme/star"]})"}});
