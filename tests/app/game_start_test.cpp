@@ -50,6 +50,15 @@ protected:
     /// From now on the content server answers these paths with other bytes.
     void Serve(std::map<std::string, std::string> replaced) { files = std::move(replaced); }
 
+    /// Plays into the fight, then has the server refuse every login from now on, as after a restart by itself.
+    void RefuseLoginsAfterAnAutomaticRestart() {
+        GateLogins();
+        Play("login");
+        isLoginRefused = true;
+        loginCount = 0;
+        TitleManager::isAutoLogin = true;
+    }
+
     void PressStartAgain() { Play("start\nwait-for GuestLogin\ntap GuestLogin\ntap startButtonObj"); }
 
     static std::string Listing(TableBundles::Version listed) {
@@ -120,11 +129,7 @@ TEST_F(GameStart, ARefusedLoginIsToldAndThePlayerCanStartAgain) {
 // After a restart by itself the title logs in and presses start without the player, and asks a failing platform again
 // every 4 s; a login that the game server refuses may never be let in, so it waits for the player.
 TEST_F(GameStart, AfterAnAutomaticRestartARefusedLoginWaitsForThePlayer) {
-    GateLogins();
-    Play("login");
-    isLoginRefused = true;
-    loginCount = 0;
-    TitleManager::isAutoLogin = true;
+    RefuseLoginsAfterAnAutomaticRestart();
     Play("config platform_status failing\nstart\nwait-for \"Login Failed - \"\nconfig platform_status ok");
     Play("wait-for \"사용자 정보를 받지 못했습니다\" 10\nwait 30\nexpect startText\nexpect-not processSlider");
     EXPECT_EQ(loginCount, 1);
@@ -133,6 +138,18 @@ TEST_F(GameStart, AfterAnAutomaticRestartARefusedLoginWaitsForThePlayer) {
     Play("tap startButtonObj");
     EXPECT_TRUE(player.RunUntil([] { return Scenes::Current() == "Game"; }, 20));
     EXPECT_FALSE(TitleManager::isAutoLogin);
+}
+
+// Content that did not come is asked for again by itself; once the player has pressed start, what the game server
+// answers that start is the player's to act on.
+TEST_F(GameStart, AfterAnAutomaticRestartAStartOfThePlayerEndsTheUnattendedRetry) {
+    RefuseLoginsAfterAnAutomaticRestart();
+    Serve({{"/Bundle/Android/Preload.json", "not a catalogue"}});
+    Play("start\nwait-for \"게임 리소스를 받지 못했습니다\" 10");
+    Serve({});
+    Play("wait 2\ntap startButtonObj\nwait-for \"사용자 정보를 받지 못했습니다\"\nwait 30\nexpect startText");
+    EXPECT_EQ(loginCount, 1);
+    isLoginRefused = false;
 }
 
 TEST_F(GameStart, NewContentIsOfferedFirstAndMayBeDeclined) {

@@ -23,6 +23,7 @@ constexpr const char* kPreloadLabel = "Preload";
 constexpr float kDownloadRetrySeconds = 5;
 constexpr double kMegabytesPerByte = 0.000001;
 constexpr float kUnattendedRetrySeconds = 10;
+constexpr std::string_view kUnattendedRetryRoutine = "CoRestartUnattended";
 
 /// Tries until it has the file. `body` belongs to the routine that awaits this one.
 Routine Download(std::string url, std::string* body) {
@@ -75,12 +76,14 @@ float Share(size_t done, size_t total) {
 }  // namespace
 
 void TitleManager::BundleCheck() {
+    // This start, the player's or the retry's own, takes the place of a retry still waiting.
+    StopRoutine(kUnattendedRetryRoutine);
     processText->SetText("리소스 버전 확인중...");
     AskPreloadSize(WhileAlive([this](std::optional<int64_t> bytes) {
         if (!bytes) {
             AbortStart(kResourcesFailed);
             if (isAutoLogin) {
-                RestartRoutine("CoRestartUnattended", CoRestartUnattended());
+                RestartRoutine(kUnattendedRetryRoutine, CoRestartUnattended());
             }
         } else if (*bytes > 0) {
             OfferDownload(*bytes);
