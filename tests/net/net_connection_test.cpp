@@ -235,8 +235,10 @@ TEST_F(Connection, TheCipherTextsAreSettings) {
         Config::Set(changed[i].first, before[i]);
     }
     EXPECT_THAT(outcomes, ElementsAre("a"));
-    EXPECT_TRUE(TransportCipher(changed[0].second, changed[1].second).DecryptData(sent));
-    EXPECT_FALSE(standard.DecryptData(sent));
+    const std::optional<std::string> request = TransportCipher(changed[0].second, changed[1].second).DecryptData(sent);
+    ASSERT_TRUE(request);
+    // The standard key may by chance find a valid padding in the text, but never the request itself.
+    EXPECT_NE(standard.DecryptData(sent), request);
 }
 
 }  // namespace
