@@ -54,6 +54,21 @@ void ExpectWhole(Player&, const Line& line) {
     }
 }
 
+/// `expect` also sees what lies behind a popup; a reading that the HUD keeps in view must not lie under another piece.
+void ExpectUncovered(Player&, const Line& line) {
+    const Sight sight;
+    for (const Word& target : line.arguments) {
+        const auto found = sight.FindVisible(target);
+        if (found.empty()) {
+            throw Failure(sight.WhyNotVisible(target));
+        }
+        if (!sight.IsUncovered(*found.front())) {
+            throw Failure(fmt::format("{} ({}) is covered by {}", target.ToString(), found.front()->node->Path(),
+                                      sight.CoverOf(*found.front())->Path()));
+        }
+    }
+}
+
 const Sight::Entry& TopmostShown(const Sight& sight, const Word& target) {
     const auto found = sight.FindVisible(target);
     if (found.empty()) {
@@ -90,6 +105,8 @@ const Step kWaitGone("wait-gone TARGET [SECONDS]", "runs until it no longer does
 const Step kExpect("expect TARGET", "fails unless the target shows now", Expect);
 const Step kExpectWhole("expect-whole TARGET [TARGET...]", "fails unless each target shows, none of it off the screen",
                         ExpectWhole);
+const Step kExpectUncovered("expect-uncovered TARGET [TARGET...]",
+                            "fails unless each target shows, with nothing laid over it", ExpectUncovered);
 const Step kExpectLeftOf("expect-left-of TARGET OTHER", "fails unless the first shows wholly left of the second",
                          ExpectLeftOf);
 const Step kExpectNot("expect-not TARGET", "fails if it does", ExpectNot);
