@@ -54,27 +54,24 @@ void ExpectWhole(Player&, const Line& line) {
     }
 }
 
-/// `expect` also sees what lies behind a popup; a reading that the HUD keeps in view must not lie under another piece.
-void ExpectUncovered(Player&, const Line& line) {
-    const Sight sight;
-    for (const Word& target : line.arguments) {
-        const auto found = sight.FindVisible(target);
-        if (found.empty()) {
-            throw Failure(sight.WhyNotVisible(target));
-        }
-        if (!sight.IsUncovered(*found.front())) {
-            throw Failure(fmt::format("{} ({}) is covered by {}", target.ToString(), found.front()->node->Path(),
-                                      sight.CoverOf(*found.front())->Path()));
-        }
-    }
-}
-
 const Sight::Entry& TopmostShown(const Sight& sight, const Word& target) {
     const auto found = sight.FindVisible(target);
     if (found.empty()) {
         throw Failure(sight.WhyNotVisible(target));
     }
     return *found.front();
+}
+
+/// `expect` also sees what lies behind a popup; a reading that the HUD keeps in view must not lie under another piece.
+void ExpectUncovered(Player&, const Line& line) {
+    const Sight sight;
+    for (const Word& target : line.arguments) {
+        const Sight::Entry& entry = TopmostShown(sight, target);
+        if (!sight.IsUncovered(entry)) {
+            throw Failure(fmt::format("{} ({}) is covered by {}", target.ToString(), entry.node->Path(),
+                                      sight.CoverOf(entry)->Path()));
+        }
+    }
 }
 
 /// For a text that points the player to a side of the screen.
