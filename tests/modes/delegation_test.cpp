@@ -3,6 +3,8 @@
 #include "core/schema/rows/heroes.h"
 #include "core/schema/rows/pets.h"
 #include "core/store/rows.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/pictures/picture.h"
 #include "engine/graphics/text.h"
 #include "modes/delegation/delegate_info.h"
 #include "modes/delegation/delegate_manager.h"
@@ -12,6 +14,7 @@
 #include "tests/support/replaced_action.h"
 #include "ui/notices/notice_manager.h"
 #include "ui/popups/popup_container.h"
+#include "ui/widgets/currency_view.h"
 #include "ui/widgets/global_button_view.h"
 
 namespace asteron {
@@ -156,6 +159,18 @@ TEST_F(Delegations, APartialTeamCannotStartAndAHeroCardPutsItsHeroInAndOut) {
     EXPECT_EQ(panel->characterDataList.size(), 1u);
     Play("tap circleCharacterInfoList[2]");
     EXPECT_TRUE(panel->characterDataList.empty());
+}
+
+// An area pays stones of one element or another, so its preview shows stones in a look of their own, none of the three.
+TEST_F(Delegations, ThePreviewShowsStonesInALookOfTheirOwn) {
+    const Ref<DelegatePopup> popup = Open();
+    const Ref<CurrencyView> stones = popup->curDelegateInfo()->currencyViewList.at(2);
+    ASSERT_TRUE(stones->node->IsActive());
+    const auto look = [](const Sprite& sprite) { return sprite.GetPicture().Rasterize(48, 48).pixels; };
+    const auto shown = look(stones->currencyIconImage->GetSprite());
+    for (const char* element : {"water", "fire", "nature"}) {
+        EXPECT_NE(shown, look(Sprite::Find(std::string("UI/icon_stone_") + element))) << element;
+    }
 }
 
 TEST_F(Delegations, ThePetFinishesARunningDelegationAtOnce) {

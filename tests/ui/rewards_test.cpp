@@ -1,5 +1,13 @@
+#include "base/format.h"
 #include "core/schema/rows/cards.h"
+#include "core/schema/rows/collect_event.h"
+#include "core/schema/rows/costumes.h"
+#include "core/schema/rows/equipment.h"
+#include "core/schema/rows/gacha.h"
+#include "core/schema/rows/general.h"
+#include "core/schema/rows/pets.h"
 #include "core/store/rows.h"
+#include "core/tables/table_loader.h"
 #include "engine/graphics/image.h"
 #include "tests/support/ui_scene.h"
 #include "ui/dialogs/simple_noti.h"
@@ -92,6 +100,52 @@ TEST_F(Rewards, IconsThatTheTableEnlargesStayInsideTheirRows) {
         const Rect icon = row->rewardIconImage->node->WorldRect();
         EXPECT_TRUE(cell.Contains(icon.min) && cell.Contains(icon.max)) << row->titleText->GetText();
     }
+}
+
+// Each kind's icon takes its picture's own size and then the scale of its kind, so the art is drawn to the sizes that
+// bring every kind out alike in a row: a card at 0.3 of its size beside a dice at 2.5 of its own.
+TEST_F(Rewards, EveryKindOfItemComesOutAtOneSize) {
+    ASSERT_THAT(LoadTable(ClientStore(), RowTypeOf<CollectEventInfoData>(), GatherTable("CollectEventInfo")),
+                testing::IsEmpty());
+    Ui::Sources().buffCardSprite = [](const std::string& name) { return Sprite::Find("BuffCards/" + name); };
+    std::vector<S::DropStruct> rewards;
+    const auto addEvery = [&]<class T>(E::ItemType type, std::type_identity<T>, auto keyOf) {
+        for (const Row<T>& item : AllRows<T>()) {
+            rewards.push_back({type, keyOf(*item), 1});
+        }
+    };
+    const auto byId = [](const auto& item) { return item.Id(); };
+    addEvery(currency, std::type_identity<CurrencyData>(), byId);
+    addEvery(stone, std::type_identity<StoneData>(), byId);
+    addEvery(equip, std::type_identity<EquipData>(), byId);
+    addEvery(character_equip, std::type_identity<CharacterEquipData>(), [](const auto& item) { return item.key; });
+    addEvery(relic, std::type_identity<RelicData>(), byId);
+    addEvery(gacha_coupon, std::type_identity<GachaCouponData>(), byId);
+    addEvery(card, std::type_identity<CharacterCardData>(), byId);
+    addEvery(costume, std::type_identity<Costume>(), byId);
+    addEvery(collect_event, std::type_identity<CollectEventInfoData>(), byId);
+    addEvery(pet_marble, std::type_identity<PetMarbleData>(), byId);
+    addEvery(pet_piece, std::type_identity<PetPieceData>(), byId);
+
+    const Ref<PopupRewardInfo> row = Place<PopupRewardInfo>("Widgets/RewardCell");
+    const auto iconSize = [&](const S::DropStruct& reward) {
+        EXPECT_TRUE(RewardRows::Fill(*row, reward));
+        EXPECT_TRUE(row->rewardIconImage->GetSprite());
+        const Ref<Node> icon = row->rewardIconImage->node;
+        const Vector2 shown = icon->Size() * icon->Scale();
+        return std::max(shown.x, shown.y);
+    };
+    const float goldSize = iconSize({currency, "gold", 1});
+    std::set<E::ItemType> kinds;
+    std::vector<std::string> unlike;
+    for (const S::DropStruct& reward : rewards) {
+        kinds.insert(reward.reward_type);
+        if (const float size = iconSize(reward); std::abs(size - goldSize) > 0.1f) {
+            unlike.push_back(Format("{0} {1} at {2}", EnumName(reward.reward_type), reward.reward_value, size));
+        }
+    }
+    EXPECT_EQ(kinds.size(), 11u);
+    EXPECT_THAT(unlike, testing::IsEmpty()) << "beside gold at " << goldSize;
 }
 
 TEST_F(Rewards, ThePanelCountsDownInScaledTimeAndLeavesClosingToItsOpener) {

@@ -121,7 +121,7 @@ std::string Dump(bool includesCovered) {
     for (const Entry& entry : sight.Entries()) {
         if (Sight::IsVisible(entry) && !KindOf(entry).empty()) {
             listed.push_back(&entry);
-            if (!sight.CoverOf(entry) || (entry.takesTaps && sight.Aim(entry))) {
+            if (sight.IsUncovered(entry)) {
                 uncovered.push_back(&entry);
             }
         }

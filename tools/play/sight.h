@@ -29,6 +29,8 @@ public:
 
     /// The node that lies over an entry's middle and takes its taps, or none.
     Ref<Node> CoverOf(const Entry& entry) const { return CoverAt(entry, entry.Shown().Center()); }
+    /// Whether the player sees the entry: nothing lies over its middle, or a tap still reaches it.
+    bool IsUncovered(const Entry& entry) const { return !CoverOf(entry) || (entry.takesTaps && Aim(entry)); }
 
     std::string WhyNotVisible(const Word& target) const;
     std::string WhyNotTappable(const Word& target) const;

@@ -1,7 +1,5 @@
 #include "ui/rewards/popup_reward_info.h"
 
-#include <algorithm>
-
 #include "core/rules/fixed_point.h"
 #include "engine/canvas/canvas.h"
 #include "engine/layout/describe.h"
@@ -13,7 +11,6 @@
 namespace asteron {
 namespace {
 
-constexpr float kIconRoom = 112;
 constexpr float kRevealStepSeconds = 0.15f;
 constexpr float kBoxOpeningSeconds = 0.08f;
 constexpr float kBurstSeconds = 0.5f;
@@ -94,7 +91,6 @@ PopupRewardInfo& PopupRewardInfo::SetActiveChipRewardParent(bool isActive) {
 PopupRewardInfo& PopupRewardInfo::SetRewardIconImage(Sprite sprite) {
     rewardIconImage->SetSprite(sprite);
     rewardIconImage->SetNativeSize();
-    ResizeIcon(rewardIconImage->node->Size());
     return *this;
 }
 
@@ -104,7 +100,7 @@ PopupRewardInfo& PopupRewardInfo::SetRewardIconImageByOriginSize(Sprite sprite) 
 }
 
 PopupRewardInfo& PopupRewardInfo::SetSizeScaleRewardIcon(float scale) {
-    ResizeIcon(rewardIconImage->node->Size() * scale);
+    rewardIconImage->node->SetSize(rewardIconImage->node->Size() * scale);
     return *this;
 }
 
@@ -164,11 +160,6 @@ void PopupRewardInfo::ShowAmount(const BigInteger& amount) {
     const bool isCurrency = reward.reward_type == E::ItemType::currency;
     const Ref<Text>& count = reward.reward_type == E::ItemType::chip ? chipCountText : rewardCountText;
     count->SetText("x" + (isCurrency ? CurrencyText(reward.reward_value, amount) : ToString(amount, "N0")));
-}
-
-void PopupRewardInfo::ResizeIcon(Vector2 size) {
-    rewardIconImage->node->SetSize(size);
-    rewardIconImage->node->SetScale(kIconRoom / std::max({size.x, size.y, kIconRoom}));
 }
 
 Routine PopupRewardInfo::CoTweenParticle(float priority) {

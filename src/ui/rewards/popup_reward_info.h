@@ -30,7 +30,7 @@ public:
     PopupRewardInfo& SetActiveNormalRewardParent(bool isActive);
     PopupRewardInfo& SetActiveChipRewardParent(bool isActive);
 
-    /// The icon takes the sprite's own size. One that is too large for its cell is drawn smaller.
+    /// The icon takes the sprite's own size; the art is drawn so that each kind's scale then brings it to one size.
     PopupRewardInfo& SetRewardIconImage(Sprite sprite);
     /// The icon keeps its size.
     PopupRewardInfo& SetRewardIconImageByOriginSize(Sprite sprite);
@@ -70,7 +70,6 @@ public:
 
 private:
     void ShowAmount(const BigInteger& amount);
-    void ResizeIcon(Vector2 size);
     Routine CoTweenParticle(float priority);
 };
 

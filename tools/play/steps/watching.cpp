@@ -62,6 +62,18 @@ const Sight::Entry& TopmostShown(const Sight& sight, const Word& target) {
     return *found.front();
 }
 
+/// `expect` also sees what lies behind a popup; a reading that the HUD keeps in view must not lie under another piece.
+void ExpectUncovered(Player&, const Line& line) {
+    const Sight sight;
+    for (const Word& target : line.arguments) {
+        const Sight::Entry& entry = TopmostShown(sight, target);
+        if (!sight.IsUncovered(entry)) {
+            throw Failure(fmt::format("{} ({}) is covered by {}", target.ToString(), entry.node->Path(),
+                                      sight.CoverOf(entry)->Path()));
+        }
+    }
+}
+
 /// For a text that points the player to a side of the screen.
 void ExpectLeftOf(Player&, const Line& line) {
     const Sight sight;
@@ -90,6 +102,8 @@ const Step kWaitGone("wait-gone TARGET [SECONDS]", "runs until it no longer does
 const Step kExpect("expect TARGET", "fails unless the target shows now", Expect);
 const Step kExpectWhole("expect-whole TARGET [TARGET...]", "fails unless each target shows, none of it off the screen",
                         ExpectWhole);
+const Step kExpectUncovered("expect-uncovered TARGET [TARGET...]",
+                            "fails unless each target shows, with nothing laid over it", ExpectUncovered);
 const Step kExpectLeftOf("expect-left-of TARGET OTHER", "fails unless the first shows wholly left of the second",
                          ExpectLeftOf);
 const Step kExpectNot("expect-not TARGET", "fails if it does", ExpectNot);
