@@ -10,10 +10,11 @@
 namespace asteron::server {
 namespace {
 
-/// A text of digits, signs and spaces. Judged by its characters alone, since converting a huge one is the cost to
-/// avoid.
+/// A text of digits, signs and the white space that a number may stand in when it is read. Judged by its characters
+/// alone, since converting a huge one is the cost to avoid.
 bool IsWholeNumberText(std::string_view text) {
-    return text.find_first_not_of(" +-0123456789") == text.npos && text.find_first_of("0123456789") != text.npos;
+    return text.find_first_not_of(" \t\r\n\v\f+-0123456789") == text.npos &&
+           text.find_first_of("0123456789") != text.npos;
 }
 
 /// Whether each number in `value`, and each text that stands for one, is finite and no longer than play makes it.

@@ -159,7 +159,9 @@ TEST(Batch, NumbersLongerThanPlayMakesAreRefused) {
 
     const std::string longest(kLongestNumber, '7');
     const std::string huge(1'000'000, '7');
-    for (const std::string& beyond : {longest + '7', '"' + longest + "7\"", huge, '"' + huge + '"'}) {
+    // A text is read as a number once the white space around it is trimmed.
+    for (const std::string& beyond :
+         {longest + '7', '"' + longest + "7\"", huge, '"' + huge + '"', R"("\t\n)" + longest + R"(7\r\f\u000b")"}) {
         for (const Json& request : {gold, exp, jobGold, damage}) {
             EXPECT_EQ(player.SendWithNumber(request, beyond)["error_code"].AsString(), kBadRequest)
                 << request << beyond.substr(0, 9);

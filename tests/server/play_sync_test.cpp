@@ -88,6 +88,17 @@ TEST(PlaySync, KeepsOnlyARemainingTimeThatIsAFiniteNumber) {
     EXPECT_EQ(player.Call("get_player_quest_info")[0]["remain_time"].AsFloat(), 12.5f);
 }
 
+TEST(PlaySync, ARemainingTimeThatASaveKeptAsNullReadsAsNone) {
+    TestPlayer player;
+    // Before such times were refused, one that was not finite reached the save file as null.
+    player.Edit([](Context& context) {
+        context.rows.Put(PlayerQuestData{"0", "alba", 3, std::numeric_limits<float>::infinity()});
+    });
+    const Json job = player.Call("get_player_quest_info")[0];
+    EXPECT_EQ(job["level"].AsInt(), 3);
+    EXPECT_EQ(job["remain_time"].AsFloat(), 0);
+}
+
 TEST(PlaySync, ComposesEquipmentAndLevelsTheNewItem) {
     TestPlayer player;
     player.AddTableRow(EquipData{.id = "9001", .type = "glove", .max_lv = 10});
