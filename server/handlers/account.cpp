@@ -6,16 +6,18 @@
 namespace asteron::server {
 namespace {
 
-/// A wish list gets only its keys. Without "pid" the client's store leaves its live account row alone, which is ahead
-/// of the server's by all that the fight has earned since the last sync.
+/// A wish list gets only its keys, each a field of the account. Without "pid" the client's store leaves its live
+/// account row alone, which is ahead of the server's by all that the fight has earned since the last sync.
 Json GetAccountInfo(Context& context, const Params& prms) {
     const Json account = context.AccountInfo();
     if (!prms.Has("wishlist")) {
         return account;
     }
     Json wished = Json::Object();
-    for (const std::string& key : prms.Get<std::vector<std::string>>("wishlist")) {
-        wished.Set(key, account[key]);
+    for (const std::string& key : prms.Texts("wishlist", account.Members().size())) {
+        const Json* field = account.Find(key);
+        Require(field != nullptr);
+        wished.Set(key, *field);
     }
     return wished;
 }

@@ -37,11 +37,29 @@ void TakeExp(Context& context, const Params& prms) {
     AddExp(context, BigInteger::Max(exp - context.Info().exp, 0));
 }
 
+/// Many times what the client gathers between two syncs: the kills of an enemy list or two, its potions and
+/// compositions, the buffs, and an entry for each job, lab slot, piece of equipment, hero and stat that has changed.
+/// Every other player waits while a sync is gone through, and its answer is kept.
+constexpr std::size_t kMostEntries = 10000;
+
+/// The events and the entries of their lists.
+std::size_t CountEntries(const Json& events) {
+    std::size_t count = events.Size();
+    for (const Json& event : events.Items()) {
+        for (const auto& [key, member] : event.Members()) {
+            count += member.IsArray() ? member.Size() : 0;
+        }
+    }
+    return count;
+}
+
 /// Returns the highest event id.
 int HandleEvents(Context& context, const Params& prms, Json& payload) {
     const auto& handlers = Registry::Get().syncEvents;
+    const std::vector<Params> events = prms.Objects("event_list");
+    Require(CountEntries(prms.Get<Json>("event_list")) <= kMostEntries);
     int lastEventId = 0;
-    for (const Params& event : prms.Objects("event_list")) {
+    for (const Params& event : events) {
         const auto handler = handlers.find(event.Text("event_type"));
         Require(handler != handlers.end());
         handler->second(context, event, payload);

@@ -1,6 +1,7 @@
 // Reading and writing JSON text.
 #include <cmath>
 #include <stdexcept>
+#include <unordered_map>
 
 #include <boost/json/basic_parser_impl.hpp>
 #include <fmt/core.h>
@@ -14,6 +15,8 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr size_t kMaxDepth = 128;
 constexpr int kIndentWidth = 2;
+/// Up to this many members, as many as a row has, a repeated key is found by looking through them.
+constexpr size_t kMembersSearched = 64;
 
 /// Builds a value from the parser's events. Numbers are read from their text, which keeps every digit.
 class Builder {
@@ -36,7 +39,7 @@ public:
     bool on_array_end(size_t, Error&) { return Close(); }
     bool on_key_part(Text part, size_t, Error&) { return Gather(part); }
     bool on_key(Text part, size_t, Error&) {
-        open.back().first = Finish(part);
+        open.back().key = Finish(part);
         return true;
     }
     bool on_string_part(Text part, size_t, Error&) { return Gather(part); }
@@ -80,12 +83,12 @@ private:
     }
 
     bool Open(Json container) {
-        open.emplace_back(std::string(), std::move(container));
+        open.push_back({.container = std::move(container)});
         return true;
     }
 
     bool Close() {
-        Json container = std::move(open.back().second);
+        Json container = std::move(open.back().container);
         open.pop_back();
         return Put(std::move(container));
     }
@@ -98,16 +101,40 @@ private:
     bool Put(Json value) {
         if (open.empty()) {
             root = std::move(value);
-        } else if (auto& [key, container] = open.back(); container.IsArray()) {
-            container.Add(std::move(value));
+        } else if (open.back().container.IsArray()) {
+            open.back().container.Add(std::move(value));
         } else {
-            container.Set(key, std::move(value));
+            PutMember(open.back(), std::move(value));
         }
         return true;
     }
 
-    /// The unfinished containers, each with the key that its next value takes.
-    std::vector<Json::Member> open;
+    /// A container being read, with the key that its next value takes. A large object also knows where each of its
+    /// keys stands, or a text of many members would look through all the others for each.
+    struct Unfinished {
+        std::string key;
+        Json container;
+        std::unordered_map<std::string, size_t> places;
+    };
+
+    /// A repeated key keeps its place and takes the later value.
+    static void PutMember(Unfinished& object, Json value) {
+        auto& members = object.container.EditMembers();
+        if (object.places.empty() && members.size() < kMembersSearched) {
+            object.container.Set(object.key, std::move(value));
+            return;
+        }
+        for (size_t index = object.places.size(); index < members.size(); ++index) {
+            object.places.emplace(members[index].first, index);
+        }
+        if (const auto [place, isNew] = object.places.try_emplace(object.key, members.size()); isNew) {
+            members.emplace_back(std::move(object.key), std::move(value));
+        } else {
+            members[place->second].second = std::move(value);
+        }
+    }
+
+    std::vector<Unfinished> open;
     std::string pending;
     size_t longestNumber;
 };

@@ -1,7 +1,9 @@
 #include "base/json.h"
 
+#include <chrono>
 #include <climits>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace asteron {
@@ -45,6 +47,24 @@ TEST(Json, NumbersMayBeBoundedInLength) {
          std::vector<std::string>{"123456", "-12345", "1.2345", std::string(20, '9'), std::string(10'000'000, '9')}) {
         EXPECT_EQ(Json::TryParse("[" + number + "]", kLongest), std::nullopt) << number.substr(0, 30);
     }
+}
+
+// The game server reads the forms of any program on the machine while every player waits.
+TEST(Json, ReadsAnObjectOfManyMembersAtOnceAndARepeatedKeyKeepsItsPlaceAndTheLaterValue) {
+    constexpr size_t kMembers = 150000;
+    std::string text = "{";
+    for (size_t index = 0; index < kMembers; ++index) {
+        text += fmt::format(R"("k{}":{},)", index, index);
+    }
+    text += R"("k0":"last","k100":"later"})";
+    const auto start = std::chrono::steady_clock::now();
+    const Json json = Json::Parse(text);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    ASSERT_EQ(json.Members().size(), kMembers);
+    EXPECT_EQ(json.Members().front(), Json::Member("k0", "last"));
+    EXPECT_EQ(json.Members()[100], Json::Member("k100", "later"));
+    EXPECT_EQ(json.Members().back(), Json::Member(fmt::format("k{}", kMembers - 1), kMembers - 1));
+    EXPECT_EQ(Json::Parse(R"({"a":1,"b":2,"a":3})").Dump(), R"({"a":3,"b":2})");
 }
 
 TEST(BigInteger, TruncatesTowardZeroAndRefusesBadInput) {

@@ -65,6 +65,22 @@ TEST(Guilds, ItsTextsFitTheFieldsThatTheyAreTypedIn) {
     EXPECT_EQ(guild["promotion_desc"].AsString(), emoji(10));
 }
 
+/// The guild button reads its fields of the account with a wish list, whose every key the answer is searched for.
+TEST(Guilds, TheButtonGetsTheFieldsOfTheAccountThatItNames) {
+    TestPlayer player(AccountKind::Mid);
+    player.Reach(kGuildStage);
+    ASSERT_EQ(Found(player, "새길드"), "");
+    const auto wish = [&](const Json& keys) { return player.Send("get_player_account_info", {{"wishlist", keys}}); };
+    const Json wished = wish(Json::Array({"guild_id", "guild_name", "guild_point"}))["get_player_account_info"];
+    EXPECT_EQ(wished.Members().size(), 3u);
+    EXPECT_EQ(wished["guild_name"].AsString(), "새길드");
+    EXPECT_EQ(wished["guild_id"], player.Read(&Context::AccountInfo)["guild_id"]);
+    for (const Json& forged :
+         {Json::Array({"guild_id", "stranger"}), Json::Array(std::vector<std::string>(1000, "guild_id"))}) {
+        EXPECT_EQ(wish(forged)["error_code"].AsString(), "ERROR_INVALID_API") << forged.Dump().substr(0, 40);
+    }
+}
+
 TEST(Guilds, ASampleGuildAcceptsAnApplicationAndALeaverWaitsADay) {
     TestPlayer player(AccountKind::Mid);
     player.Reach(kGuildStage);

@@ -42,6 +42,21 @@ TEST(PlaySync, TakesTheReportedWalletAndExperienceButNotDia) {
     EXPECT_EQ(info.level, 3);
 }
 
+// Every other player waits while the server goes through a sync, and its answer is kept.
+TEST(PlaySync, TakesNoMoreEventsAndEntriesOfTheirListsThanTheGameCouldGather) {
+    TestPlayer player;
+    const auto potions = [](std::size_t count) {
+        return std::vector<Json>(count, Json::Object({{"event_type", "USE_POTION"}, {"event_id", 1}}));
+    };
+    Json stats = StatUpgrade("hp", 1);
+    stats["stat"] = Json::Array(std::vector<Json>(10000, stats["stat"][0]));
+
+    EXPECT_EQ(player.SyncRefusal(potions(10001)), kBadRequest);
+    EXPECT_EQ(player.SyncRefusal({stats}), kBadRequest);
+    EXPECT_EQ(player.Rows<PlayerCharacterData>().at(0)->hp_level, 0);
+    EXPECT_EQ(player.Sync(potions(10000))["event_id"].AsInt(), 1);
+}
+
 TEST(PlaySync, UpgradesCountOnceAndStayWithinTheirCaps) {
     TestPlayer player;
     player.Sync({LevelUp(3), StatUpgrade("attack", 300)});
