@@ -44,13 +44,15 @@ private:
     int order = 0;
 };
 
-/// Fades a whole branch, or lets taps pass through it.
+/// Fades a whole branch, lets taps pass through it, or makes it swallow them.
 class CanvasGroup : public Component {
     COMPONENT(CanvasGroup, Component);
 
 public:
     float alpha = 1;
     bool blocksTaps = true;
+    /// While false, the branch still stops the taps that land on it, but none of its controls hears them.
+    bool interactable = true;
 
     /// Below 1 darkens the branch; a button on the same node sets it.
     float brightness = 1;
