@@ -3,6 +3,7 @@
 #include "core/store/rows.h"
 #include "engine/graphics/text.h"
 #include "server/shared/guilds.h"
+#include "social/guild/finder/guild_begin_popup.h"
 #include "social/guild/main/guild_main_popup.h"
 #include "social/guild/settings/guild_setting_popup.h"
 #include "tests/support/steered_game.h"
@@ -113,6 +114,26 @@ TEST_F(GuildScreen, TheFormOpensWithoutAnyEmblem) {
     EXPECT_NO_THROW(GuildSettingPopup::Open(GuildSettingPopup::UIType::Create, std::nullopt));
 }
 
+void CollectShownRows(const Ref<Node>& node, std::vector<Ref<Node>>& shown) {
+    for (const Ref<Node>& child : node->Children()) {
+        if (!child->IsActiveSelf()) {
+            continue;
+        }
+        if (child->Name() == "GuildRow") {
+            shown.push_back(child);
+        } else {
+            CollectShownRows(child, shown);
+        }
+    }
+}
+
+/// The finder's rows, in list order.
+std::vector<Ref<Node>> ShownRows() {
+    std::vector<Ref<Node>> shown;
+    CollectShownRows(Node::Root().Find("GuildBeginPopup"), shown);
+    return shown;
+}
+
 /// The finder of a player without a guild, in a world of more guilds than it lists.
 class GuildFinder : public SteeredGame {
 protected:
@@ -132,26 +153,6 @@ protected:
             }
         });
         Play("tap GuildButton\nwait-for GuildRow\nwait 1");
-    }
-
-    /// In list order.
-    static std::vector<Ref<Node>> ShownRows() {
-        std::vector<Ref<Node>> shown;
-        CollectShownRows(Node::Root().Find("GuildBeginPopup"), shown);
-        return shown;
-    }
-
-    static void CollectShownRows(const Ref<Node>& node, std::vector<Ref<Node>>& shown) {
-        for (const Ref<Node>& child : node->Children()) {
-            if (!child->IsActiveSelf()) {
-                continue;
-            }
-            if (child->Name() == "GuildRow") {
-                shown.push_back(child);
-            } else {
-                CollectShownRows(child, shown);
-            }
-        }
     }
 
     /// Whether the row shows the marker of an application that waits for the guild's answer.
@@ -176,6 +177,45 @@ TEST_F(GuildFinder, ListsThirtyGuildsWithThePendingApplicationFirstAndOnce) {
     ASSERT_EQ(rows.size(), 30u);
     EXPECT_TRUE(IsWaiting(rows.front()));
     EXPECT_EQ(std::ranges::count_if(rows, IsWaiting), 1);
+}
+
+/// The finder of a player without a guild, over the sample guilds.
+class QuickTaps : public PlayedGame {
+protected:
+    QuickTaps() : PlayedGame("late") { Play("login\ntap GuildButton\nwait-for GuildRow\nwait 1"); }
+
+    /// A tap at its middle, and a second there as soon as the finder has left the stack, while it still slides out.
+    void TapTwice(const Ref<Node>& target) {
+        const Vector2 point = target->WorldRect().Center();
+        player.Tap(point);
+        ASSERT_TRUE(player.RunUntil([] { return !PopupContainer::FindPopup<GuildBeginPopup>(); }, 2));
+        ASSERT_TRUE(Node::Root().Find("GuildBeginPopup"));
+        player.Tap(point);
+        Play("wait 1");
+    }
+};
+
+// While the finder slides out, a second quick tap where the first went reaches nothing: neither the stage card that
+// lies beneath the finder's close button, nor another join.
+TEST_F(QuickTaps, ASecondTapWhileTheFinderSlidesOutReachesNothing) {
+    const Ref<Node> close = Node::Root().Find("GuildBeginPopup")->Find("TitleBar/Close");
+    ASSERT_TRUE(Node::Root().Find("Hud/StageCard")->WorldRect().Contains(close->WorldRect().Center()));
+    TapTwice(close);
+    EXPECT_FALSE(PopupContainer::GetActivatedPopup());
+
+    Play("tap GuildButton\nwait-for GuildRow\nwait 1");
+    const Rect list = Node::Root().Find("GuildBeginPopup/ScrollList")->WorldRect();
+    const std::vector<Ref<Node>> rows = ShownRows();
+    const auto freeRow = std::ranges::find_if(rows, [&list](const Ref<Node>& row) {
+        const Ref<Node> button = row->Find("SmallButton");
+        return list.Contains(button->WorldRect().Center()) &&
+               button->Find("Label")->GetComponent<Text>()->GetText() == ToText("text_join");
+    });
+    ASSERT_NE(freeRow, rows.end());
+    TapTwice((*freeRow)->Find("SmallButton"));
+    Play("wait-for GuildMainPopup");
+    EXPECT_EQ(Node::Root().Find("Toast/simpleNotiText")->GetComponent<Text>()->GetText(),
+              ToText("text_success_join_guild"));
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ TEST_F(PopupStack, ClosingALowerPopupTakesTheTopEntry) {
     EXPECT_THAT(PopupContainer::Popups(), testing::IsEmpty());
 }
 
-// While it slides out, the taps go to the popup beneath it, as the back key does.
+// While it slides out, the back key goes to the popup beneath it, but a tap on the panel reaches neither: not the
+// panel, which has done its part, nor what the player sees only through it.
 TEST_F(PopupStack, ASidePanelLeavesTheStackAtOnceAndExitsOnce) {
     const auto below = CreatePopup<InDevelopPopup>();
     const auto side = CreatePopup<SideRewardPopup>();
@@ -70,13 +71,14 @@ TEST_F(PopupStack, ASidePanelLeavesTheStackAtOnceAndExitsOnce) {
     side->SetOnClose([&] { ++closes; }).SetBlockBackKey();
     RunSeconds(0.5f);
     EXPECT_EQ(side->ownerRt->AnchoredPosition().x, 0);
-    const auto tapped = [&] { return ScreenMap().TapTargetAt(side->ownerRt->WorldRect().Center()); };
-    ASSERT_TRUE(tapped()->IsWithin(*side->node));
+    const Vector2 middle = side->ownerRt->WorldRect().Center();
+    ASSERT_TRUE(ScreenMap().HandlerAt(middle)->node->IsWithin(*side->node));
 
     side->Close();
     side->Close();
     EXPECT_EQ(GetActivatedPopup(), below);
-    EXPECT_TRUE(tapped()->IsWithin(*below->node));
+    EXPECT_TRUE(ScreenMap().TapTargetAt(middle)->IsWithin(*side->node));
+    EXPECT_FALSE(ScreenMap().HandlerAt(middle));
     PressBack();
     EXPECT_TRUE(below);
     EXPECT_EQ(closes, 0);

@@ -139,7 +139,7 @@ std::optional<Vector2> Sight::Aim(const Entry& entry) const {
     const bool isButton = own && own->node == entry.node && !own.As<ScrollView>();
     for (const Vector2 fraction : kAimPoints) {
         const Vector2 point = shown.min + shown.Size() * fraction;
-        const Ref<PointerHandler> reached = HandlerOf(map.TapTargetAt(point));
+        const Ref<PointerHandler> reached = map.HandlerAt(point);
         if (reached && (isButton ? reached == own : !CoverAt(entry, point))) {
             return point;
         }

@@ -29,7 +29,8 @@ private:
 
 /// Where the screen UI draws and takes taps, for a walk of the scene in tree order. A canvas at the top starts a tree
 /// at its own order. One inside it raises its branch to its order, and all that follows it in that tree with it, and
-/// never lowers them: so a later sibling still covers an earlier one, such as a popup opened over a raised one.
+/// never lowers them: so a later sibling still covers an earlier one, such as a popup opened over a raised one. The
+/// walk meets every active node, also those that show nothing, so that drawing and taps agree.
 class CanvasLayers {
 public:
     /// Met an enabled canvas inside `tree` (0 outside any); answers the tree that its branch belongs to, from 1.
@@ -43,13 +44,15 @@ private:
     int order = 0;
 };
 
-/// Fades a whole branch, or lets taps pass through it.
+/// Fades a whole branch, lets taps pass through it, or makes it swallow them.
 class CanvasGroup : public Component {
     COMPONENT(CanvasGroup, Component);
 
 public:
     float alpha = 1;
     bool blocksTaps = true;
+    /// While false, the branch still stops the taps that land on it, but none of its controls hears them.
+    bool interactable = true;
 
     /// Below 1 darkens the branch; a button on the same node sets it.
     float brightness = 1;

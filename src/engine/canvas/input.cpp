@@ -43,7 +43,7 @@ void Tell(const Ref<PointerHandler>& handler, void (PointerHandler::*hook)(Args.
 }
 
 Ref<PointerHandler> HandlerAtPointer() {
-    return HandlerOf(ScreenMap().TapTargetAt(pointer));
+    return ScreenMap().HandlerAt(pointer);
 }
 
 Ref<PointerHandler> HandlerAbove(const PointerHandler& handler) {

@@ -65,6 +65,7 @@ void Collect(Node& node, Branch branch, Walk& walk) {
     if (const Ref<CanvasGroup> group = Enabled<CanvasGroup>(node)) {
         entry.alpha *= group->alpha;
         branch.blocksTaps = branch.blocksTaps && group->blocksTaps;
+        entry.isInteractable = entry.isInteractable && group->interactable;
     }
     entry.node = node;
     entry.toScreen = entry.isOnCanvas ? branch.toWorld : Camera::WorldToCanvas() * branch.toWorld;
@@ -97,11 +98,21 @@ ScreenMap::ScreenMap() {
     }
 }
 
-Ref<Node> ScreenMap::TapTargetAt(Vector2 point) const {
+const ScreenMap::Entry* ScreenMap::TakerAt(Vector2 point) const {
     const auto hit = std::find_if(entries.rbegin(), entries.rend(), [point](const Entry& entry) {
         return entry.takesTaps && !entry.Shown().IsEmpty() && entry.Shown().Contains(point);
     });
-    return hit != entries.rend() ? hit->node : nullptr;
+    return hit != entries.rend() ? &*hit : nullptr;
+}
+
+Ref<Node> ScreenMap::TapTargetAt(Vector2 point) const {
+    const Entry* taker = TakerAt(point);
+    return taker ? taker->node : nullptr;
+}
+
+Ref<PointerHandler> ScreenMap::HandlerAt(Vector2 point) const {
+    const Entry* taker = TakerAt(point);
+    return taker && taker->isInteractable ? HandlerOf(taker->node) : nullptr;
 }
 
 Ref<PointerHandler> HandlerOf(Ref<Node> node) {

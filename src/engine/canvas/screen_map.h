@@ -23,6 +23,8 @@ public:
         /// The product of its groups' alphas.
         float alpha = 1;
         bool takesTaps = false;
+        /// False inside a group that swallows taps.
+        bool isInteractable = true;
         bool isOnCanvas = false;
     };
 
@@ -33,7 +35,13 @@ public:
     /// The topmost node that takes taps at a point, or none.
     Ref<Node> TapTargetAt(Vector2 point) const;
 
+    /// What a tap at a point reaches: the nearest handler at or above the topmost node that takes it, or none, also
+    /// where that node swallows taps.
+    Ref<PointerHandler> HandlerAt(Vector2 point) const;
+
 private:
+    const Entry* TakerAt(Vector2 point) const;
+
     std::vector<Entry> entries;
 };
 

@@ -75,8 +75,29 @@ public:
 private:
     void CollectChildren(const Node& parent, const Branch& branch) {
         for (const auto& child : parent.ChildNodes()) {
-            if (child->IsActiveSelf() && child->Scale().x != 0 && child->Scale().y != 0) {
+            if (!child->IsActiveSelf()) {
+                continue;
+            }
+            if (child->Scale().x != 0 && child->Scale().y != 0) {
                 Collect(*child, branch);
+            } else {
+                PassOver(*child, branch.canvasTree);
+            }
+        }
+    }
+
+    /// A branch that shows nothing draws nothing, but its canvases still raise what follows them, as they do for taps.
+    void PassOver(const Node& node, int canvasTree) {
+        if (const Ref<Canvas> canvas = node.GetComponent<Canvas>(); canvas && canvas->IsEnabled()) {
+            canvasTree = layers.Enter(*canvas, canvasTree);
+        }
+        PassOverChildren(node, canvasTree);
+    }
+
+    void PassOverChildren(const Node& node, int canvasTree) {
+        for (const auto& child : node.ChildNodes()) {
+            if (child->IsActiveSelf()) {
+                PassOver(*child, canvasTree);
             }
         }
     }
@@ -103,6 +124,7 @@ private:
         }
         if (branch.view.alpha <= 0) {
             items.resize(firstOwnItem);
+            PassOverChildren(node, branch.canvasTree);
             return;
         }
 
@@ -115,6 +137,8 @@ private:
         }
         if (!branch.view.clip.IsEmpty()) {
             CollectChildren(node, branch);
+        } else {
+            PassOverChildren(node, branch.canvasTree);
         }
     }
 

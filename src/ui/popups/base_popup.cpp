@@ -46,23 +46,24 @@ BasePopup& BasePopup::SetBlockCloseByBossSpawn() {
 }
 
 // The stack drops its top entry whoever asks, so a second close would take another popup's. A popup that slides out
-// is still seen for a moment, but the taps belong to the one beneath it now: a second tap on its button would ask
-// again for what the first has done.
+// is still seen for a moment and still covers what it covered, but none of its controls hears a tap any more: a second
+// tap on one of its buttons would ask again for what the first has done, and one let through would land on whatever lay
+// beneath, which the player did not aim at.
 void BasePopup::LeaveStack() {
     if (std::exchange(hasLeftStack, true)) {
         return;
     }
-    PassTaps();
+    SwallowTaps();
     SoundManager::PlaySFX(SFXType::ef_btn_01);
     PopupContainer::Close();
 }
 
-void BasePopup::PassTaps() {
+void BasePopup::SwallowTaps() {
     Ref<CanvasGroup> group = GetComponent<CanvasGroup>();
     if (!group) {
         group = node->AddComponent<CanvasGroup>();
     }
-    group->blocksTaps = false;
+    group->interactable = false;
 }
 
 void BasePopup::FinishClosing() {

@@ -34,14 +34,14 @@ public:
     bool isBlockCloseByBossSpawn = false;
 
 protected:
-    /// Plays the closing sound and pops the stack. From then on taps pass through the popup.
+    /// Plays the closing sound and pops the stack. From then on the popup swallows the taps that land on it.
     void LeaveStack();
 
     /// Destroys the popup and tells the scene.
     void FinishClosing();
 
 private:
-    void PassTaps();
+    void SwallowTaps();
 
     bool hasLeftStack = false;
 };

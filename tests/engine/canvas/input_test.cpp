@@ -46,6 +46,19 @@ TEST_F(Controls, TheTopmostTakerGetsTheTap) {
     }
 }
 
+// Neither the controls of the group nor those beneath it hear a tap on it, nor a click begun before it turned deaf.
+TEST_F(Controls, AGroupThatIsNotInteractableSwallowsTheTapsOnIt) {
+    Build(R"(<Button name="a" size="100"/><Node name="group"><Button name="b" size="50"/></Node>)");
+    Watch(canvas);
+    Down({});
+    canvas->Find("group")->AddComponent<CanvasGroup>()->interactable = false;
+    Up({});
+    EXPECT_EQ(Heard(), "+b-b");
+    Tap({});
+    Tap({40, 0});
+    EXPECT_EQ(Heard(), "+a-a!a");
+}
+
 TEST_F(Controls, AReleaseReachesThePressedButtonWhateverHappened) {
     Build(R"(<Button name="a" size="100"/><Button name="b" size="100" pos="300 0"/>)");
     Watch(canvas);

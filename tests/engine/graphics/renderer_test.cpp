@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/screen_map.h"
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/image.h"
@@ -96,6 +97,32 @@ TEST_F(Drawing, ARaisedCanvasLiftsWhatFollowsItInItsTreeButNotWhatWentBefore) {
     EXPECT_EQ(At(-150, 0), kBluePixel);
     EXPECT_EQ(At(150, 0), kGreenPixel);
     EXPECT_EQ(At(0, 0), kRedPixel);
+}
+
+// A raised branch that shows nothing, faded, shrunk or masked away, still lifts what follows it, where taps go too.
+TEST_F(Drawing, AHiddenRaisedCanvasStillLiftsWhatFollowsIt) {
+    const std::pair<const char*, std::function<void(Node&)>> hiders[] = {
+        {"scaled to nothing", [](Node& hider) { hider.SetScale(0); }},
+        {"faded out", [](Node& hider) { hider.AddComponent<CanvasGroup>()->alpha = 0; }},
+        {"masked away",
+         [](Node& hider) {
+             hider.AddComponent<Mask>();
+             hider.SetSize({});
+         }},
+    };
+    for (const auto& [how, hide] : hiders) {
+        AddSquare(AddCanvas(10), kBlue)->node->SetSize(Canvas::kReferenceSize);
+        const Ref<Node> base = AddCanvas();
+        const Ref<Node> hider = Node::Create("Hider", base);
+        hider->SetSize({100, 100});
+        Node::Create("Raised", hider)->AddComponent<Canvas>()->order = 20;
+        const Ref<Image> red = AddSquare(base, kRed);
+        red->takesTaps = true;
+        hide(*hider);
+        EXPECT_EQ(At(0, 0), kRedPixel) << how;
+        EXPECT_EQ(ScreenMap().TapTargetAt(red->node->WorldRect().Center()), red->node) << how;
+        Node::Root().DestroyChildren();
+    }
 }
 
 TEST_F(Drawing, NothingIsDrawnBeneathAnOpaqueCover) {
