@@ -71,13 +71,27 @@ TEST_F(EnemySideTest, AnEnemyOfARandomAttributeDiesWhenItsBarsAreEmpty) {
     EXPECT_EQ(script->kills, 1);
 }
 
-TEST_F(EnemySideTest, CutsBeyondTheWholeLeaveOneHealth) {
-    GiveRelic("normal_enemy_hp_dec", "all", 120);
+// Each enemy dies as it comes, in the story's order, of a shield cut past the whole that eats the health left: it is
+// counted as a death, falls without being the target and goes back to the pool, and the last one ends the fight.
+TEST_F(EnemySideTest, CutsOfTheWholeKillEachEnemyAsItComes) {
+    GiveRelic("normal_enemy_hp_dec", "all", 80);
     GiveRelic("normal_enemy_shield_dec", "fire", 150);
-    StartStory();
-    EXPECT_EQ(side->EnemyTotalCurHp(), 1);
-    EXPECT_EQ(side->EnemyTotalCurShield(), 0);
-    EXPECT_EQ(script->kills, 0);
+    int deaths = 0;
+    const Subscription counted = side->sleepModeAction.Subscribe([&deaths](int) { ++deaths; });
+    side->Init(std::vector(2, S::StoryEnemyStruct{.id = "1", .type = "Enemy"}));
+    for (int enemy = 1; enemy <= 2; ++enemy) {
+        RunSeconds(0.55f);
+        EXPECT_EQ(script->kills, enemy);
+        EXPECT_EQ(deaths, enemy);
+        EXPECT_EQ(side->curWaveCount, enemy);
+        EXPECT_EQ(side->EnemyTotalCurHp(), 0);
+        EXPECT_FALSE(side->targetEnemyInfo);
+        RunSeconds(0.4f);
+        EXPECT_FALSE(side->targetEnemyInfo);
+        EXPECT_FALSE(side->storyEnemyInfoList.back()->node->IsActive());
+        EXPECT_EQ(side->storyEnemyInfoList.back()->curHp, 0);
+    }
+    EXPECT_EQ(script->clears, 1);
 }
 
 TEST_F(EnemySideTest, AStoryPauseStopsTheHitAtItsMarkAndWeakPointsWaitForTheNextEnemy) {

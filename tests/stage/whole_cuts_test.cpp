@@ -1,21 +1,22 @@
 #include <algorithm>
+#include <memory>
 
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/equipment.h"
 #include "core/schema/rows/story_pvp.h"
 #include "core/store/rows.h"
+#include "engine/routine.h"
 #include "stage/enemies/enemy_info.h"
 #include "stage/enemies/enemy_manager.h"
+#include "story_pvp/story/story_manager.h"
 #include "tests/support/played_game.h"
 #include "ui/pools/object_pool_container.h"
 
 namespace asteron {
 namespace {
 
-/// The main battle, the story and the collect event go on to their next enemy from the kill. A cut of the whole that
-/// killed at the spawn would run that before the spawn has finished: the dead enemy would stay on the field, and the
-/// next one would be asked for before the count was raised. There every enemy keeps 1 health and falls to its first
-/// hit.
+/// Relics that cut the whole of an enemy's health kill it as it comes, in every fight: the kill is counted and paid for
+/// as any other, the enemy falls without ever standing as the target, and the fight goes on to what comes next.
 class WholeCuts : public PlayedGame {
 protected:
     WholeCuts() : PlayedGame("mid") {}
@@ -30,34 +31,47 @@ protected:
         }
     }
 
-    static int StandingEnemies() {
+    /// What the field held, frame by frame, from the start of the watch.
+    struct Field {
+        int framesWithTarget = 0;
+        int mostUnits = 0;
+    };
+
+    static int UnitsOnField() {
         const auto units = ObjectPoolContainer::Instance()->node->GetComponentsInChildren<EnemyInfo>();
         return static_cast<int>(std::ranges::count_if(units, [](const auto& unit) { return unit->node->IsActive(); }));
     }
 
-    /// The most enemies that stood at once while the fight ran on.
-    int MostStandingOver(float seconds) {
-        int most = 0;
-        for (float waited = 0; waited < seconds; waited += kLookEvery) {
-            Play("wait 0.25");
-            most = std::max(most, StandingEnemies());
+    static Routine CoWatch(std::shared_ptr<Field> field) {
+        while (true) {
+            co_await NextFrame();
+            field->framesWithTarget += EnemyManager::instance->targetEnemyInfo ? 1 : 0;
+            field->mostUnits = std::max(field->mostUnits, UnitsOnField());
         }
-        return most;
     }
 
-    static constexpr float kLookEvery = 0.25f;
+    /// Watches the fight of the scene's enemy side for as long as that side lives.
+    static std::shared_ptr<Field> Watch() {
+        auto field = std::make_shared<Field>();
+        EnemyManager::instance->StartRoutine(CoWatch(field));
+        return field;
+    }
 };
 
-TEST_F(WholeCuts, TheStageFightsOneEnemyAtATimeAndItsBossFallsToItsFirstHit) {
+// The boss button, pressed between enemies, waits for the next one to enter; one that dies as it comes must still
+// bring the boss.
+TEST_F(WholeCuts, TheStagePaysEachKillAtTheSpawnAndTheCalledBossClearsItAsItComes) {
     Play("login");
     GiveWholeCuts();
-    Play("remember playing_wave");
-    EXPECT_LE(MostStandingOver(20), 1);
+    Play("wait 3\nremember gold");
+    const auto field = Watch();
+    Play("wait 10\nexpect-field gold > remembered\nremember playing_wave");
+    EXPECT_EQ(field->framesWithTarget, 0);
+    EXPECT_LE(field->mostUnits, 1);
     Play("tap BossButton\nwait-field playing_wave > remembered 20");
-    EXPECT_LE(MostStandingOver(5), 1);
 }
 
-TEST_F(WholeCuts, AStoryFightIsWonEnemyByEnemy) {
+TEST_F(WholeCuts, AStoryFightIsWonEnemyByEnemyAsTheyCome) {
     Play("login\nguide Story\nkey escape");
     GiveWholeCuts();
     const auto toon = GetRow<StoryToonData>("200001");
@@ -66,19 +80,29 @@ TEST_F(WholeCuts, AStoryFightIsWonEnemyByEnemy) {
                              R"({"id":"68010","type":"Enemy","level":1},{"id":"68010","type":"Enemy","level":1}],)"
                              R"("story_flows":[{"event_type":"BattleStart"}]})";
     Play("tap StoryButton\ntap Start");
-    EXPECT_LE(MostStandingOver(5), 1);
+    for (int frame = 0; frame < 100 && !StoryManager::instance; ++frame) {
+        Play("wait 0.05");
+    }
+    ASSERT_TRUE(StoryManager::instance);
+    const auto field = Watch();
     Play("wait-for SideRewardPopup 20\nexpect-field playable_story == 200002");
+    EXPECT_EQ(field->framesWithTarget, 0);
+    EXPECT_LE(field->mostUnits, 1);
+    EXPECT_EQ(EnemyManager::instance->storyEnemyInfoList.size(), 2u);
 }
 
-TEST_F(WholeCuts, AnEventDungeonIsClearedEnemyByEnemy) {
+TEST_F(WholeCuts, AnEventDungeonIsClearedEnemyByEnemyAsTheyCome) {
     // An unclaimed attendance would greet the return from the fight.
     Play(
         "login\ntap MenuButton\ntap AttendanceButton\ntap Day1\nwait-for Day1/checkObj\nkey escape\ntap "
         "MenuWindow/Close");
     GiveWholeCuts();
     Play("tap CollectEventButton\nwait-for \"50개 소모\"\ntap Start\nwait-for \"1단계 이벤트 던전\"");
-    EXPECT_LE(MostStandingOver(3), 1);
+    const auto field = Watch();
     Play("wait-for TweenSideRewardPopup 30\nwait 2");
+    EXPECT_EQ(field->framesWithTarget, 0);
+    EXPECT_LE(field->mostUnits, 1);
+    EXPECT_EQ(UnitsOnField(), 0);
 }
 
 }  // namespace

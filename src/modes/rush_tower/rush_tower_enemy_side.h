@@ -21,7 +21,6 @@ private:
     void OnKill() override;
     void OnHitSurvived() override;
     bool UsesBossCuts(bool /*isBoss*/) const override { return true; }
-    bool CutsCanKill() const override { return true; }
 
     Routine CoSpawnEnemy();
 

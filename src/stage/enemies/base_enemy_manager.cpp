@@ -71,8 +71,7 @@ void BaseEnemyManager::RefreshEnemyRelic() {
 
 EnemyVitals BaseEnemyManager::Cut(const EnemyVitals& uncut, E::Attribute attribute, bool isBoss) const {
     const bool isUncut = ModeController::Is(BattleMode::DealRank);
-    const EnemyVitals cut = (isUncut ? EnemyCuts() : cuts).Apply(uncut, attribute, UsesBossCuts(isBoss));
-    return CutsCanKill() ? cut : EnemyCuts::KeepAlive(cut);
+    return (isUncut ? EnemyCuts() : cuts).Apply(uncut, attribute, UsesBossCuts(isBoss));
 }
 
 Ref<EnemyInfo> BaseEnemyManager::PopEnemy(std::string_view poolName, int level, const std::string& enemyType) const {
@@ -91,8 +90,18 @@ void BaseEnemyManager::TrackEnemy(const Ref<EnemyInfo>& enemy) {
     statusView->ShowAttribute(enemy->attribute);
     enemyTotalMaxHp = enemy->onlyMaxHp;
     enemyTotalMaxShield = enemy->onlyMaxShield;
-    SetEnemyTotalCurHp(enemy->startVitals.hp);
-    SetEnemyTotalCurShield(enemy->startVitals.shield);
+    const EnemyVitals& start = enemy->startVitals;
+    if (!start.IsDead()) {
+        SetEnemyTotalCurHp(start.hp);
+        SetEnemyTotalCurShield(start.shield);
+        return;
+    }
+    // Killed as it comes, it dies as of a killing hit: counted and paid for once, and never the target.
+    enemy->StopEntering();
+    ReleaseDeadTarget();
+    SetEnemyTotalCurShield(std::max(start.shield, BigInteger(0)));
+    SetEnemyTotalCurHp(start.HpAfterShieldDebt());
+    enemy->ShowDeath();
 }
 
 void BaseEnemyManager::ReplaySpawnEffect() {

@@ -86,14 +86,13 @@ protected:
     /// Seconds between attack attempts.
     virtual float AttackTerm() const;
     virtual bool UsesBossCuts(bool isBoss) const { return isBoss; }
-    /// Whether cuts of 100 % may leave an enemy dead at its spawn, and a shield cut beyond it eat into the health.
-    virtual bool CutsCanKill() const { return false; }
 
     /// An inactive unit from the pool, standing at `defaultPos`.
     Ref<EnemyInfo> PopEnemy(std::string_view poolName, int level, const std::string& enemyType) const;
     /// Empties the totals without a kill, for the time between enemies.
     void ClearTotals();
-    /// Takes the totals, the bars and the attribute icon from a unit that has just been set up.
+    /// Takes the totals, the bars and the attribute icon from a unit that has just been set up, as the last step of its
+    /// spawn: an enemy that the cuts left without health dies here, and its kill goes on to whatever comes next.
     void TrackEnemy(const Ref<EnemyInfo>& enemy);
     void ReplaySpawnEffect();
 

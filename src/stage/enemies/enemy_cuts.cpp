@@ -1,6 +1,5 @@
 #include "stage/enemies/enemy_cuts.h"
 
-#include <algorithm>
 #include <string>
 
 #include "base/enum_names.h"
@@ -39,10 +38,6 @@ EnemyVitals EnemyCuts::Apply(const EnemyVitals& uncut, E::Attribute attribute, b
     const Table& table = isBoss ? boss : normal;
     const Cut& own = table.byAttribute.at(static_cast<size_t>(attribute));
     return {CutBy(uncut.hp, own.hp, table.all.hp), CutBy(uncut.shield, own.shield, table.all.shield)};
-}
-
-EnemyVitals EnemyCuts::KeepAlive(const EnemyVitals& cut) {
-    return {std::max(cut.hp, BigInteger(1)), std::max(cut.shield, BigInteger(0))};
 }
 
 }  // namespace asteron

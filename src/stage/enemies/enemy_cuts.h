@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "base/big_integer.h"
@@ -11,6 +12,11 @@ namespace asteron {
 struct EnemyVitals {
     BigInteger hp;
     BigInteger shield;
+
+    /// What is left of the health once a shield cut past the whole has eaten into it.
+    BigInteger HpAfterShieldDebt() const { return hp + std::min(shield, BigInteger(0)); }
+    /// Cuts that leave no health kill the enemy as it comes.
+    bool IsDead() const { return HpAfterShieldDebt() <= 0; }
 };
 
 /// What the player's relics take off an enemy before it enters. Freshly made, it takes nothing.
@@ -20,8 +26,6 @@ public:
 
     /// Cuts of 100 % or more leave nothing, or less than nothing, for the totals to take in.
     EnemyVitals Apply(const EnemyVitals& uncut, E::Attribute attribute, bool isBoss) const;
-    /// Cut vitals with 1 health and no debt of shield, so that the enemy still dies of a hit.
-    static EnemyVitals KeepAlive(const EnemyVitals& cut);
 
 private:
     /// In percent.

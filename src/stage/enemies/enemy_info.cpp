@@ -84,6 +84,10 @@ void EnemyInfo::GetDamage(const BigInteger& damage, bool isCritical, bool isSupe
         return;
     }
     ReportDeath(dealt, damage);
+    ShowDeath();
+}
+
+void EnemyInfo::ShowDeath() {
     if (ModeController::Is(BattleMode::DealRank)) {
         StartRoutine(CoDieTweenByDealRank());
     } else {
@@ -173,6 +177,18 @@ void EnemyInfo::Flinch(float recoil) {
 
 void EnemyInfo::DieImmediate() {
     DieOf(curHp);
+}
+
+// Its entrance would end in `BecomeTarget`, which must never come for a dead unit.
+void EnemyInfo::StopEntering() {
+    for (const Ref<Node>& part : {figure->node, spineParentTr}) {
+        Tween::KillAll(part);
+        part->ResetLocalPlacement();
+    }
+    Tween::KillAll(figure);
+    figure->SetColor(kWhite);
+    curHp = 0;
+    FoldBossCard();
 }
 
 void EnemyInfo::DieOf(BigInteger blow) {

@@ -30,6 +30,11 @@ public:
 
     /// Dies at once, as a kill, to make room for the boss.
     void DieImmediate();
+    /// For an enemy that the cuts killed at its spawn: it stops coming on stage before it is the target, without health
+    /// and with its boss card folded. The enemy side then counts the kill and has it `ShowDeath`.
+    void StopEntering();
+    /// The fall of a killed enemy, after which it goes back to its pool.
+    void ShowDeath();
     void Escape();
 
     /// Jerks sideways from its place and back.

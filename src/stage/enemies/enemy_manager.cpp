@@ -83,8 +83,9 @@ void EnemyManager::Init(const Row<EnemyData>& goldLandEnemyData) {
     InitGlobalSettingDataByGoldLand();
     BeginFight(E::GameMode::GoldLand);
     SpawnModeEnemy([this, goldLandEnemyData] {
-        Spawn(goldLandEnemyData->id, kModeEnemyLevel);
+        const Ref<EnemyInfo> enemy = SetUpEnemy(goldLandEnemyData->id, kModeEnemyLevel);
         stageBossUIInfo->Init(goldLandEnemyData);
+        TrackEnemy(enemy);
     });
 }
 
@@ -140,10 +141,9 @@ bool EnemyManager::UsesBossCuts(bool isBoss) const {
     return isBoss || curGameMode == E::GameMode::GoldLand;
 }
 
-Ref<EnemyInfo> EnemyManager::Spawn(const std::string& id, int level, const std::string& enemyType) {
+Ref<EnemyInfo> EnemyManager::SetUpEnemy(const std::string& id, int level, const std::string& enemyType) {
     const Ref<EnemyInfo> enemy = PopEnemy("Enemy", level, enemyType);
     enemy->Init(id);
-    TrackEnemy(enemy);
     return enemy;
 }
 
@@ -170,7 +170,7 @@ Routine EnemyManager::CoSpawnEnemy() {
 void EnemyManager::SpawnNormalEnemy() {
     GameSceneUI::Active();
     curMonsterStruct = IngameNetManager::monsterList.at(0);
-    Spawn(curMonsterStruct.id, curMonsterStruct.level);
+    const Ref<EnemyInfo> enemy = SetUpEnemy(curMonsterStruct.id, curMonsterStruct.level);
     statusView->ShowName(GetRow<EnemyData>(curMonsterStruct.id)->name_text_id, /*isBoss=*/false);
 
     ++curWaveCount;
@@ -178,6 +178,11 @@ void EnemyManager::SpawnNormalEnemy() {
     if (curWaveCount >= bossWaveCount) {
         bossButton->ShowCallable();
     }
+    // One that dies as it comes never enters, so a summon waiting for the next enemy is made now, before its kill.
+    if (enemy->startVitals.IsDead()) {
+        OnNormalEnemyEntered();
+    }
+    TrackEnemy(enemy);
 }
 
 void EnemyManager::SpawnModeEnemy(Action spawn) {
@@ -202,7 +207,7 @@ void EnemyManager::SpawnDealRankEnemy() {
 }
 
 void EnemyManager::SpawnCollectEventEnemy() {
-    SpawnModeEnemy([this] { Spawn(ModeController::Current()->CurEnemyId(), kModeEnemyLevel); });
+    SpawnModeEnemy([this] { TrackEnemy(SetUpEnemy(ModeController::Current()->CurEnemyId(), kModeEnemyLevel)); });
 }
 
 void EnemyManager::SpawnStoryEnemy() {
@@ -211,11 +216,13 @@ void EnemyManager::SpawnStoryEnemy() {
     if (!isHero && record.type != "Enemy") {
         throw std::invalid_argument("a story enemy of the unknown type " + record.type);
     }
-    storyEnemyInfoList.push_back(Spawn(record.id, record.level, record.type));
+    const Ref<EnemyInfo> enemy = SetUpEnemy(record.id, record.level, record.type);
+    storyEnemyInfoList.push_back(enemy);
     statusView->ShowName(
         isHero ? GetRow<CharacterData>(record.id)->name_text_id : GetRow<EnemyData>(record.id)->name_text_id,
         /*isBoss=*/false);
     ++curWaveCount;
+    TrackEnemy(enemy);
 }
 
 }  // namespace asteron

@@ -77,15 +77,12 @@ private:
     void Start() override;
     float AttackTerm() const override;
     bool UsesBossCuts(bool isBoss) const override;
-    /// The gold land, as the tower, ends at once when the cuts take all the health: no hit is ever owed there. The
-    /// other fights go on to their next enemy from the kill, which at the spawn would come before the spawn has
-    /// finished and leave the dead enemy standing; there the enemy keeps 1 health and falls to its first hit.
-    bool CutsCanKill() const override { return curGameMode == E::GameMode::GoldLand; }
 
     // Spawning: enemy_manager.cpp
     void BeginFight(E::GameMode mode);
     void InitGlobalSettingDataByGoldLand();
-    Ref<EnemyInfo> Spawn(const std::string& id, int level, const std::string& enemyType = "Enemy");
+    /// A unit from the pool, set up and entering. Its spawn ends with `TrackEnemy`, after the mode's own counts.
+    Ref<EnemyInfo> SetUpEnemy(const std::string& id, int level, const std::string& enemyType = "Enemy");
     void SpawnNextEnemy();
     Routine CoSpawnEnemy();
     void SpawnNormalEnemy();

@@ -101,9 +101,11 @@ void EnemyManager::SpawnBoss() {
     bossButton->ShowWaves(curWaveCount, bossWaveCount);
 
     const Row<EnemyData> boss = GetRow<EnemyData>(IngameNetManager::bossStruct.id);
-    Spawn(boss->id, IngameNetManager::bossStruct.level)->node->SetScale(kBossScale);
+    const Ref<EnemyInfo> enemy = SetUpEnemy(boss->id, IngameNetManager::bossStruct.level);
+    enemy->node->SetScale(kBossScale);
     statusView->ShowName(boss->name_text_id, /*isBoss=*/true);
     stageBossUIInfo->Init(boss);
+    TrackEnemy(enemy);
 }
 
 void EnemyManager::ShowBossWarning() {
