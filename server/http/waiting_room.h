@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "server/http/request_extent.h"
 #include "server/http/tls_connection.h"
 
 struct ssl_ctx_st;
@@ -52,6 +53,7 @@ private:
     struct Guest {
         std::unique_ptr<TlsConnection> connection;
         Clock::time_point since;
+        RequestMeter meter;
         bool hasSent = false;
     };
 
