@@ -231,7 +231,9 @@ void WaitingRoom::CutLateOnes(Clock::time_point now) {
         const std::lock_guard lock(mutex);
         return guestBytes + wholeBytes;
     };
-    while (!guests.empty() && heldBytes() > limits.heldBytes) {
+    // Requests that became whole together may hold more on their own; cutting a connection that holds nothing would
+    // not lower that.
+    while (guestBytes > 0 && heldBytes() > limits.heldBytes) {
         const auto largest =
             std::ranges::max_element(guests, {}, [](const Guest& guest) { return guest.connection->Bytes().size(); });
         Log::Warning("[server] the requests that arrive hold over {} MB; the largest is cut", limits.heldBytes >> 20);

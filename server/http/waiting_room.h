@@ -66,7 +66,6 @@ private:
     /// Hands the guest's request to a worker once it is whole.
     void Examine(Guest& guest);
     void CutLateOnes(Clock::time_point now);
-    void CutLargest();
     /// Closes the guest that has waited longest; false when none waits.
     bool DropOldest();
     void Leave(Guest& guest);

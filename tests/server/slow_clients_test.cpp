@@ -14,7 +14,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "server/http/certificate.h"
 #include "server/http/https_listener.h"
+#include "server/http/waiting_room.h"
 #include "server/local_server.h"
 #include "tests/support/log_capture.h"
 
@@ -337,6 +339,67 @@ TEST(HttpsListener, RequestsThatHoldTooMuchAtOnceLoseTheLargest) {
     EXPECT_EQ(log.Count("the largest is cut"), 1);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(senders[i]->Raw().IsClosedByServer(), i == 3) << i;
+    }
+}
+
+/// A listening socket on loopback, as the listener makes it.
+int ListenOnLoopback(int& port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), size), 0);
+    EXPECT_EQ(listen(socket, SOMAXCONN), 0);
+    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    port = ntohs(address.sin_port);
+    return socket;
+}
+
+TEST(WaitingRoom, RequestsThatHoldTooMuchCutOnlyConnectionsThatHoldSomething) {
+    const CertificateFiles files = EnsureCertificate(ServerFolder());
+    httplib::SSLServer tls(files.certificate.c_str(), files.privateKey.c_str());
+    std::promise<void> started;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> answerCount = 0;
+    int port = 0;
+    const int listening = ListenOnLoopback(port);
+    const LogCapture log;
+    {
+        // Limits that no wait here reaches, but for the bytes.
+        const WaitingRoom room(tls.ssl_context(), listening,
+                               {.idle = 30s,
+                                .arrival = 30s,
+                                .connections = 16,
+                                .heldBytes = 1000,
+                                .maxBodyBytes = 1000,
+                                .answersPerConnection = 5,
+                                .workers = 1},
+                               [&](TlsConnection& connection, bool) {
+                                   if (answerCount++ == 0) {
+                                       started.set_value();
+                                   }
+                                   released.wait();
+                                   return connection.Send("HTTP/1.1 204 No Content\r\n\r\n", 5s);
+                               });
+        TlsClient first(port);
+        first.Write(kGet);
+        EXPECT_EQ(started.get_future().wait_for(5s), std::future_status::ready);
+
+        // Two requests that wait whole for the busy worker hold more than the limit, which no cut can lower.
+        const Socket idle(port);
+        const std::string post = "POST /p HTTP/1.1\r\nContent-Length: 560\r\n\r\n" + std::string(560, 'a');
+        TlsClient second(port);
+        TlsClient third(port);
+        second.Write(post);
+        third.Write(post);
+        EXPECT_FALSE(idle.IsClosedByServer(300ms));
+        EXPECT_EQ(log.Count("the largest is cut"), 0);
+
+        release.set_value();
+        for (TlsClient* client : {&first, &second, &third}) {
+            EXPECT_THAT(client->ReadAnswer(), StartsWith("HTTP/1.1 204"));
+        }
     }
 }
 
