@@ -1,7 +1,9 @@
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -340,6 +342,54 @@ TEST(HttpsListener, RequestsThatHoldTooMuchAtOnceLoseTheLargest) {
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(senders[i]->Raw().IsClosedByServer(), i == 3) << i;
     }
+}
+
+/// How many files this program holds open.
+std::ptrdiff_t OpenFileCount() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
+}
+
+/// Ends the connection at once, as a client that crashes does.
+void Reset(const Socket& socket) {
+    const linger now{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket.Get(), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+}
+
+TEST(HttpsListener, ConnectionsLeaveNoFileOpenHoweverTheyEnd) {
+    const std::ptrdiff_t before = OpenFileCount();
+    LocalServer server({});
+    std::optional<HttpsListener> listener(std::in_place, server, ServerFolder());
+    const int port = PortOf(*listener);
+    const std::ptrdiff_t listening = OpenFileCount();
+    for (const bool isReset : {false, true}) {
+        std::vector<Socket> raw;
+        std::vector<std::unique_ptr<TlsClient>> clients;
+        for (int i = 0; i < 20; ++i) {
+            raw.emplace_back(port);
+            raw.emplace_back(port).Send(kHandshakeStart);
+            raw.emplace_back(port).Send("GET / HTTP/1.1\r\n\r\n");
+            clients.push_back(std::make_unique<TlsClient>(port));
+            clients.push_back(std::make_unique<TlsClient>(port));
+            clients.back()->Write(kGet.substr(0, 10));
+            clients.push_back(std::make_unique<TlsClient>(port));
+            clients.back()->Write("POST /p HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 10\r\n\r\n");
+            // Answers that are never read, one still on its way.
+            clients.push_back(std::make_unique<TlsClient>(port));
+            clients.back()->Write(std::string(kGet) + std::string(kGet) + std::string(kGet));
+        }
+        std::this_thread::sleep_for(100ms);
+        if (isReset) {
+            std::ranges::for_each(raw, Reset);
+            std::ranges::for_each(clients, [](const auto& client) { Reset(client->Raw()); });
+        }
+    }
+    // The clients have gone; the server notices and closes its ends.
+    for (const auto end = Clock::now() + 3s; OpenFileCount() > listening && Clock::now() < end;) {
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_EQ(OpenFileCount(), listening);
+    listener.reset();
+    EXPECT_EQ(OpenFileCount(), before);
 }
 
 /// A listening socket on loopback, as the listener makes it.
