@@ -44,6 +44,12 @@ bool HasBareLineFeed(std::string_view text) {
     return false;
 }
 
+/// How far the bytes of a line that ends at `lineEnd`, or has not ended yet, reach before they show its end: a line
+/// is held to a limit alike whether it arrives whole or in pieces.
+std::size_t LineReach(std::string_view bytes, std::size_t lineEnd) {
+    return lineEnd == bytes.npos ? bytes.size() : lineEnd + 1;
+}
+
 }  // namespace
 
 RequestExtent RequestMeter::Measure(std::string_view bytes) {
@@ -109,8 +115,11 @@ bool RequestMeter::ReadFields(std::string_view bytes, std::size_t headerEnd) {
 RequestExtent RequestMeter::MeasureChunks(std::string_view bytes) {
     while (trailerStart == 0) {
         const std::size_t lineEnd = FindLineEnd(bytes, chunkAt);
+        if (LineReach(bytes, lineEnd) - chunkAt > kMaxChunkLineBytes) {
+            return Unframed(bytes);
+        }
         if (lineEnd == bytes.npos) {
-            return bytes.size() - chunkAt > kMaxChunkLineBytes ? Unframed(bytes) : awaitingBody;
+            return awaitingBody;
         }
         const std::string_view line = bytes.substr(chunkAt, lineEnd - chunkAt);
         const auto size = ParseSize(Trimmed(line.substr(0, line.find(';'))), 16);
@@ -134,8 +143,11 @@ RequestExtent RequestMeter::MeasureChunks(std::string_view bytes) {
     // The trailer's lines, up to an empty one.
     for (;;) {
         const std::size_t lineEnd = FindLineEnd(bytes, chunkAt);
+        if (LineReach(bytes, lineEnd) - trailerStart > kMaxHeaderBytes) {
+            return Unframed(bytes);
+        }
         if (lineEnd == bytes.npos) {
-            return bytes.size() - trailerStart > kMaxHeaderBytes ? Unframed(bytes) : awaitingBody;
+            return awaitingBody;
         }
         if (lineEnd == chunkAt) {
             return {.size = chunkAt + kLineEnd.size()};

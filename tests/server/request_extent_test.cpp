@@ -40,6 +40,8 @@ std::vector<Case> Cases() {
         {"chunks over the limit", chunked + "65\r\n", kAll},
         {"a chunk size that does not read", chunked + "g\r\n", kAll},
         {"a chunk without its line end", chunked + "1\r\nab\r\n", kAll},
+        {"a chunk line too long to wait for", chunked + "1;" + std::string(1100, 'x') + "\r\na\r\n0\r\n\r\n", kAll},
+        {"a trailer too long to wait for", chunked + "0\r\nT: " + std::string(70'000, 'v') + "\r\n\r\n", kAll},
         {"an encoding other than chunks", "POST /p HTTP/1.1\r\nTransfer-Encoding: gzip\r\n\r\n", kAll},
         {"a header that never ends", "GET /" + std::string(70'000, 'a'), kAll},
         // The library would end the header, or a field, at the line feed.
