@@ -20,8 +20,8 @@ struct RequestExtent {
 };
 
 /// Reads where the first HTTP request of a connection ends, after its header, its `Content-Length` or its last chunk,
-/// while its bytes arrive. Each look goes on from where the last one stopped, so a request sent in many small pieces
-/// is read once, not once for each piece.
+/// as its bytes arrive, each look going on from where the last one stopped so that a request sent in pieces is read
+/// once.
 class RequestMeter {
 public:
     explicit RequestMeter(std::size_t maxBodyBytes) : maxBodyBytes(maxBodyBytes) {}
@@ -38,12 +38,13 @@ private:
     std::size_t FindLineEnd(std::string_view bytes, std::size_t lineStart);
 
     std::size_t maxBodyBytes;
-    /// Where a line end has been looked for up to, in vain.
+    /// How far the end of the header, or of the current line, has been looked for in vain.
     std::size_t searched = 0;
     /// 0 while the header has not arrived whole.
     std::size_t bodyStart = 0;
     std::optional<std::size_t> length;
     bool isChunked = false;
+    /// What a look gives while the body is awaited.
     RequestExtent awaitingBody;
     /// Where the next chunk, or trailer line, starts; the chunks' bytes before it.
     std::size_t chunkAt = 0;
