@@ -231,11 +231,14 @@ void WaitingRoom::CutLateOnes(Clock::time_point now) {
         const std::lock_guard lock(mutex);
         return guestBytes + wholeBytes;
     };
-    // Requests that became whole together may hold more on their own; cutting a connection that holds nothing would
-    // not lower that.
-    while (guestBytes > 0 && heldBytes() > limits.heldBytes) {
+    while (!guests.empty() && heldBytes() > limits.heldBytes) {
         const auto largest =
             std::ranges::max_element(guests, {}, [](const Guest& guest) { return guest.connection->Bytes().size(); });
+        // Requests that became whole together may hold more on their own; cutting a connection that holds nothing
+        // would not lower that.
+        if (largest->connection->Bytes().empty()) {
+            break;
+        }
         Log::Warning("[server] the requests that arrive hold over {} MB; the largest is cut", limits.heldBytes >> 20);
         Leave(*largest);
         guests.erase(largest);
