@@ -1,7 +1,7 @@
 #include "server/http/request_extent.h"
 
+#include <algorithm>
 #include <charconv>
-#include <optional>
 
 #include "base/strings.h"
 
@@ -11,7 +11,9 @@ namespace {
 constexpr std::size_t kMaxHeaderBytes = 64 << 10;
 constexpr std::size_t kMaxChunkLineBytes = 1 << 10;
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kHeaderEnd = "\r\n\r\n";
+/// The end of a header's last line and the empty line after it. The library that reads the request ends a line at a
+/// line feed, with or without a carriage return, so its header ends at the first of these.
+constexpr std::string_view kHeaderEnd = "\n\r\n";
 
 RequestExtent Unframed(std::string_view bytes) {
     return {.size = bytes.size(), .isFramed = false};
@@ -32,59 +34,57 @@ std::optional<std::size_t> ParseSize(std::string_view text, int base) {
     return value;
 }
 
-/// The chunks from `at` on, then the trailer lines up to an empty one.
-RequestExtent MeasureChunks(std::string_view bytes, std::size_t at, std::size_t maxBodyBytes) {
-    std::size_t bodyBytes = 0;
-    for (std::size_t chunkBytes = 1; chunkBytes > 0;) {
-        const std::size_t lineEnd = bytes.find(kLineEnd, at);
-        if (lineEnd == bytes.npos) {
-            return bytes.size() - at > kMaxChunkLineBytes ? Unframed(bytes) : RequestExtent{};
-        }
-        const std::string_view line = bytes.substr(at, lineEnd - at);
-        const auto size = ParseSize(Trimmed(line.substr(0, line.find(';'))), 16);
-        if (!size || *size > maxBodyBytes - bodyBytes) {
-            return Unframed(bytes);
-        }
-        chunkBytes = *size;
-        bodyBytes += chunkBytes;
-        at = lineEnd + kLineEnd.size();
-        if (chunkBytes > 0) {
-            if (bytes.size() - at < chunkBytes + kLineEnd.size()) {
-                return {};
-            }
-            if (bytes.substr(at + chunkBytes, kLineEnd.size()) != kLineEnd) {
-                return Unframed(bytes);
-            }
-            at += chunkBytes + kLineEnd.size();
+/// Whether a line of `text` ends in a line feed alone, which the library and this reading would split apart.
+bool HasBareLineFeed(std::string_view text) {
+    for (std::size_t at = text.find('\n'); at != text.npos; at = text.find('\n', at + 1)) {
+        if (at == 0 || text[at - 1] != '\r') {
+            return true;
         }
     }
-    for (const std::size_t trailerStart = at;;) {
-        const std::size_t lineEnd = bytes.find(kLineEnd, at);
-        if (lineEnd == bytes.npos) {
-            return bytes.size() - trailerStart > kMaxHeaderBytes ? Unframed(bytes) : RequestExtent{};
-        }
-        if (lineEnd == at) {
-            return {.size = at + kLineEnd.size()};
-        }
-        at = lineEnd + kLineEnd.size();
-    }
+    return false;
+}
+
+/// How far the bytes of a line that ends at `lineEnd`, or has not ended yet, reach before they show its end: a line
+/// is held to a limit alike whether it arrives whole or in pieces.
+std::size_t LineReach(std::string_view bytes, std::size_t lineEnd) {
+    return lineEnd == bytes.npos ? bytes.size() : lineEnd + 1;
 }
 
 }  // namespace
 
-RequestExtent MeasureRequest(std::string_view bytes, std::size_t maxBodyBytes) {
-    const std::size_t headerEnd = bytes.find(kHeaderEnd);
-    if (headerEnd == bytes.npos) {
-        return bytes.size() > kMaxHeaderBytes ? Unframed(bytes) : RequestExtent{};
-    }
-    const std::size_t bodyStart = headerEnd + kHeaderEnd.size();
-    if (bodyStart > kMaxHeaderBytes) {
-        return Unframed(bytes);
+RequestExtent RequestMeter::Measure(std::string_view bytes) {
+    if (bodyStart == 0) {
+        // The end may straddle what was looked at and what is new.
+        const std::size_t end = bytes.find(kHeaderEnd, searched - std::min(searched, kHeaderEnd.size() - 1));
+        if (end == bytes.npos) {
+            searched = bytes.size();
+            return bytes.size() > kMaxHeaderBytes ? Unframed(bytes) : RequestExtent{};
+        }
+        searched = 0;
+        bodyStart = end + kHeaderEnd.size();
+        if (bodyStart > kMaxHeaderBytes || HasBareLineFeed(bytes.substr(0, end + 1)) || !ReadFields(bytes, end - 1)) {
+            return Unframed(bytes);
+        }
+        chunkAt = bodyStart;
     }
 
-    std::optional<std::size_t> length;
-    bool isChunked = false;
-    RequestExtent extent;
+    if (isChunked) {
+        return MeasureChunks(bytes);
+    }
+    if (!length) {
+        return {.size = bodyStart};
+    }
+    if (*length > maxBodyBytes) {
+        // Answered as too large without waiting for the body.
+        return Unframed(bytes);
+    }
+    if (bytes.size() - bodyStart >= *length) {
+        return {.size = bodyStart + *length};
+    }
+    return awaitingBody;
+}
+
+bool RequestMeter::ReadFields(std::string_view bytes, std::size_t headerEnd) {
     // The fields follow the request line; the last one ends where the header does.
     for (std::size_t at = bytes.find(kLineEnd) + kLineEnd.size(); at <= headerEnd;) {
         const std::size_t lineEnd = bytes.find(kLineEnd, at);
@@ -95,35 +95,71 @@ RequestExtent MeasureRequest(std::string_view bytes, std::size_t maxBodyBytes) {
         if (EqualsIgnoreCase(name, "Content-Length")) {
             const auto parsed = ParseSize(value, 10);
             if (!parsed || (length && *length != *parsed)) {
-                return Unframed(bytes);
+                return false;
             }
             length = parsed;
         } else if (EqualsIgnoreCase(name, "Transfer-Encoding")) {
             if (!EqualsIgnoreCase(value, "chunked")) {
-                return Unframed(bytes);
+                return false;
             }
             isChunked = true;
         } else if (EqualsIgnoreCase(name, "Expect") && EqualsIgnoreCase(value, "100-continue")) {
-            extent.continueLineStart = at;
-            extent.continueLineSize = lineEnd + kLineEnd.size() - at;
+            awaitingBody.continueLineStart = at;
+            awaitingBody.continueLineSize = lineEnd + kLineEnd.size() - at;
         }
         at = lineEnd + kLineEnd.size();
     }
+    return true;
+}
 
-    if (isChunked) {
-        const RequestExtent chunked = MeasureChunks(bytes, bodyStart, maxBodyBytes);
-        if (chunked.size > 0) {
-            return chunked;
+RequestExtent RequestMeter::MeasureChunks(std::string_view bytes) {
+    while (trailerStart == 0) {
+        const std::size_t lineEnd = FindLineEnd(bytes, chunkAt);
+        if (LineReach(bytes, lineEnd) - chunkAt > kMaxChunkLineBytes) {
+            return Unframed(bytes);
         }
-    } else if (!length) {
-        return {.size = bodyStart};
-    } else if (*length > maxBodyBytes) {
-        // Answered as too large without waiting for the body.
-        return Unframed(bytes);
-    } else if (bytes.size() - bodyStart >= *length) {
-        return {.size = bodyStart + *length};
+        if (lineEnd == bytes.npos) {
+            return awaitingBody;
+        }
+        const std::string_view line = bytes.substr(chunkAt, lineEnd - chunkAt);
+        const auto size = ParseSize(Trimmed(line.substr(0, line.find(';'))), 16);
+        if (!size || *size > maxBodyBytes - chunkedBytes) {
+            return Unframed(bytes);
+        }
+        const std::size_t dataStart = lineEnd + kLineEnd.size();
+        if (*size == 0) {
+            trailerStart = chunkAt = dataStart;
+            break;
+        }
+        if (bytes.size() - dataStart < *size + kLineEnd.size()) {
+            return awaitingBody;
+        }
+        if (bytes.substr(dataStart + *size, kLineEnd.size()) != kLineEnd) {
+            return Unframed(bytes);
+        }
+        chunkedBytes += *size;
+        chunkAt = dataStart + *size + kLineEnd.size();
     }
-    return extent;
+    // The trailer's lines, up to an empty one.
+    for (;;) {
+        const std::size_t lineEnd = FindLineEnd(bytes, chunkAt);
+        if (LineReach(bytes, lineEnd) - trailerStart > kMaxHeaderBytes) {
+            return Unframed(bytes);
+        }
+        if (lineEnd == bytes.npos) {
+            return awaitingBody;
+        }
+        if (lineEnd == chunkAt) {
+            return {.size = chunkAt + kLineEnd.size()};
+        }
+        chunkAt = lineEnd + kLineEnd.size();
+    }
+}
+
+std::size_t RequestMeter::FindLineEnd(std::string_view bytes, std::size_t lineStart) {
+    const std::size_t end = bytes.find(kLineEnd, std::max(lineStart, searched - std::min<std::size_t>(searched, 1)));
+    searched = end == bytes.npos ? bytes.size() : 0;
+    return end;
 }
 
 }  // namespace asteron::server

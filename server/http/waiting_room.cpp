@@ -166,7 +166,9 @@ void WaitingRoom::Accept(Clock::time_point now) {
             close(socket);
             continue;
         }
-        guests.push_back({.connection = std::make_unique<TlsConnection>(context, socket), .since = now});
+        guests.push_back({.connection = std::make_unique<TlsConnection>(context, socket),
+                          .since = now,
+                          .meter = RequestMeter(limits.maxBodyBytes)});
     }
 }
 
@@ -190,7 +192,7 @@ void WaitingRoom::Receive(Guest& guest) {
 
 void WaitingRoom::Examine(Guest& guest) {
     TlsConnection& connection = *guest.connection;
-    const RequestExtent extent = MeasureRequest(connection.Bytes(), limits.maxBodyBytes);
+    const RequestExtent extent = guest.meter.Measure(connection.Bytes());
     if (extent.size > 0) {
         guestBytes -= connection.Bytes().size();
         connection.SetRequest(extent);
@@ -204,6 +206,8 @@ void WaitingRoom::Examine(Guest& guest) {
         // The body comes once the client is told to go on; the worker must not tell it again.
         connection.Erase(extent.continueLineStart, extent.continueLineSize);
         guestBytes -= extent.continueLineSize;
+        // What follows the line has moved, so the header is read again, once.
+        guest.meter = RequestMeter(limits.maxBodyBytes);
         if (!connection.Send(kContinue, kContinueLimit)) {
             Leave(guest);
         }
@@ -230,6 +234,11 @@ void WaitingRoom::CutLateOnes(Clock::time_point now) {
     while (!guests.empty() && heldBytes() > limits.heldBytes) {
         const auto largest =
             std::ranges::max_element(guests, {}, [](const Guest& guest) { return guest.connection->Bytes().size(); });
+        // Requests that became whole together may hold more on their own; cutting a connection that holds nothing
+        // would not lower that.
+        if (largest->connection->Bytes().empty()) {
+            break;
+        }
         Log::Warning("[server] the requests that arrive hold over {} MB; the largest is cut", limits.heldBytes >> 20);
         Leave(*largest);
         guests.erase(largest);
@@ -262,8 +271,10 @@ void WaitingRoom::TakeBackAnswered(Clock::time_point now) {
         // A request that came right behind the last one may be whole already.
         const bool hasSent = !connection->Bytes().empty();
         guestBytes += connection->Bytes().size();
-        Guest& guest =
-            guests.emplace_back(Guest{.connection = std::move(connection), .since = now, .hasSent = hasSent});
+        Guest& guest = guests.emplace_back(Guest{.connection = std::move(connection),
+                                                 .since = now,
+                                                 .meter = RequestMeter(limits.maxBodyBytes),
+                                                 .hasSent = hasSent});
         if (hasSent) {
             Examine(guest);
         }

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "server/http/request_extent.h"
 #include "server/http/tls_connection.h"
 
 struct ssl_ctx_st;
@@ -52,6 +53,7 @@ private:
     struct Guest {
         std::unique_ptr<TlsConnection> connection;
         Clock::time_point since;
+        RequestMeter meter;
         bool hasSent = false;
     };
 
@@ -64,7 +66,6 @@ private:
     /// Hands the guest's request to a worker once it is whole.
     void Examine(Guest& guest);
     void CutLateOnes(Clock::time_point now);
-    void CutLargest();
     /// Closes the guest that has waited longest; false when none waits.
     bool DropOldest();
     void Leave(Guest& guest);

@@ -3,10 +3,17 @@
 #include <chrono>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "base/config.h"
 #include "base/paths.h"
+#include "base/strings.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/general.h"
 #include "core/store/rows.h"
@@ -127,6 +134,65 @@ TEST_F(ClientAndServer, AWrongOrMissingCertificateIsANetworkFailure) {
     }
     EXPECT_THAT(errors, testing::ElementsAre("REQUEST_TIMEOUT", "REQUEST_TIMEOUT"));
     server.Edit(kPlayer, [](server::Context& context) { EXPECT_FALSE(context.Exists()); });
+}
+
+/// Opens a connection on loopback that sends nothing.
+int Connect(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    return socket;
+}
+
+/// Another program that holds `count` connections that send nothing, and opens a new one for each that the server
+/// closes, until it is stopped.
+void Churn(const std::stop_token& stop, int port, int count) {
+    std::vector<pollfd> connections(static_cast<size_t>(count));
+    for (pollfd& connection : connections) {
+        connection = {.fd = Connect(port), .events = POLLIN, .revents = 0};
+    }
+    while (!stop.stop_requested()) {
+        poll(connections.data(), connections.size(), 50);
+        for (pollfd& connection : connections) {
+            if (connection.revents != 0) {
+                close(connection.fd);
+                connection.fd = Connect(port);
+            }
+        }
+    }
+    for (const pollfd& connection : connections) {
+        close(connection.fd);
+    }
+}
+
+// Past the listener's 512 connections each new one closes the one that has waited longest. A connection of the game is
+// served before 512 others come; one that it keeps between its calls may be closed, and it opens another.
+TEST_F(ClientAndServer, TheGameIsServedWhileAnotherProgramChurnsPastTheConnectionLimit) {
+    // Both ends of each connection are in this program.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4096));
+    setrlimit(RLIMIT_NOFILE, &files);
+    Listen();
+    const int port = ParseInt(Split(listener->Origin(), ':').back());
+    std::vector<std::string> errors;
+    const Subscription watch = NetConnection::OnError.Subscribe([&](const auto& code) { errors.push_back(code); });
+    std::vector<std::jthread> churners;
+    for (int i = 0; i < 2; ++i) {
+        churners.emplace_back(Churn, port, 260);
+    }
+    std::this_thread::sleep_for(200ms);
+
+    LogIn();
+    for (int call = 0; call < 10; ++call) {
+        NetConnection::NewRequest("get_server_time").Call();
+        const WebRequest file = WebRequest::Get(ContentServerUrl("Bundle/Android/Preload.json"));
+        RunUntil([&] { return file.IsDone() && !IngameNetManager::IsSending(); });
+        EXPECT_TRUE(file.IsSucceed()) << file.Error();
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 /// The client's requests go straight to the server, through a network whose condition the test sets.

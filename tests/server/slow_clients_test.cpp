@@ -1,7 +1,9 @@
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -14,7 +16,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "server/http/certificate.h"
 #include "server/http/https_listener.h"
+#include "server/http/waiting_room.h"
 #include "server/local_server.h"
 #include "tests/support/log_capture.h"
 
@@ -337,6 +341,115 @@ TEST(HttpsListener, RequestsThatHoldTooMuchAtOnceLoseTheLargest) {
     EXPECT_EQ(log.Count("the largest is cut"), 1);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(senders[i]->Raw().IsClosedByServer(), i == 3) << i;
+    }
+}
+
+/// How many files this program holds open.
+std::ptrdiff_t OpenFileCount() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
+}
+
+/// Ends the connection at once, as a client that crashes does.
+void Reset(const Socket& socket) {
+    const linger now{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket.Get(), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+}
+
+TEST(HttpsListener, ConnectionsLeaveNoFileOpenHoweverTheyEnd) {
+    const std::ptrdiff_t before = OpenFileCount();
+    LocalServer server({});
+    std::optional<HttpsListener> listener(std::in_place, server, ServerFolder());
+    const int port = PortOf(*listener);
+    const std::ptrdiff_t listening = OpenFileCount();
+    for (const bool isReset : {false, true}) {
+        std::vector<Socket> raw;
+        std::vector<std::unique_ptr<TlsClient>> clients;
+        for (int i = 0; i < 20; ++i) {
+            raw.emplace_back(port);
+            raw.emplace_back(port).Send(kHandshakeStart);
+            raw.emplace_back(port).Send("GET / HTTP/1.1\r\n\r\n");
+            clients.push_back(std::make_unique<TlsClient>(port));
+            clients.push_back(std::make_unique<TlsClient>(port));
+            clients.back()->Write(kGet.substr(0, 10));
+            clients.push_back(std::make_unique<TlsClient>(port));
+            clients.back()->Write("POST /p HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 10\r\n\r\n");
+            // Answers that are never read, one still on its way.
+            clients.push_back(std::make_unique<TlsClient>(port));
+            clients.back()->Write(std::string(kGet) + std::string(kGet) + std::string(kGet));
+        }
+        std::this_thread::sleep_for(100ms);
+        if (isReset) {
+            std::ranges::for_each(raw, Reset);
+            std::ranges::for_each(clients, [](const auto& client) { Reset(client->Raw()); });
+        }
+    }
+    // The clients have gone; the server notices and closes its ends.
+    for (const auto end = Clock::now() + 3s; OpenFileCount() > listening && Clock::now() < end;) {
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_EQ(OpenFileCount(), listening);
+    listener.reset();
+    EXPECT_EQ(OpenFileCount(), before);
+}
+
+/// A listening socket on loopback, as the listener makes it.
+int ListenOnLoopback(int& port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), size), 0);
+    EXPECT_EQ(listen(socket, SOMAXCONN), 0);
+    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    port = ntohs(address.sin_port);
+    return socket;
+}
+
+TEST(WaitingRoom, RequestsThatHoldTooMuchCutOnlyConnectionsThatHoldSomething) {
+    const CertificateFiles files = EnsureCertificate(ServerFolder());
+    httplib::SSLServer tls(files.certificate.c_str(), files.privateKey.c_str());
+    std::promise<void> started;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> answerCount = 0;
+    int port = 0;
+    const int listening = ListenOnLoopback(port);
+    const LogCapture log;
+    {
+        // Limits that no wait here reaches, but for the bytes.
+        const WaitingRoom room(tls.ssl_context(), listening,
+                               {.idle = 30s,
+                                .arrival = 30s,
+                                .connections = 16,
+                                .heldBytes = 1000,
+                                .maxBodyBytes = 1000,
+                                .answersPerConnection = 5,
+                                .workers = 1},
+                               [&](TlsConnection& connection, bool) {
+                                   if (answerCount++ == 0) {
+                                       started.set_value();
+                                   }
+                                   released.wait();
+                                   return connection.Send("HTTP/1.1 204 No Content\r\n\r\n", 5s);
+                               });
+        TlsClient first(port);
+        first.Write(kGet);
+        EXPECT_EQ(started.get_future().wait_for(5s), std::future_status::ready);
+
+        // Two requests that wait whole for the busy worker hold more than the limit, which no cut can lower.
+        const Socket idle(port);
+        const std::string post = "POST /p HTTP/1.1\r\nContent-Length: 560\r\n\r\n" + std::string(560, 'a');
+        TlsClient second(port);
+        TlsClient third(port);
+        second.Write(post);
+        third.Write(post);
+        EXPECT_FALSE(idle.IsClosedByServer(300ms));
+        EXPECT_EQ(log.Count("the largest is cut"), 0);
+
+        release.set_value();
+        for (TlsClient* client : {&first, &second, &third}) {
+            EXPECT_THAT(client->ReadAnswer(), StartsWith("HTTP/1.1 204"));
+        }
     }
 }
 
