@@ -105,5 +105,28 @@ TEST_F(WholeCuts, AnEventDungeonIsClearedEnemyByEnemyAsTheyCome) {
     EXPECT_EQ(UnitsOnField(), 0);
 }
 
+// The guide holds the first story fight: no enemy falls while it is read, not even one that dies as it comes, and the
+// fight goes on once it is closed.
+TEST_F(WholeCuts, TheStoryGuideHoldsAFightOfEnemiesThatDieAsTheyCome) {
+    Play(
+        "login\ntap MenuButton\ntap AttendanceButton\ntap Day1\nwait-for Day1/checkObj\nkey escape\ntap "
+        "MenuWindow/Close");
+    GiveWholeCuts();
+    Play(R"play(tap StoryButton
+tap Start
+wait-for "천 년 동안"
+tap NextCut
+tap ShowAll
+tap NextCut
+wait-for "아스테론의 심장"
+tap Skip
+wait-for StoryGuideUI
+wait 3
+expect "(0/3)"
+expect-not IngameCut1
+tap StoryGuideUI/Next
+wait-for "(3/3)" 10)play");
+}
+
 }  // namespace
 }  // namespace asteron
