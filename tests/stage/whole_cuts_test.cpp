@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/game/game_manager.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/equipment.h"
 #include "core/schema/rows/story_pvp.h"
@@ -69,6 +70,24 @@ TEST_F(WholeCuts, TheStagePaysEachKillAtTheSpawnAndTheCalledBossClearsItAsItCome
     EXPECT_EQ(field->framesWithTarget, 0);
     EXPECT_LE(field->mostUnits, 1);
     Play("tap BossButton\nwait-field playing_wave > remembered 20");
+}
+
+// A paused stage, as under a video or a refused exchange, pays for no kill, though every enemy would die as it comes.
+TEST_F(WholeCuts, APausedStageKillsNothingUntilItGoesOn) {
+    Play("login");
+    GiveWholeCuts();
+    int deaths = 0;
+    const Subscription counted = EnemyManager::instance->sleepModeAction.Subscribe([&deaths](int) { ++deaths; });
+    Play("wait 2");
+    ASSERT_GT(deaths, 0);
+    GameManager::instance->PauseBattle();
+    deaths = 0;
+    Play("wait 3");
+    EXPECT_EQ(deaths, 0);
+    EXPECT_FALSE(EnemyManager::instance->targetEnemyInfo);
+    GameManager::instance->ResumeBattle();
+    Play("wait 2");
+    EXPECT_GT(deaths, 0);
 }
 
 TEST_F(WholeCuts, AStoryFightIsWonEnemyByEnemyAsTheyCome) {
