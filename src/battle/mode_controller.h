@@ -38,6 +38,8 @@ public:
 
     /// Whether hits are ignored just now, because the stage is paused or the run has ended.
     static bool IsHalted() { return current && (current->IsBattlePause() || current->IsGameOver()); }
+    /// Whether the enemy takes no hits just now: the fight is halted, or a story holds it to show its panels.
+    static bool HoldsHits() { return IsHalted() || (current && !current->IsFighting()); }
 
     /// The pet preset whose pet helps in this mode; `None` in the story, the collect event and PvP.
     static E::PetPresetType CurrentPetPreset();

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/game/game_manager.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/equipment.h"
 #include "core/schema/rows/story_pvp.h"
@@ -71,6 +72,24 @@ TEST_F(WholeCuts, TheStagePaysEachKillAtTheSpawnAndTheCalledBossClearsItAsItCome
     Play("tap BossButton\nwait-field playing_wave > remembered 20");
 }
 
+// A paused stage, as under a video or a refused exchange, pays for no kill, though every enemy would die as it comes.
+TEST_F(WholeCuts, APausedStageKillsNothingUntilItGoesOn) {
+    Play("login");
+    GiveWholeCuts();
+    int deaths = 0;
+    const Subscription counted = EnemyManager::instance->sleepModeAction.Subscribe([&deaths](int) { ++deaths; });
+    Play("wait 2");
+    ASSERT_GT(deaths, 0);
+    GameManager::instance->PauseBattle();
+    deaths = 0;
+    Play("wait 3");
+    EXPECT_EQ(deaths, 0);
+    EXPECT_FALSE(EnemyManager::instance->targetEnemyInfo);
+    GameManager::instance->ResumeBattle();
+    Play("wait 2");
+    EXPECT_GT(deaths, 0);
+}
+
 TEST_F(WholeCuts, AStoryFightIsWonEnemyByEnemyAsTheyCome) {
     Play("login\nguide Story\nkey escape");
     GiveWholeCuts();
@@ -103,6 +122,29 @@ TEST_F(WholeCuts, AnEventDungeonIsClearedEnemyByEnemyAsTheyCome) {
     EXPECT_EQ(field->framesWithTarget, 0);
     EXPECT_LE(field->mostUnits, 1);
     EXPECT_EQ(UnitsOnField(), 0);
+}
+
+// The guide holds the first story fight: no enemy falls while it is read, not even one that dies as it comes, and the
+// fight goes on once it is closed.
+TEST_F(WholeCuts, TheStoryGuideHoldsAFightOfEnemiesThatDieAsTheyCome) {
+    Play(
+        "login\ntap MenuButton\ntap AttendanceButton\ntap Day1\nwait-for Day1/checkObj\nkey escape\ntap "
+        "MenuWindow/Close");
+    GiveWholeCuts();
+    Play(R"play(tap StoryButton
+tap Start
+wait-for "천 년 동안"
+tap NextCut
+tap ShowAll
+tap NextCut
+wait-for "아스테론의 심장"
+tap Skip
+wait-for StoryGuideUI
+wait 3
+expect "(0/3)"
+expect-not IngameCut1
+tap StoryGuideUI/Next
+wait-for "(3/3)" 10)play");
 }
 
 }  // namespace

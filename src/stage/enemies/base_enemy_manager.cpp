@@ -96,12 +96,27 @@ void BaseEnemyManager::TrackEnemy(const Ref<EnemyInfo>& enemy) {
         SetEnemyTotalCurShield(start.shield);
         return;
     }
-    // Killed as it comes, it dies as of a killing hit: counted and paid for once, and never the target.
+    // Killed as it comes, it dies as of a killing hit: counted and paid for once, and never the target. As a hit, the
+    // kill waits while the fight is held; the enemy stands where it came until then.
     enemy->StopEntering();
+    if (ModeController::HoldsHits()) {
+        StartRoutine(CoKillAtSpawnOnceFighting(enemy));
+        return;
+    }
+    KillAtSpawn(enemy);
+}
+
+void BaseEnemyManager::KillAtSpawn(const Ref<EnemyInfo>& enemy) {
+    const EnemyVitals& start = enemy->startVitals;
     ReleaseDeadTarget();
     SetEnemyTotalCurShield(std::max(start.shield, BigInteger(0)));
     SetEnemyTotalCurHp(start.HpAfterShieldDebt());
     enemy->ShowDeath();
+}
+
+Routine BaseEnemyManager::CoKillAtSpawnOnceFighting(Ref<EnemyInfo> enemy) {
+    co_await While(ModeController::HoldsHits);
+    KillAtSpawn(enemy);
 }
 
 void BaseEnemyManager::ReplaySpawnEffect() {

@@ -92,7 +92,8 @@ protected:
     /// Empties the totals without a kill, for the time between enemies.
     void ClearTotals();
     /// Takes the totals, the bars and the attribute icon from a unit that has just been set up, as the last step of its
-    /// spawn: an enemy that the cuts left without health dies here, and its kill goes on to whatever comes next.
+    /// spawn: an enemy that the cuts left without health dies here, or once a held fight goes on, and its kill goes on
+    /// to whatever comes next.
     void TrackEnemy(const Ref<EnemyInfo>& enemy);
     void ReplaySpawnEffect();
 
@@ -107,6 +108,8 @@ private:
     void SetEnemyTotalCurHp(const BigInteger& hp);
     void SetEnemyTotalCurShield(const BigInteger& shield);
     void ReleaseDeadTarget();
+    void KillAtSpawn(const Ref<EnemyInfo>& enemy);
+    Routine CoKillAtSpawnOnceFighting(Ref<EnemyInfo> enemy);
     void ReportDealRankHit(const BigInteger& damage);
 
     Routine CoAutoAttack();

@@ -56,9 +56,7 @@ Ref<BaseEnemyManager> EnemyInfo::Side() {
 
 // A skill may hold on to a unit that has died, fled, or come out of the pool again as the next enemy.
 bool EnemyInfo::CanBeHit() const {
-    const Ref<ModeController> mode = ModeController::Current();
-    const bool isHalted = ModeController::IsHalted() || (mode && !mode->IsFighting());
-    return !isHalted && BaseEnemyManager::CurrentTarget().Get() == this;
+    return !ModeController::HoldsHits() && BaseEnemyManager::CurrentTarget().Get() == this;
 }
 
 void EnemyInfo::GetDamage(const BigInteger& damage, bool isCritical, bool isSuperCritical, Vector2 targetPos,
