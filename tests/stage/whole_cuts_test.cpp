@@ -57,6 +57,19 @@ protected:
         EnemyManager::instance->StartRoutine(CoWatch(field));
         return field;
     }
+
+    /// Each enemy fell as it came: none was ever the target, and none stood beside the next.
+    static void ExpectNoneStood(const Field& field) {
+        EXPECT_EQ(field.framesWithTarget, 0);
+        EXPECT_LE(field.mostUnits, 1);
+    }
+
+    /// An unclaimed attendance would greet the return from a fight of another scene.
+    void LoginAndClaimTheAttendance() {
+        Play(
+            "login\ntap MenuButton\ntap AttendanceButton\ntap Day1\nwait-for Day1/checkObj\nkey escape\n"
+            "tap MenuWindow/Close");
+    }
 };
 
 // The boss button, pressed between enemies, waits for the next one to enter; one that dies as it comes must still
@@ -67,8 +80,7 @@ TEST_F(WholeCuts, TheStagePaysEachKillAtTheSpawnAndTheCalledBossClearsItAsItCome
     Play("wait 3\nremember gold");
     const auto field = Watch();
     Play("wait 10\nexpect-field gold > remembered\nremember playing_wave");
-    EXPECT_EQ(field->framesWithTarget, 0);
-    EXPECT_LE(field->mostUnits, 1);
+    ExpectNoneStood(*field);
     Play("tap BossButton\nwait-field playing_wave > remembered 20");
 }
 
@@ -105,31 +117,24 @@ TEST_F(WholeCuts, AStoryFightIsWonEnemyByEnemyAsTheyCome) {
     ASSERT_TRUE(StoryManager::instance);
     const auto field = Watch();
     Play("wait-for SideRewardPopup 20\nexpect-field playable_story == 200002");
-    EXPECT_EQ(field->framesWithTarget, 0);
-    EXPECT_LE(field->mostUnits, 1);
+    ExpectNoneStood(*field);
     EXPECT_EQ(EnemyManager::instance->storyEnemyInfoList.size(), 2u);
 }
 
 TEST_F(WholeCuts, AnEventDungeonIsClearedEnemyByEnemyAsTheyCome) {
-    // An unclaimed attendance would greet the return from the fight.
-    Play(
-        "login\ntap MenuButton\ntap AttendanceButton\ntap Day1\nwait-for Day1/checkObj\nkey escape\ntap "
-        "MenuWindow/Close");
+    LoginAndClaimTheAttendance();
     GiveWholeCuts();
     Play("tap CollectEventButton\nwait-for \"50개 소모\"\ntap Start\nwait-for \"1단계 이벤트 던전\"");
     const auto field = Watch();
     Play("wait-for TweenSideRewardPopup 30\nwait 2");
-    EXPECT_EQ(field->framesWithTarget, 0);
-    EXPECT_LE(field->mostUnits, 1);
+    ExpectNoneStood(*field);
     EXPECT_EQ(UnitsOnField(), 0);
 }
 
 // The guide holds the first story fight: no enemy falls while it is read, not even one that dies as it comes, and the
 // fight goes on once it is closed.
 TEST_F(WholeCuts, TheStoryGuideHoldsAFightOfEnemiesThatDieAsTheyCome) {
-    Play(
-        "login\ntap MenuButton\ntap AttendanceButton\ntap Day1\nwait-for Day1/checkObj\nkey escape\ntap "
-        "MenuWindow/Close");
+    LoginAndClaimTheAttendance();
     GiveWholeCuts();
     Play(R"play(tap StoryButton
 tap Start
