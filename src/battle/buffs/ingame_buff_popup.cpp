@@ -17,11 +17,18 @@ class IngameBuffPopup : public SideBasePopup {
     void Init(const std::string& id) override {
         SideBasePopup::Init(id);
         OnEnter();
+        bool isAnyFree = false;
         for (const Row<BuffData>& row : AllRows<BuffData>()) {
-            defaultPopupBuffInfo.Instantiate<PopupBuffInfo>(scrollRect->Content())->Init(row);
+            const Ref<PopupBuffInfo> buff = defaultPopupBuffInfo.Instantiate<PopupBuffInfo>(scrollRect->Content());
+            buff->Init(row);
+            isAnyFree = isAnyFree || buff->OffersFreeUse();
         }
         scrollRect->SetNormalizedPosition(0);
-        GuideUI::Open(Guide::Type::Buff);
+        // The guide hands out a free use. Once the account has had every one, it has met the guide where it used
+        // them, and on another device the guide would promise what the list no longer offers.
+        if (isAnyFree) {
+            GuideUI::Open(Guide::Type::Buff);
+        }
     }
 
     void Close() override { OnExit(); }
