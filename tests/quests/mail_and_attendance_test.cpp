@@ -98,8 +98,14 @@ float ShownIconSize(const Ref<Node>& day) {
     return std::max(shown.x, shown.y);
 }
 
+/// Whether the count below a day's picture keeps off it.
+bool IsCountClear(const Ref<Node>& day) {
+    return day->Find("itemIconImage")->WorldRect().Intersection(day->Find("itemCountText")->WorldRect()).IsEmpty();
+}
+
 // Each day's picture takes its sprite's own size and then its kind's scale, so the art is drawn to the sizes that
-// bring the month's days out alike: a hero's portrait at half its size beside a stone at its own.
+// bring the month's days out alike, each clear of its count: a hero's portrait at half its size beside a stone at its
+// own.
 TEST_F(QuestScreens, EveryDayOfTheMonthShowsItsRewardAtOneSize) {
     Play("tap MenuButton\ntap AttendanceButton\nwait-for Day28\nwait 0.5");
     const Ref<Node> board = PopupContainer::GetActivatedPopup()->node;
@@ -109,14 +115,17 @@ TEST_F(QuestScreens, EveryDayOfTheMonthShowsItsRewardAtOneSize) {
         return ShownIconSize(day1);
     }();
     std::vector<std::string> unlike;
-    const auto expectAlike = [&](const std::string& what, float size) {
-        if (std::abs(size - goldSize) > 0.1f) {
+    const auto expectAlike = [&](const std::string& what, const Ref<Node>& day) {
+        if (const float size = ShownIconSize(day); std::abs(size - goldSize) > 0.1f) {
             unlike.push_back(Format("{0} at {1}", what, size));
         }
+        if (!IsCountClear(day)) {
+            unlike.push_back(what + " under its count");
+        }
     };
-    for (int day = 2; day <= 28; ++day) {
+    for (int day = 1; day <= 28; ++day) {
         const std::string name = Format("Day{0}", day);
-        expectAlike(name, ShownIconSize(board->Find(name)));
+        expectAlike(name, board->Find(name));
     }
 
     // Any hero, stone, piece of equipment or relic may be a day's reward.
@@ -136,7 +145,7 @@ TEST_F(QuestScreens, EveryDayOfTheMonthShowsItsRewardAtOneSize) {
     addEvery("relic", std::type_identity<RelicData>());
     for (const auto& [type, value] : items) {
         day1->GetComponent<AttendanceUIInfo>()->Apply(Reward(type.c_str(), value.c_str()), 1, false, false);
-        expectAlike(type + " " + value, ShownIconSize(day1));
+        expectAlike(type + " " + value, day1);
     }
     EXPECT_THAT(unlike, testing::IsEmpty()) << "beside gold at " << goldSize;
 }
