@@ -24,8 +24,8 @@ class IngameBuffPopup : public SideBasePopup {
             isAnyFree = isAnyFree || buff->OffersFreeUse();
         }
         scrollRect->SetNormalizedPosition(0);
-        // The guide hands out a free use. Once the account has had every one, it has met the guide where it used
-        // them, and on another device the guide would promise what the list no longer offers.
+        // The guide promises a free use, and the free uses are the account's: once it has had every one, a guide on
+        // another device would promise what the list no longer offers.
         if (isAnyFree) {
             GuideUI::Open(Guide::Type::Buff);
         }
