@@ -186,6 +186,7 @@ TEST_F(ServerErrors, ARefusalIsAToastAndFreesTheLine) {
         {"ERROR_NAME_IN_BAN_WORD", "사용할 수 없는 단어"},
         {"ERROR_INVALID_PLAYING_SESSION", "요청이 만료되었습니다"},
         {"ERROR_ESCAPE_EXIST_GUILD", "길드를 탈퇴한 뒤에"},
+        {"ERROR_DEALRANK_PLAY_NOT_ENOUGH_CONDITION", "지금은 딜랭킹에 기록할 수 없습니다"},
     };
     for (const auto& [code, toast] : cases) {
         NetConnection::Increase();

@@ -1,8 +1,15 @@
+#include "base/format.h"
 #include "core/rules/short_text.h"
+#include "core/schema/rows/equipment.h"
+#include "core/schema/rows/heroes.h"
+#include "core/store/rows.h"
+#include "engine/graphics/image.h"
 #include "quests/attendance/attendance_popup.h"
+#include "quests/attendance/attendance_ui_info.h"
 #include "quests/mail/mail_box_popup.h"
 #include "tests/support/played_game.h"
 #include "tests/support/replaced_action.h"
+#include "ui/popups/popup_container.h"
 
 namespace asteron {
 namespace {
@@ -58,6 +65,10 @@ Json Rewards() {
     return rewards;
 }
 
+Json Reward(const char* type, const char* value) {
+    return Json::Object({{"id", "1"}, {"item_type", type}, {"item_value", value}, {"item_amount", 1}});
+}
+
 Json Record(int cumulationDay, bool isAlreadyTaken) {
     return Json::Object({{"already_attendance", isAlreadyTaken},
                          {"player_attendance_info", Json::Object({{"cumulation_day", cumulationDay}})}});
@@ -77,6 +88,66 @@ TEST_F(QuestScreens, TheAttendanceBoardPlacesDaysByNumberAndOffersOnlyTheNextOnc
     AttendancePopup::Open(Rewards(), Record(5, false));
     Play("wait 0.5\nexpect Day6/focusObj\nexpect-not Day7/focusObj\ntap Day7\nwait 1");
     EXPECT_EQ(calls, 0) << "a day ahead";
+}
+
+/// The largest side of a day's picture as drawn, before the cell's own scale.
+float ShownIconSize(const Ref<Node>& day) {
+    const Ref<Node> icon = day->Find("itemIconImage");
+    EXPECT_TRUE(icon->GetComponent<Image>()->GetSprite()) << day->Name();
+    const Vector2 shown = icon->Size() * icon->Scale();
+    return std::max(shown.x, shown.y);
+}
+
+/// Whether the count below a day's picture keeps off it.
+bool IsCountClear(const Ref<Node>& day) {
+    return day->Find("itemIconImage")->WorldRect().Intersection(day->Find("itemCountText")->WorldRect()).IsEmpty();
+}
+
+// Each day's picture takes its sprite's own size and then its kind's scale, so the art is drawn to the sizes that
+// bring the month's days out alike, each clear of its count: a hero's portrait at half its size beside a stone at its
+// own.
+TEST_F(QuestScreens, EveryDayOfTheMonthShowsItsRewardAtOneSize) {
+    Play("tap MenuButton\ntap AttendanceButton\nwait-for Day28\nwait 0.5");
+    const Ref<Node> board = PopupContainer::GetActivatedPopup()->node;
+    const Ref<Node> day1 = board->Find("Day1");
+    const float goldSize = [&] {
+        day1->GetComponent<AttendanceUIInfo>()->Apply(Reward("currency", "gold"), 1, false, false);
+        return ShownIconSize(day1);
+    }();
+    std::vector<std::string> unlike;
+    const auto expectAlike = [&](const std::string& what, const Ref<Node>& day) {
+        if (const float size = ShownIconSize(day); std::abs(size - goldSize) > 0.1f) {
+            unlike.push_back(Format("{0} at {1}", what, size));
+        }
+        if (!IsCountClear(day)) {
+            unlike.push_back(what + " under its count");
+        }
+    };
+    for (int day = 1; day <= 28; ++day) {
+        const std::string name = Format("Day{0}", day);
+        expectAlike(name, board->Find(name));
+    }
+
+    // Any hero, stone, piece of equipment or relic may be a day's reward.
+    std::set<std::pair<std::string, std::string>> items;
+    for (const Row<CharacterData>& hero : AllRows<CharacterData>()) {
+        if (!hero->chip_id.empty()) {
+            items.emplace("chip", hero->chip_id);
+        }
+    }
+    const auto addEvery = [&]<class T>(const char* type, std::type_identity<T>) {
+        for (const Row<T>& item : AllRows<T>()) {
+            items.emplace(type, item->Id());
+        }
+    };
+    addEvery("stone", std::type_identity<StoneData>());
+    addEvery("equip", std::type_identity<EquipData>());
+    addEvery("relic", std::type_identity<RelicData>());
+    for (const auto& [type, value] : items) {
+        day1->GetComponent<AttendanceUIInfo>()->Apply(Reward(type.c_str(), value.c_str()), 1, false, false);
+        expectAlike(type + " " + value, day1);
+    }
+    EXPECT_THAT(unlike, testing::IsEmpty()) << "beside gold at " << goldSize;
 }
 
 }  // namespace

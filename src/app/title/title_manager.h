@@ -90,7 +90,8 @@ private:
     bool AcceptLogin(const Response& answer);
     Routine CoNetConnectionProcess();
     void BattlePlay();
-    /// Says why, and lets the player start again.
+    /// Says why, and lets the player start again. The progress that stopped is hidden and the start label shown again:
+    /// "로그인 중..." left standing at 0 % would tell a player who was turned away that the login still goes on.
     void AbortStart(const std::string& message);
 
     void CheckAccountDeleteState(DateTime remainDateTime);

@@ -17,11 +17,18 @@ class IngameBuffPopup : public SideBasePopup {
     void Init(const std::string& id) override {
         SideBasePopup::Init(id);
         OnEnter();
+        bool isAnyFree = false;
         for (const Row<BuffData>& row : AllRows<BuffData>()) {
-            defaultPopupBuffInfo.Instantiate<PopupBuffInfo>(scrollRect->Content())->Init(row);
+            const Ref<PopupBuffInfo> buff = defaultPopupBuffInfo.Instantiate<PopupBuffInfo>(scrollRect->Content());
+            buff->Init(row);
+            isAnyFree = isAnyFree || buff->OffersFreeUse();
         }
         scrollRect->SetNormalizedPosition(0);
-        GuideUI::Open(Guide::Type::Buff);
+        // The guide promises a free use, and the free uses are the account's: once it has had every one, a guide on
+        // another device would promise what the list no longer offers.
+        if (isAnyFree) {
+            GuideUI::Open(Guide::Type::Buff);
+        }
     }
 
     void Close() override { OnExit(); }

@@ -112,8 +112,12 @@ void PopupBuffInfo::RefreshUI() {
     RefreshButtons();
 }
 
+bool PopupBuffInfo::OffersFreeUse() const {
+    return AchievementManager::Instance().GetPlayerGoalValue(E::GoalType::USE_BUFF, buffData->id) < 1;
+}
+
 void PopupBuffInfo::RefreshButtons() {
-    const bool isUnused = AchievementManager::Instance().GetPlayerGoalValue(E::GoalType::USE_BUFF, buffData->id) < 1;
+    const bool isUnused = OffersFreeUse();
     for (size_t i = 0; i < buttons.size(); ++i) {
         buttons[i]->SetActive((static_cast<BType>(i) == BType::FREE) == isUnused);
     }

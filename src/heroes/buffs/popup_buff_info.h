@@ -25,6 +25,8 @@ public:
 
     void Init(const Row<BuffData>& row);
     void RefreshUI();
+    /// Whether the account has yet to use this buff, which the row then offers once for free.
+    bool OffersFreeUse() const;
 
     void OnAdButtonClick();
     void OnDiaButtonClick() { Purchase(BType::B_60)(); }
