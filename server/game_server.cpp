@@ -10,6 +10,7 @@
 #include "server/session.h"
 #include "server/shared/accounts.h"
 #include "server/shared/calendar.h"
+#include "server/shared/escape.h"
 #include "server/shared/shop.h"
 
 namespace asteron::server {
@@ -115,6 +116,7 @@ std::string GameServer::TakeStoreNotice(std::string_view form) {
         World world(database, tables, random);
         Context& context = world.Open(notice["pid"]);
         CheckPlatformToken(context, notice["token"]);
+        RequireNotDeleted(context);
         TurnCalendar(context);
         HoldStorePurchase(context, notice["product_id"]);
         world.Save();

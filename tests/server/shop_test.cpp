@@ -26,6 +26,14 @@ protected:
         player.Edit([&](Context& context) { AddGoal(context, E::GoalType::KILL_ENEMY, "COUNT", count); });
     }
 
+    HttpAnswer Notify(const std::string& pid, const std::string& token, const std::string& productId) {
+        const std::string form =
+            "pid=" + UrlEncode(pid) + "&token=" + UrlEncode(token) + "&product_id=" + UrlEncode(productId);
+        return player.server->Handle("POST", LocalServer::kStoreNoticePath, form);
+    }
+    /// The store's notice of a purchase by the player.
+    HttpAnswer Notify(const std::string& productId) { return Notify("player", "token of player", productId); }
+
     size_t Mails(std::string_view title) {
         return std::ranges::count_if(player.Rows<PlayerMailData>(),
                                      [&](const auto& mail) { return mail->mail_desc == title; });
@@ -45,11 +53,6 @@ TEST_F(ServerShop, RefusesWhatIsNotOnSale) {
 // The store tells of a purchase on a path of its own. Only a notice for an account, with the token that the account is
 // bound to, has the server hold a paid product, and then exactly that one.
 TEST_F(ServerShop, TheStoresNoticeHoldsThePaidProductForTheAccountWhoseTokenItCarries) {
-    const auto notify = [&](const std::string& pid, const std::string& token, const std::string& productId) {
-        const std::string form =
-            "pid=" + UrlEncode(pid) + "&token=" + UrlEncode(token) + "&product_id=" + UrlEncode(productId);
-        return player.server->Handle("POST", LocalServer::kStoreNoticePath, form);
-    };
     const std::string product = "asteron.package_no_video";
     struct Refused {
         std::string pid, token, productId, code;
@@ -62,26 +65,39 @@ TEST_F(ServerShop, TheStoresNoticeHoldsThePaidProductForTheAccountWhoseTokenItCa
                                   Refused{"player", "token of player", "asteron.nothing", "ERROR_SHOP_NO_PRODUCT"},
                                   Refused{"player", "token of player", "", "ERROR_SHOP_NO_PRODUCT"}}) {
         SCOPED_TRACE(notice.pid + " " + notice.token + " " + notice.productId);
-        const HttpAnswer answer = notify(notice.pid, notice.token, notice.productId);
+        const HttpAnswer answer = Notify(notice.pid, notice.token, notice.productId);
         EXPECT_EQ(answer.status, HttpAnswer::kBadRequest);
         EXPECT_EQ(answer.body, notice.code);
     }
     EXPECT_EQ(player.Refusal("receive_paid_product"), "ERROR_SHOP_NOT_EXIST_IAP_PRODUCT");
 
-    EXPECT_EQ(notify("player", "token of player", product).status, HttpAnswer::kOk);
+    EXPECT_EQ(Notify("player", "token of player", product).status, HttpAnswer::kOk);
     EXPECT_TRUE(player.Login()["res_data"]["exist_iap_item"].AsBool());
     EXPECT_EQ(player.Call("receive_paid_product")["item_id_list"], Json::Array({"PACKAGE_NO_VIDEO"}));
     EXPECT_TRUE(player.Info().ad_remove);
 
     // A limit counts what waits to be collected, and starts over with its period.
-    EXPECT_EQ(notify("player", "token of player", product).body, "ERROR_SHOP_PRODUCT_LIMIT");
+    EXPECT_EQ(Notify("player", "token of player", product).body, "ERROR_SHOP_PRODUCT_LIMIT");
     const std::string daily = "asteron.day_chip_large";
-    EXPECT_EQ(notify("player", "token of player", daily).status, HttpAnswer::kOk);
-    EXPECT_EQ(notify("player", "token of player", daily).body, "ERROR_SHOP_PRODUCT_LIMIT");
+    EXPECT_EQ(Notify("player", "token of player", daily).status, HttpAnswer::kOk);
+    EXPECT_EQ(Notify("player", "token of player", daily).body, "ERROR_SHOP_PRODUCT_LIMIT");
     player.Call("receive_paid_product");
-    EXPECT_EQ(notify("player", "token of player", daily).body, "ERROR_SHOP_PRODUCT_LIMIT");
+    EXPECT_EQ(Notify("player", "token of player", daily).body, "ERROR_SHOP_PRODUCT_LIMIT");
     Clock::Advance(TimeSpan::FromDays(1).TotalSeconds());
-    EXPECT_EQ(notify("player", "token of player", daily).status, HttpAnswer::kOk);
+    EXPECT_EQ(Notify("player", "token of player", daily).status, HttpAnswer::kOk);
+}
+
+// A deleted account can no more be paid for than logged into: nothing held for it could ever be collected.
+TEST_F(ServerShop, TheStoresNoticeForADeletedAccountIsRefusedAsItsLoginIs) {
+    player.Call("escape");
+    Clock::Advance(TimeSpan::FromDays(6).TotalSeconds());
+    EXPECT_EQ(Notify("asteron.dia_1").status, HttpAnswer::kOk);
+    Clock::Advance(TimeSpan::FromDays(1).TotalSeconds());
+    EXPECT_EQ(player.Login()["error_code"].AsString(), "SUCCESS_PLAYER_DELETE");
+    const HttpAnswer refused = Notify("asteron.dia_1");
+    EXPECT_EQ(refused.status, HttpAnswer::kBadRequest);
+    EXPECT_EQ(refused.body, "SUCCESS_PLAYER_DELETE");
+    EXPECT_EQ(player.Read([](Context& context) { return context.State<Json>("shop")["held"].Size(); }), 1u);
 }
 
 TEST_F(ServerShop, EachLimitEndsWithItsOwnPeriod) {
