@@ -18,15 +18,25 @@ constexpr int kUnlimited = -1;
 constexpr int kDaysInWeek = 7;
 constexpr const char* kLateHeldProducts[] = {"DIA_2", "PACKAGE_STARTER"};
 
+/// A paid product that waits to be collected, as the shop offered it when the store took the payment.
+struct HeldPurchase {
+    std::string key;
+    std::vector<S::ItemStruct> contents;
+};
+ASTERON_FIELDS(HeldPurchase, key, contents)
+
 struct Purchases {
     static constexpr auto kKey = "shop";
 
-    /// The keys of the paid products that wait to be collected.
+    /// The keys of paid products that were held before their contents were kept with them. Each is handed over as
+    /// the shop offers it at the collection, and counted then.
     std::vector<std::string> held;
+    /// The paid products that wait to be collected, each counted toward its limit when it was bought.
+    std::vector<HeldPurchase> waiting;
     /// The key of a period package, once for each day that it still pays.
     std::vector<std::string> owedDays;
 };
-ASTERON_FIELDS(Purchases, held, owedDays)
+ASTERON_FIELDS(Purchases, held, waiting, owedDays)
 
 /// When a count that begins now starts over.
 DateTime NextReset(DateTime now, std::string_view reset) {
@@ -143,10 +153,11 @@ void PayPeriodPackages(Context& context) {
     }
 }
 
-/// Returns what the client gets at once; the rest goes to the mailbox.
-Drops HandOver(Context& context, const ShopData& product) {
+/// Hands over what a purchase holds, which its limit has already counted. Returns what the client gets at once; the
+/// rest goes to the mailbox.
+Drops HandOver(Context& context, const ShopData& product, const std::vector<S::ItemStruct>& contents) {
     Drops drops;
-    for (const S::ItemStruct& item : ContentsOf(context, product)) {
+    for (const S::ItemStruct& item : contents) {
         if (product.prize == "MAIL") {
             SendMail(context, product.name_text_id, item);
         } else {
@@ -159,7 +170,6 @@ Drops HandOver(Context& context, const ShopData& product) {
         owedDays.insert(owedDays.end(), period->period_count - 1, product.key);
     }
     Grant(context, "mileage", product.mileage);
-    RecordPurchase(context, product);
     AddGoal(context, E::GoalType::BUY_PRODUCT, product.key);
     Hooks::productBought(context, product);
     return drops;
@@ -179,20 +189,36 @@ Json BuyProduct(Context& context, const Params& prms) {
     const auto product = Require(context.tables.Find<ShopData>(prms.Text("item_id")), "ERROR_SHOP_NO_PRODUCT");
     RequireOnSale(context, *product);
     PayCost(context, *product);
-    return AnswerPurchase(context, HandOver(context, *product));
+    RecordPurchase(context, *product);
+    return AnswerPurchase(context, HandOver(context, *product, ContentsOf(context, *product)));
+}
+
+/// All that waits, the oldest first. What was held before its contents were kept is bought now.
+std::vector<HeldPurchase> TakeWaiting(Context& context) {
+    Purchases& purchases = context.State<Purchases>();
+    std::vector<HeldPurchase> waiting;
+    for (const std::string& key : std::exchange(purchases.held, {})) {
+        const auto product = context.tables.Get<ShopData>(key);
+        RecordPurchase(context, *product);
+        waiting.push_back({key, ContentsOf(context, *product)});
+    }
+    std::ranges::move(std::exchange(purchases.waiting, {}), std::back_inserter(waiting));
+    return waiting;
 }
 
 Json ReceivePaidProducts(Context& context) {
-    const auto held = std::exchange(context.State<Purchases>().held, {});
-    Require(!held.empty(), "ERROR_SHOP_NOT_EXIST_IAP_PRODUCT");
+    const std::vector<HeldPurchase> waiting = TakeWaiting(context);
+    Require(!waiting.empty(), "ERROR_SHOP_NOT_EXIST_IAP_PRODUCT");
     Drops drops;
+    Json keys = Json::Array();
     Json orders = Json::Array();
-    for (const std::string& key : held) {
-        const auto product = context.tables.Get<ShopData>(key);
-        drops += HandOver(context, *product);
-        orders.Add(Json::Object({{"product_id", product->iap_market_id}, {"order_id", key}, {"tp", 0}}));
+    for (const HeldPurchase& purchase : waiting) {
+        const auto product = context.tables.Get<ShopData>(purchase.key);
+        drops += HandOver(context, *product, purchase.contents);
+        keys.Add(purchase.key);
+        orders.Add(Json::Object({{"product_id", product->iap_market_id}, {"order_id", purchase.key}, {"tp", 0}}));
     }
-    return AnswerPurchase(context, drops).Set("item_id_list", Json::Array(held)).Set("iap_info_list", orders);
+    return AnswerPurchase(context, drops).Set("item_id_list", keys).Set("iap_info_list", orders);
 }
 
 /// The lasting rights of an account, which reach the client in its account row.
@@ -203,7 +229,8 @@ Drops GrantRight(Context& context, const std::string& right, const BigInteger&) 
 }
 
 void TellOfHeldProducts(Context& context, Json&) {
-    context.beside["res_data"]["exist_iap_item"] = !context.State<Purchases>().held.empty();
+    const Purchases& purchases = context.State<Purchases>();
+    context.beside["res_data"]["exist_iap_item"] = !purchases.held.empty() || !purchases.waiting.empty();
 }
 
 void StockSample(Context& context, const Sample& sample) {
@@ -228,11 +255,13 @@ const Feature kShop = Feature()
 }  // namespace
 
 void HoldPaidProduct(Context& context, const std::string& productKey) {
-    context.State<Purchases>().held.push_back(productKey);
+    const auto product = context.tables.Get<ShopData>(productKey);
+    RecordPurchase(context, *product);
+    context.State<Purchases>().waiting.push_back({productKey, ContentsOf(context, *product)});
 }
 
-// What waits to be collected has been bought too, and counts toward the limit: a pass held twice could never be
-// handed over the second time, and would keep everything held beside it from its owner.
+// What waits to be collected has been bought, and counts toward the limit: a pass held twice could never be handed
+// over the second time.
 void HoldStorePurchase(Context& context, const std::string& storeProductId) {
     const auto isSoldUnderId = [&](const ShopData& row) {
         return row.cost_type == Kind::iap && !storeProductId.empty() && row.iap_market_id == storeProductId;

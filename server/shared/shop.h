@@ -8,7 +8,8 @@
 
 namespace asteron::server {
 
-/// Keeps a product that was paid for in the store until the client collects it.
+/// Keeps a product that was paid for in the store until the client collects it, with what the shop offers in it now,
+/// and counts it toward its limit now.
 void HoldPaidProduct(Context& context, const std::string& productKey);
 /// What the store's notice of a purchase does: the paid product that the store sells under this id is kept.
 void HoldStorePurchase(Context& context, const std::string& storeProductId);

@@ -26,13 +26,42 @@ protected:
         player.Edit([&](Context& context) { AddGoal(context, E::GoalType::KILL_ENEMY, "COUNT", count); });
     }
 
-    HttpAnswer Notify(const std::string& pid, const std::string& token, const std::string& productId) {
-        const std::string form =
-            "pid=" + UrlEncode(pid) + "&token=" + UrlEncode(token) + "&product_id=" + UrlEncode(productId);
+    HttpAnswer Notify(const std::string& pid, const std::string& token, const std::string& productId,
+                      const std::string& orderId) {
+        const std::string form = "pid=" + UrlEncode(pid) + "&token=" + UrlEncode(token) +
+                                 "&product_id=" + UrlEncode(productId) + "&order_id=" + UrlEncode(orderId);
         return player.server->Handle("POST", LocalServer::kStoreNoticePath, form);
     }
-    /// The store's notice of a purchase by the player.
+    HttpAnswer Notify(const std::string& pid, const std::string& token, const std::string& productId) {
+        return Notify(pid, token, productId, "order-" + std::to_string(++orders));
+    }
+    /// The store's notice of a new order of the player's.
     HttpAnswer Notify(const std::string& productId) { return Notify("player", "token of player", productId); }
+
+    /// What the shop offers in a daily package now.
+    Json DailyPackage(const std::string& key) {
+        const Json offer = player.Call("get_player_shop_info");
+        for (const Json& pack : offer["daily_pack"].Items()) {
+            if (pack["Key"].AsString() == key) {
+                return pack;
+            }
+        }
+        return {};
+    }
+
+    Json PurchaseCount(const std::string& key) {
+        const Json counts = player.Call("get_player_limit_product");
+        for (const Json& count : counts.Items()) {
+            if (count["item_id"].AsString() == key) {
+                return count;
+            }
+        }
+        return {};
+    }
+
+    size_t Waiting() {
+        return player.Read([](Context& context) { return context.State<Json>("shop")["waiting"].Size(); });
+    }
 
     size_t Mails(std::string_view title) {
         return std::ranges::count_if(player.Rows<PlayerMailData>(),
@@ -40,6 +69,7 @@ protected:
     }
 
     TestPlayer player;
+    int orders = 0;
 };
 
 TEST_F(ServerShop, RefusesWhatIsNotOnSale) {
@@ -97,7 +127,42 @@ TEST_F(ServerShop, TheStoresNoticeForADeletedAccountIsRefusedAsItsLoginIs) {
     const HttpAnswer refused = Notify("asteron.dia_1");
     EXPECT_EQ(refused.status, HttpAnswer::kBadRequest);
     EXPECT_EQ(refused.body, "SUCCESS_PLAYER_DELETE");
-    EXPECT_EQ(player.Read([](Context& context) { return context.State<Json>("shop")["held"].Size(); }), 1u);
+    EXPECT_EQ(Waiting(), 1u);
+}
+
+// A product is bought when the store takes the payment: what the shop offered at that moment is what arrives, and its
+// limit counts it in that day, also while it waits. Collected after midnight, the day's chips are still that day's.
+TEST_F(ServerShop, AHeldProductIsWhatTheShopOfferedWhenTheStoreTookThePayment) {
+    Clock::SetVirtual({2025, 3, 12, 23, 59});
+    const Json offered = DailyPackage("DAY_CHIP_LARGE");
+    ASSERT_EQ(Notify("asteron.day_chip_large").status, HttpAnswer::kOk);
+    EXPECT_EQ(PurchaseCount("DAY_CHIP_LARGE")["buy_count"].AsInt(), 1);
+    EXPECT_EQ(PurchaseCount("DAY_CHIP_LARGE")["buy_datetime"].AsString(), "2025-03-12 23:59:00");
+
+    Clock::SetVirtual({2025, 3, 13, 0, 10});
+    ASSERT_NE(DailyPackage("DAY_CHIP_LARGE")["reward_value"], offered["reward_value"]);
+    EXPECT_TRUE(PurchaseCount("DAY_CHIP_LARGE").IsNull());
+    const Json delivered = player.Call("receive_paid_product")["item_list"];
+    const auto isOffered = [&](const Json& item) { return item["reward_value"] == offered["reward_value"]; };
+    EXPECT_EQ(std::ranges::count_if(delivered.Items(), isOffered), 1) << delivered.Dump();
+    EXPECT_TRUE(PurchaseCount("DAY_CHIP_LARGE").IsNull());
+    EXPECT_EQ(Notify("asteron.day_chip_large").status, HttpAnswer::kOk);
+}
+
+// A save file of the version before keeps only the keys of what waits; those are collected as the shop offers them
+// then, and counted then.
+TEST_F(ServerShop, ProductsHeldByTheVersionBeforeAreStillCollected) {
+    player.Edit([](Context& context) {
+        context.State<Json>("shop") = Json::Parse(R"({"held": ["DIA_2", "PACKAGE_NO_VIDEO"], "owedDays": []})");
+    });
+    EXPECT_TRUE(player.Login()["res_data"]["exist_iap_item"].AsBool());
+    EXPECT_EQ(Notify("asteron.package_no_video").body, "ERROR_SHOP_PRODUCT_LIMIT");
+    const BigInteger dia = player.Info().dia;
+    EXPECT_EQ(player.Call("receive_paid_product")["item_id_list"], Json::Array({"DIA_2", "PACKAGE_NO_VIDEO"}));
+    EXPECT_EQ(player.Info().dia, dia + 5500);
+    EXPECT_TRUE(player.Info().ad_remove);
+    EXPECT_EQ(PurchaseCount("PACKAGE_NO_VIDEO")["buy_count"].AsInt(), 1);
+    EXPECT_FALSE(player.Login()["res_data"]["exist_iap_item"].AsBool());
 }
 
 TEST_F(ServerShop, EachLimitEndsWithItsOwnPeriod) {

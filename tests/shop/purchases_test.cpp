@@ -65,9 +65,12 @@ TEST_F(Purchases, TheStoreSellsEveryPaidProductByTellingTheServer) {
         return isPurchased;
     };
     const auto held = [&] {
-        Json keys;
-        player.GetBackend().Server().Edit(
-            PlayerInfo()->pid, [&](server::Context& context) { keys = context.State<Json>("shop")["held"]; });
+        Json keys = Json::Array();
+        player.GetBackend().Server().Edit(PlayerInfo()->pid, [&](server::Context& context) {
+            for (const Json& purchase : context.State<Json>("shop")["waiting"].Items()) {
+                keys.Add(purchase["key"]);
+            }
+        });
         return keys;
     };
     Json bought = Json::Array();
