@@ -118,7 +118,7 @@ std::string GameServer::TakeStoreNotice(std::string_view form) {
         CheckPlatformToken(context, notice["token"]);
         RequireNotDeleted(context);
         TurnCalendar(context);
-        HoldStorePurchase(context, notice["product_id"]);
+        HoldStorePurchase(context, notice["product_id"], notice["order_id"]);
         world.Save();
         transaction.Commit();
         return "";

@@ -18,6 +18,9 @@ constexpr int kUnlimited = -1;
 constexpr int kDaysInWeek = 7;
 constexpr const char* kLateHeldProducts[] = {"DIA_2", "PACKAGE_STARTER"};
 
+/// A store's order id is its own, but the server keeps it: a real store's are shorter.
+constexpr std::size_t kLongestOrderId = 64;
+
 /// A paid product that waits to be collected, as the shop offered it when the store took the payment.
 struct HeldPurchase {
     std::string key;
@@ -33,10 +36,12 @@ struct Purchases {
     std::vector<std::string> held;
     /// The paid products that wait to be collected, each counted toward its limit when it was bought.
     std::vector<HeldPurchase> waiting;
+    /// The store's orders that have been held, so that a notice sent again holds nothing more.
+    std::vector<std::string> orders;
     /// The key of a period package, once for each day that it still pays.
     std::vector<std::string> owedDays;
 };
-ASTERON_FIELDS(Purchases, held, waiting, owedDays)
+ASTERON_FIELDS(Purchases, held, waiting, orders, owedDays)
 
 /// When a count that begins now starts over.
 DateTime NextReset(DateTime now, std::string_view reset) {
@@ -262,7 +267,13 @@ void HoldPaidProduct(Context& context, const std::string& productKey) {
 
 // What waits to be collected has been bought, and counts toward the limit: a pass held twice could never be handed
 // over the second time.
-void HoldStorePurchase(Context& context, const std::string& storeProductId) {
+void HoldStorePurchase(Context& context, const std::string& storeProductId, const std::string& orderId) {
+    Require(!orderId.empty() && orderId.size() <= kLongestOrderId &&
+            std::ranges::all_of(orderId, [](char letter) { return letter > ' ' && letter <= '~'; }));
+    auto& orders = context.State<Purchases>().orders;
+    if (std::ranges::count(orders, orderId) > 0) {
+        return;
+    }
     const auto isSoldUnderId = [&](const ShopData& row) {
         return row.cost_type == Kind::iap && !storeProductId.empty() && row.iap_market_id == storeProductId;
     };
@@ -271,6 +282,7 @@ void HoldStorePurchase(Context& context, const std::string& storeProductId) {
     Require(product->purchase_limit == kUnlimited || BuyCount(context, *product) + waiting < product->purchase_limit,
             "ERROR_SHOP_PRODUCT_LIMIT");
     HoldPaidProduct(context, product->key);
+    orders.push_back(orderId);
 }
 
 }  // namespace asteron::server

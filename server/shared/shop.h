@@ -11,8 +11,9 @@ namespace asteron::server {
 /// Keeps a product that was paid for in the store until the client collects it, with what the shop offers in it now,
 /// and counts it toward its limit now.
 void HoldPaidProduct(Context& context, const std::string& productKey);
-/// What the store's notice of a purchase does: the paid product that the store sells under this id is kept.
-void HoldStorePurchase(Context& context, const std::string& storeProductId);
+/// What the store's notice of an order does: the paid product that the store sells under this id is kept, once for
+/// each order.
+void HoldStorePurchase(Context& context, const std::string& storeProductId, const std::string& orderId);
 
 /// The account's "player_event_info_list": a record for each of its passes.
 Json PassRecords(Context& context);

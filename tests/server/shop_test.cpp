@@ -165,6 +165,33 @@ TEST_F(ServerShop, ProductsHeldByTheVersionBeforeAreStillCollected) {
     EXPECT_FALSE(player.Login()["res_data"]["exist_iap_item"].AsBool());
 }
 
+// A notice whose answer was lost can be sent again: the order is held once, and the repeat is answered as the first
+// notice was, even at a limit that the first one reached.
+TEST_F(ServerShop, AnOrderIsHeldOnceHoweverOftenTheStoreTellsOfIt) {
+    const auto notify = [&](const std::string& productId, const std::string& orderId) {
+        return Notify("player", "token of player", productId, orderId);
+    };
+    EXPECT_EQ(notify("asteron.dia_1", "order-a").status, HttpAnswer::kOk);
+    EXPECT_EQ(notify("asteron.dia_1", "order-a").status, HttpAnswer::kOk);
+    EXPECT_EQ(notify("asteron.package_no_video", "order-b").status, HttpAnswer::kOk);
+    EXPECT_EQ(notify("asteron.package_no_video", "order-b").status, HttpAnswer::kOk);
+    EXPECT_EQ(notify("asteron.package_no_video", "order-c").body, "ERROR_SHOP_PRODUCT_LIMIT");
+    EXPECT_EQ(player.Call("receive_paid_product")["item_id_list"], Json::Array({"DIA_1", "PACKAGE_NO_VIDEO"}));
+    EXPECT_EQ(notify("asteron.dia_1", "order-a").status, HttpAnswer::kOk);
+    EXPECT_EQ(player.Refusal("receive_paid_product"), "ERROR_SHOP_NOT_EXIST_IAP_PRODUCT");
+
+    // The order id is kept, so it is bounded as any text that the server keeps.
+    for (const std::string& orderId : {std::string(), std::string(65, 'x'), std::string("order d"),
+                                       std::string("order-\xed\x95\x9c"), std::string("order-\n")}) {
+        SCOPED_TRACE(orderId);
+        const HttpAnswer answer = notify("asteron.dia_1", orderId);
+        EXPECT_EQ(answer.status, HttpAnswer::kBadRequest);
+        EXPECT_EQ(answer.body, "ERROR_INVALID_API");
+    }
+    EXPECT_EQ(notify("asteron.dia_1", std::string(64, 'x')).status, HttpAnswer::kOk);
+    EXPECT_EQ(Waiting(), 1u);
+}
+
 TEST_F(ServerShop, EachLimitEndsWithItsOwnPeriod) {
     const auto buyOut = [&](const std::string& key) {
         int bought = 0;
