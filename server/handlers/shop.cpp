@@ -211,6 +211,25 @@ std::vector<HeldPurchase> TakeWaiting(Context& context) {
     return waiting;
 }
 
+/// The paid track of a pass that is over can no longer be opened.
+bool IsEndedPass(Context& context, const S::ItemStruct& item) {
+    return item.item_type == Kind::pass_item && !IsPassOpen(context, item.item_value);
+}
+
+/// What of a purchase is handed over as it is. The paid track of a pass that has ended since is paid by its own rule,
+/// so that it keeps nothing else from the player.
+std::vector<S::ItemStruct> PayEndedPasses(Context& context, const std::vector<S::ItemStruct>& contents) {
+    std::vector<S::ItemStruct> rest;
+    for (const S::ItemStruct& item : contents) {
+        if (IsEndedPass(context, item)) {
+            PayEndedPaidTrack(context, item.item_value);
+        } else {
+            rest.push_back(item);
+        }
+    }
+    return rest;
+}
+
 Json ReceivePaidProducts(Context& context) {
     const std::vector<HeldPurchase> waiting = TakeWaiting(context);
     Require(!waiting.empty(), "ERROR_SHOP_NOT_EXIST_IAP_PRODUCT");
@@ -219,7 +238,7 @@ Json ReceivePaidProducts(Context& context) {
     Json orders = Json::Array();
     for (const HeldPurchase& purchase : waiting) {
         const auto product = context.tables.Get<ShopData>(purchase.key);
-        drops += HandOver(context, *product, purchase.contents);
+        drops += HandOver(context, *product, PayEndedPasses(context, purchase.contents));
         keys.Add(purchase.key);
         orders.Add(Json::Object({{"product_id", product->iap_market_id}, {"order_id", purchase.key}, {"tp", 0}}));
     }
@@ -281,6 +300,8 @@ void HoldStorePurchase(Context& context, const std::string& storeProductId, cons
     const auto waiting = std::ranges::count(context.State<Purchases>().held, product->key);
     Require(product->purchase_limit == kUnlimited || BuyCount(context, *product) + waiting < product->purchase_limit,
             "ERROR_SHOP_PRODUCT_LIMIT");
+    const auto isEndedPass = [&](const S::ItemStruct& item) { return IsEndedPass(context, item); };
+    Require(std::ranges::none_of(ContentsOf(context, *product), isEndedPass), "ERROR_NO_EVENT");
     HoldPaidProduct(context, product->key);
     orders.push_back(orderId);
 }

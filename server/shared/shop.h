@@ -17,6 +17,11 @@ void HoldStorePurchase(Context& context, const std::string& storeProductId, cons
 
 /// The account's "player_event_info_list": a record for each of its passes.
 Json PassRecords(Context& context);
+/// Whether the pass runs now, so that its paid track can be opened.
+bool IsPassOpen(Context& context, const std::string& passKey);
+/// Hands over a paid track that was bought while its pass ran and that waited to be collected until the pass ended:
+/// the paid rewards of the steps that the player has reached, by mail, as a claim sends them.
+void PayEndedPaidTrack(Context& context, const std::string& passKey);
 
 namespace Hooks {
 

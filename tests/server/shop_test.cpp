@@ -192,6 +192,34 @@ TEST_F(ServerShop, AnOrderIsHeldOnceHoweverOftenTheStoreTellsOfIt) {
     EXPECT_EQ(Waiting(), 1u);
 }
 
+// A pass that ends while its paid track waits to be collected holds back nothing that waits beside it. The track pays
+// what it would have paid at once, the paid rewards of the steps reached, by mail; a pass that has ended sells nothing.
+TEST_F(ServerShop, APassThatEndsWhileItsPaidTrackWaitsHoldsBackNothing) {
+    Clock::SetVirtual({2099, 12, 31, 22, 59});
+    player.Login();
+    player.Edit([](Context& context) {
+        for (const char* stage : {"100195", "100215"}) {
+            AddGoal(context, E::GoalType::STAGE_CLEAR, stage);
+        }
+    });
+    ASSERT_EQ(Notify("asteron.buy_pass_stage_3").status, HttpAnswer::kOk);
+    ASSERT_EQ(Notify("asteron.dia_1").status, HttpAnswer::kOk);
+
+    Clock::SetVirtual({2099, 12, 31, 23, 10});
+    const PlayerInfoData before = player.Info();
+    EXPECT_EQ(player.Call("receive_paid_product")["item_id_list"], Json::Array({"BUY_PASS_STAGE_3", "DIA_1"}));
+    EXPECT_EQ(player.Info().dia, before.dia + 1000);
+    EXPECT_EQ(player.Info().mileage, before.mileage + 110);
+    EXPECT_EQ(Mails("mail_pass_reward"), 2u);
+    EXPECT_FALSE(player.Login()["res_data"]["exist_iap_item"].AsBool());
+
+    TestPlayer other(player.server, "other");
+    const HttpAnswer refused = Notify("other", "token of other", "asteron.buy_pass_stage_3");
+    EXPECT_EQ(refused.status, HttpAnswer::kBadRequest);
+    EXPECT_EQ(refused.body, "ERROR_NO_EVENT");
+    EXPECT_EQ(other.Refusal("receive_paid_product"), "ERROR_SHOP_NOT_EXIST_IAP_PRODUCT");
+}
+
 TEST_F(ServerShop, EachLimitEndsWithItsOwnPeriod) {
     const auto buyOut = [&](const std::string& key) {
         int bought = 0;
