@@ -1,3 +1,4 @@
+#include "app/game/game_manager.h"
 #include "battle/team/character_manager.h"
 #include "core/schema/rows/account.h"
 #include "core/store/rows.h"
@@ -86,6 +87,14 @@ TEST_F(Purchases, TheStoreSellsEveryPaidProductByTellingTheServer) {
     EXPECT_EQ(buy(GetRow<ShopData>("DIA_1")->iap_market_id), false);
     Play("expect \"결제를 완료하지 못했습니다\"\nnet ok");
     EXPECT_EQ(held(), bought);
+}
+
+// From the store's word on, the settings know that a paid product waits, until a collection takes it.
+TEST_F(Purchases, APaidProductWaitsInTheSettingsUntilItIsCollected) {
+    Play("tap ShopButton\nwait-for FREE_DIA/Buy\ntap DIA_1/Buy\ntap ShopIAPPurchasePopup/Buy\nnet down\nwait 1");
+    EXPECT_TRUE(GameManager::isExistIapItem);
+    Play("net ok\nwait-for \"구매 성공!\" 20");
+    EXPECT_FALSE(GameManager::isExistIapItem);
 }
 
 TEST_F(Purchases, TheOrderReportSkipsUnknownProductsAndUntrackedKinds) {
