@@ -40,23 +40,15 @@ protected:
 
     /// What the shop offers in a daily package now.
     Json DailyPackage(const std::string& key) {
-        const Json offer = player.Call("get_player_shop_info");
-        for (const Json& pack : offer["daily_pack"].Items()) {
-            if (pack["Key"].AsString() == key) {
-                return pack;
-            }
-        }
-        return {};
+        return Entry(player.Call("get_player_shop_info")["daily_pack"], "Key", key);
     }
-
     Json PurchaseCount(const std::string& key) {
-        const Json counts = player.Call("get_player_limit_product");
-        for (const Json& count : counts.Items()) {
-            if (count["item_id"].AsString() == key) {
-                return count;
-            }
-        }
-        return {};
+        return Entry(player.Call("get_player_limit_product"), "item_id", key);
+    }
+    /// The element of a list whose `field` reads `value`; null without one.
+    static Json Entry(const Json& list, std::string_view field, const std::string& value) {
+        const auto found = std::ranges::find_if(list.Items(), [&](const Json& entry) { return entry[field] == value; });
+        return found == list.Items().end() ? Json() : *found;
     }
 
     size_t Waiting() {
