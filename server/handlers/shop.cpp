@@ -21,6 +21,14 @@ constexpr const char* kLateHeldProducts[] = {"DIA_2", "PACKAGE_STARTER"};
 /// A store's order id is its own, but the server keeps it: a real store's are shorter.
 constexpr std::size_t kLongestOrderId = 64;
 
+/// An order that the store has told of, kept under its id for every account. The store's ids are its own, so a notice
+/// that names one of them with another account or product than the first did was never the store's.
+struct StoreOrder {
+    std::string pid;
+    std::string product_id;
+};
+ASTERON_FIELDS(StoreOrder, pid, product_id)
+
 /// A paid product that waits to be collected, as the shop offered it when the store took the payment.
 struct HeldPurchase {
     std::string key;
@@ -36,12 +44,10 @@ struct Purchases {
     std::vector<std::string> held;
     /// The paid products that wait to be collected, each counted toward its limit when it was bought.
     std::vector<HeldPurchase> waiting;
-    /// The store's orders that have been held, so that a notice sent again holds nothing more.
-    std::vector<std::string> orders;
     /// The key of a period package, once for each day that it still pays.
     std::vector<std::string> owedDays;
 };
-ASTERON_FIELDS(Purchases, held, waiting, orders, owedDays)
+ASTERON_FIELDS(Purchases, held, waiting, owedDays)
 
 /// When a count that begins now starts over.
 DateTime NextReset(DateTime now, std::string_view reset) {
@@ -289,8 +295,9 @@ void HoldPaidProduct(Context& context, const std::string& productKey) {
 void HoldStorePurchase(Context& context, const std::string& storeProductId, const std::string& orderId) {
     Require(!orderId.empty() && orderId.size() <= kLongestOrderId &&
             std::ranges::all_of(orderId, [](char letter) { return letter > ' ' && letter <= '~'; }));
-    auto& orders = context.State<Purchases>().orders;
-    if (std::ranges::count(orders, orderId) > 0) {
+    StoreOrder& order = context.Shared<StoreOrder>("store_order " + orderId);
+    if (!order.pid.empty()) {
+        Require(order.pid == context.pid && order.product_id == storeProductId);
         return;
     }
     const auto isSoldUnderId = [&](const ShopData& row) {
@@ -303,7 +310,7 @@ void HoldStorePurchase(Context& context, const std::string& storeProductId, cons
     const auto isEndedPass = [&](const S::ItemStruct& item) { return IsEndedPass(context, item); };
     Require(std::ranges::none_of(ContentsOf(context, *product), isEndedPass), "ERROR_NO_EVENT");
     HoldPaidProduct(context, product->key);
-    orders.push_back(orderId);
+    order = {context.pid, storeProductId};
 }
 
 }  // namespace asteron::server

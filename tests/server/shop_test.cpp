@@ -1,5 +1,8 @@
 #include "server/shared/shop.h"
 
+#include <atomic>
+#include <thread>
+
 #include "core/schema/rows/heroes.h"
 #include "core/schema/rows/quests.h"
 #include "server/shared/goals.h"
@@ -182,6 +185,48 @@ TEST_F(ServerShop, AnOrderIsHeldOnceHoweverOftenTheStoreTellsOfIt) {
     }
     EXPECT_EQ(notify("asteron.dia_1", std::string(64, 'x')).status, HttpAnswer::kOk);
     EXPECT_EQ(Waiting(), 1u);
+
+    // An order is the store's and names one account and one product: told with others, it was never the store's.
+    TestPlayer other(player.server, "other");
+    for (const auto& [pid, productId] : {std::pair{"player", "asteron.dia_2"}, std::pair{"other", "asteron.dia_1"}}) {
+        SCOPED_TRACE(pid);
+        const HttpAnswer answer = Notify(pid, "token of " + std::string(pid), productId, "order-a");
+        EXPECT_EQ(answer.status, HttpAnswer::kBadRequest);
+        EXPECT_EQ(answer.body, "ERROR_INVALID_API");
+    }
+    EXPECT_EQ(Waiting(), 1u);
+    EXPECT_EQ(other.Refusal("receive_paid_product"), "ERROR_SHOP_NOT_EXIST_IAP_PRODUCT");
+}
+
+// A store may tell of an order again while its first notice is still on its way and the game collects: each order
+// arrives once all the same.
+TEST_F(ServerShop, AnOrderToldManyTimesAtOnceWhileTheGameCollectsArrivesOnce) {
+    constexpr int kOrders = 10;
+    constexpr int kStores = 20;
+    const BigInteger dia = player.Info().dia;
+    std::atomic<int> refused = 0;
+    {
+        std::vector<std::jthread> stores;
+        for (int store = 0; store < kStores; ++store) {
+            stores.emplace_back([&] {
+                for (int order = 0; order < kOrders; ++order) {
+                    if (Notify("player", "token of player", "asteron.dia_1", fmt::format("order-{}", order)).status !=
+                        HttpAnswer::kOk) {
+                        ++refused;
+                    }
+                }
+            });
+        }
+        while (Waiting() == 0 && refused < kStores * kOrders) {
+            std::this_thread::yield();
+        }
+        for (int collection = 0; collection < kOrders; ++collection) {
+            player.Send("receive_paid_product");
+        }
+    }
+    player.Send("receive_paid_product");
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(player.Info().dia, dia + kOrders * 1000);
 }
 
 // A pass that ends while its paid track waits to be collected holds back nothing that waits beside it. The track pays
