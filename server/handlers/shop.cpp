@@ -20,6 +20,8 @@ constexpr const char* kLateHeldProducts[] = {"DIA_2", "PACKAGE_STARTER"};
 
 /// A store's order id is its own, but the server keeps it: a real store's are shorter.
 constexpr std::size_t kLongestOrderId = 64;
+/// The most paid products that wait for one account. A player collects at once; the store takes no payment beyond.
+constexpr std::size_t kMostWaiting = 100;
 
 /// An order that the store has told of, kept under its id for every account. The store's ids are its own, so a notice
 /// that names one of them with another account or product than the first did was never the store's.
@@ -304,9 +306,11 @@ void HoldStorePurchase(Context& context, const std::string& storeProductId, cons
         return row.cost_type == Kind::iap && !storeProductId.empty() && row.iap_market_id == storeProductId;
     };
     const auto product = Require(context.tables.FindIf<ShopData>(isSoldUnderId), "ERROR_SHOP_NO_PRODUCT");
-    const auto waiting = std::ranges::count(context.State<Purchases>().held, product->key);
+    const Purchases& purchases = context.State<Purchases>();
+    const auto waiting = std::ranges::count(purchases.held, product->key);
     Require(product->purchase_limit == kUnlimited || BuyCount(context, *product) + waiting < product->purchase_limit,
             "ERROR_SHOP_PRODUCT_LIMIT");
+    Require(purchases.held.size() + purchases.waiting.size() < kMostWaiting, "ERROR_SHOP_PRODUCT_LIMIT");
     const auto isEndedPass = [&](const S::ItemStruct& item) { return IsEndedPass(context, item); };
     Require(std::ranges::none_of(ContentsOf(context, *product), isEndedPass), "ERROR_NO_EVENT");
     HoldPaidProduct(context, product->key);

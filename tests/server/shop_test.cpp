@@ -229,6 +229,17 @@ TEST_F(ServerShop, AnOrderToldManyTimesAtOnceWhileTheGameCollectsArrivesOnce) {
     EXPECT_EQ(player.Info().dia, dia + kOrders * 1000);
 }
 
+// A player collects what they pay for at once: no more than a hundred purchases wait for one account, and the store
+// takes no payment beyond them until the player collects.
+TEST_F(ServerShop, NoMoreThanAHundredPurchasesWaitForOneAccount) {
+    for (int order = 0; order < 100; ++order) {
+        ASSERT_EQ(Notify("asteron.dia_1").status, HttpAnswer::kOk);
+    }
+    EXPECT_EQ(Notify("asteron.dia_1").body, "ERROR_SHOP_PRODUCT_LIMIT");
+    player.Call("receive_paid_product");
+    EXPECT_EQ(Notify("asteron.dia_1").status, HttpAnswer::kOk);
+}
+
 // A pass that ends while its paid track waits to be collected holds back nothing that waits beside it. The track pays
 // what it would have paid at once, the paid rewards of the steps reached, by mail; a pass that has ended sells nothing.
 TEST_F(ServerShop, APassThatEndsWhileItsPaidTrackWaitsHoldsBackNothing) {
