@@ -206,14 +206,16 @@ Json BuyProduct(Context& context, const Params& prms) {
     return AnswerPurchase(context, HandOver(context, *product, ContentsOf(context, *product)));
 }
 
-/// All that waits, the oldest first. What was held before its contents were kept is bought now.
+/// All that waits, the oldest first. What was held before its contents were kept is bought now; of such a product that
+/// the shop no longer sells nothing tells what it held.
 std::vector<HeldPurchase> TakeWaiting(Context& context) {
     Purchases& purchases = context.State<Purchases>();
     std::vector<HeldPurchase> waiting;
     for (const std::string& key : std::exchange(purchases.held, {})) {
-        const auto product = context.tables.Get<ShopData>(key);
-        RecordPurchase(context, *product);
-        waiting.push_back({key, ContentsOf(context, *product)});
+        if (const auto product = context.tables.Find<ShopData>(key)) {
+            RecordPurchase(context, *product);
+            waiting.push_back({key, ContentsOf(context, *product)});
+        }
     }
     std::ranges::move(std::exchange(purchases.waiting, {}), std::back_inserter(waiting));
     return waiting;
@@ -238,14 +240,22 @@ std::vector<S::ItemStruct> PayEndedPasses(Context& context, const std::vector<S:
     return rest;
 }
 
+/// One product that can no longer be handed over holds back nothing else.
 Json ReceivePaidProducts(Context& context) {
-    const std::vector<HeldPurchase> waiting = TakeWaiting(context);
-    Require(!waiting.empty(), "ERROR_SHOP_NOT_EXIST_IAP_PRODUCT");
+    const Purchases& purchases = context.State<Purchases>();
+    Require(!purchases.held.empty() || !purchases.waiting.empty(), "ERROR_SHOP_NOT_EXIST_IAP_PRODUCT");
     Drops drops;
     Json keys = Json::Array();
     Json orders = Json::Array();
-    for (const HeldPurchase& purchase : waiting) {
-        const auto product = context.tables.Get<ShopData>(purchase.key);
+    for (const HeldPurchase& purchase : TakeWaiting(context)) {
+        const auto product = context.tables.Find<ShopData>(purchase.key);
+        if (!product) {
+            // The shop no longer sells it, but what it held was paid for.
+            for (const S::ItemStruct& item : PayEndedPasses(context, purchase.contents)) {
+                SendMail(context, "mail_shop_held", item);
+            }
+            continue;
+        }
         drops += HandOver(context, *product, PayEndedPasses(context, purchase.contents));
         keys.Add(purchase.key);
         orders.Add(Json::Object({{"product_id", product->iap_market_id}, {"order_id", purchase.key}, {"tp", 0}}));

@@ -240,6 +240,28 @@ TEST_F(ServerShop, NoMoreThanAHundredPurchasesWaitForOneAccount) {
     EXPECT_EQ(Notify("asteron.dia_1").status, HttpAnswer::kOk);
 }
 
+// A product that the shop no longer sells holds back nothing that waits beside it, and what it held arrives by mail.
+// Of a save of the version before, which kept only its key, nothing tells what it held.
+TEST_F(ServerShop, AHeldProductThatTheShopNoLongerSellsHoldsBackNothing) {
+    player.Edit([](Context& context) {
+        context.State<Json>("shop") = Json::Parse(R"({"held": ["GONE_BEFORE", "DIA_2"], "owedDays": [],
+            "waiting": [{"key": "GONE", "contents": [{"item_type": "currency", "item_value": "dia", "item_amount": "700"}]}]})");
+    });
+    ASSERT_EQ(Notify("asteron.dia_1").status, HttpAnswer::kOk);
+    const BigInteger dia = player.Info().dia;
+    EXPECT_EQ(player.Call("receive_paid_product")["item_id_list"], Json::Array({"DIA_2", "DIA_1"}));
+    EXPECT_EQ(player.Info().dia, dia + 6500);
+    const auto mails = player.Rows<PlayerMailData>();
+    const auto held = std::ranges::find(mails, "mail_shop_held", [](const auto& mail) { return mail->mail_desc; });
+    ASSERT_NE(held, mails.end());
+    EXPECT_EQ((*held)->item_amount, 700);
+    EXPECT_FALSE(player.Login()["res_data"]["exist_iap_item"].AsBool());
+
+    player.Edit([](Context& context) { context.State<Json>("shop") = Json::Parse(R"({"held": ["GONE_BEFORE"]})"); });
+    EXPECT_EQ(player.Refusal("receive_paid_product"), "");
+    EXPECT_FALSE(player.Login()["res_data"]["exist_iap_item"].AsBool());
+}
+
 // A pass that ends while its paid track waits to be collected holds back nothing that waits beside it. The track pays
 // what it would have paid at once, the paid rewards of the steps reached, by mail; a pass that has ended sells nothing.
 TEST_F(ServerShop, APassThatEndsWhileItsPaidTrackWaitsHoldsBackNothing) {
