@@ -10,6 +10,7 @@
 #include "server/session.h"
 #include "server/shared/accounts.h"
 #include "server/shared/calendar.h"
+#include "server/shared/escape.h"
 #include "server/shared/shop.h"
 
 namespace asteron::server {
@@ -115,8 +116,9 @@ std::string GameServer::TakeStoreNotice(std::string_view form) {
         World world(database, tables, random);
         Context& context = world.Open(notice["pid"]);
         CheckPlatformToken(context, notice["token"]);
+        RequireNotDeleted(context);
         TurnCalendar(context);
-        HoldStorePurchase(context, notice["product_id"]);
+        HoldStorePurchase(context, notice["product_id"], notice["order_id"]);
         world.Save();
         transaction.Commit();
         return "";

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/game_server_address.h"
 #include "core/store/data_store.h"
 #include "server/content_server.h"
 #include "server/game_server.h"
@@ -25,9 +26,9 @@ struct HttpAnswer {
 /// the time from `Clock` and the cipher texts from `Config`. Any thread may call it.
 class LocalServer {
 public:
-    static constexpr std::string_view kGamePath = "/brontel/path/";
+    static constexpr std::string_view kGamePath = GameServerAddress::kBatchPath;
     /// Where the store tells of a purchase, as it would a game server.
-    static constexpr std::string_view kStoreNoticePath = "/store/notice";
+    static constexpr std::string_view kStoreNoticePath = GameServerAddress::kStoreNoticePath;
 
     /// Throws when a table has a bad record or the save file does not open.
     explicit LocalServer(const ServerOptions& options);

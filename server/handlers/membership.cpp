@@ -41,11 +41,6 @@ Json StartEscape(Context& context) {
     return Json::Object();
 }
 
-void RequireNotDeleted(Context& context) {
-    const Escape& escape = context.State<Escape>();
-    Require(!escape.isRequested || context.now < escape.deadline, "SUCCESS_PLAYER_DELETE");
-}
-
 Json ReturnFromEscape(Context& context) {
     RequireNotDeleted(context);
     context.State<Escape>() = {};
@@ -66,4 +61,9 @@ const Feature kMembership = Feature()
                                 .On(Hooks::login, ReportEscape);
 
 }  // namespace
+
+void RequireNotDeleted(Context& context) {
+    const Escape& escape = context.State<Escape>();
+    Require(!escape.isRequested || context.now < escape.deadline, "SUCCESS_PLAYER_DELETE");
+}
 }  // namespace asteron::server

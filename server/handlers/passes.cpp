@@ -80,8 +80,8 @@ PassRules RulesOf(Context& context, const PassEventInfoData& row) {
     return pass;
 }
 
-/// The passes whose rewards can be claimed now.
-std::vector<PassRules> OpenPasses(Context& context) {
+/// The passes that have begun, the ended ones too.
+std::vector<PassRules> StartedPasses(Context& context) {
     std::vector<PassRules> passes;
     for (const auto& row : context.tables.All<PassEventInfoData>()) {
         if (EventTime(row->start_time) <= context.now) {
@@ -97,6 +97,12 @@ std::vector<PassRules> OpenPasses(Context& context) {
         const bool isDaily = row->type == "DAILY";
         passes.push_back({row->key, "COLLECT_EVENT", row->mail_desc_text_id, isDaily, isDaily});
     }
+    return passes;
+}
+
+/// The passes whose rewards can be claimed now.
+std::vector<PassRules> OpenPasses(Context& context) {
+    std::vector<PassRules> passes = StartedPasses(context);
     std::erase_if(passes, [&](const PassRules& pass) { return pass.end <= context.now; });
     return passes;
 }
@@ -218,6 +224,29 @@ const Feature kPasses = Feature()
                             .On(Hooks::enemyListed, AddEventDrop);
 
 }  // namespace
+
+bool IsPassOpen(Context& context, const std::string& passKey) {
+    return std::ranges::count(OpenPasses(context), passKey, &PassRules::key) > 0;
+}
+
+// The player paid while the pass ran, for what its paid track gives: handed over at once, the track would have let them
+// claim the paid rewards of the steps reached. Those are sent, and nothing in place of the steps that are not.
+void PayEndedPaidTrack(Context& context, const std::string& passKey) {
+    const auto passes = StartedPasses(context);
+    const auto pass = std::ranges::find(passes, passKey, &PassRules::key);
+    if (pass == passes.end()) {
+        return;
+    }
+    PassState& state = StateOf(context, *pass);
+    state.is_paid = true;
+    std::vector<S::ItemStruct> due;
+    for (const auto& step : ReachedSteps(context, *pass)) {
+        Collect(step->key, step->paid_reward_json, state.paid_reward_list, due);
+    }
+    for (const S::ItemStruct& item : due) {
+        SendMail(context, pass->mailTextId, item);
+    }
+}
 
 Json PassRecords(Context& context) {
     Json records = Json::Array();

@@ -18,15 +18,38 @@ constexpr int kUnlimited = -1;
 constexpr int kDaysInWeek = 7;
 constexpr const char* kLateHeldProducts[] = {"DIA_2", "PACKAGE_STARTER"};
 
+/// A store's order id is its own, but the server keeps it: a real store's are shorter.
+constexpr std::size_t kLongestOrderId = 64;
+/// The most paid products that wait for one account. A player collects at once; the store takes no payment beyond.
+constexpr std::size_t kMostWaiting = 100;
+
+/// An order that the store has told of, kept under its id for every account. The store's ids are its own, so a notice
+/// that names one of them with another account or product than the first did was never the store's.
+struct StoreOrder {
+    std::string pid;
+    std::string product_id;
+};
+ASTERON_FIELDS(StoreOrder, pid, product_id)
+
+/// A paid product that waits to be collected, as the shop offered it when the store took the payment.
+struct HeldPurchase {
+    std::string key;
+    std::vector<S::ItemStruct> contents;
+};
+ASTERON_FIELDS(HeldPurchase, key, contents)
+
 struct Purchases {
     static constexpr auto kKey = "shop";
 
-    /// The keys of the paid products that wait to be collected.
+    /// The keys of paid products that were held before their contents were kept with them. Each is handed over as
+    /// the shop offers it at the collection, and counted then.
     std::vector<std::string> held;
+    /// The paid products that wait to be collected, each counted toward its limit when it was bought.
+    std::vector<HeldPurchase> waiting;
     /// The key of a period package, once for each day that it still pays.
     std::vector<std::string> owedDays;
 };
-ASTERON_FIELDS(Purchases, held, owedDays)
+ASTERON_FIELDS(Purchases, held, waiting, owedDays)
 
 /// When a count that begins now starts over.
 DateTime NextReset(DateTime now, std::string_view reset) {
@@ -143,10 +166,11 @@ void PayPeriodPackages(Context& context) {
     }
 }
 
-/// Returns what the client gets at once; the rest goes to the mailbox.
-Drops HandOver(Context& context, const ShopData& product) {
+/// Hands over what a purchase holds, which its limit has already counted. Returns what the client gets at once; the
+/// rest goes to the mailbox.
+Drops HandOver(Context& context, const ShopData& product, const std::vector<S::ItemStruct>& contents) {
     Drops drops;
-    for (const S::ItemStruct& item : ContentsOf(context, product)) {
+    for (const S::ItemStruct& item : contents) {
         if (product.prize == "MAIL") {
             SendMail(context, product.name_text_id, item);
         } else {
@@ -159,7 +183,6 @@ Drops HandOver(Context& context, const ShopData& product) {
         owedDays.insert(owedDays.end(), period->period_count - 1, product.key);
     }
     Grant(context, "mileage", product.mileage);
-    RecordPurchase(context, product);
     AddGoal(context, E::GoalType::BUY_PRODUCT, product.key);
     Hooks::productBought(context, product);
     return drops;
@@ -179,20 +202,65 @@ Json BuyProduct(Context& context, const Params& prms) {
     const auto product = Require(context.tables.Find<ShopData>(prms.Text("item_id")), "ERROR_SHOP_NO_PRODUCT");
     RequireOnSale(context, *product);
     PayCost(context, *product);
-    return AnswerPurchase(context, HandOver(context, *product));
+    RecordPurchase(context, *product);
+    return AnswerPurchase(context, HandOver(context, *product, ContentsOf(context, *product)));
 }
 
-Json ReceivePaidProducts(Context& context) {
-    const auto held = std::exchange(context.State<Purchases>().held, {});
-    Require(!held.empty(), "ERROR_SHOP_NOT_EXIST_IAP_PRODUCT");
-    Drops drops;
-    Json orders = Json::Array();
-    for (const std::string& key : held) {
-        const auto product = context.tables.Get<ShopData>(key);
-        drops += HandOver(context, *product);
-        orders.Add(Json::Object({{"product_id", product->iap_market_id}, {"order_id", key}, {"tp", 0}}));
+/// All that waits, the oldest first. What was held before its contents were kept is bought now; of such a product that
+/// the shop no longer sells nothing tells what it held.
+std::vector<HeldPurchase> TakeWaiting(Context& context) {
+    Purchases& purchases = context.State<Purchases>();
+    std::vector<HeldPurchase> waiting;
+    for (const std::string& key : std::exchange(purchases.held, {})) {
+        if (const auto product = context.tables.Find<ShopData>(key)) {
+            RecordPurchase(context, *product);
+            waiting.push_back({key, ContentsOf(context, *product)});
+        }
     }
-    return AnswerPurchase(context, drops).Set("item_id_list", Json::Array(held)).Set("iap_info_list", orders);
+    std::ranges::move(std::exchange(purchases.waiting, {}), std::back_inserter(waiting));
+    return waiting;
+}
+
+/// The paid track of a pass that is over can no longer be opened.
+bool IsEndedPass(Context& context, const S::ItemStruct& item) {
+    return item.item_type == Kind::pass_item && !IsPassOpen(context, item.item_value);
+}
+
+/// What of a purchase is handed over as it is. The paid track of a pass that has ended since is paid by its own rule,
+/// so that it keeps nothing else from the player.
+std::vector<S::ItemStruct> PayEndedPasses(Context& context, const std::vector<S::ItemStruct>& contents) {
+    std::vector<S::ItemStruct> rest;
+    for (const S::ItemStruct& item : contents) {
+        if (IsEndedPass(context, item)) {
+            PayEndedPaidTrack(context, item.item_value);
+        } else {
+            rest.push_back(item);
+        }
+    }
+    return rest;
+}
+
+/// One product that can no longer be handed over holds back nothing else.
+Json ReceivePaidProducts(Context& context) {
+    const Purchases& purchases = context.State<Purchases>();
+    Require(!purchases.held.empty() || !purchases.waiting.empty(), "ERROR_SHOP_NOT_EXIST_IAP_PRODUCT");
+    Drops drops;
+    Json keys = Json::Array();
+    Json orders = Json::Array();
+    for (const HeldPurchase& purchase : TakeWaiting(context)) {
+        const auto product = context.tables.Find<ShopData>(purchase.key);
+        if (!product) {
+            // The shop no longer sells it, but what it held was paid for.
+            for (const S::ItemStruct& item : PayEndedPasses(context, purchase.contents)) {
+                SendMail(context, "mail_shop_held", item);
+            }
+            continue;
+        }
+        drops += HandOver(context, *product, PayEndedPasses(context, purchase.contents));
+        keys.Add(purchase.key);
+        orders.Add(Json::Object({{"product_id", product->iap_market_id}, {"order_id", purchase.key}, {"tp", 0}}));
+    }
+    return AnswerPurchase(context, drops).Set("item_id_list", keys).Set("iap_info_list", orders);
 }
 
 /// The lasting rights of an account, which reach the client in its account row.
@@ -203,7 +271,8 @@ Drops GrantRight(Context& context, const std::string& right, const BigInteger&) 
 }
 
 void TellOfHeldProducts(Context& context, Json&) {
-    context.beside["res_data"]["exist_iap_item"] = !context.State<Purchases>().held.empty();
+    const Purchases& purchases = context.State<Purchases>();
+    context.beside["res_data"]["exist_iap_item"] = !purchases.held.empty() || !purchases.waiting.empty();
 }
 
 void StockSample(Context& context, const Sample& sample) {
@@ -228,20 +297,34 @@ const Feature kShop = Feature()
 }  // namespace
 
 void HoldPaidProduct(Context& context, const std::string& productKey) {
-    context.State<Purchases>().held.push_back(productKey);
+    const auto product = context.tables.Get<ShopData>(productKey);
+    RecordPurchase(context, *product);
+    context.State<Purchases>().waiting.push_back({productKey, ContentsOf(context, *product)});
 }
 
-// What waits to be collected has been bought too, and counts toward the limit: a pass held twice could never be
-// handed over the second time, and would keep everything held beside it from its owner.
-void HoldStorePurchase(Context& context, const std::string& storeProductId) {
+// What waits to be collected has been bought, and counts toward the limit: a pass held twice could never be handed
+// over the second time.
+void HoldStorePurchase(Context& context, const std::string& storeProductId, const std::string& orderId) {
+    Require(!orderId.empty() && orderId.size() <= kLongestOrderId &&
+            std::ranges::all_of(orderId, [](char letter) { return letter > ' ' && letter <= '~'; }));
+    StoreOrder& order = context.Shared<StoreOrder>("store_order " + orderId);
+    if (!order.pid.empty()) {
+        Require(order.pid == context.pid && order.product_id == storeProductId);
+        return;
+    }
     const auto isSoldUnderId = [&](const ShopData& row) {
         return row.cost_type == Kind::iap && !storeProductId.empty() && row.iap_market_id == storeProductId;
     };
     const auto product = Require(context.tables.FindIf<ShopData>(isSoldUnderId), "ERROR_SHOP_NO_PRODUCT");
-    const auto waiting = std::ranges::count(context.State<Purchases>().held, product->key);
+    const Purchases& purchases = context.State<Purchases>();
+    const auto waiting = std::ranges::count(purchases.held, product->key);
     Require(product->purchase_limit == kUnlimited || BuyCount(context, *product) + waiting < product->purchase_limit,
             "ERROR_SHOP_PRODUCT_LIMIT");
+    Require(purchases.held.size() + purchases.waiting.size() < kMostWaiting, "ERROR_SHOP_PRODUCT_LIMIT");
+    const auto isEndedPass = [&](const S::ItemStruct& item) { return IsEndedPass(context, item); };
+    Require(std::ranges::none_of(ContentsOf(context, *product), isEndedPass), "ERROR_NO_EVENT");
     HoldPaidProduct(context, product->key);
+    order = {context.pid, storeProductId};
 }
 
 }  // namespace asteron::server

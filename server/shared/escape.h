@@ -15,4 +15,7 @@ struct Escape {
 };
 ASTERON_FIELDS(Escape, isRequested, deadline)
 
+/// Refuses, as the login does, an account whose grace period is over: it is deleted.
+void RequireNotDeleted(Context& context);
+
 }  // namespace asteron::server

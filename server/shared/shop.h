@@ -8,13 +8,20 @@
 
 namespace asteron::server {
 
-/// Keeps a product that was paid for in the store until the client collects it.
+/// Keeps a product that was paid for in the store until the client collects it, with what the shop offers in it now,
+/// and counts it toward its limit now.
 void HoldPaidProduct(Context& context, const std::string& productKey);
-/// What the store's notice of a purchase does: the paid product that the store sells under this id is kept.
-void HoldStorePurchase(Context& context, const std::string& storeProductId);
+/// What the store's notice of an order does: the paid product that the store sells under this id is kept, once for
+/// each order.
+void HoldStorePurchase(Context& context, const std::string& storeProductId, const std::string& orderId);
 
 /// The account's "player_event_info_list": a record for each of its passes.
 Json PassRecords(Context& context);
+/// Whether the pass runs now, so that its paid track can be opened.
+bool IsPassOpen(Context& context, const std::string& passKey);
+/// Hands over a paid track that was bought while its pass ran and that waited to be collected until the pass ended:
+/// the paid rewards of the steps that the player has reached, by mail, as a claim sends them.
+void PayEndedPaidTrack(Context& context, const std::string& passKey);
 
 namespace Hooks {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/config.h"
 #include "base/format.h"
+#include "base/game_server_address.h"
 #include "base/runs.h"
 #include "base/strings.h"
 #include "core/protocol/batch_limits.h"
@@ -17,7 +17,6 @@
 namespace asteron {
 namespace {
 
-constexpr std::string_view kEndpointPath = "/brontel/path/";
 /// Requests that are made within this many seconds travel together.
 constexpr float kSendDelaySeconds = 0.1f;
 constexpr float kRetryDelaySeconds = 7;
@@ -37,9 +36,10 @@ void StoreRows(const Response& response) {
 }  // namespace
 
 std::string& NetConnection::playerId = NetDataUtil::PlayerId;
+std::string& NetConnection::serverUrl = GameServerAddress::Chosen();
 
 const bool NetConnection::kForgottenAtRunEnd = Runs::Restores(
-    sessionKey, serverUrl, isNeedRestart, networkTimeOut, requestLockWaitingTime, loadingObj, handleDic, loadingHandle);
+    sessionKey, isNeedRestart, networkTimeOut, requestLockWaitingTime, loadingObj, handleDic, loadingHandle);
 
 bool NetConnection::SendContext::EnableRetry() const {
     return tryCount < kAutoRetryMax;
@@ -70,11 +70,7 @@ float NetConnection::Progress() {
 }
 
 std::string NetConnection::Endpoint() {
-    std::string base = serverUrl.empty() ? Config::Get("game_server_url") : serverUrl;
-    if (base.ends_with('/')) {
-        base.pop_back();
-    }
-    return base.append(kEndpointPath);
+    return GameServerAddress::Of(GameServerAddress::kBatchPath);
 }
 
 bool NetConnection::Enqueue(const Request& request) {

@@ -62,7 +62,7 @@ public:
     /// The member id of the platform login; the store finds the account row by it.
     static std::string& playerId;
     /// The game server's base address when it is not the settings' own.
-    static inline std::string serverUrl;
+    static std::string& serverUrl;
     /// Set when the game must return to the title, which clears it. Meanwhile new requests are dropped.
     static inline bool isNeedRestart = false;
     /// Seconds that one attempt may take, and seconds to wait when the server reports a locked request.

@@ -34,17 +34,36 @@ void GateLogins() {
     (void)isAdded;
 }
 
+/// Notes the whole address of each request, which the server in this process never sees.
+class NotedTransport final : public WebTransport {
+public:
+    explicit NotedTransport(std::shared_ptr<WebTransport> carrier) : carrier(std::move(carrier)) {}
+
+    void Start(const WebCall& call, std::weak_ptr<WebResult> result) override {
+        addresses.push_back(call.url);
+        carrier->Start(call, std::move(result));
+    }
+    void Poll(float realSeconds) override { carrier->Poll(realSeconds); }
+
+    std::vector<std::string> addresses;
+
+private:
+    std::shared_ptr<WebTransport> carrier;
+};
+
 class GameStart : public PlayedGame {
 protected:
     GameStart() {
-        Web::SetTransport(std::make_shared<DirectTransport>([this](const std::string& path, const auto& form) {
-            fetched.push_back(path);
-            if (files.contains(path)) {
-                return WebAnswer{.body = files.at(path)};
-            }
-            const auto answer = player.GetBackend().Server().Handle(form ? "POST" : "GET", path, form.value_or(""));
-            return WebAnswer{answer.status, answer.body};
-        }));
+        transport = std::make_shared<NotedTransport>(
+            std::make_shared<DirectTransport>([this](const std::string& path, const auto& form) {
+                fetched.push_back(path);
+                if (files.contains(path)) {
+                    return WebAnswer{.body = files.at(path)};
+                }
+                const auto answer = player.GetBackend().Server().Handle(form ? "POST" : "GET", path, form.value_or(""));
+                return WebAnswer{answer.status, answer.body};
+            }));
+        Web::SetTransport(transport);
     }
 
     /// From now on the content server answers these paths with other bytes.
@@ -65,6 +84,7 @@ protected:
         return TableBundles::PackVersions({&listed, 1}, DataBuilder::key);
     }
 
+    std::shared_ptr<NotedTransport> transport;
     std::map<std::string, std::string> files;
     std::vector<std::string> fetched;
 };
@@ -171,10 +191,17 @@ TEST_F(GameStart, AContentDownloadThatFailsStartsWithTheInstalledContent) {
     EXPECT_TRUE(player.RunUntil([] { return Scenes::Current() == "Game"; }, 20));
 }
 
+// The store tells of a purchase the server that holds the account the game plays, or the game could never collect it.
 TEST_F(GameStart, TheVersionUnderReviewTalksToTheReviewServer) {
     Serve({{"/BuildVersion.txt", Config::Get("app_version")}});
     Play("login");
-    EXPECT_THAT(NetConnection::Endpoint(), testing::StartsWith(Config::Get("review_server_url")));
+    const std::string review = Config::Get("review_server_url");
+    EXPECT_THAT(NetConnection::Endpoint(), testing::StartsWith(review));
+
+    transport->addresses.clear();
+    Play("tap ShopButton\nwait-for FREE_DIA/Buy\ntap DIA_1/Buy\ntap ShopIAPPurchasePopup/Buy\nwait-for \"구매 성공!\"");
+    EXPECT_THAT(transport->addresses, testing::Contains(review + "/store/notice"));
+    EXPECT_THAT(transport->addresses, testing::Each(testing::StartsWith(review)));
 }
 
 using ServerErrors = PlayedGame;

@@ -1,3 +1,4 @@
+#include "app/game/game_manager.h"
 #include "battle/team/character_manager.h"
 #include "core/schema/rows/account.h"
 #include "core/store/rows.h"
@@ -7,6 +8,7 @@
 #include "server/context.h"
 #include "server/local_server.h"
 #include "shop/catalogue/data_manager.h"
+#include "shop/delivery/game_pot_purchase_manager.h"
 #include "shop/popups/purchase_popups.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/played_game.h"
@@ -27,6 +29,17 @@ protected:
     }
 
     static bool IsTeamAlive() { return CharacterManager::instance->CharacterTotalCurHp() > 0; }
+
+    /// The keys of the paid products that the server holds for the player.
+    Json HeldOnServer() {
+        Json keys = Json::Array();
+        player.GetBackend().Server().Edit(PlayerInfo()->pid, [&](server::Context& context) {
+            for (const Json& purchase : context.State<Json>("shop")["waiting"].Items()) {
+                keys.Add(purchase["key"]);
+            }
+        });
+        return keys;
+    }
 };
 
 TEST_F(Purchases, ThePotionAdvertRevivesAFallenTeam) {
@@ -64,12 +77,6 @@ TEST_F(Purchases, TheStoreSellsEveryPaidProductByTellingTheServer) {
         Play("wait 0.5");
         return isPurchased;
     };
-    const auto held = [&] {
-        Json keys;
-        player.GetBackend().Server().Edit(
-            PlayerInfo()->pid, [&](server::Context& context) { keys = context.State<Json>("shop")["held"]; });
-        return keys;
-    };
     Json bought = Json::Array();
     for (const auto& product :
          RowsWhere<ShopData>([](const ShopData& row) { return row.cost_type == E::ItemType::iap; })) {
@@ -77,12 +84,38 @@ TEST_F(Purchases, TheStoreSellsEveryPaidProductByTellingTheServer) {
         bought.Add(product->key);
     }
     EXPECT_GE(bought.Size(), 10u);
-    EXPECT_EQ(held(), bought);
+    EXPECT_EQ(HeldOnServer(), bought);
 
     Play("net down");
     EXPECT_EQ(buy(GetRow<ShopData>("DIA_1")->iap_market_id), false);
     Play("expect \"결제를 완료하지 못했습니다\"\nnet ok");
-    EXPECT_EQ(held(), bought);
+    EXPECT_EQ(HeldOnServer(), bought);
+}
+
+// From the store's word on, the settings know that a paid product waits, until a collection takes it.
+TEST_F(Purchases, APaidProductWaitsInTheSettingsUntilItIsCollected) {
+    Play("tap ShopButton\nwait-for FREE_DIA/Buy\ntap DIA_1/Buy\ntap ShopIAPPurchasePopup/Buy\nnet down\nwait 1");
+    EXPECT_TRUE(GameManager::isExistIapItem);
+    Play("net ok\nwait-for \"구매 성공!\" 20");
+    EXPECT_FALSE(GameManager::isExistIapItem);
+}
+
+// A collection that reached the server before the store took the next payment cannot have brought that one: when it
+// ends, the settings still say that something waits, until a collection sent after the payment ends.
+TEST_F(Purchases, ACollectionSentBeforeTheLatestPaymentLeavesTheSettingsMarked) {
+    Play("tap ShopButton\nwait-for FREE_DIA/Buy\ntap DIA_1/Buy\ntap ShopIAPPurchasePopup/Buy");
+    ASSERT_TRUE(player.RunUntil([] { return GameManager::isExistIapItem; }, 20));
+    Play("net slow");
+    ASSERT_TRUE(player.RunUntil([&] { return HeldOnServer().Size() == 0; }, 20));
+    // The store's notice goes its own way, and reaches the server after the collection that the loading hides.
+    Play("net ok");
+    GamePotPurchaseManager::PurchaseIAP(*GetRow<ShopData>("DIA_1"));
+    Play("wait 0.5\nnet down");
+    ASSERT_EQ(HeldOnServer(), Json::Array({"DIA_1"}));
+    Play("wait-for \"구매 성공!\" 20");
+    EXPECT_TRUE(GameManager::isExistIapItem);
+    Play("wait 10");
+    EXPECT_TRUE(GameManager::isExistIapItem);
 }
 
 TEST_F(Purchases, TheOrderReportSkipsUnknownProductsAndUntrackedKinds) {

@@ -8,6 +8,7 @@
 #include "engine/scenes.h"
 #include "modes/deal_rank/deal_rank_clear_popup.h"
 #include "net/sync/ingame_net_manager.h"
+#include "shop/delivery/game_pot_purchase_manager.h"
 #include "social/guild/model/guild_utility.h"
 #include "ui/dialogs/alert_popup.h"
 #include "ui/dialogs/simple_noti.h"
@@ -125,9 +126,7 @@ bool ExplainRefusal(const std::string& code) {
     } else if (code == "ERROR_GUILD_LESS_GUILD_ITEM") {
         Guild::Utility::OnErrorGuildBuff(code);
     } else if (code == "ERROR_SHOP_NOT_EXIST_IAP_PRODUCT") {
-        SimpleNoti::Show("구매한 상품이 없습니다");
-        GameManager::isExistIapItem = false;
-        NoticeManager::Refresh(NType::Setting_);
+        GamePotPurchaseManager::OnNothingHeld();
     } else if (code == "ERROR_DEALRANK_PLAY_NOT_ENOUGH_CONDITION") {
         SimpleNoti::Show(TextOfCode(code));
         if (ModeController::Is(BattleMode::DealRank)) {

@@ -1,7 +1,8 @@
 #include <algorithm>
 
-#include "base/config.h"
+#include "base/crypto.h"
 #include "base/files.h"
+#include "base/game_server_address.h"
 #include "base/json.h"
 #include "base/log.h"
 #include "base/paths.h"
@@ -14,29 +15,27 @@
 namespace asteron {
 namespace {
 
-/// Where a store tells the game server of a purchase.
-constexpr std::string_view kNoticePath = "/store/notice";
 constexpr float kNoticeTimeoutSeconds = 10;
+constexpr std::size_t kOrderIdBytes = 16;
 
 const PlatformQuestion kFailed{.title = "결제 실패",
                                .message = "결제를 완료하지 못했습니다.\n잠시 후 다시 시도해 주세요."};
 
-std::string NoticeUrl() {
-    std::string server = Config::Get("game_server_url");
-    if (server.ends_with('/')) {
-        server.pop_back();
-    }
-    return server.append(kNoticePath);
+/// Each payment is an order of its own, which the game server holds once however often it is told of it.
+std::string NewOrderId() {
+    return "order-" + Crypto::ToHex(Crypto::RandomBytes(kOrderIdBytes));
 }
 
 /// The notice names the member and carries the token that its account on the game server is bound to, so that nobody
 /// else can have goods held for it.
 Routine CoTellGameServer(std::string productId, PlatformUser member, std::function<void(bool)> onDone) {
-    const WebRequest notice = WebRequest::Send(
-        {.url = NoticeUrl(),
-         .form = EncodeForm({{"pid", member.memberId}, {"token", member.token}, {"product_id", productId}}),
-         .timeoutSeconds = kNoticeTimeoutSeconds,
-         .certificate = CertPublicKey::Pinned()});
+    const WebRequest notice = WebRequest::Send({.url = GameServerAddress::Of(GameServerAddress::kStoreNoticePath),
+                                                .form = EncodeForm({{"pid", member.memberId},
+                                                                    {"token", member.token},
+                                                                    {"product_id", productId},
+                                                                    {"order_id", NewOrderId()}}),
+                                                .timeoutSeconds = kNoticeTimeoutSeconds,
+                                                .certificate = CertPublicKey::Pinned()});
     co_await Until([notice] { return notice.IsDone(); });
     if (!notice.IsSucceed()) {
         Log::Warning("[store] the game server did not take the purchase of {}: {} {}", productId, notice.Error(),

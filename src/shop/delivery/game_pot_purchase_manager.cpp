@@ -1,10 +1,13 @@
 #include "shop/delivery/game_pot_purchase_manager.h"
 
+#include <optional>
+
 #include "app/game/game_manager.h"
 #include "base/runs.h"
 #include "core/rules/rewards.h"
 #include "core/schema/json_convert.h"
 #include "core/store/net_data_util.h"
+#include "net/net_connection.h"
 #include "net/sync/ingame_net_manager.h"
 #include "platform/attribution/attribution.h"
 #include "platform/store/store.h"
@@ -20,6 +23,28 @@
 
 namespace asteron {
 namespace {
+
+/// A collection that has been sent, and the payments in the store that the server held before it went.
+struct Collection {
+    Request request;
+    bool followsPurchase = false;
+    int paymentsBefore = 0;
+};
+
+/// The payments that the store has had the server hold in this run.
+int payments = 0;
+/// The latest collection, until the next one is sent.
+std::optional<Collection> collection;
+[[maybe_unused]] const bool kForgetsCollections = Runs::Restores(payments, collection);
+
+/// After a collection nothing waits, unless the store took a payment after it was sent: that one's own collection
+/// follows.
+void SettleCollection() {
+    if (!collection || collection->paymentsBefore == payments) {
+        GameManager::isExistIapItem = false;
+    }
+    NoticeManager::Refresh(NType::Setting_);
+}
 
 void RefreshScreen(const Ref<BasePopup>& top) {
     if (const auto passShop = top.As<ShopPassPopup>()) {
@@ -76,8 +101,7 @@ void ApplyDelivery(const Response& response) {
 
     RefreshScreen(top);
     SimpleNoti::Show("구매 성공!");
-    GameManager::isExistIapItem = false;
-    NoticeManager::Refresh(NType::Setting_);
+    SettleCollection();
     ReportOrders(delivery["iap_info_list"]);
 }
 
@@ -102,8 +126,14 @@ std::string GamePotPurchaseManager::GetInAppItemPriceText(const std::string& sho
 
 void GamePotPurchaseManager::PurchaseIAP(const ShopData& product) {
     Store::Instance().Purchase(product.iap_market_id, [](bool isPurchased) {
-        if (isPurchased) {
-            ReceiveIAP();
+        if (!isPurchased) {
+            return;
+        }
+        ++payments;
+        GameManager::isExistIapItem = true;
+        NoticeManager::Refresh(NType::Setting_);
+        if (IngameNetManager::instance) {
+            IngameNetManager::instance->StartRoutine(CoReceiveIAP(/*followsPurchase=*/true));
         }
     });
 }
@@ -114,9 +144,19 @@ void GamePotPurchaseManager::ReceiveIAP() {
     }
 }
 
-Routine GamePotPurchaseManager::CoReceiveIAP() {
+Routine GamePotPurchaseManager::CoReceiveIAP(bool followsPurchase) {
     co_await FlushPlayEvents();
-    co_await NetConnection::NewRequest("receive_paid_product").SetOnSucceed(ApplyDelivery).CoCall();
+    Request request = NetConnection::NewRequest("receive_paid_product").SetOnSucceed(ApplyDelivery);
+    collection = Collection{request, followsPurchase, payments};
+    co_await request.CoCall();
+}
+
+void GamePotPurchaseManager::OnNothingHeld() {
+    const bool isFollowingPurchase = collection && !collection->request.IsAnswered() && collection->followsPurchase;
+    SettleCollection();
+    if (!isFollowingPurchase) {
+        SimpleNoti::Show("구매한 상품이 없습니다");
+    }
 }
 
 void GamePotPurchaseManager::RefreshPlayerInfo(Json playerInfo) {

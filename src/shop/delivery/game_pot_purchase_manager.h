@@ -23,7 +23,12 @@ public:
     static void PurchaseIAP(const ShopData& product);
     /// Collects the held products; it goes on when the popup that asked is closed.
     static void ReceiveIAP();
-    static Routine CoReceiveIAP();
+    /// Waits until nothing is being sent, so that no two collections travel together: the first takes all that is held.
+    /// `followsPurchase` for the collection that a payment in the store asks for.
+    static Routine CoReceiveIAP(bool followsPurchase = false);
+    /// The server's word that nothing is held. A collection that follows a payment finds nothing when an earlier one,
+    /// sent after the store had the server hold it, took it along: that is no failure, and the player hears nothing.
+    static void OnNothingHeld();
     /// Copies what a delivery can change from the account object of its answer.
     static void RefreshPlayerInfo(Json playerInfo);
 
