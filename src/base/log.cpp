@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace asteron::Log {
@@ -72,3 +73,40 @@ void Exception(const std::exception& error, std::source_location place) {
 }
 
 }  // namespace asteron::Log
+
+namespace asteron {
+
+CountedWarning::CountedWarning(std::string text, Clock::duration interval)
+    : text(std::move(text)), interval(interval) {}
+
+CountedWarning::~CountedWarning() {
+    Write(true);
+}
+
+void CountedWarning::Count() {
+    {
+        const std::scoped_lock lock(mutex);
+        ++counted;
+    }
+    Write(false);
+}
+
+void CountedWarning::Flush() {
+    Write(false);
+}
+
+void CountedWarning::Write(bool isEnd) {
+    const auto now = Clock::now();
+    int count = 0;
+    {
+        const std::scoped_lock lock(mutex);
+        if (counted == 0 || (!isEnd && lastLine && now - *lastLine < interval)) {
+            return;
+        }
+        lastLine = now;
+        count = std::exchange(counted, 0);
+    }
+    Log::Write(Log::Level::Warning, fmt::format("{} ({} time{})", text, count, count == 1 ? "" : "s"));
+}
+
+}  // namespace asteron
