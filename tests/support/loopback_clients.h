@@ -63,18 +63,28 @@ public:
         }
     }
 
+    /// Whether the server has closed it, leaving what it sent unread.
+    bool IsHungUp() const {
+        pollfd polled{.fd = socket, .events = POLLRDHUP, .revents = 0};
+        return poll(&polled, 1, 0) > 0 && (polled.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+    }
+
 private:
     int socket;
 };
+
+/// A client that writes through a socket of its own must not die of a server that has closed it.
+inline void IgnoreBrokenPipes() {
+    static const auto ignored = std::signal(SIGPIPE, SIG_IGN);
+    (void)ignored;
+}
 
 /// Speaks TLS itself, to send requests as a library would not: in pieces, back to back, or a byte at a time.
 class TlsClient {
 public:
     /// `groups` are the key exchanges that it offers, the first with its share; the system's own by default.
     explicit TlsClient(int port, const char* groups = nullptr) : socket(port), tls(SSL_new(Context()), SSL_free) {
-        // It writes through the socket itself, to a server that may have closed it.
-        static const auto ignored = std::signal(SIGPIPE, SIG_IGN);
-        (void)ignored;
+        IgnoreBrokenPipes();
         if (groups != nullptr) {
             SSL_set1_groups_list(tls.get(), groups);
         }
