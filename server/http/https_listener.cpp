@@ -44,8 +44,9 @@ using namespace std::chrono_literals;
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::size_t kMaxBodyBytes = 16 << 20;
 constexpr std::size_t kMaxHeaderBytes = 64 << 10;
-/// Taken from one connection at a time, so that the bytes held are counted as they come.
-constexpr std::size_t kReadSlice = 64 << 10;
+/// A TLS record at most: taken from one connection at a time, so that the bytes held are counted as they come, and
+/// what each connection keeps while it waits stays small.
+constexpr std::size_t kReadSlice = 16 << 10;
 /// They carry the connections, each step of which is short; the handshakes are spread among them.
 constexpr int kIoThreads = 4;
 /// They only answer, never touching a socket, so that a client that reads slowly or not at all holds none.
@@ -68,10 +69,6 @@ constexpr const char* kPlace = "a connection of the local server";
 
 using Request = http::request<http::string_body>;
 using Answer = http::response<http::string_body>;
-
-long long Milliseconds(std::chrono::milliseconds duration) {
-    return duration.count();
-}
 
 /// The path as the client meant it: without the query, and with its percent signs read.
 std::string DecodedPath(std::string_view target) {
@@ -113,10 +110,10 @@ struct Hub {
     std::atomic<bool> isClosing = false;
 
     CountedWarning late{fmt::format("[server] a request took longer than {} ms to arrive; its connection is cut",
-                                    Milliseconds(limits.arrival)),
+                                    limits.arrival.count()),
                         kWarningInterval};
     CountedWarning untaken{
-        fmt::format("[server] an answer was not taken within {} ms; its connection is cut", Milliseconds(limits.send)),
+        fmt::format("[server] an answer was not taken within {} ms; its connection is cut", limits.send.count()),
         kWarningInterval};
     CountedWarning evicted{
         fmt::format("[server] {} connections are open; the one that has waited longest is closed", limits.connections),
@@ -410,6 +407,10 @@ void Connection::Handshake() {
 }
 
 void Connection::BeginRequest(Clock::time_point now) {
+    if (buffer.size() == 0) {
+        // A long header may have made it grow.
+        buffer.shrink_to_fit();
+    }
     parser.emplace();
     parser->header_limit(kMaxHeaderBytes);
     parser->body_limit(kMaxBodyBytes);
@@ -504,11 +505,11 @@ void Connection::Work() {
     if (hub.isClosing || !registry.TakeForWorker(*this)) {
         return;
     }
-    const Request& request = parser->get();
-    const bool isLast = answerCount + 1 >= kAnswersPerConnection || !request.keep_alive();
-    HttpAnswer made;
     try {
+        const Request& request = parser->get();
+        const bool isLast = answerCount + 1 >= kAnswersPerConnection || !request.keep_alive();
         const std::string path = DecodedPath({request.target().data(), request.target().size()});
+        HttpAnswer made;
         switch (request.method()) {
             case http::verb::get:
             case http::verb::head:
@@ -520,13 +521,13 @@ void Connection::Work() {
             default:
                 made.status = HttpAnswer::kBadRequest;
         }
+        asio::post(Executor(),
+                   Guarded([this, made = std::move(made), isLast]() mutable { Send(std::move(made), isLast); }));
     } catch (const std::exception& error) {
+        // The worker goes on with the next request.
         Log::Exception(error, kPlace);
         asio::post(Executor(), [self = shared_from_this()] { self->Close(); });
-        return;
     }
-    asio::post(Executor(),
-               Guarded([this, made = std::move(made), isLast]() mutable { Send(std::move(made), isLast); }));
 }
 
 void Connection::Refuse(int status) {
@@ -797,8 +798,12 @@ void HttpsListener::Service::FlushWarnings() {
         if (error) {
             return;
         }
-        for (CountedWarning* warning : {&hub.late, &hub.untaken, &hub.evicted, &hub.overfull}) {
-            warning->Flush();
+        try {
+            for (CountedWarning* warning : {&hub.late, &hub.untaken, &hub.evicted, &hub.overfull}) {
+                warning->Flush();
+            }
+        } catch (const std::exception& thrown) {
+            Log::Exception(thrown, kPlace);
         }
         FlushWarnings();
     });

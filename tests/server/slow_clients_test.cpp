@@ -433,6 +433,30 @@ TEST(HttpsListener, ConnectionsGoOnWhileEveryWorkerWaitsForTheGame) {
     EXPECT_EQ(Brief(newcomer.ReadAnswer()), "200 POST /p abc");
 }
 
+// An answer larger than the sockets hold, read a little now and then, is cut once its time is up, counted from its
+// first byte and not from the last that the client took.
+TEST(HttpsListener, AClientThatReadsSlowlyCannotStretchItsAnswer) {
+    constexpr std::size_t kLarge = 32 << 20;
+    constexpr std::string_view kUntaken = "an answer was not taken within 1000 ms; its connection is cut";
+    const LogCapture log;
+    std::optional<HttpsListener> listener(
+        std::in_place,
+        [](std::string_view, std::string_view, std::string_view) {
+            return HttpAnswer{.body = std::string(kLarge, 'x')};
+        },
+        ServerFolder(), 0, ListenerLimits{.send = 1s});
+    TlsClient reader(PortOf(*listener));
+    ASSERT_TRUE(reader.Write(kGet));
+    const auto asked = Clock::now();
+    while (log.Count(kUntaken) == 0 && Clock::now() - asked < 10s && reader.ReadSome(16 << 10) > 0) {
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_GE(Clock::now() - asked, 1s);
+    EXPECT_EQ(log.Count(kUntaken), 1);
+    listener.reset();
+    EXPECT_EQ(log.Times(kUntaken), 1);
+}
+
 TEST(HttpsListener, KeepsTheKeyExchangeCheapWhateverTheClientOffersFirst) {
     const HttpsListener listener(Echo, ServerFolder());
     for (const char* offered : {"X25519:P-256", "P-384:X25519", "P-521:P-384:P-256"}) {

@@ -105,6 +105,13 @@ public:
     /// Says that it will send nothing more, and goes on reading.
     void CloseSending() const { shutdown(socket.Get(), SHUT_WR); }
 
+    /// Reads up to `most` bytes of what the server sends; 0 once it has closed.
+    std::size_t ReadSome(std::size_t most) {
+        std::string bytes(most, '\0');
+        const int size = SSL_read(tls.get(), bytes.data(), static_cast<int>(most));
+        return size > 0 ? static_cast<std::size_t>(size) : 0;
+    }
+
     /// Reads one answer: its head, and a body as long as that says; what came before the close when it is not whole.
     std::string ReadAnswer() {
         std::size_t headEnd = 0;
