@@ -383,6 +383,9 @@ auto Connection::Guarded(Action action) {
 }
 
 void Connection::Start() {
+    if (isClosed) {
+        return;
+    }
     waitingSince = Clock::now();
     SetDeadline(Step::Byte, waitingSince + hub.limits.idle);
     stream.next_layer().async_wait(tcp::socket::wait_read, Guarded([this](ErrorCode error) {
@@ -754,7 +757,7 @@ void HttpsListener::Service::AwaitConnections() {
         }
         acceptPause.expires_after(kAcceptPause);
         acceptPause.async_wait([this](ErrorCode paused) {
-            if (!paused) {
+            if (!paused && !hub.isClosing) {
                 AwaitConnections();
             }
         });
@@ -795,7 +798,7 @@ void HttpsListener::Service::Admit(int socket) {
 void HttpsListener::Service::FlushWarnings() {
     warningFlush.expires_after(kWarningInterval);
     warningFlush.async_wait([this](ErrorCode error) {
-        if (error) {
+        if (error || hub.isClosing) {
             return;
         }
         try {

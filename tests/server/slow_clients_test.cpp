@@ -338,9 +338,11 @@ TEST(HttpsListener, ReadsEachRequestToTheEndThatItsHeaderTellsOrRefusesItAndClos
     const HttpsListener listener(Echo, ServerFolder());
     for (const auto& test : cases) {
         TlsClient client(PortOf(listener));
-        ASSERT_TRUE(client.Write(test.bytes + last)) << test.what;
+        // The server may refuse before it has had all, and close.
+        const bool isWritten = client.Write(test.bytes + last);
+        EXPECT_TRUE(isWritten || test.answers.back() == closed) << test.what;
         std::vector<std::string> heard;
-        while (heard.empty() || (heard.back() != closed && !heard.back().starts_with("broken"))) {
+        while (heard.size() < test.answers.size() + 1 && (heard.empty() || heard.back() != closed)) {
             heard.push_back(Brief(client.ReadAnswer()));
             if (heard.back() == "200 GET /last ") {
                 break;
@@ -393,20 +395,25 @@ TEST(HttpsListener, AFailingAnswerEndsOnlyItsOwnConnection) {
 // The workers wait for the game; the connections go on without them.
 TEST(HttpsListener, ConnectionsGoOnWhileEveryWorkerWaitsForTheGame) {
     constexpr int kWaiting = 16;
-    std::promise<void> release;
-    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> isReleased = false;
     std::atomic<int> entered = 0;
-    std::optional<HttpsListener> listener(
-        std::in_place,
+    const HttpsListener listener(
         [&](std::string_view method, std::string_view path, std::string_view body) {
             if (path == "/wait") {
                 ++entered;
-                released.wait();
+                while (!isReleased) {
+                    std::this_thread::sleep_for(5ms);
+                }
             }
             return Echo(method, path, body);
         },
         ServerFolder());
-    const int port = PortOf(*listener);
+    // However the test ends, before the listener stops.
+    const struct Release {
+        std::atomic<bool>& isReleased;
+        ~Release() { isReleased = true; }
+    } release{isReleased};
+    const int port = PortOf(listener);
     std::vector<std::unique_ptr<TlsClient>> waiting;
     for (int i = 0; i < kWaiting; ++i) {
         ASSERT_TRUE(waiting.emplace_back(std::make_unique<TlsClient>(port))->Write("GET /wait HTTP/1.1\r\n\r\n"));
@@ -426,7 +433,7 @@ TEST(HttpsListener, ConnectionsGoOnWhileEveryWorkerWaitsForTheGame) {
     EXPECT_LT(Clock::now() - start, 2s);
     EXPECT_TRUE(idle.IsClosedByServer(3s));
 
-    release.set_value();
+    isReleased = true;
     for (const auto& client : waiting) {
         EXPECT_EQ(Brief(client->ReadAnswer()), "200 GET /wait ");
     }
