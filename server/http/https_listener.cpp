@@ -335,10 +335,10 @@ bool Registry::TakeForWorker(Connection& connection) {
 }
 
 void Registry::Leave(Connection& connection) {
+    std::vector<std::shared_ptr<Connection>> left;
     const std::scoped_lock lock(mutex);
     if (connection.holding.isListed) {
         const auto found = std::ranges::find(open, &connection, &std::shared_ptr<Connection>::get);
-        std::vector<std::shared_ptr<Connection>> left;
         Remove(static_cast<std::size_t>(found - open.begin()), left);
     }
 }
