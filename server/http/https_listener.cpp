@@ -23,6 +23,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -126,22 +127,34 @@ struct Hub {
     Hub(HttpsListener::Handler handler, const ListenerLimits& limits) : handler(std::move(handler)), limits(limits) {}
 };
 
-/// Every open connection, with what it waits for since when and the bytes that it holds, so that a new one can take
-/// the place of the one that has waited longest, and the bytes held stay bounded.
+/// Whose move it is on a connection.
+enum class Turn {
+    /// The client's: the listener waits for its handshake or its request.
+    Client,
+    /// A worker's: the request has arrived whole.
+    Queued,
+    /// A worker has the request.
+    Worker,
+    /// The reader's: the answer is being taken.
+    Reader,
+};
+
+/// Every open connection, with whose turn it is, when its client was last heard and the bytes that it holds, so that
+/// a new one can take the place of one that only makes the listener wait, and the bytes held stay bounded.
 class Registry {
 public:
     explicit Registry(Hub& hub) : hub(hub) {}
 
-    /// Lists a new connection, closing the one that has waited longest when there are too many; false when there
-    /// is none to close, or the listener closes.
-    bool Admit(const std::shared_ptr<Connection>& connection);
-    /// Closes the connection that has waited longest; false when there is none.
+    /// Lists a new connection, making room when there are too many; false when there is none to make, or the
+    /// listener closes.
+    bool Admit(const std::shared_ptr<Connection>& connection, int socket);
+    /// Closes the connection that has waited longest for its client; false when there is none.
     bool DropOldest();
-    /// Starts a new wait for a request, after an answer, holding nothing yet.
-    void Wait(Connection& connection);
+    /// Notes that the client has been heard: it has sent something, or taken an answer, and has the turn.
+    void Hear(Connection& connection);
     /// Notes what the connection holds now, and cuts the ones that began to hold earliest while all hold too much;
     /// false when that cut the connection itself.
-    bool Hold(Connection& connection, std::size_t bytes);
+    bool Hold(Connection& connection, std::size_t bytes, Turn turn);
     /// Takes the request for a worker, which no cut then touches; false when it was cut meanwhile.
     bool TakeForWorker(Connection& connection);
     void Leave(Connection& connection);
@@ -149,7 +162,10 @@ public:
     std::vector<std::shared_ptr<Connection>> Close();
 
 private:
-    /// Removes the connection that has waited longest; false when none may be closed.
+    /// Removes, first, a connection whose client has gone while the listener waits for it; else the one whose client
+    /// has been silent longest while it has the turn; else the one heard longest ago that no worker has. A connection
+    /// whose bytes the listener has not read yet waits for the listener, not for its client. False when none may be
+    /// closed.
     bool CutOldest(std::vector<std::shared_ptr<Connection>>& cut);
     void Remove(std::size_t index, std::vector<std::shared_ptr<Connection>>& cut);
     /// Closes them on their own threads.
@@ -177,13 +193,15 @@ public:
     /// Ends the connection at once; on its strand. What waits on it then ends.
     void Close();
 
-    /// Guarded by the registry's lock: when it began to wait for its request, what it holds since when, and whether
-    /// a worker has its request. Times are the registry's sequence.
+    /// Guarded by the registry's lock: whose turn it is, when its client was last heard, what it holds since when.
+    /// Times are the registry's sequence.
     struct Holding {
-        std::uint64_t waitingSince = 0;
+        /// Only looked at, to tell whether the client has sent something or gone.
+        int socket = -1;
+        Turn turn = Turn::Client;
+        std::uint64_t heardSince = 0;
         std::size_t bytes = 0;
         std::uint64_t heldSince = 0;
-        bool isBusy = false;
         bool isListed = false;
     } holding;
 
@@ -207,8 +225,8 @@ private:
     void Goodbye();
     void SetDeadline(Step waitedFor, Clock::time_point deadline);
     void OnDeadline();
-    /// Counts what is held; false when that cut this connection.
-    bool Hold(std::size_t bytes);
+    /// Counts what is held, and whose turn it is; false when that cut this connection.
+    bool Hold(std::size_t bytes, Turn turn);
 
     Hub& hub;
     Registry& registry;
@@ -227,7 +245,7 @@ private:
     int answerCount = 0;
 };
 
-bool Registry::Admit(const std::shared_ptr<Connection>& connection) {
+bool Registry::Admit(const std::shared_ptr<Connection>& connection, int socket) {
     std::vector<std::shared_ptr<Connection>> cut;
     bool isAdmitted = false;
     {
@@ -235,7 +253,7 @@ bool Registry::Admit(const std::shared_ptr<Connection>& connection) {
         while (!isClosed && open.size() >= hub.limits.connections && CutOldest(cut)) {
         }
         if (!isClosed && open.size() < hub.limits.connections) {
-            connection->holding = {.waitingSince = ++sequence, .isListed = true};
+            connection->holding = {.socket = socket, .heardSince = ++sequence, .isListed = true};
             open.push_back(connection);
             isAdmitted = true;
         }
@@ -261,29 +279,51 @@ bool Registry::DropOldest() {
 }
 
 bool Registry::CutOldest(std::vector<std::shared_ptr<Connection>>& cut) {
-    std::optional<std::size_t> oldest;
+    std::vector<pollfd> polled(open.size());
     for (std::size_t i = 0; i < open.size(); ++i) {
-        const auto& holding = open[i]->holding;
-        if (!holding.isBusy && (!oldest || holding.waitingSince < open[*oldest]->holding.waitingSince)) {
-            oldest = i;
+        polled[i] = {.fd = open[i]->holding.socket, .events = POLLIN | POLLRDHUP, .revents = 0};
+    }
+    poll(polled.data(), polled.size(), 0);
+    // The lower, the sooner it goes.
+    const auto rank = [&](std::size_t i) {
+        const Turn turn = open[i]->holding.turn;
+        const short seen = polled[i].revents;
+        const bool isGone =
+            (seen & (POLLHUP | POLLERR | POLLNVAL)) != 0 || (turn == Turn::Client && (seen & POLLRDHUP) != 0);
+        if (isGone) {
+            return 0;
+        }
+        return (turn == Turn::Client || turn == Turn::Reader) && (seen & POLLIN) == 0 ? 1 : 2;
+    };
+    std::optional<std::size_t> chosen;
+    int chosenRank = 0;
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        if (open[i]->holding.turn == Turn::Worker) {
+            continue;
+        }
+        const int itsRank = rank(i);
+        if (!chosen || itsRank < chosenRank ||
+            (itsRank == chosenRank && open[i]->holding.heardSince < open[*chosen]->holding.heardSince)) {
+            chosen = i;
+            chosenRank = itsRank;
         }
     }
-    if (oldest) {
-        Remove(*oldest, cut);
+    if (chosen) {
+        Remove(*chosen, cut);
     }
-    return oldest.has_value();
+    return chosen.has_value();
 }
 
-void Registry::Wait(Connection& connection) {
+void Registry::Hear(Connection& connection) {
     const std::scoped_lock lock(mutex);
     auto& holding = connection.holding;
-    holding.waitingSince = ++sequence;
+    holding.heardSince = ++sequence;
+    holding.turn = Turn::Client;
     heldBytes -= holding.bytes;
     holding.bytes = 0;
-    holding.isBusy = false;
 }
 
-bool Registry::Hold(Connection& connection, std::size_t bytes) {
+bool Registry::Hold(Connection& connection, std::size_t bytes, Turn turn) {
     std::vector<std::shared_ptr<Connection>> cut;
     bool isCut = false;
     {
@@ -295,15 +335,18 @@ bool Registry::Hold(Connection& connection, std::size_t bytes) {
         if (holding.bytes == 0) {
             holding.heldSince = ++sequence;
         }
+        if (turn != Turn::Reader) {
+            holding.heardSince = ++sequence;
+        }
         heldBytes = heldBytes - holding.bytes + bytes;
         holding.bytes = bytes;
-        holding.isBusy = false;
+        holding.turn = turn;
         while (heldBytes > hub.limits.heldBytes) {
             // An honest request arrives at once, so the one that began earliest is not it.
             std::optional<std::size_t> earliest;
             for (std::size_t i = 0; i < open.size(); ++i) {
                 const auto& other = open[i]->holding;
-                if (other.bytes > 0 && !other.isBusy &&
+                if (other.bytes > 0 && other.turn != Turn::Worker &&
                     (!earliest || other.heldSince < open[*earliest]->holding.heldSince)) {
                     earliest = i;
                 }
@@ -330,7 +373,7 @@ bool Registry::TakeForWorker(Connection& connection) {
     }
     heldBytes -= holding.bytes;
     holding.bytes = 0;
-    holding.isBusy = true;
+    holding.turn = Turn::Worker;
     return true;
 }
 
@@ -394,6 +437,7 @@ void Connection::Start() {
                                            return;
                                        }
                                        hasSent = true;
+                                       registry.Hear(*this);
                                        SetDeadline(Step::Arrival, waitingSince + hub.limits.arrival);
                                        Handshake();
                                    }));
@@ -405,6 +449,7 @@ void Connection::Handshake() {
                                    Close();
                                    return;
                                }
+                               registry.Hear(*this);
                                BeginRequest(Clock::now());
                            }));
 }
@@ -475,7 +520,7 @@ void Connection::Parse() {
         Refuse(HttpAnswer::kBadRequest);
         return;
     }
-    if (!Hold(parser->get().body().size() + buffer.size())) {
+    if (!Hold(parser->get().body().size() + buffer.size(), parser->is_done() ? Turn::Queued : Turn::Client)) {
         return;
     }
     if (parser->is_done()) {
@@ -563,7 +608,7 @@ void Connection::Send(HttpAnswer made, bool isLast) {
         sent.prepare_payload();
     }
     SetDeadline(Step::Reader, Clock::now() + hub.limits.send);
-    if (!Hold(sent.body().size())) {
+    if (!Hold(sent.body().size(), Turn::Reader)) {
         return;
     }
     http::async_write(stream, sent, Guarded([this](ErrorCode error, std::size_t) { OnSent(error); }));
@@ -584,7 +629,8 @@ void Connection::OnSent(ErrorCode error) {
     }
     const auto now = Clock::now();
     waitingSince = now;
-    registry.Wait(*this);
+    // The client has taken the answer.
+    registry.Hear(*this);
     BeginRequest(now);
 }
 
@@ -629,8 +675,8 @@ void Connection::OnDeadline() {
     Close();
 }
 
-bool Connection::Hold(std::size_t bytes) {
-    if (registry.Hold(*this, bytes)) {
+bool Connection::Hold(std::size_t bytes, Turn turn) {
+    if (registry.Hold(*this, bytes, turn)) {
         return true;
     }
     Close();
@@ -790,7 +836,7 @@ void HttpsListener::Service::Admit(int socket) {
         return;
     }
     const auto connection = std::make_shared<Connection>(hub, registry, std::move(client));
-    if (registry.Admit(connection)) {
+    if (registry.Admit(connection, socket)) {
         asio::post(connection->Executor(), [connection] { connection->Start(); });
     }
 }
