@@ -48,6 +48,8 @@ constexpr std::size_t kMaxHeaderBytes = 64 << 10;
 /// A TLS record at most: taken from one connection at a time, so that the bytes held are counted as they come, and
 /// what each connection keeps while it waits stays small.
 constexpr std::size_t kReadSlice = 16 << 10;
+/// Taken from one connection while the others wait for their turn.
+constexpr std::size_t kBytesPerTurn = 256 << 10;
 /// They carry the connections, each step of which is short; the handshakes are spread among them.
 constexpr int kIoThreads = 4;
 /// They only answer, never touching a socket, so that a client that reads slowly or not at all holds none.
@@ -215,6 +217,7 @@ private:
     void Handshake();
     void BeginRequest(Clock::time_point now);
     void Read();
+    void OnRead(ErrorCode error, std::size_t size);
     void Parse();
     void Dispatch();
     /// On a worker.
@@ -243,6 +246,7 @@ private:
     bool isLastAnswer = false;
     bool isClosed = false;
     int answerCount = 0;
+    std::size_t takenThisTurn = 0;
 };
 
 bool Registry::Admit(const std::shared_ptr<Connection>& connection, int socket) {
@@ -481,22 +485,37 @@ void Connection::Read() {
         Refuse(HttpAnswer::kBadRequest);
         return;
     }
-    stream.async_read_some(buffer.prepare(room), Guarded([this](ErrorCode error, std::size_t size) {
-                               if (isClosed) {
-                                   return;
-                               }
-                               if (error) {
-                                   // The client has gone; a request in part goes with it.
-                                   Close();
-                                   return;
-                               }
-                               buffer.commit(size);
-                               if (!hasSent) {
-                                   hasSent = true;
-                                   SetDeadline(Step::Arrival, waitingSince + hub.limits.arrival);
-                               }
-                               Parse();
-                           }));
+    if (takenThisTurn < kBytesPerTurn) {
+        // What has arrived is taken at once, up to a share: a large request does not wait its turn among all the
+        // other connections again for each record.
+        ErrorCode error;
+        const std::size_t size = stream.read_some(buffer.prepare(room), error);
+        if (error != asio::error::would_block) {
+            takenThisTurn += size;
+            OnRead(error, size);
+            return;
+        }
+    }
+    takenThisTurn = 0;
+    stream.async_read_some(buffer.prepare(room),
+                           Guarded([this](ErrorCode error, std::size_t size) { OnRead(error, size); }));
+}
+
+void Connection::OnRead(ErrorCode error, std::size_t size) {
+    if (isClosed) {
+        return;
+    }
+    if (error) {
+        // The client has gone; a request in part goes with it.
+        Close();
+        return;
+    }
+    buffer.commit(size);
+    if (!hasSent) {
+        hasSent = true;
+        SetDeadline(Step::Arrival, waitingSince + hub.limits.arrival);
+    }
+    Parse();
 }
 
 void Connection::Parse() {
@@ -831,6 +850,8 @@ void HttpsListener::Service::Admit(int socket) {
     tcp::socket client(asio::make_strand(hub.io));
     ErrorCode error;
     client.assign(tcp::v4(), socket, error);
+    // So that a read of what has arrived already does not wait for more.
+    client.non_blocking(true, error);
     if (error) {
         close(socket);
         return;

@@ -80,26 +80,23 @@ CountedWarning::CountedWarning(std::string text, Clock::duration interval)
     : text(std::move(text)), interval(interval) {}
 
 CountedWarning::~CountedWarning() {
-    Write(true);
+    Write(0, true);
 }
 
 void CountedWarning::Count() {
-    {
-        const std::scoped_lock lock(mutex);
-        ++counted;
-    }
-    Write(false);
+    Write(1, false);
 }
 
 void CountedWarning::Flush() {
-    Write(false);
+    Write(0, false);
 }
 
-void CountedWarning::Write(bool isEnd) {
+void CountedWarning::Write(int more, bool isEnd) {
     const auto now = Clock::now();
     int count = 0;
     {
         const std::scoped_lock lock(mutex);
+        counted += more;
         if (counted == 0 || (!isEnd && lastLine && now - *lastLine < interval)) {
             return;
         }

@@ -69,8 +69,8 @@ public:
     void Flush();
 
 private:
-    /// Writes the line for what is counted, when it is due or `isEnd`.
-    void Write(bool isEnd);
+    /// Counts `more`, and writes the line for what is counted when it is due or `isEnd`.
+    void Write(int more, bool isEnd);
 
     std::mutex mutex;
     std::string text;
