@@ -594,6 +594,10 @@ void Connection::Work() {
         // The worker goes on with the next request.
         Log::Exception(error, kPlace);
         asio::post(Executor(), [self = shared_from_this()] { self->Close(); });
+    } catch (...) {
+        // Whatever the game throws: past here it would end the process.
+        Log::Write(Log::Level::Exception, fmt::format("an exception of no known kind (in {})", kPlace));
+        asio::post(Executor(), [self = shared_from_this()] { self->Close(); });
     }
 }
 

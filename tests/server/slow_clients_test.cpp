@@ -376,18 +376,21 @@ TEST(HttpsListener, AFailingAnswerEndsOnlyItsOwnConnection) {
             if (path == "/throw") {
                 throw std::runtime_error("the handler failed");
             }
+            if (path == "/throw-other") {
+                throw 42;  // not a std::exception, as code beyond the game's own may throw
+            }
             // No status of three digits; the answer cannot be written.
             return path == "/unsayable" ? HttpAnswer{.status = 1000} : Echo(method, path, body);
         },
         ServerFolder(), 0, kPatient);
     TlsClient waiting(PortOf(listener));
-    for (const char* path : {"/throw", "/unsayable"}) {
+    for (const char* path : {"/throw", "/throw-other", "/unsayable"}) {
         TlsClient failing(PortOf(listener));
         ASSERT_TRUE(failing.Write(fmt::format("GET {} HTTP/1.1\r\n\r\n", path)));
         EXPECT_EQ(failing.ReadAnswer(), "") << path;
     }
     EXPECT_EQ(log.Count("the handler failed (in a connection of the local server)"), 1);
-    EXPECT_EQ(log.Count("(in a connection of the local server)"), 2);
+    EXPECT_EQ(log.Count("(in a connection of the local server)"), 3);
     ASSERT_TRUE(waiting.Write(kGet));
     EXPECT_EQ(Brief(waiting.ReadAnswer()), "200 GET /BuildVersion.txt ");
 }
