@@ -203,9 +203,10 @@ TEST(HttpsListener, ConnectionsThatWaitHoldNoWorkerAndAreCutOnTimeFromTheirAccep
         TlsClient& client = *clients.emplace_back(std::make_unique<TlsClient>(port));
         ASSERT_TRUE(client.Write(kGet.substr(0, 1)));
         requests.Add(client.Raw(), start);
+        // The server's handshake ends after the client's start, though the client may hear its end later than that.
+        const auto quietStart = Clock::now();
         const TlsClient& quiet = *clients.emplace_back(std::make_unique<TlsClient>(port));
-        // The server's handshake ends after the client's.
-        silent.Add(quiet.Raw(), Clock::now());
+        silent.Add(quiet.Raw(), quietStart);
     }
     for (int i = 0; i < 150; ++i) {
         idle.Add(raw.emplace_back(port), Clock::now());
