@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace asteron::Log {
@@ -72,3 +73,37 @@ void Exception(const std::exception& error, std::source_location place) {
 }
 
 }  // namespace asteron::Log
+
+namespace asteron {
+
+CountedWarning::CountedWarning(std::string text, Clock::duration interval)
+    : text(std::move(text)), interval(interval) {}
+
+CountedWarning::~CountedWarning() {
+    Write(0, true);
+}
+
+void CountedWarning::Count() {
+    Write(1, false);
+}
+
+void CountedWarning::Flush() {
+    Write(0, false);
+}
+
+void CountedWarning::Write(int more, bool isEnd) {
+    const auto now = Clock::now();
+    int count = 0;
+    {
+        const std::scoped_lock lock(mutex);
+        counted += more;
+        if (counted == 0 || (!isEnd && lastLine && now - *lastLine < interval)) {
+            return;
+        }
+        lastLine = now;
+        count = std::exchange(counted, 0);
+    }
+    Log::Write(Log::Level::Warning, fmt::format("{} ({} time{})", text, count, count == 1 ? "" : "s"));
+}
+
+}  // namespace asteron

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <exception>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <source_location>
+#include <string>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -45,6 +49,35 @@ void Exception(const std::exception& error, std::string_view place);
 void Exception(const std::exception& error, std::source_location place = std::source_location::current());
 
 }  // namespace Log
+
+/// A warning whose cause may come many times a second, such as another program that floods the local server. The
+/// first comes at once; the ones that follow within `interval` are counted, and written as one line that says how many
+/// times the cause came since its last line, by the first `Count` or `Flush` after the interval or at the end. Any
+/// thread may count.
+class CountedWarning {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit CountedWarning(std::string text, Clock::duration interval = std::chrono::seconds(5));
+    /// Writes what is still counted.
+    ~CountedWarning();
+    CountedWarning(const CountedWarning&) = delete;
+    CountedWarning& operator=(const CountedWarning&) = delete;
+
+    void Count();
+    /// Writes what is counted once the interval since the last line has passed; for a caller that looks now and then.
+    void Flush();
+
+private:
+    /// Counts `more`, and writes the line for what is counted when it is due or `isEnd`.
+    void Write(int more, bool isEnd);
+
+    std::mutex mutex;
+    std::string text;
+    Clock::duration interval;
+    std::optional<Clock::time_point> lastLine;
+    int counted = 0;
+};
 
 /// Runs `callback`; what it throws is logged with `place` and goes no further.
 template <class Callback>

@@ -1,11 +1,14 @@
 #include "server/local_server.h"
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <openssl/objects.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -23,13 +26,27 @@
 #include "server/context.h"
 #include "server/http/https_listener.h"
 #include "tests/support/frames.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/loopback_clients.h"
 
 namespace asteron {
 namespace {
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 constexpr const char* kPlayer = "tester";
+/// A path of the tests' own, whose answer is larger than the socket buffers, as a collection of many held products is.
+constexpr std::string_view kLargePath = "/large";
+constexpr std::size_t kLargeAnswerBytes = 5 << 20;
+
+/// Lets this program hold both ends of many connections.
+void AllowManyFiles() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4096));
+    setrlimit(RLIMIT_NOFILE, &files);
+}
 
 /// The real client against the real local server.
 class ClientAndServer : public testing::Test {
@@ -48,6 +65,23 @@ protected:
         Config::Set("game_server_url", listener->Origin());
         Config::Set("content_server_url", listener->Origin());
     }
+
+    /// Listens with the server's answers, and a large one of the tests' own.
+    void ListenWithALargeAnswer() {
+        listener.emplace(
+            [this](std::string_view method, std::string_view path, std::string_view body) {
+                if (path == kLargePath) {
+                    return server::HttpAnswer{.body = std::string(kLargeAnswerBytes, 'x')};
+                }
+                largestForm = std::max(largestForm.load(), body.size());
+                return server.Handle(method, path, body);
+            },
+            server::ServerFolder());
+        Config::Set("game_server_url", listener->Origin());
+        Config::Set("content_server_url", listener->Origin());
+    }
+
+    int Port() const { return ParseInt(Split(listener->Origin(), ':').back()); }
 
     static void RunUntil(const std::function<bool()>& isOver) {
         const auto deadline = std::chrono::steady_clock::now() + 60s;
@@ -103,8 +137,59 @@ protected:
         server.Edit(kPlayer, [](server::Context& context) { EXPECT_EQ(context.Info().gold, PlayerInfo()->gold); });
     }
 
+    /// Another program that does what it likes with the server's port, on threads of its own, until it is stopped.
+    using Intruder = std::function<void(const std::stop_token&, int port)>;
+
+    /// Each call of the game is answered within two seconds, and none is tried again, while `intrude` runs on
+    /// `threads` threads: a few times over, after the server has closed the connection that the game kept, it logs in
+    /// on a new one, sends the sync that a long outage gathers, and fetches a file.
+    void ExpectServedWhile(const Intruder& intrude, int threads) {
+        constexpr int kRounds = 3;
+        // What the game gathers in a long outage comes to about 300 KB.
+        constexpr int kOutageEvents = 3000;
+        AllowManyFiles();
+        ListenWithALargeAnswer();
+        std::vector<std::string> errors;
+        const Subscription watchErrors =
+            NetConnection::OnError.Subscribe([&](const auto& code) { errors.push_back(code); });
+        const Subscription watchRetries =
+            NetConnection::OnWarning.Subscribe([&](const auto& text) { errors.push_back("retried: " + text); });
+        EnterBattle();
+        std::vector<std::jthread> intruders;
+        for (int i = 0; i < threads; ++i) {
+            intruders.emplace_back(intrude, Port());
+        }
+        std::this_thread::sleep_for(1s);
+
+        const auto expectBrisk = [](const char* what, const std::function<void()>& call) {
+            const auto start = Clock::now();
+            call();
+            EXPECT_LT(Clock::now() - start, 2s) << what;
+        };
+        for (int round = 0; round < kRounds; ++round) {
+            std::this_thread::sleep_for(1200ms);
+            expectBrisk("login", [] { LogIn(); });
+            expectBrisk("sync", [] {
+                for (int event = 0; event < kOutageEvents; ++event) {
+                    IngameNetManager::instance->AddEvent(IngameNetManager::EventType::USE_POTION);
+                }
+                IngameNetManager::Sync();
+                Settle();
+            });
+            expectBrisk("file", [] {
+                const WebRequest file = WebRequest::Get(ContentServerUrl("Bundle/Android/Preload.json"));
+                RunUntil([&] { return file.IsDone(); });
+                EXPECT_TRUE(file.IsSucceed()) << file.Error();
+            });
+        }
+        intruders.clear();
+        EXPECT_THAT(errors, testing::IsEmpty());
+        EXPECT_GE(largestForm, 300'000u);
+    }
+
     server::LocalServer server{{}};
     std::optional<server::HttpsListener> listener;
+    std::atomic<std::size_t> largestForm = 0;
 };
 
 TEST_F(ClientAndServer, ALargeSyncAndAContentFileTravelOverHttps) {
@@ -169,11 +254,7 @@ void Churn(const std::stop_token& stop, int port, int count) {
 // Past the listener's 512 connections each new one closes the one that has waited longest. A connection of the game is
 // served before 512 others come; one that it keeps between its calls may be closed, and it opens another.
 TEST_F(ClientAndServer, TheGameIsServedWhileAnotherProgramChurnsPastTheConnectionLimit) {
-    // Both ends of each connection are in this program.
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4096));
-    setrlimit(RLIMIT_NOFILE, &files);
+    AllowManyFiles();
     Listen();
     const int port = ParseInt(Split(listener->Origin(), ':').back());
     std::vector<std::string> errors;
@@ -193,6 +274,171 @@ TEST_F(ClientAndServer, TheGameIsServedWhileAnotherProgramChurnsPastTheConnectio
         std::this_thread::sleep_for(100ms);
     }
     EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+// Eight clients ask for answers larger than the socket buffers and never read them, again as soon as the server gives
+// up on them.
+TEST_F(ClientAndServer, TheGameIsServedWhileOtherClientsNeverReadTheirLargeAnswers) {
+    ExpectServedWhile(
+        [](const std::stop_token& stop, int port) {
+            std::unique_ptr<TlsClient> client;
+            while (!stop.stop_requested()) {
+                if (!client || client->Raw().IsHungUp()) {
+                    client = std::make_unique<TlsClient>(port);
+                    client->Write(fmt::format("GET {} HTTP/1.1\r\n\r\n", kLargePath));
+                }
+                std::this_thread::sleep_for(20ms);
+            }
+        },
+        8);
+}
+
+/// Makes handshakes as fast as it can with this machine's own settings, 60 at once, closing each once it is done.
+void MakeHandshakes(const std::stop_token& stop, int port) {
+    constexpr std::size_t kAtOnce = 60;
+    IgnoreBrokenPipes();
+    const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    std::vector<std::unique_ptr<SSL, void (*)(SSL*)>> handshakes;
+    std::vector<pollfd> polled(kAtOnce);
+    const auto open = [&](std::size_t slot) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        handshakes[slot].reset(SSL_new(context.get()));
+        SSL_set_fd(handshakes[slot].get(), socket);
+        SSL_set_connect_state(handshakes[slot].get());
+        polled[slot] = {.fd = socket, .events = POLLOUT, .revents = 0};
+    };
+    for (std::size_t slot = 0; slot < kAtOnce; ++slot) {
+        handshakes.emplace_back(nullptr, SSL_free);
+        open(slot);
+    }
+    while (!stop.stop_requested()) {
+        poll(polled.data(), polled.size(), 50);
+        for (std::size_t slot = 0; slot < kAtOnce; ++slot) {
+            if (polled[slot].revents == 0) {
+                continue;
+            }
+            const int result = SSL_do_handshake(handshakes[slot].get());
+            const int error = SSL_get_error(handshakes[slot].get(), result);
+            if (result != 1 && (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE)) {
+                polled[slot].events = error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT;
+                continue;
+            }
+            close(polled[slot].fd);
+            open(slot);
+        }
+    }
+    for (const pollfd& socket : polled) {
+        close(socket.fd);
+    }
+}
+
+// Eight programs, 480 handshakes at once.
+TEST_F(ClientAndServer, TheGameIsServedWhileOtherProgramsMakeHandshakesAsFastAsTheyCan) {
+    ExpectServedWhile(MakeHandshakes, 8);
+}
+
+// 480 connections each hold 200 KB of a body that never ends, and open again before the server would cut them for
+// their time: together they hold more than the server holds at once, and the game's syncs are larger than each.
+TEST_F(ClientAndServer, TheGameIsServedWhileOtherConnectionsHoldBodiesThatNeverEnd) {
+    const LogCapture log;
+    const auto start = Clock::now();
+    ExpectServedWhile(
+        [](const std::stop_token& stop, int port) {
+            constexpr std::size_t kHeld = 120;
+            const std::string request = fmt::format("POST {} HTTP/1.1\r\nContent-Length: 300000\r\n\r\n{}",
+                                                    server::LocalServer::kGamePath, std::string(200'000, 'a'));
+            std::vector<std::pair<std::unique_ptr<TlsClient>, Clock::time_point>> held(kHeld);
+            while (!stop.stop_requested()) {
+                for (auto& [client, since] : held) {
+                    if (!stop.stop_requested() &&
+                        (!client || Clock::now() - since > 2500ms || client->Raw().IsHungUp())) {
+                        since = Clock::now();
+                        client = std::make_unique<TlsClient>(port);
+                        client->Write(request);
+                    }
+                }
+                std::this_thread::sleep_for(20ms);
+            }
+        },
+        4);
+    listener.reset();
+    // Every cut was counted, in a line every five seconds at most.
+    const int lines = log.Count("the one held longest is cut");
+    EXPECT_GT(log.Times("the one held longest is cut"), lines);
+    EXPECT_LE(lines, (Clock::now() - start) / 5s + 2);
+}
+
+/// A peer that takes any key exchange, in the order that this machine's own settings prefer, so that the client's
+/// first offer decides. It notes which one its connection used, and answers with nothing.
+class KeyExchangePeer {
+public:
+    KeyExchangePeer() : context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free) {
+        const server::CertificateFiles files = server::EnsureCertificate(server::ServerFolder());
+        SSL_CTX_use_certificate_chain_file(context.get(), files.certificate.c_str());
+        SSL_CTX_use_PrivateKey_file(context.get(), files.privateKey.c_str(), SSL_FILETYPE_PEM);
+        SSL_CTX_set1_groups_list(context.get(), "P-384:P-521:P-256:X25519");
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        socklen_t size = sizeof address;
+        bind(listening, reinterpret_cast<sockaddr*>(&address), size);
+        listen(listening, 1);
+        getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size);
+        port = ntohs(address.sin_port);
+        serving = std::jthread([this] { Serve(); });
+    }
+
+    ~KeyExchangePeer() {
+        shutdown(listening, SHUT_RDWR);
+        serving.join();
+        close(listening);
+    }
+
+    std::string Origin() const { return fmt::format("https://127.0.0.1:{}", port); }
+    /// The name of the key exchange.
+    std::string Group() const { return group.load() == 0 ? "none" : OBJ_nid2sn(group); }
+
+private:
+    void Serve() {
+        const int client = accept(listening, nullptr, nullptr);
+        if (client < 0) {
+            return;
+        }
+        const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context.get()), SSL_free);
+        SSL_set_fd(tls.get(), client);
+        if (SSL_accept(tls.get()) == 1) {
+            group = SSL_get_negotiated_group(tls.get());
+            std::string request;
+            std::array<char, 4096> bytes{};
+            for (int size = 0; request.find("\r\n\r\n") == request.npos &&
+                               (size = SSL_read(tls.get(), bytes.data(), bytes.size())) > 0;) {
+                request.append(bytes.data(), static_cast<std::size_t>(size));
+            }
+            const std::string_view answer = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+            SSL_write(tls.get(), answer.data(), static_cast<int>(answer.size()));
+            SSL_shutdown(tls.get());
+        }
+        close(client);
+    }
+
+    std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context;
+    int listening = socket(AF_INET, SOCK_STREAM, 0);
+    int port = 0;
+    std::atomic<int> group = 0;
+    std::jthread serving;
+};
+
+// The fastest key exchange comes first whatever the machine's settings prefer, so that the local server takes it at
+// once.
+TEST_F(ClientAndServer, TheClientOffersTheFastestKeyExchangeFirst) {
+    const KeyExchangePeer peer;
+    Config::Set("game_server_url", peer.Origin());
+    const WebRequest request = WebRequest::Get(peer.Origin() + "/BuildVersion.txt");
+    RunUntil([&] { return request.IsDone(); });
+    EXPECT_TRUE(request.IsSucceed()) << request.Error();
+    EXPECT_EQ(peer.Group(), "X25519");
 }
 
 /// The client's requests go straight to the server, through a network whose condition the test sets.

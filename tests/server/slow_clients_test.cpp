@@ -1,5 +1,6 @@
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -10,23 +11,25 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/objects.h>
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "server/http/certificate.h"
 #include "server/http/https_listener.h"
-#include "server/http/waiting_room.h"
 #include "server/local_server.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/loopback_clients.h"
 
 namespace asteron::server {
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 /// Longer than the test may take once trickling clients are cut.
@@ -36,55 +39,20 @@ constexpr auto kBetweenBytes = 200ms;
 constexpr std::string_view kHandshakeStart = "\x16\x03\x01\x02\x00";
 constexpr std::string_view kGet = "GET /BuildVersion.txt HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 constexpr std::string_view kCut = "took longer than 3000 ms to arrive";
+constexpr std::string_view kEvicted = "connections are open; the one that has waited longest is closed";
+constexpr std::string_view kOverfull = "held pass 64 MB; the one held longest is cut";
+/// Limits that no wait of a test reaches, for tests of what does not hang on time.
+constexpr ListenerLimits kPatient{.idle = 60s, .arrival = 60s, .send = 60s};
 
 int PortOf(const HttpsListener& listener) {
     return std::stoi(listener.Origin().substr(listener.Origin().rfind(':') + 1));
 }
 
-/// A connection on loopback that gives up a read after a few seconds, and closes however the test ends, before the
-/// listener stops.
-class Socket {
-public:
-    explicit Socket(int port) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        const timeval timeout{.tv_sec = 5, .tv_usec = 0};
-        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-        EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    }
-    Socket(Socket&& other) noexcept : socket(std::exchange(other.socket, -1)) {}
-    Socket& operator=(Socket&&) = delete;
-    ~Socket() {
-        if (socket >= 0) {
-            close(socket);
-        }
-    }
-
-    int Get() const { return socket; }
-
-    bool Send(std::string_view bytes) const {
-        return send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
-    }
-
-    /// Whether the server has closed it, after what it sent before; waits up to `limit` for that.
-    bool IsClosedByServer(std::chrono::milliseconds limit = 0ms) const {
-        pollfd polled{.fd = socket, .events = POLLIN, .revents = 0};
-        for (const auto end = Clock::now() + limit;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
-            if (poll(&polled, 1, static_cast<int>(std::max(left, 0ms).count())) <= 0) {
-                return false;
-            }
-            std::array<char, 4096> bytes{};
-            const ssize_t size = recv(socket, bytes.data(), bytes.size(), MSG_DONTWAIT);
-            if (size <= 0) {
-                return size == 0 || errno != EAGAIN;
-            }
-        }
-    }
-
-private:
-    int socket;
-};
+HttpsListener::Handler AnswersOf(LocalServer& server) {
+    return [&server](std::string_view method, std::string_view path, std::string_view body) {
+        return server.Handle(method, path, body);
+    };
+}
 
 std::ptrdiff_t ClosedCount(const std::vector<Socket>& sockets, std::chrono::milliseconds limit = 0ms) {
     return std::ranges::count_if(sockets, [limit](const Socket& socket) { return socket.IsClosedByServer(limit); });
@@ -102,59 +70,6 @@ Clock::duration Trickle(int port) {
     }
     return Clock::now() - start;
 }
-
-/// Speaks TLS itself, to send requests as a library would not: in pieces, back to back, or a byte at a time.
-class TlsClient {
-public:
-    explicit TlsClient(int port) : socket(port), tls(SSL_new(Context()), SSL_free) {
-        SSL_set_fd(tls.get(), socket.Get());
-        EXPECT_EQ(SSL_connect(tls.get()), 1);
-    }
-
-    const Socket& Raw() const { return socket; }
-
-    bool Write(std::string_view bytes) {
-        return SSL_write(tls.get(), bytes.data(), static_cast<int>(bytes.size())) == static_cast<int>(bytes.size());
-    }
-
-    /// Reads one answer: its head, and a body as long as that says.
-    std::string ReadAnswer() {
-        std::size_t headEnd = 0;
-        while ((headEnd = buffer.find("\r\n\r\n")) == buffer.npos) {
-            if (!Fill()) {
-                return buffer;
-            }
-        }
-        headEnd += 4;
-        const std::size_t field = buffer.substr(0, headEnd).find("Content-Length: ");
-        const std::size_t size = headEnd + (field == buffer.npos ? 0 : std::stoul(buffer.substr(field + 16)));
-        while (buffer.size() < size && Fill()) {
-        }
-        std::string answer = buffer.substr(0, size);
-        buffer.erase(0, size);
-        return answer;
-    }
-
-private:
-    static SSL_CTX* Context() {
-        static const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()),
-                                                                          SSL_CTX_free);
-        return context.get();
-    }
-
-    bool Fill() {
-        std::array<char, 4096> bytes{};
-        const int size = SSL_read(tls.get(), bytes.data(), static_cast<int>(bytes.size()));
-        if (size > 0) {
-            buffer.append(bytes.data(), static_cast<std::size_t>(size));
-        }
-        return size > 0;
-    }
-
-    Socket socket;
-    std::unique_ptr<SSL, void (*)(SSL*)> tls;
-    std::string buffer;
-};
 
 /// The processor time of this program so far, on every thread.
 std::chrono::microseconds ProcessorTime() {
@@ -182,10 +97,16 @@ Timed GetVersion(int port) {
     return {std::move(answer), Clock::now() - start};
 }
 
+void ExpectVersion(const Timed& timed, Clock::duration within) {
+    ASSERT_TRUE(timed.answer) << httplib::to_string(timed.answer.error());
+    EXPECT_EQ(timed.answer->status, 200);
+    EXPECT_LT(timed.waited, within);
+}
+
 TEST(HttpsListener, ClientsThatSendSlowlyAreCutAndTheGameIsServed) {
     LocalServer server({});
-    const HttpsListener listener(server, ServerFolder());
-    const int port = PortOf(listener);
+    std::optional<HttpsListener> listener(std::in_place, server, ServerFolder());
+    const int port = PortOf(*listener);
     const LogCapture log;
 
     // Twice as many as there are workers.
@@ -212,59 +133,120 @@ TEST(HttpsListener, ClientsThatSendSlowlyAreCutAndTheGameIsServed) {
     for (const Clock::duration duration : lasted) {
         EXPECT_LT(duration, kTrickleTime - 1s);
     }
-    EXPECT_EQ(log.Count(kCut), 8);
+    listener.reset();
+    EXPECT_EQ(log.Times(kCut), 8);
 }
 
-TEST(HttpsListener, ConnectionsThatWaitHoldNoWorkerAndAreCutOnTimeFromTheirAccept) {
-    LocalServer server({});
-    const HttpsListener listener(server, ServerFolder());
-    const int port = PortOf(listener);
-    const LogCapture log;
+/// When the server closed each of a group of connections, each of which opened at its `opened`.
+struct Watched {
+    std::vector<const Socket*> sockets;
+    std::vector<Clock::time_point> opened;
+    std::vector<std::optional<Clock::time_point>> closed;
 
+    void Add(const Socket& socket, Clock::time_point start) {
+        sockets.push_back(&socket);
+        opened.push_back(start);
+        closed.emplace_back();
+    }
+
+    void Look(Clock::time_point now) {
+        std::vector<pollfd> polled;
+        std::vector<std::size_t> open;
+        for (std::size_t i = 0; i < sockets.size(); ++i) {
+            if (!closed[i]) {
+                polled.push_back({.fd = sockets[i]->Get(), .events = POLLIN, .revents = 0});
+                open.push_back(i);
+            }
+        }
+        poll(polled.data(), polled.size(), 0);
+        for (std::size_t i = 0; i < polled.size(); ++i) {
+            if (polled[i].revents != 0 && sockets[open[i]]->IsClosedByServer()) {
+                closed[open[i]] = now;
+            }
+        }
+    }
+
+    bool IsAllClosed() const {
+        return std::ranges::all_of(closed, [](const auto& time) { return time.has_value(); });
+    }
+
+    /// How many were closed, counted from their opening, at least `least` and less than `most` later.
+    std::ptrdiff_t ClosedBetween(Clock::duration least, Clock::duration most) const {
+        std::ptrdiff_t count = 0;
+        for (std::size_t i = 0; i < sockets.size(); ++i) {
+            count += closed[i] && *closed[i] - opened[i] >= least && *closed[i] - opened[i] < most;
+        }
+        return count;
+    }
+};
+
+// Each limit counts from the server's accept, which comes after the client's own start: a connection closed sooner
+// than its limit after that start was closed too early whatever the load, and the margin above covers a slow machine.
+TEST(HttpsListener, ConnectionsThatWaitHoldNoWorkerAndAreCutOnTimeFromTheirAccept) {
+    constexpr auto kMargin = 1500ms;
+    LocalServer server({});
+    std::optional<HttpsListener> listener(std::in_place, server, ServerFolder());
+    const int port = PortOf(*listener);
+    const LogCapture log;
     const auto startTime = ProcessorTime();
 
-    // Past the handshake, a request a byte at a time; before it, nothing, or a handshake a byte at a time.
-    std::vector<std::unique_ptr<TlsClient>> tricklingRequests;
+    // Past the handshake, a request a byte at a time, or nothing; before it, nothing, or a handshake a byte at a time.
+    Watched requests;
+    Watched silent;
+    Watched idle;
+    Watched handshakes;
+    std::vector<std::unique_ptr<TlsClient>> clients;
+    std::vector<Socket> raw;
+    raw.reserve(300);
     for (int i = 0; i < 8; ++i) {
-        ASSERT_TRUE(tricklingRequests.emplace_back(std::make_unique<TlsClient>(port))->Write(kGet.substr(0, 1)));
+        const auto start = Clock::now();
+        TlsClient& client = *clients.emplace_back(std::make_unique<TlsClient>(port));
+        ASSERT_TRUE(client.Write(kGet.substr(0, 1)));
+        requests.Add(client.Raw(), start);
+        // The server's handshake ends after the client's start, though the client may hear its end later than that.
+        const auto quietStart = Clock::now();
+        const TlsClient& quiet = *clients.emplace_back(std::make_unique<TlsClient>(port));
+        silent.Add(quiet.Raw(), quietStart);
     }
-    const auto opened = Clock::now();
-    std::vector<Socket> idle;
-    std::vector<Socket> tricklingHandshakes;
     for (int i = 0; i < 150; ++i) {
-        idle.emplace_back(port);
-        ASSERT_TRUE(tricklingHandshakes.emplace_back(port).Send(kHandshakeStart));
+        idle.Add(raw.emplace_back(port), Clock::now());
+        const auto start = Clock::now();
+        ASSERT_TRUE(raw.emplace_back(port).Send(kHandshakeStart));
+        handshakes.Add(raw.back(), start);
     }
-    std::this_thread::sleep_for(200ms);
 
     auto game = std::async(std::launch::async, GetVersion, port);
     ASSERT_EQ(game.wait_for(5s), std::future_status::ready);
-    const Timed timed = game.get();
-    ASSERT_TRUE(timed.answer) << httplib::to_string(timed.answer.error());
-    EXPECT_EQ(timed.answer->status, 200);
-    EXPECT_LT(timed.waited, 2s);
-    EXPECT_EQ(ClosedCount(idle), 0);
-    EXPECT_EQ(log.Count(kCut), 0);
+    ExpectVersion(game.get(), 2s);
 
-    // A byte a second each, until the server cuts them: the idle ones after a second, the others after three.
-    for (int second = 1; second <= 3; ++second) {
-        std::this_thread::sleep_until(opened + second * 1s);
-        for (const Socket& socket : tricklingHandshakes) {
-            socket.Send("\x01");
+    // A byte every half second each, until the server cuts them.
+    std::size_t sent = 1;
+    for (auto next = Clock::now();
+         !(requests.IsAllClosed() && handshakes.IsAllClosed() && idle.IsAllClosed() && silent.IsAllClosed()) &&
+         Clock::now() < handshakes.opened.back() + 10s;) {
+        if (Clock::now() >= next) {
+            next += 500ms;
+            for (const Socket* socket : handshakes.sockets) {
+                socket->Send("\x01");
+            }
+            for (std::size_t i = 0; i < clients.size(); i += 2) {
+                clients[i]->Write(kGet.substr(sent, 1));
+            }
+            ++sent;
         }
-        for (const auto& client : tricklingRequests) {
-            client->Write(kGet.substr(second, 1));
+        for (Watched* watched : {&requests, &silent, &idle, &handshakes}) {
+            watched->Look(Clock::now());
         }
-        if (second == 2) {
-            EXPECT_EQ(ClosedCount(idle), 150);
-            EXPECT_EQ(log.Count(kCut), 0);
-        }
+        std::this_thread::sleep_for(10ms);
     }
-    for (const auto& client : tricklingRequests) {
-        EXPECT_TRUE(client->Raw().IsClosedByServer(500ms));
-    }
-    EXPECT_EQ(ClosedCount(tricklingHandshakes, 500ms), 150);
-    EXPECT_EQ(log.Count(kCut), 158);
+
+    // Silent for a second, at first or after the handshake, is closed; what has begun is cut after three.
+    EXPECT_EQ(idle.ClosedBetween(1s, 1s + kMargin), 150);
+    EXPECT_EQ(silent.ClosedBetween(1s, 1s + kMargin), 8);
+    EXPECT_EQ(handshakes.ClosedBetween(3s, 3s + kMargin), 150);
+    EXPECT_EQ(requests.ClosedBetween(3s, 3s + kMargin), 8);
+    listener.reset();
+    EXPECT_EQ(log.Times(kCut), 158);
     // Waiting for them took no more than the handshakes: the listener sleeps until a byte arrives.
     EXPECT_LT(ProcessorTime() - startTime, 1s);
 }
@@ -275,8 +257,11 @@ TEST(HttpsListener, OneConnectionCarriesRequestsInTurnOrBackToBack) {
     TlsClient client(PortOf(listener));
 
     ASSERT_TRUE(client.Write(kGet));
-    EXPECT_THAT(client.ReadAnswer(), StartsWith("HTTP/1.1 200"));
-    // The game's next call on a connection that it keeps.
+    const std::string first = client.ReadAnswer();
+    EXPECT_THAT(first, StartsWith("HTTP/1.1 200"));
+    // The game keeps the connection for its next call.
+    EXPECT_THAT(first, HasSubstr("Keep-Alive: timeout=1, max=5\r\n"));
+    EXPECT_THAT(first, HasSubstr("Content-Type: application/octet-stream\r\n"));
     std::this_thread::sleep_for(500ms);
     ASSERT_TRUE(client.Write(std::string(kGet) + std::string(kGet)));
     EXPECT_THAT(client.ReadAnswer(), StartsWith("HTTP/1.1 200"));
@@ -287,8 +272,210 @@ TEST(HttpsListener, OneConnectionCarriesRequestsInTurnOrBackToBack) {
     EXPECT_EQ(client.ReadAnswer(), "HTTP/1.1 100 Continue\r\n\r\n");
     ASSERT_TRUE(client.Write("abc"));
     EXPECT_THAT(client.ReadAnswer(), StartsWith("HTTP/1.1 404"));
-    ASSERT_TRUE(client.Write(kGet));
-    EXPECT_THAT(client.ReadAnswer(), StartsWith("HTTP/1.1 200"));
+
+    // The fifth answer asks for a new connection, and this one ends.
+    ASSERT_TRUE(client.Write(std::string(kGet) + std::string(kGet)));
+    const std::string fifth = client.ReadAnswer();
+    EXPECT_THAT(fifth, StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(fifth, HasSubstr("Connection: close\r\n"));
+    EXPECT_EQ(client.ReadAnswer(), "");
+}
+
+/// The requests as the handler heard them.
+HttpAnswer Echo(std::string_view method, std::string_view path, std::string_view body) {
+    return {.body = fmt::format("{} {} {}", method, path, body)};
+}
+
+// Each request is read once, by one parser, and what cannot be framed ends its connection, so that no bytes after it
+// are taken for a request of their own. Each case ends with a request of its own, answered only while the framing
+// holds.
+TEST(HttpsListener, ReadsEachRequestToTheEndThatItsHeaderTellsOrRefusesItAndCloses) {
+    const std::string chunked = "POST /p HTTP/1.1\r\nTransfer-Encoding: Chunked\r\n\r\n";
+    const std::string last = "GET /last HTTP/1.1\r\n\r\n";
+    const std::string closed = "closed";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> answers;
+    } cases[] = {
+        {"a header without fields", "GET / HTTP/1.1\r\n\r\n", {"200 GET / "}},
+        {"a body, and the next request", "POST /p HTTP/1.1\r\ncontent-length:  5\r\n\r\nabcde", {"200 POST /p abcde"}},
+        {"the same length twice",
+         "POST /p HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 2\r\n\r\nab",
+         {"200 POST /p ab"}},
+        {"chunks whose data looks like the end", chunked + "5\r\n0\r\n\r\n\r\n0\r\n\r\n", {"200 POST /p 0\r\n\r\n"}},
+        {"chunks with an extension and a trailer", chunked + "3;x=y\r\nabc\r\n0\r\nT: v\r\n\r\n", {"200 POST /p abc"}},
+        {"a path with a query and escapes", "GET /a%20b%2Fc?d=e HTTP/1.1\r\n\r\n", {"200 GET /a b/c "}},
+        {"a method that is not served", "PUT /p HTTP/1.1\r\nContent-Length: 1\r\n\r\na", {"400 "}},
+        {"an older client that does not keep the connection", "GET / HTTP/1.0\r\n\r\n", {"200 GET / ", closed}},
+        {"a client that asks to close", "GET / HTTP/1.1\r\nConnection: close\r\n\r\n", {"200 GET / ", closed}},
+        {"two lengths that differ",
+         "POST /p HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab",
+         {"400 ", closed}},
+        {"two lengths in one field", "POST /p HTTP/1.1\r\nContent-Length: 1, 2\r\n\r\nab", {"400 ", closed}},
+        {"a length that does not read", "POST /p HTTP/1.1\r\nContent-Length: 5x\r\n\r\nabcde", {"400 ", closed}},
+        {"a length and chunks",
+         "POST /p HTTP/1.1\r\nContent-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+         {"400 ", closed}},
+        {"an encoding other than chunks", "POST /p HTTP/1.1\r\nTransfer-Encoding: gzip\r\n\r\nab", {"400 ", closed}},
+        {"chunks twice over",
+         "POST /p HTTP/1.1\r\nTransfer-Encoding: chunked, chunked\r\n\r\n0\r\n\r\n",
+         {"400 ", closed}},
+        {"chunks under another encoding",
+         "POST /p HTTP/1.1\r\nTransfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+         {"400 ", closed}},
+        {"a body over the limit, at its header",
+         "POST /p HTTP/1.1\r\nContent-Length: 16777217\r\n\r\nab",
+         {"413 ", closed}},
+        {"chunks over the limit", chunked + "1000001\r\nab", {"413 ", closed}},
+        {"a chunk size that does not read", chunked + "g\r\n", {"400 ", closed}},
+        {"a chunk without its line end", chunked + "1\r\nab\r\n0\r\n\r\n", {"400 ", closed}},
+        {"a chunk line that never ends", chunked + "1;" + std::string(200'000, 'x'), {"400 ", closed}},
+        {"a header that ends in a line feed alone", "GET / HTTP/1.1\r\nX: a\n\r\n", {"400 ", closed}},
+        {"a length after a line feed alone", "POST /p HTTP/1.1\r\nX: a\nContent-Length: 2\r\n\r\nab", {"400 ", closed}},
+        {"a header that never ends", "GET /" + std::string(70'000, 'a'), {"400 ", closed}},
+        {"a trailer that never ends", chunked + "0\r\nT: " + std::string(200'000, 'v'), {"400 ", closed}},
+    };
+    const HttpsListener listener(Echo, ServerFolder());
+    for (const auto& test : cases) {
+        TlsClient client(PortOf(listener));
+        // The server may refuse before it has had all, and close.
+        const bool isWritten = client.Write(test.bytes + last);
+        EXPECT_TRUE(isWritten || test.answers.back() == closed) << test.what;
+        std::vector<std::string> heard;
+        while (heard.size() < test.answers.size() + 1 && (heard.empty() || heard.back() != closed)) {
+            heard.push_back(Brief(client.ReadAnswer()));
+            if (heard.back() == "200 GET /last ") {
+                break;
+            }
+        }
+        std::vector<std::string> expected = test.answers;
+        if (expected.back() != closed) {
+            expected.push_back("200 GET /last ");
+        }
+        EXPECT_THAT(heard, ElementsAreArray(expected)) << test.what;
+    }
+}
+
+TEST(HttpsListener, AnswersARequestWhoseClientHasClosedItsSendingSide) {
+    const HttpsListener listener(Echo, ServerFolder());
+    for (const std::string& requests : {std::string(kGet), std::string(kGet) + std::string(kGet)}) {
+        TlsClient client(PortOf(listener));
+        ASSERT_TRUE(client.Write(requests));
+        client.CloseSending();
+        for (std::size_t at = 0; at < requests.size(); at += kGet.size()) {
+            EXPECT_EQ(Brief(client.ReadAnswer()), "200 GET /BuildVersion.txt ");
+        }
+        EXPECT_EQ(client.ReadAnswer(), "");
+    }
+}
+
+TEST(HttpsListener, AFailingAnswerEndsOnlyItsOwnConnection) {
+    const LogCapture log;
+    const HttpsListener listener(
+        [](std::string_view method, std::string_view path, std::string_view body) {
+            if (path == "/throw") {
+                throw std::runtime_error("the handler failed");
+            }
+            if (path == "/throw-other") {
+                throw 42;  // not a std::exception, as code beyond the game's own may throw
+            }
+            // No status of three digits; the answer cannot be written.
+            return path == "/unsayable" ? HttpAnswer{.status = 1000} : Echo(method, path, body);
+        },
+        ServerFolder(), 0, kPatient);
+    TlsClient waiting(PortOf(listener));
+    for (const char* path : {"/throw", "/throw-other", "/unsayable"}) {
+        TlsClient failing(PortOf(listener));
+        ASSERT_TRUE(failing.Write(fmt::format("GET {} HTTP/1.1\r\n\r\n", path)));
+        EXPECT_EQ(failing.ReadAnswer(), "") << path;
+    }
+    EXPECT_EQ(log.Count("the handler failed (in a connection of the local server)"), 1);
+    EXPECT_EQ(log.Count("(in a connection of the local server)"), 3);
+    ASSERT_TRUE(waiting.Write(kGet));
+    EXPECT_EQ(Brief(waiting.ReadAnswer()), "200 GET /BuildVersion.txt ");
+}
+
+// The workers wait for the game; the connections go on without them.
+TEST(HttpsListener, ConnectionsGoOnWhileEveryWorkerWaitsForTheGame) {
+    constexpr int kWaiting = 16;
+    std::atomic<bool> isReleased = false;
+    std::atomic<int> entered = 0;
+    const HttpsListener listener(
+        [&](std::string_view method, std::string_view path, std::string_view body) {
+            if (path == "/wait") {
+                ++entered;
+                while (!isReleased) {
+                    std::this_thread::sleep_for(5ms);
+                }
+            }
+            return Echo(method, path, body);
+        },
+        ServerFolder());
+    // However the test ends, before the listener stops.
+    const struct Release {
+        std::atomic<bool>& isReleased;
+        ~Release() { isReleased = true; }
+    } release{isReleased};
+    const int port = PortOf(listener);
+    std::vector<std::unique_ptr<TlsClient>> waiting;
+    for (int i = 0; i < kWaiting; ++i) {
+        ASSERT_TRUE(waiting.emplace_back(std::make_unique<TlsClient>(port))->Write("GET /wait HTTP/1.1\r\n\r\n"));
+    }
+    for (const auto end = Clock::now() + 5s; entered == 0 && Clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    std::this_thread::sleep_for(200ms);
+
+    const Socket idle(port);
+    const auto start = Clock::now();
+    TlsClient newcomer(port);
+    EXPECT_TRUE(newcomer.IsConnected());
+    ASSERT_TRUE(newcomer.Write("POST /p HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 3\r\n\r\n"));
+    EXPECT_EQ(newcomer.ReadAnswer(), "HTTP/1.1 100 Continue\r\n\r\n");
+    ASSERT_TRUE(newcomer.Write("abc"));
+    EXPECT_LT(Clock::now() - start, 2s);
+    EXPECT_TRUE(idle.IsClosedByServer(3s));
+
+    isReleased = true;
+    for (const auto& client : waiting) {
+        EXPECT_EQ(Brief(client->ReadAnswer()), "200 GET /wait ");
+    }
+    EXPECT_EQ(Brief(newcomer.ReadAnswer()), "200 POST /p abc");
+}
+
+// An answer larger than the sockets hold, read a little now and then, is cut once its time is up, counted from its
+// first byte and not from the last that the client took.
+TEST(HttpsListener, AClientThatReadsSlowlyCannotStretchItsAnswer) {
+    constexpr std::size_t kLarge = 32 << 20;
+    constexpr std::string_view kUntaken = "an answer was not taken within 1000 ms; its connection is cut";
+    const LogCapture log;
+    std::optional<HttpsListener> listener(
+        std::in_place,
+        [](std::string_view, std::string_view, std::string_view) {
+            return HttpAnswer{.body = std::string(kLarge, 'x')};
+        },
+        ServerFolder(), 0, ListenerLimits{.send = 1s});
+    TlsClient reader(PortOf(*listener));
+    ASSERT_TRUE(reader.Write(kGet));
+    const auto asked = Clock::now();
+    while (log.Count(kUntaken) == 0 && Clock::now() - asked < 10s && reader.ReadSome(16 << 10) > 0) {
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_GE(Clock::now() - asked, 1s);
+    EXPECT_EQ(log.Count(kUntaken), 1);
+    listener.reset();
+    EXPECT_EQ(log.Times(kUntaken), 1);
+}
+
+TEST(HttpsListener, KeepsTheKeyExchangeCheapWhateverTheClientOffersFirst) {
+    const HttpsListener listener(Echo, ServerFolder());
+    for (const char* offered : {"X25519:P-256", "P-384:X25519", "P-521:P-384:P-256"}) {
+        const TlsClient client(PortOf(listener), offered);
+        EXPECT_EQ(std::string(OBJ_nid2sn(client.Group())),
+                  std::string(offered).starts_with("P-521") ? "prime256v1" : "X25519")
+            << offered;
+    }
 }
 
 TEST(HttpsListener, ANewConnectionTakesThePlaceOfTheOneThatWaitedLongest) {
@@ -300,48 +487,58 @@ TEST(HttpsListener, ANewConnectionTakesThePlaceOfTheOneThatWaitedLongest) {
     files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4 * kOpen));
     setrlimit(RLIMIT_NOFILE, &files);
     LocalServer server({});
-    const HttpsListener listener(server, ServerFolder());
-    const int port = PortOf(listener);
+    std::optional<HttpsListener> listener(std::in_place, AnswersOf(server), ServerFolder(), 0, kPatient);
+    const int port = PortOf(*listener);
     const LogCapture log;
 
     std::vector<Socket> idle;
     for (int i = 0; i < kOpen + kOver; ++i) {
         idle.emplace_back(port);
     }
-    const Timed timed = GetVersion(port);
-    ASSERT_TRUE(timed.answer) << httplib::to_string(timed.answer.error());
-    EXPECT_EQ(timed.answer->status, 200);
+    ExpectVersion(GetVersion(port), 5s);
 
     // The game's connection took one place too.
     for (int i = 0; i <= kOver; ++i) {
-        EXPECT_TRUE(idle[i].IsClosedByServer(200ms)) << i;
+        EXPECT_TRUE(idle[i].IsClosedByServer(2s)) << i;
     }
     EXPECT_EQ(ClosedCount(idle), kOver + 1);
-    EXPECT_EQ(log.Count("connections are open; the one that has waited longest is closed"), kOver + 1);
+    listener.reset();
+    EXPECT_EQ(log.Times(kEvicted), kOver + 1);
 }
 
-TEST(HttpsListener, RequestsThatHoldTooMuchAtOnceLoseTheLargest) {
-    LocalServer server({});
-    const HttpsListener listener(server, ServerFolder());
-    const int port = PortOf(listener);
+// A request that arrives at once holds its bytes for a moment; the one that began to hold earliest is the one that
+// makes the listener wait.
+TEST(HttpsListener, RequestsThatHoldTooMuchAtOnceLoseTheOneHeldLongest) {
+    std::optional<HttpsListener> listener(
+        std::in_place,
+        [](std::string_view, std::string_view, std::string_view body) {
+            return HttpAnswer{.body = std::to_string(body.size())};
+        },
+        ServerFolder(), 0, kPatient);
+    const int port = PortOf(*listener);
     const LogCapture log;
 
-    // Five bodies of 14 MB, each short of its end, are more than the 64 MB that may wait.
+    // Older than all of them, but holding nothing.
+    const Socket idle(port);
+    const TlsClient silent(port);
+    // Five bodies of 14 MB, each short of its end, are more than the 64 MB that may be held.
     std::vector<std::unique_ptr<TlsClient>> senders;
     for (int i = 0; i < 5; ++i) {
         const std::size_t size = (14 << 20) + i * 1000;
         TlsClient& sender = *senders.emplace_back(std::make_unique<TlsClient>(port));
-        ASSERT_TRUE(sender.Write(fmt::format("POST /brontel/path/ HTTP/1.1\r\nContent-Length: {}\r\n\r\n", size + 1)));
+        ASSERT_TRUE(sender.Write(fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n", size + 1)));
         ASSERT_TRUE(sender.Write(std::string(size, 'a')));
     }
-    const Timed timed = GetVersion(port);
-    ASSERT_TRUE(timed.answer) << httplib::to_string(timed.answer.error());
-    EXPECT_EQ(timed.answer->status, 200);
-
-    EXPECT_EQ(log.Count("the largest is cut"), 1);
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(senders[i]->Raw().IsClosedByServer(), i == 3) << i;
+    EXPECT_TRUE(senders[0]->Raw().IsClosedByServer(20s));
+    ExpectVersion(GetVersion(port), 5s);
+    for (int i = 1; i < 5; ++i) {
+        ASSERT_TRUE(senders[i]->Write("a")) << i;
+        EXPECT_EQ(Brief(senders[i]->ReadAnswer()), fmt::format("200 {}", (14 << 20) + i * 1000 + 1)) << i;
     }
+    EXPECT_FALSE(idle.IsClosedByServer());
+    EXPECT_FALSE(silent.Raw().IsClosedByServer());
+    listener.reset();
+    EXPECT_EQ(log.Times(kOverfull), 1);
 }
 
 /// How many files this program holds open.
@@ -390,67 +587,6 @@ TEST(HttpsListener, ConnectionsLeaveNoFileOpenHoweverTheyEnd) {
     EXPECT_EQ(OpenFileCount(), listening);
     listener.reset();
     EXPECT_EQ(OpenFileCount(), before);
-}
-
-/// A listening socket on loopback, as the listener makes it.
-int ListenOnLoopback(int& port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    socklen_t size = sizeof address;
-    EXPECT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), size), 0);
-    EXPECT_EQ(listen(socket, SOMAXCONN), 0);
-    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
-    port = ntohs(address.sin_port);
-    return socket;
-}
-
-TEST(WaitingRoom, RequestsThatHoldTooMuchCutOnlyConnectionsThatHoldSomething) {
-    const CertificateFiles files = EnsureCertificate(ServerFolder());
-    httplib::SSLServer tls(files.certificate.c_str(), files.privateKey.c_str());
-    std::promise<void> started;
-    std::promise<void> release;
-    const std::shared_future<void> released = release.get_future().share();
-    std::atomic<int> answerCount = 0;
-    int port = 0;
-    const int listening = ListenOnLoopback(port);
-    const LogCapture log;
-    {
-        // Limits that no wait here reaches, but for the bytes.
-        const WaitingRoom room(tls.ssl_context(), listening,
-                               {.idle = 30s,
-                                .arrival = 30s,
-                                .connections = 16,
-                                .heldBytes = 1000,
-                                .maxBodyBytes = 1000,
-                                .answersPerConnection = 5,
-                                .workers = 1},
-                               [&](TlsConnection& connection, bool) {
-                                   if (answerCount++ == 0) {
-                                       started.set_value();
-                                   }
-                                   released.wait();
-                                   return connection.Send("HTTP/1.1 204 No Content\r\n\r\n", 5s);
-                               });
-        TlsClient first(port);
-        first.Write(kGet);
-        EXPECT_EQ(started.get_future().wait_for(5s), std::future_status::ready);
-
-        // Two requests that wait whole for the busy worker hold more than the limit, which no cut can lower.
-        const Socket idle(port);
-        const std::string post = "POST /p HTTP/1.1\r\nContent-Length: 560\r\n\r\n" + std::string(560, 'a');
-        TlsClient second(port);
-        TlsClient third(port);
-        second.Write(post);
-        third.Write(post);
-        EXPECT_FALSE(idle.IsClosedByServer(300ms));
-        EXPECT_EQ(log.Count("the largest is cut"), 0);
-
-        release.set_value();
-        for (TlsClient* client : {&first, &second, &third}) {
-            EXPECT_THAT(client->ReadAnswer(), StartsWith("HTTP/1.1 204"));
-        }
-    }
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ constexpr long kConnectTimeoutSeconds = 20;
 constexpr long kStallTimeoutSeconds = 30;
 constexpr long kMaxRedirects = 5;
 constexpr float kMillisecondsPerSecond = 1000;
+/// The fastest key exchange first, whatever the system prefers: the local server takes it at once.
+constexpr const char* kKeyExchangeGroups = "X25519:P-256:P-384:P-521";
 
 struct Transfer {
     std::unique_ptr<CURL, void (*)(CURL*)> handle{curl_easy_init(), curl_easy_cleanup};
@@ -49,6 +51,7 @@ void Configure(Transfer& transfer, const WebCall& call) {
     SetOption(transfer, CURLOPT_URL, call.url.c_str());
     SetOption(transfer, CURLOPT_PROTOCOLS_STR, "http,https,file");
     SetOption(transfer, CURLOPT_NOSIGNAL, 1L);
+    SetOption(transfer, CURLOPT_SSL_EC_CURVES, kKeyExchangeGroups);
     SetOption(transfer, CURLOPT_ERRORBUFFER, transfer.error.data());
     SetOption(transfer, CURLOPT_WRITEFUNCTION, AppendToBody);
     SetOption(transfer, CURLOPT_WRITEDATA, &transfer.body);
