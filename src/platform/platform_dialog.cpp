@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/log.h"
 #include "base/runs.h"
 #include "engine/canvas/input.h"
 #include "engine/graphics/text.h"
@@ -51,6 +52,8 @@ class PlatformDialog : public Component {
 
 public:
     void Ask(const PlatformQuestion& question, std::function<void(bool)> callback) {
+        title = question.title;
+        Log::Info("The platform asks \"{}\"", title);
         titleText->SetText(question.title);
         messageText->SetText(question.message);
         yesText->SetText(question.yes);
@@ -62,6 +65,7 @@ public:
 
 private:
     void Answer(bool isYes) {
+        Log::Info("The platform's \"{}\" is answered", title);
         node->Destroy();
         if (const auto callback = std::exchange(onAnswer, {})) {
             callback(isYes);
@@ -74,6 +78,7 @@ private:
     Ref<Text> noText;
     Ref<Node> noButton;
     std::function<void(bool)> onAnswer;
+    std::string title;
 };
 
 DESCRIBE(PlatformDialog) {

@@ -67,13 +67,13 @@ void HandleEvents(SDL_Window& window) {
 
 struct Window::Parts {
     // Shown once it can be drawn into, as making the renderer may make the window anew.
-    explicit Parts(const Options& options) : window(OpenWindow(options)), renderer(*window, options.waitsForDisplay) {
-        ShowWindow(*window);
-    }
+    explicit Parts(const Options& options)
+        : window(OpenWindow(options)), renderer(*window, options.waitsForDisplay), showing(*window) {}
 
     Video video;
     SdlPointer<SDL_Window, SDL_DestroyWindow> window;
     SdlRenderer renderer;
+    WindowShowing showing;
 };
 
 Event<> Window::minimized;
@@ -121,6 +121,7 @@ void Window::RunFrame(float realSeconds) {
     HandleEvents(window);
     // The player is done with it, even if the game still has a word with the server.
     if (Engine::IsQuitAsked()) {
+        parts->showing.StopAsking();
         SDL_HideWindow(&window);
     }
     Screen::SetSize(parts->renderer.Size());

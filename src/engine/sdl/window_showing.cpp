@@ -7,12 +7,14 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
 #include <SDL_syswm.h>
+#include <X11/Xutil.h>
 
 #include "base/log.h"
 
@@ -69,22 +71,68 @@ private:
     std::array<struct sigaction, kSignals.size()> earlier{};
 };
 
+/// Whether the window manager has the window: mapped, or kept in a state of its own, such as minimised, that it marks
+/// on the window. Asking again would bring a minimised window back.
+bool IsTaken(Display& display, ::Window window) {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(&display, window, &attributes) == 0 || attributes.map_state != IsUnmapped) {
+        return true;
+    }
+    const Atom stateName = XInternAtom(&display, "WM_STATE", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* value = nullptr;
+    const bool isRead = XGetWindowProperty(&display, window, stateName, 0, 1, False, stateName, &type, &format, &count,
+                                           &left, &value) == Success;
+    const std::unique_ptr<unsigned char, decltype(&XFree)> held(value, XFree);
+    long state = WithdrawnState;
+    if (isRead && type == stateName && format == 32 && count == 1) {
+        std::memcpy(&state, value, sizeof state);  // Xlib hands 32-bit items over as longs
+    }
+    return state != WithdrawnState;
+}
+
+void AskToShow(Display& display, ::Window window) {
+    XMapRaised(&display, window);
+    XFlush(&display);
+}
+
+/// Waits until the time comes or the watch is stopped; says whether it goes on.
+bool PauseUntil(Stopwatch::time_point due, const std::stop_token& stop) {
+    std::mutex lock;
+    std::condition_variable_any pause;
+    std::unique_lock held(lock);
+    pause.wait_until(held, stop, due, [] { return false; });
+    return !stop.stop_requested();
+}
+
+/// Once the game has gone on, asks at the same pace, silently, until the window manager has taken the window. One that
+/// holds the requests made while it was starting answers when another one reaches it.
+void AskUntilTaken(Display& display, ::Window window, const std::stop_token& stop, Stopwatch::time_point start) {
+    while (PauseUntil(Stopwatch::now() + kAskAgainEvery, stop)) {
+        if (IsTaken(display, window)) {
+            const auto waited = std::chrono::duration_cast<std::chrono::seconds>(Stopwatch::now() - start);
+            Log::Info("The window manager took the window after {} s", waited.count());
+            return;
+        }
+        AskToShow(display, window);
+    }
+}
+
 /// Runs while the library waits on its connection, so it speaks through one of its own, opened only once the first
 /// question is due. A window manager that was taking over the display when the request came may have dropped it; a new
 /// one reaches it once it is up.
-void Watch(const std::string& displayName, ::Window window, const std::stop_token& stop) {
-    std::mutex lock;
-    std::condition_variable_any pause;
+void Watch(const std::string& displayName, ::Window window, const std::stop_token& stop,
+           std::atomic<bool>& hasEndedTheWait) {
     Connection display(nullptr, XCloseDisplay);
     const Stopwatch::time_point start = Stopwatch::now();
     for (std::chrono::seconds waited = kAskAgainEvery; waited <= kLongestWait;) {
-        std::unique_lock held(lock);
-        pause.wait_until(held, stop, std::min(start + waited, Stopwatch::now() + kHeedStopWithin),
-                         [] { return false; });
-        const bool isStopping = heldStop != 0;
-        if (stop.stop_requested()) {
+        if (!PauseUntil(std::min(start + waited, Stopwatch::now() + kHeedStopWithin), stop)) {
             return;
         }
+        const bool isStopping = heldStop != 0;
         if (!isStopping && Stopwatch::now() < start + waited) {
             continue;
         }
@@ -97,25 +145,28 @@ void Watch(const std::string& displayName, ::Window window, const std::stop_toke
         }
         if (isStopping) {
             Log::Info("The game was asked to stop while its window was being shown");
+            hasEndedTheWait = true;
             EndTheWait(*display, window);
             return;
         }
-        XWindowAttributes attributes{};
-        if (XGetWindowAttributes(display.get(), window, &attributes) != 0 && attributes.map_state == IsUnmapped) {
+        if (!IsTaken(*display, window)) {
             Log::Warning("The window is not on screen after {} s; asking the window manager again", waited.count());
-            XMapRaised(display.get(), window);
-            XFlush(display.get());
+            AskToShow(*display, window);
         }
         waited += kAskAgainEvery;
     }
-    Log::Warning("The window manager has not shown the window in {} s; the game goes on without waiting for it",
-                 kLongestWait.count());
+    Log::Warning(
+        "The window manager has not shown the window in {} s; the game goes on without waiting for it and "
+        "keeps asking",
+        kLongestWait.count());
+    hasEndedTheWait = true;
     EndTheWait(*display, window);
+    AskUntilTaken(*display, window, stop, start);
 }
 
 }  // namespace
 
-void ShowWindow(SDL_Window& window) {
+WindowShowing::WindowShowing(SDL_Window& window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(&window, &info) == SDL_FALSE || info.subsystem != SDL_SYSWM_X11) {
@@ -125,9 +176,21 @@ void ShowWindow(SDL_Window& window) {
     const std::string display = DisplayString(info.info.x11.display);
     const ::Window id = info.info.x11.window;
     const StopRequests stopRequests;
-    const std::jthread watch([&](const std::stop_token& stop) { Watch(display, id, stop); });
+    asking =
+        std::jthread([this, display, id](const std::stop_token& stop) { Watch(display, id, stop, hasEndedTheWait); });
     Log::Info("Asking for the window to be shown");
     SDL_ShowWindow(&window);
+    // Mapped: the window manager has it, and there is nothing more to ask.
+    if (!hasEndedTheWait) {
+        StopAsking();
+    }
+}
+
+void WindowShowing::StopAsking() {
+    if (asking.joinable()) {
+        asking.request_stop();
+        asking.join();
+    }
 }
 
 }  // namespace asteron

@@ -1,6 +1,7 @@
 #include "ui/popups/popup_container.h"
 
 #include "base/enum_names.h"
+#include "base/log.h"
 #include "base/runs.h"
 #include "engine/layout/prefab.h"
 #include "engine/scenes.h"
@@ -50,12 +51,15 @@ int Pop(const Ref<BasePopup>& basePopup, bool isOverlay) {
         SetTopActive(false);
     }
     basePopupList.push_back(basePopup);
+    Log::Info("The popup {} opened, {} open", basePopup->node->Name(), basePopupList.size());
     return static_cast<int>(basePopupList.size());
 }
 
 void Close() {
     if (!basePopupList.empty()) {
+        const Ref<BasePopup> top = basePopupList.back();
         basePopupList.pop_back();
+        Log::Info("The popup {} closed, {} open", top ? top->node->Name() : "already gone", basePopupList.size());
         SetTopActive(true);
     }
 }
