@@ -1,0 +1,339 @@
+#include <charconv>
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/string.hpp>
+
+#include "server/http/listener_parts.h"
+
+namespace asteron::server::listener {
+namespace {
+
+/// Taken from one connection while the others wait for their turn.
+constexpr std::size_t kBytesPerTurn = 256 << 10;
+/// After this many answers the client is asked to open a new connection.
+constexpr int kAnswersPerConnection = 5;
+/// How long a connection that ends waits for the client's own goodbye.
+constexpr auto kGoodbyeLimit = 1s;
+constexpr int kPayloadTooLarge = 413;
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+
+/// The path as the client meant it: without the query, and with its percent signs read.
+std::string DecodedPath(std::string_view target) {
+    target = target.substr(0, target.find('?'));
+    std::string path;
+    for (std::size_t i = 0; i < target.size(); ++i) {
+        unsigned char byte = 0;
+        const char* digits = target.data() + i + 1;
+        if (target[i] == '%' && i + 2 < target.size() &&
+            std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+            path += static_cast<char>(byte);
+            i += 2;
+        } else {
+            path += target[i];
+        }
+    }
+    return path;
+}
+
+/// Whether the body's end can be told: a transfer coding other than chunks alone leaves it unknown (RFC 9112, 6.3).
+bool IsFramed(const Request& request) {
+    const auto codings = request.equal_range(http::field::transfer_encoding);
+    if (codings.first == codings.second) {
+        return true;
+    }
+    return std::next(codings.first) == codings.second && beast::iequals(codings.first->value(), "chunked");
+}
+
+}  // namespace
+
+template <class Action>
+auto Connection::Guarded(Action action) {
+    return [self = shared_from_this(), action = std::move(action)](auto&&... results) mutable {
+        try {
+            action(std::forward<decltype(results)>(results)...);
+        } catch (const std::exception& error) {
+            // Whatever went wrong ends this connection alone.
+            Log::Exception(error, kPlace);
+            self->Close();
+        }
+    };
+}
+
+void Connection::Start() {
+    if (isClosed) {
+        return;
+    }
+    waitingSince = Clock::now();
+    SetDeadline(Step::Byte, waitingSince + hub.limits.idle);
+    stream.next_layer().async_wait(tcp::socket::wait_read, Guarded([this](ErrorCode error) {
+                                       if (error || isClosed) {
+                                           Close();
+                                           return;
+                                       }
+                                       hasSent = true;
+                                       registry.Hear(*this);
+                                       SetDeadline(Step::Arrival, waitingSince + hub.limits.arrival);
+                                       Handshake();
+                                   }));
+}
+
+void Connection::Handshake() {
+    stream.async_handshake(ssl::stream_base::server, Guarded([this](ErrorCode error) {
+                               if (error || isClosed) {
+                                   Close();
+                                   return;
+                               }
+                               registry.Hear(*this);
+                               BeginRequest(Clock::now());
+                           }));
+}
+
+void Connection::BeginRequest(Clock::time_point now) {
+    if (buffer.size() == 0) {
+        // A long header may have made it grow.
+        buffer.shrink_to_fit();
+    }
+    parser.emplace();
+    parser->header_limit(kMaxHeaderBytes);
+    parser->body_limit(kMaxBodyBytes);
+    isContinueSent = false;
+    // A request that came right behind the last one may be there already.
+    hasSent = buffer.size() > 0;
+    if (hasSent) {
+        SetDeadline(Step::Arrival, waitingSince + hub.limits.arrival);
+        Parse();
+    } else {
+        SetDeadline(Step::Byte, std::min(now + hub.limits.idle, waitingSince + hub.limits.arrival));
+        Read();
+    }
+}
+
+void Connection::Read() {
+    const std::size_t room = std::min(kReadSlice, buffer.max_size() - buffer.size());
+    if (room == 0) {
+        // A line that the parser cannot end within the header's limit.
+        Refuse(HttpAnswer::kBadRequest);
+        return;
+    }
+    if (takenThisTurn < kBytesPerTurn) {
+        // What has arrived is taken at once, up to a share: a large request does not wait its turn among all the
+        // other connections again for each record.
+        ErrorCode error;
+        const std::size_t size = stream.read_some(buffer.prepare(room), error);
+        if (error != asio::error::would_block) {
+            takenThisTurn += size;
+            OnRead(error, size);
+            return;
+        }
+    }
+    takenThisTurn = 0;
+    stream.async_read_some(buffer.prepare(room),
+                           Guarded([this](ErrorCode error, std::size_t size) { OnRead(error, size); }));
+}
+
+void Connection::OnRead(ErrorCode error, std::size_t size) {
+    if (isClosed) {
+        return;
+    }
+    if (error) {
+        // The client has gone; a request in part goes with it.
+        Close();
+        return;
+    }
+    buffer.commit(size);
+    if (!hasSent) {
+        hasSent = true;
+        SetDeadline(Step::Arrival, waitingSince + hub.limits.arrival);
+    }
+    Parse();
+}
+
+void Connection::Parse() {
+    beast::error_code error;
+    while (buffer.size() > 0 && !parser->is_done()) {
+        const std::size_t used = parser->put(buffer.data(), error);
+        buffer.consume(used);
+        if (error == http::error::need_more) {
+            error = {};
+            break;
+        }
+        if (error || used == 0) {
+            break;
+        }
+    }
+    if (error) {
+        Refuse(error == http::error::body_limit ? kPayloadTooLarge : HttpAnswer::kBadRequest);
+        return;
+    }
+    if (parser->is_header_done() && !IsFramed(parser->get())) {
+        Refuse(HttpAnswer::kBadRequest);
+        return;
+    }
+    if (!Hold(parser->get().body().size() + buffer.size(), parser->is_done() ? Turn::Queued : Turn::Client)) {
+        return;
+    }
+    if (parser->is_done()) {
+        Dispatch();
+        return;
+    }
+    if (parser->is_header_done() && !isContinueSent &&
+        beast::iequals(parser->get()[http::field::expect], "100-continue")) {
+        // The client waits for this before it sends the body.
+        isContinueSent = true;
+        asio::async_write(stream, asio::buffer(kContinue), Guarded([this](ErrorCode error, std::size_t) {
+                              if (error || isClosed) {
+                                  Close();
+                                  return;
+                              }
+                              Read();
+                          }));
+        return;
+    }
+    Read();
+}
+
+void Connection::Dispatch() {
+    // From here the game, not the client, takes the time.
+    SetDeadline(Step::Worker, Clock::time_point::max());
+    asio::post(hub.workers, [self = shared_from_this()] { self->Work(); });
+}
+
+void Connection::Work() {
+    if (hub.isClosing || !registry.TakeForWorker(*this)) {
+        return;
+    }
+    try {
+        const Request& request = parser->get();
+        const bool isLast = answerCount + 1 >= kAnswersPerConnection || !request.keep_alive();
+        const std::string path = DecodedPath({request.target().data(), request.target().size()});
+        HttpAnswer made;
+        switch (request.method()) {
+            case http::verb::get:
+            case http::verb::head:
+                made = hub.handler("GET", path, "");
+                break;
+            case http::verb::post:
+                made = hub.handler("POST", path, request.body());
+                break;
+            default:
+                made.status = HttpAnswer::kBadRequest;
+        }
+        asio::post(Executor(),
+                   Guarded([this, made = std::move(made), isLast]() mutable { Send(std::move(made), isLast); }));
+    } catch (const std::exception& error) {
+        // The worker goes on with the next request.
+        Log::Exception(error, kPlace);
+        asio::post(Executor(), [self = shared_from_this()] { self->Close(); });
+    } catch (...) {
+        // Whatever the game throws: past here it would end the process.
+        Log::Write(Log::Level::Exception, fmt::format("an exception of no known kind (in {})", kPlace));
+        asio::post(Executor(), [self = shared_from_this()] { self->Close(); });
+    }
+}
+
+void Connection::Refuse(int status) {
+    Send({.status = status}, true);
+}
+
+void Connection::Send(HttpAnswer made, bool isLast) {
+    if (isClosed) {
+        return;
+    }
+    ++answerCount;
+    isLastAnswer = isLast;
+    const bool isHead = parser->is_header_done() && parser->get().method() == http::verb::head;
+    Answer& sent = answer.emplace();
+    sent.version(11);
+    // Throws for a status that HTTP cannot say.
+    sent.result(static_cast<unsigned>(made.status));
+    sent.set(http::field::content_type, "application/octet-stream");
+    if (isLast) {
+        sent.set(http::field::connection, "close");
+    } else {
+        sent.set("Keep-Alive", fmt::format("timeout={}, max={}",
+                                           std::chrono::duration_cast<std::chrono::seconds>(hub.limits.idle).count(),
+                                           kAnswersPerConnection));
+    }
+    if (isHead) {
+        sent.content_length(made.body.size());
+    } else {
+        sent.body() = std::move(made.body);
+        sent.prepare_payload();
+    }
+    SetDeadline(Step::Reader, Clock::now() + hub.limits.send);
+    if (!Hold(sent.body().size(), Turn::Reader)) {
+        return;
+    }
+    http::async_write(stream, sent, Guarded([this](ErrorCode error, std::size_t) { OnSent(error); }));
+}
+
+void Connection::OnSent(ErrorCode error) {
+    if (isClosed) {
+        return;
+    }
+    answer.reset();
+    if (error) {
+        Close();
+        return;
+    }
+    if (isLastAnswer) {
+        Goodbye();
+        return;
+    }
+    const auto now = Clock::now();
+    waitingSince = now;
+    // The client has taken the answer.
+    registry.Hear(*this);
+    BeginRequest(now);
+}
+
+void Connection::Goodbye() {
+    SetDeadline(Step::Goodbye, Clock::now() + kGoodbyeLimit);
+    stream.async_shutdown(Guarded([this](ErrorCode) { Close(); }));
+}
+
+void Connection::Close() {
+    if (isClosed) {
+        return;
+    }
+    isClosed = true;
+    timer.cancel();
+    ErrorCode ignored;
+    stream.next_layer().close(ignored);
+    registry.Leave(*this);
+}
+
+void Connection::SetDeadline(Step waitedFor, Clock::time_point deadline) {
+    step = waitedFor;
+    timer.expires_at(deadline);
+    if (deadline != Clock::time_point::max()) {
+        timer.async_wait(Guarded([this](ErrorCode error) {
+            if (!error) {
+                OnDeadline();
+            }
+        }));
+    }
+}
+
+void Connection::OnDeadline() {
+    // A deadline moved since it passed is not this one.
+    if (isClosed || timer.expiry() > Clock::now()) {
+        return;
+    }
+    if (step == Step::Arrival && hasSent) {
+        hub.late.Count();
+    } else if (step == Step::Reader) {
+        hub.untaken.Count();
+    }
+    Close();
+}
+
+bool Connection::Hold(std::size_t bytes, Turn turn) {
+    if (registry.Hold(*this, bytes, turn)) {
+        return true;
+    }
+    Close();
+    return false;
+}
+}  // namespace asteron::server::listener
