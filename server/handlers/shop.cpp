@@ -48,8 +48,11 @@ struct Purchases {
     std::vector<HeldPurchase> waiting;
     /// The key of a period package, once for each day that it still pays.
     std::vector<std::string> owedDays;
+    /// The day whose daily packages the shop showed last. A shop left open across midnight still shows them, and a
+    /// purchase from it holds what it showed.
+    DateTime shownDay;
 };
-ASTERON_FIELDS(Purchases, held, waiting, owedDays)
+ASTERON_FIELDS(Purchases, held, waiting, owedDays, shownDay)
 
 /// When a count that begins now starts over.
 DateTime NextReset(DateTime now, std::string_view reset) {
@@ -116,30 +119,38 @@ void RequireOnSale(Context& context, const ShopData& product) {
     }
 }
 
-/// A daily package that names no chip holds those of a hero who changes every day.
-S::ItemStruct DailyItem(Context& context, const ProductPriorityPackageData& package) {
+/// A daily package that names no chip holds, on a day, those of a hero who changes every day.
+S::ItemStruct DailyItem(Context& context, const ProductPriorityPackageData& package, DateTime day) {
     S::ItemStruct item{package.reward_type, package.reward_value, package.reward_amount};
     if (item.item_type == Kind::chip && item.item_value.empty()) {
         const auto chips = context.tables.All<ChipData>();
-        item.item_value = chips.at(((context.now - DateTime()).Days() + package.priority) % chips.size())->id;
+        item.item_value = chips.at(((day - DateTime()).Days() + package.priority) % chips.size())->id;
     }
     return item;
 }
 
+/// The day whose daily packages a purchase holds: those that the shop showed last, today's when it showed none.
+DateTime ShownDay(Context& context) {
+    const DateTime shown = context.State<Purchases>().shownDay;
+    return shown == DateTime() || shown > context.now ? context.now.Date() : shown;
+}
+
 Json GetShopInfo(Context& context) {
+    context.State<Purchases>().shownDay = context.now.Date();
     Json packs = Json::Array();
     for (const auto& package : context.tables.All<ProductPriorityPackageData>()) {
-        const S::ItemStruct item = DailyItem(context, *package);
+        const S::ItemStruct item = DailyItem(context, *package, context.now.Date());
         packs.Add(ToJson(S::DailyPackageStruct{package->key, package->priority, EnumName(item.item_type),
                                                item.item_value, item.item_amount}));
     }
     return Json::Object({{"daily_pack", packs}});
 }
 
-std::vector<S::ItemStruct> ContentsOf(Context& context, const ShopData& product) {
+/// What a product holds, with the daily packages of that day.
+std::vector<S::ItemStruct> ContentsOf(Context& context, const ShopData& product, DateTime day) {
     std::vector<S::ItemStruct> items;
     if (const auto daily = context.tables.Find<ProductPriorityPackageData>(product.key)) {
-        items.push_back(DailyItem(context, *daily));
+        items.push_back(DailyItem(context, *daily, day));
     }
     const auto isPart = [&](const ProductPackageData& part) { return part.key == product.key; };
     for (const auto& part : context.tables.Where<ProductPackageData>(isPart)) {
@@ -203,7 +214,7 @@ Json BuyProduct(Context& context, const Params& prms) {
     RequireOnSale(context, *product);
     PayCost(context, *product);
     RecordPurchase(context, *product);
-    return AnswerPurchase(context, HandOver(context, *product, ContentsOf(context, *product)));
+    return AnswerPurchase(context, HandOver(context, *product, ContentsOf(context, *product, ShownDay(context))));
 }
 
 /// All that waits, the oldest first. What was held before its contents were kept is bought now; of such a product that
@@ -214,7 +225,7 @@ std::vector<HeldPurchase> TakeWaiting(Context& context) {
     for (const std::string& key : std::exchange(purchases.held, {})) {
         if (const auto product = context.tables.Find<ShopData>(key)) {
             RecordPurchase(context, *product);
-            waiting.push_back({key, ContentsOf(context, *product)});
+            waiting.push_back({key, ContentsOf(context, *product, context.now.Date())});
         }
     }
     std::ranges::move(std::exchange(purchases.waiting, {}), std::back_inserter(waiting));
@@ -240,10 +251,17 @@ std::vector<S::ItemStruct> PayEndedPasses(Context& context, const std::vector<S:
     return rest;
 }
 
+/// Whether a collection would hand anything over. A bare key in `held` whose product the shop no longer sells holds
+/// nothing: nothing tells what it held, and the player is not told of a purchase that brings nothing.
+bool IsAnythingHeld(Context& context) {
+    const Purchases& purchases = context.State<Purchases>();
+    const auto isSold = [&](const std::string& key) { return static_cast<bool>(context.tables.Find<ShopData>(key)); };
+    return !purchases.waiting.empty() || std::ranges::any_of(purchases.held, isSold);
+}
+
 /// One product that can no longer be handed over holds back nothing else.
 Json ReceivePaidProducts(Context& context) {
-    const Purchases& purchases = context.State<Purchases>();
-    Require(!purchases.held.empty() || !purchases.waiting.empty(), "ERROR_SHOP_NOT_EXIST_IAP_PRODUCT");
+    Require(IsAnythingHeld(context), "ERROR_SHOP_NOT_EXIST_IAP_PRODUCT");
     Drops drops;
     Json keys = Json::Array();
     Json orders = Json::Array();
@@ -271,8 +289,7 @@ Drops GrantRight(Context& context, const std::string& right, const BigInteger&) 
 }
 
 void TellOfHeldProducts(Context& context, Json&) {
-    const Purchases& purchases = context.State<Purchases>();
-    context.beside["res_data"]["exist_iap_item"] = !purchases.held.empty() || !purchases.waiting.empty();
+    context.beside["res_data"]["exist_iap_item"] = IsAnythingHeld(context);
 }
 
 void StockSample(Context& context, const Sample& sample) {
@@ -299,7 +316,7 @@ const Feature kShop = Feature()
 void HoldPaidProduct(Context& context, const std::string& productKey) {
     const auto product = context.tables.Get<ShopData>(productKey);
     RecordPurchase(context, *product);
-    context.State<Purchases>().waiting.push_back({productKey, ContentsOf(context, *product)});
+    context.State<Purchases>().waiting.push_back({productKey, ContentsOf(context, *product, ShownDay(context))});
 }
 
 // What waits to be collected has been bought, and counts toward the limit: a pass held twice could never be handed
@@ -317,12 +334,14 @@ void HoldStorePurchase(Context& context, const std::string& storeProductId, cons
     };
     const auto product = Require(context.tables.FindIf<ShopData>(isSoldUnderId), "ERROR_SHOP_NO_PRODUCT");
     const Purchases& purchases = context.State<Purchases>();
-    const auto waiting = std::ranges::count(purchases.held, product->key);
-    Require(product->purchase_limit == kUnlimited || BuyCount(context, *product) + waiting < product->purchase_limit,
+    // A product in `waiting` is in its count already; a bare key in `held` is counted only at its collection.
+    const auto uncountedKeys = std::ranges::count(purchases.held, product->key);
+    Require(product->purchase_limit == kUnlimited ||
+                BuyCount(context, *product) + uncountedKeys < product->purchase_limit,
             "ERROR_SHOP_PRODUCT_LIMIT");
     Require(purchases.held.size() + purchases.waiting.size() < kMostWaiting, "ERROR_SHOP_PRODUCT_LIMIT");
     const auto isEndedPass = [&](const S::ItemStruct& item) { return IsEndedPass(context, item); };
-    Require(std::ranges::none_of(ContentsOf(context, *product), isEndedPass), "ERROR_NO_EVENT");
+    Require(std::ranges::none_of(ContentsOf(context, *product, context.now.Date()), isEndedPass), "ERROR_NO_EVENT");
     HoldPaidProduct(context, product->key);
     order = {context.pid, storeProductId};
 }

@@ -112,6 +112,23 @@ TEST_F(ServerShop, TheStoresNoticeHoldsThePaidProductForTheAccountWhoseTokenItCa
     EXPECT_EQ(Notify("player", "token of player", daily).status, HttpAnswer::kOk);
 }
 
+// A limit above one counts each purchase once, whether it waits or has been collected, and a bare key of a save
+// written before orders kept their contents once too.
+TEST_F(ServerShop, APurchaseThatWaitsCountsOnceTowardALimitOfTwo) {
+    const std::string weekly = "asteron.week_dia";
+    EXPECT_EQ(Notify(weekly).status, HttpAnswer::kOk);
+    EXPECT_EQ(Notify(weekly).status, HttpAnswer::kOk);
+    EXPECT_EQ(Notify(weekly).body, "ERROR_SHOP_PRODUCT_LIMIT");
+    EXPECT_EQ(player.Call("receive_paid_product")["item_id_list"], Json::Array({"WEEK_DIA", "WEEK_DIA"}));
+    EXPECT_EQ(Notify(weekly).body, "ERROR_SHOP_PRODUCT_LIMIT");
+
+    Clock::Advance(TimeSpan::FromDays(7).TotalSeconds());
+    player.Edit([](Context& context) { context.State<Json>("shop")["held"] = Json::Array({"WEEK_DIA"}); });
+    EXPECT_EQ(Notify(weekly).status, HttpAnswer::kOk);
+    EXPECT_EQ(Notify(weekly).body, "ERROR_SHOP_PRODUCT_LIMIT");
+    EXPECT_EQ(player.Call("receive_paid_product")["item_id_list"], Json::Array({"WEEK_DIA", "WEEK_DIA"}));
+}
+
 // A deleted account can no more be paid for than logged into: nothing held for it could ever be collected.
 TEST_F(ServerShop, TheStoresNoticeForADeletedAccountIsRefusedAsItsLoginIs) {
     player.Call("escape");
@@ -144,9 +161,36 @@ TEST_F(ServerShop, AHeldProductIsWhatTheShopOfferedWhenTheStoreTookThePayment) {
     EXPECT_EQ(Notify("asteron.day_chip_large").status, HttpAnswer::kOk);
 }
 
-// A save file of the version before keeps only the keys of what waits; those are collected as the shop offers them
-// then, and counted then.
-TEST_F(ServerShop, ProductsHeldByTheVersionBeforeAreStillCollected) {
+// A shop left open across midnight still shows the day before's packages: bought from it, in the store or for dia,
+// they hold what it showed. The next visit shows the new day's, and a purchase holds those.
+TEST_F(ServerShop, ADailyPackageHoldsWhatTheShopShowedThoughTheDayHasTurned) {
+    Clock::SetVirtual({2025, 3, 12, 23, 59, 45});
+    const Json shown = DailyPackage("DAY_CHIP_LARGE");
+    const Json shownForDia = DailyPackage("DAY_CHIP");
+    Clock::SetVirtual({2025, 3, 13, 0, 0, 10});
+    ASSERT_EQ(Notify("asteron.day_chip_large").status, HttpAnswer::kOk);
+    const auto chips = [&](const Json& entry) {
+        const auto chip = player.Rows<PlayerChipData>();
+        const auto found = std::ranges::find(chip, entry["reward_value"].AsString(), &PlayerChipData::chip_id);
+        return found == chip.end() ? 0 : (*found)->count;
+    };
+    const int before = chips(shown);
+    player.Call("receive_paid_product");
+    EXPECT_EQ(chips(shown), before + shown["reward_amount"].AsInt());
+    const int beforeForDia = chips(shownForDia);
+    EXPECT_EQ(Buy("DAY_CHIP"), "");
+    EXPECT_EQ(chips(shownForDia), beforeForDia + shownForDia["reward_amount"].AsInt());
+
+    const Json today = DailyPackage("DAY_CHIP");
+    ASSERT_NE(today["reward_value"], shownForDia["reward_value"]);
+    const int beforeToday = chips(today);
+    EXPECT_EQ(Buy("DAY_CHIP"), "");
+    EXPECT_EQ(chips(today), beforeToday + today["reward_amount"].AsInt());
+}
+
+// A save file written before a held order kept its contents keeps only the keys of what waits; those are collected as
+// the shop offers them then, and counted then.
+TEST_F(ServerShop, KeysHeldBeforeOrdersKeptTheirContentsAreStillCollected) {
     player.Edit([](Context& context) {
         context.State<Json>("shop") = Json::Parse(R"({"held": ["DIA_2", "PACKAGE_NO_VIDEO"], "owedDays": []})");
     });
@@ -241,7 +285,8 @@ TEST_F(ServerShop, NoMoreThanAHundredPurchasesWaitForOneAccount) {
 }
 
 // A product that the shop no longer sells holds back nothing that waits beside it, and what it held arrives by mail.
-// Of a save of the version before, which kept only its key, nothing tells what it held.
+// Of a bare key of a save written before orders kept their contents, nothing tells what it held: it holds nothing,
+// and nothing tells the player of a purchase.
 TEST_F(ServerShop, AHeldProductThatTheShopNoLongerSellsHoldsBackNothing) {
     player.Edit([](Context& context) {
         context.State<Json>("shop") = Json::Parse(R"({"held": ["GONE_BEFORE", "DIA_2"], "owedDays": [],
@@ -258,8 +303,8 @@ TEST_F(ServerShop, AHeldProductThatTheShopNoLongerSellsHoldsBackNothing) {
     EXPECT_FALSE(player.Login()["res_data"]["exist_iap_item"].AsBool());
 
     player.Edit([](Context& context) { context.State<Json>("shop") = Json::Parse(R"({"held": ["GONE_BEFORE"]})"); });
-    EXPECT_EQ(player.Refusal("receive_paid_product"), "");
     EXPECT_FALSE(player.Login()["res_data"]["exist_iap_item"].AsBool());
+    EXPECT_EQ(player.Refusal("receive_paid_product"), "ERROR_SHOP_NOT_EXIST_IAP_PRODUCT");
 }
 
 // A pass that ends while its paid track waits to be collected holds back nothing that waits beside it. The track pays
