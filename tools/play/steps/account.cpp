@@ -1,4 +1,5 @@
-// Steps that read the account row as the client knows it, or `main_hero_attack` of the unit in the fight.
+// Steps that read the account row as the client knows it, the count of a hero's chips by the chip's key, or
+// `main_hero_attack` of the unit in the fight.
 #include "core/schema/rows/account.h"
 
 #include <compare>
@@ -9,6 +10,7 @@
 #include "battle/team/hero_team.h"
 #include "battle/units/base_character_info.h"
 #include "core/schema/json_convert.h"
+#include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
 #include "tools/play/player.h"
 #include "tools/play/step.h"
@@ -18,6 +20,7 @@ namespace {
 
 constexpr float kDefaultWaitSeconds = 60;
 constexpr int kFramesBetweenLooks = 10;
+constexpr std::string_view kChipPrefix = "chip_";
 
 std::string Field(const std::string& name) {
     if (!PlayerInfo()) {
@@ -25,6 +28,10 @@ std::string Field(const std::string& name) {
     }
     if (name == "main_hero_attack") {
         return ToString(HeroTeam::Current()->mainCharacterInfo->attack);
+    }
+    if (name.starts_with(kChipPrefix)) {
+        const auto chips = FindRow<PlayerChipData>(name);
+        return std::to_string(chips ? chips->count : 0);
     }
     const Json account = ToJson(*PlayerInfo());
     if (!account.Contains(name)) {
@@ -92,7 +99,7 @@ void WaitField(Player& player, const Line& line) {
     ExpectField(player, line);
 }
 
-const Step kPrint("print FIELD", "prints a field of the account row, such as gold",
+const Step kPrint("print FIELD", "prints a field of the account row, such as gold, or the chips of a key such as chip_b",
                   [](Player&, const Line& line) { fmt::print("{} = {}\n", line.At(0).text, Field(line.At(0).text)); });
 
 const Step kRemember("remember FIELD", "keeps its value, also for the next run",
