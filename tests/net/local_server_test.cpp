@@ -208,6 +208,24 @@ TEST_F(ClientAndServer, ALargeSyncAndAContentFileTravelOverHttps) {
     EXPECT_EQ(missing.Error(), "HTTP 404");
 }
 
+// A request that found no server was never sent; one that had its connection was, answered or not, and the server may
+// have acted on it.
+TEST_F(ClientAndServer, ARequestIsSentOnlyOnceItHasAConnection) {
+    Listen();
+    const std::string origin = listener->Origin();
+    listener.reset();
+    const WebRequest refused = WebRequest::Get(origin + "/BuildVersion.txt");
+    RunUntil([&] { return refused.IsDone(); });
+    EXPECT_TRUE(refused.IsNetworkError());
+    EXPECT_FALSE(refused.IsSent());
+
+    Listen();
+    const WebRequest missing = WebRequest::Get(ContentServerUrl("Bundle/Android/Nothing.json"));
+    RunUntil([&] { return missing.IsDone(); });
+    EXPECT_EQ(missing.Error(), "HTTP 404");
+    EXPECT_TRUE(missing.IsSent());
+}
+
 TEST_F(ClientAndServer, AWrongOrMissingCertificateIsANetworkFailure) {
     Listen();
     std::vector<std::string> errors;

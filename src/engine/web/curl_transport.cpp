@@ -82,6 +82,9 @@ void Report(Transfer& transfer, WebResult& result) {
         return;
     }
     result.isDone = true;
+    long sentBytes = 0;
+    curl_easy_getinfo(transfer.handle.get(), CURLINFO_REQUEST_SIZE, &sentBytes);
+    result.isSent = sentBytes > 0;
     if (*transfer.outcome != CURLE_OK) {
         result.networkError = transfer.error[0] ? transfer.error.data() : curl_easy_strerror(*transfer.outcome);
         return;

@@ -45,6 +45,7 @@ void DirectTransport::Start(const WebCall& call, std::weak_ptr<WebResult> result
 void DirectTransport::Poll(float realSeconds) {
     for (Exchange& exchange : std::exchange(exchanges, {})) {
         WebResult state = Advance(exchange, realSeconds);
+        state.isSent = exchange.answer.has_value();
         if (const auto result = exchange.result.lock()) {
             *result = std::move(state);
             if (!result->isDone) {

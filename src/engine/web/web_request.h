@@ -33,6 +33,9 @@ public:
     /// The answer has a status of 400 or above.
     bool IsHttpError() const;
     bool IsSucceed() const { return IsDone() && !IsNetworkError() && !IsHttpError(); }
+    /// The request went out: without an answer, the server may still have acted on it. False while nothing was sent,
+    /// as when no connection could be made.
+    bool IsSent() const { return result->isSent; }
     /// One line about either kind of error; empty without one.
     std::string Error() const;
 

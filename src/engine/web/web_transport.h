@@ -33,6 +33,8 @@ struct WebResult {
     std::string body;
     /// Not empty when no answer came: no connection, a time-out or a refused certificate.
     std::string networkError;
+    /// Whether the request went out, whole or in part: then the server may have acted on it though no answer came.
+    bool isSent = false;
     /// The share of the answer that has arrived, from 0 to 1.
     float progress = 0;
 };

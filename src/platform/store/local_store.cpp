@@ -16,6 +16,8 @@ namespace asteron {
 namespace {
 
 constexpr float kNoticeTimeoutSeconds = 10;
+/// How long the store waits before it tells the game server again of a payment whose answer was lost.
+constexpr float kNoticeRetrySeconds = 5;
 constexpr std::size_t kOrderIdBytes = 16;
 
 const PlatformQuestion kFailed{.title = "결제 실패",
@@ -28,21 +30,39 @@ std::string NewOrderId() {
 
 /// The notice names the member and carries the token that its account on the game server is bound to, so that nobody
 /// else can have goods held for it.
+WebRequest SendNotice(const std::string& productId, const PlatformUser& member, const std::string& orderId) {
+    return WebRequest::Send({.url = GameServerAddress::Of(GameServerAddress::kStoreNoticePath),
+                             .form = EncodeForm({{"pid", member.memberId},
+                                                 {"token", member.token},
+                                                 {"product_id", productId},
+                                                 {"order_id", orderId}}),
+                             .timeoutSeconds = kNoticeTimeoutSeconds,
+                             .certificate = CertPublicKey::Pinned()});
+}
+
+/// Once a notice may have reached the game server, it may hold the order: the store tells it again, of the same order,
+/// until it answers, and never calls that payment failed for want of an answer. A payment of which nothing reached
+/// the server has failed.
 Routine CoTellGameServer(std::string productId, PlatformUser member, std::function<void(bool)> onDone) {
-    const WebRequest notice = WebRequest::Send({.url = GameServerAddress::Of(GameServerAddress::kStoreNoticePath),
-                                                .form = EncodeForm({{"pid", member.memberId},
-                                                                    {"token", member.token},
-                                                                    {"product_id", productId},
-                                                                    {"order_id", NewOrderId()}}),
-                                                .timeoutSeconds = kNoticeTimeoutSeconds,
-                                                .certificate = CertPublicKey::Pinned()});
-    co_await Until([notice] { return notice.IsDone(); });
-    if (!notice.IsSucceed()) {
-        Log::Warning("[store] the game server did not take the purchase of {}: {} {}", productId, notice.Error(),
-                     notice.Body());
-        ShowPlatformDialog(kFailed);
+    const std::string orderId = NewOrderId();
+    bool mayBeHeld = false;
+    while (true) {
+        const WebRequest notice = SendNotice(productId, member, orderId);
+        co_await Until([notice] { return notice.IsDone(); });
+        mayBeHeld = mayBeHeld || notice.IsSent();
+        if (notice.IsNetworkError() && mayBeHeld) {
+            Log::Info("[store] no answer to the purchase of {} yet: {}", productId, notice.Error());
+            co_await RealSeconds(kNoticeRetrySeconds);
+            continue;
+        }
+        if (!notice.IsSucceed()) {
+            Log::Warning("[store] the game server did not take the purchase of {}: {} {}", productId, notice.Error(),
+                         notice.Body());
+            ShowPlatformDialog(kFailed);
+        }
+        onDone(notice.IsSucceed());
+        co_return;
     }
-    onDone(notice.IsSucceed());
 }
 
 class LocalStore : public Store {
