@@ -26,7 +26,6 @@ namespace {
 
 /// A collection that has been sent, and the payments in the store that the server held before it went.
 struct Collection {
-    Request request;
     bool followsPurchase = false;
     int paymentsBefore = 0;
 };
@@ -146,13 +145,14 @@ void GamePotPurchaseManager::ReceiveIAP() {
 
 Routine GamePotPurchaseManager::CoReceiveIAP(bool followsPurchase) {
     co_await FlushPlayEvents();
-    Request request = NetConnection::NewRequest("receive_paid_product").SetOnSucceed(ApplyDelivery);
-    collection = Collection{request, followsPurchase, payments};
-    co_await request.CoCall();
+    collection = Collection{followsPurchase, payments};
+    co_await NetConnection::NewRequest("receive_paid_product").SetOnSucceed(ApplyDelivery).CoCall();
 }
 
 void GamePotPurchaseManager::OnNothingHeld() {
-    const bool isFollowingPurchase = collection && !collection->request.IsAnswered() && collection->followsPurchase;
+    // A refusal stops its batch before any of its answers is taken, and collections are answered in the order sent:
+    // the latest collection is this one, or a later one that is still on its way.
+    const bool isFollowingPurchase = collection && collection->followsPurchase;
     SettleCollection();
     if (!isFollowingPurchase) {
         SimpleNoti::Show("구매한 상품이 없습니다");
