@@ -8,8 +8,8 @@
 
 namespace asteron::server {
 
-/// Keeps a product that was paid for in the store until the client collects it, with what the shop offers in it now,
-/// and counts it toward its limit now.
+/// Keeps a product that was paid for in the store until the client collects it, with what the shop showed in it last
+/// (the chips of a daily package of the day that it showed), and counts it toward its limit now.
 void HoldPaidProduct(Context& context, const std::string& productKey);
 /// What the store's notice of an order does: the paid product that the store sells under this id is kept, once for
 /// each order.
