@@ -23,7 +23,7 @@ public:
 
     /// Sells a listed product to the logged-in member. The store then tells the game server, which holds the product
     /// for the member's account until the game collects it. `onDone` comes on a later frame, true once the server
-    /// holds it; a store that failed has shown why.
+    /// holds it, which may be once a lost network is back; a store that failed has shown why.
     virtual void Purchase(const std::string& productId, std::function<void(bool isPurchased)> onDone) = 0;
 };
 
