@@ -336,9 +336,9 @@ void HoldStorePurchase(Context& context, const std::string& storeProductId, cons
     const Purchases& purchases = context.State<Purchases>();
     // A product in `waiting` is in its count already; a bare key in `held` is counted only at its collection.
     const auto uncountedKeys = std::ranges::count(purchases.held, product->key);
-    Require(product->purchase_limit == kUnlimited ||
-                BuyCount(context, *product) + uncountedKeys < product->purchase_limit,
-            "ERROR_SHOP_PRODUCT_LIMIT");
+    Require(
+        product->purchase_limit == kUnlimited || BuyCount(context, *product) + uncountedKeys < product->purchase_limit,
+        "ERROR_SHOP_PRODUCT_LIMIT");
     Require(purchases.held.size() + purchases.waiting.size() < kMostWaiting, "ERROR_SHOP_PRODUCT_LIMIT");
     const auto isEndedPass = [&](const S::ItemStruct& item) { return IsEndedPass(context, item); };
     Require(std::ranges::none_of(ContentsOf(context, *product, context.now.Date()), isEndedPass), "ERROR_NO_EVENT");

@@ -31,13 +31,12 @@ std::string NewOrderId() {
 /// The notice names the member and carries the token that its account on the game server is bound to, so that nobody
 /// else can have goods held for it.
 WebRequest SendNotice(const std::string& productId, const PlatformUser& member, const std::string& orderId) {
-    return WebRequest::Send({.url = GameServerAddress::Of(GameServerAddress::kStoreNoticePath),
-                             .form = EncodeForm({{"pid", member.memberId},
-                                                 {"token", member.token},
-                                                 {"product_id", productId},
-                                                 {"order_id", orderId}}),
-                             .timeoutSeconds = kNoticeTimeoutSeconds,
-                             .certificate = CertPublicKey::Pinned()});
+    return WebRequest::Send(
+        {.url = GameServerAddress::Of(GameServerAddress::kStoreNoticePath),
+         .form = EncodeForm(
+             {{"pid", member.memberId}, {"token", member.token}, {"product_id", productId}, {"order_id", orderId}}),
+         .timeoutSeconds = kNoticeTimeoutSeconds,
+         .certificate = CertPublicKey::Pinned()});
 }
 
 /// Once a notice may have reached the game server, it may hold the order: the store tells it again, of the same order,

@@ -99,7 +99,8 @@ void WaitField(Player& player, const Line& line) {
     ExpectField(player, line);
 }
 
-const Step kPrint("print FIELD", "prints a field of the account row, such as gold, or the chips of a key such as chip_b",
+const Step kPrint("print FIELD",
+                  "prints a field of the account row, such as gold, or the chips of a key such as chip_b",
                   [](Player&, const Line& line) { fmt::print("{} = {}\n", line.At(0).text, Field(line.At(0).text)); });
 
 const Step kRemember("remember FIELD", "keeps its value, also for the next run",
