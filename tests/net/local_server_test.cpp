@@ -209,7 +209,8 @@ TEST_F(ClientAndServer, ALargeSyncAndAContentFileTravelOverHttps) {
 }
 
 // A request that found no server was never sent; one that had its connection was, answered or not, and the server may
-// have acted on it.
+// have acted on it. So was one that timed out while the server was still making its answer, as a payment's notice whose
+// answer is lost.
 TEST_F(ClientAndServer, ARequestIsSentOnlyOnceItHasAConnection) {
     Listen();
     const std::string origin = listener->Origin();
@@ -224,6 +225,27 @@ TEST_F(ClientAndServer, ARequestIsSentOnlyOnceItHasAConnection) {
     RunUntil([&] { return missing.IsDone(); });
     EXPECT_EQ(missing.Error(), "HTTP 404");
     EXPECT_TRUE(missing.IsSent());
+
+    std::atomic<bool> isAnswering = false;
+    listener.emplace(
+        [&](std::string_view, std::string_view, std::string_view) {
+            while (!isAnswering) {
+                std::this_thread::sleep_for(10ms);
+            }
+            return server::HttpAnswer{};
+        },
+        server::ServerFolder());
+    const WebRequest unanswered =
+        WebRequest::Send({.url = listener->Origin() + std::string(server::LocalServer::kStoreNoticePath),
+                          .form = "order_id=1",
+                          .timeoutSeconds = 1,
+                          .certificate = CertPublicKey::Pinned()});
+    RunUntil([&] { return unanswered.IsDone(); });
+    isAnswering = true;
+    // The listener ends before the flag that its handler reads.
+    listener.reset();
+    EXPECT_TRUE(unanswered.IsNetworkError());
+    EXPECT_TRUE(unanswered.IsSent());
 }
 
 TEST_F(ClientAndServer, AWrongOrMissingCertificateIsANetworkFailure) {
