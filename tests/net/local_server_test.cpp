@@ -226,6 +226,8 @@ TEST_F(ClientAndServer, ARequestIsSentOnlyOnceItHasAConnection) {
     EXPECT_EQ(missing.Error(), "HTTP 404");
     EXPECT_TRUE(missing.IsSent());
 
+    // The handler holds its answer back until the client has given up; the time-out leaves the handshake time to spare
+    // on a loaded machine.
     std::atomic<bool> isAnswering = false;
     listener.emplace(
         [&](std::string_view, std::string_view, std::string_view) {
@@ -238,7 +240,7 @@ TEST_F(ClientAndServer, ARequestIsSentOnlyOnceItHasAConnection) {
     const WebRequest unanswered =
         WebRequest::Send({.url = listener->Origin() + std::string(server::LocalServer::kStoreNoticePath),
                           .form = "order_id=1",
-                          .timeoutSeconds = 1,
+                          .timeoutSeconds = 5,
                           .certificate = CertPublicKey::Pinned()});
     RunUntil([&] { return unanswered.IsDone(); });
     isAnswering = true;
