@@ -50,6 +50,12 @@ bool IsRepeat(const AnsweredBatch& batch, const AnsweredBatch& latest) {
            std::ranges::all_of(batch.requests, wasAnswered);
 }
 
+/// The line of a refusal, which is also its cause: the same refusal of the same request is one cause.
+std::string RefusalCause(std::string_view request, const Refusal& refusal) {
+    return refusal.reason.empty() ? fmt::format("[server] refused {}: {}", request, refusal.what())
+                                  : fmt::format("[server] refused {}: {}, {}", request, refusal.what(), refusal.reason);
+}
+
 /// The answers that start a session: the logins.
 std::vector<Json*> SessionAnswers(Json& responses) {
     std::vector<Json*> answers;
@@ -123,7 +129,7 @@ std::string GameServer::TakeStoreNotice(std::string_view form) {
         transaction.Commit();
         return "";
     } catch (const Refusal& refusal) {
-        Log::Warning("[server] refused the store's notice: {}", refusal.what());
+        refusals.Count(RefusalCause("the store's notice", refusal));
         return refusal.what();
     } catch (const std::exception& error) {
         Log::Exception(error, "the server's save file");
@@ -203,7 +209,7 @@ Json GameServer::Respond(const Batch& batch, const Json& request) {
         world.Save();
         return response;
     } catch (const Refusal& refusal) {
-        Log::Warning("[server] refused \"{}\": {}", action, refusal.what());
+        refusals.Count(RefusalCause(fmt::format("\"{}\"", action), refusal));
         return Failure(request, refusal.what());
     } catch (const std::exception& error) {
         Log::Exception(error, "the server's action " + action);

@@ -106,4 +106,26 @@ void CountedWarning::Write(int more, bool isEnd) {
     Log::Write(Log::Level::Warning, fmt::format("{} ({} time{})", text, count, count == 1 ? "" : "s"));
 }
 
+CountedWarnings::CountedWarnings(std::string otherCauses, CountedWarning::Clock::duration interval)
+    : interval(interval), otherCauses(std::move(otherCauses), interval) {}
+
+void CountedWarnings::Count(std::string_view cause) {
+    const std::scoped_lock lock(mutex);
+    auto found = causes.find(cause);
+    if (found == causes.end() && causes.size() < kMostCauses) {
+        found = causes.emplace(cause, std::make_unique<CountedWarning>(std::string(cause), interval)).first;
+    }
+    for (const auto& [text, warning] : causes) {
+        if (text != cause) {
+            warning->Flush();
+        }
+    }
+    if (found == causes.end()) {
+        otherCauses.Count();
+    } else {
+        otherCauses.Flush();
+        found->second->Count();
+    }
+}
+
 }  // namespace asteron

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <exception>
 #include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <source_location>
@@ -77,6 +79,26 @@ private:
     Clock::duration interval;
     std::optional<Clock::time_point> lastLine;
     int counted = 0;
+};
+
+/// Counted warnings whose causes are known only as they come, such as the refusals of the local server: each text is a
+/// cause, counted as a `CountedWarning` of its own, so that a flood of one cause leaves another's first line at once.
+/// Counting a cause also writes what the others have counted once it is due. The causes are bounded, as another program
+/// chooses them: past `kMostCauses`, the new ones are counted together as `otherCauses`.
+class CountedWarnings {
+public:
+    static constexpr std::size_t kMostCauses = 64;
+
+    explicit CountedWarnings(std::string otherCauses,
+                             CountedWarning::Clock::duration interval = std::chrono::seconds(5));
+
+    void Count(std::string_view cause);
+
+private:
+    std::mutex mutex;
+    CountedWarning::Clock::duration interval;
+    CountedWarning otherCauses;
+    std::map<std::string, std::unique_ptr<CountedWarning>, std::less<>> causes;
 };
 
 /// Runs `callback`; what it throws is logged with `place` and goes no further.
