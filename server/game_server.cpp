@@ -56,6 +56,12 @@ std::string RefusalCause(std::string_view request, const Refusal& refusal) {
                                   : fmt::format("[server] refused {}: {}, {}", request, refusal.what(), refusal.reason);
 }
 
+/// An action of ours by its name. Another's name is the client's to choose, of any length, and the log keeps none.
+std::string NamedAction(const std::string& action) {
+    const bool isKnown = action == "login" || Registry::Get().actions.contains(action);
+    return isKnown ? fmt::format("\"{}\"", action) : "an unknown action";
+}
+
 /// The answers that start a session: the logins.
 std::vector<Json*> SessionAnswers(Json& responses) {
     std::vector<Json*> answers;
@@ -209,7 +215,7 @@ Json GameServer::Respond(const Batch& batch, const Json& request) {
         world.Save();
         return response;
     } catch (const Refusal& refusal) {
-        refusals.Count(RefusalCause(fmt::format("\"{}\"", action), refusal));
+        refusals.Count(RefusalCause(NamedAction(action), refusal));
         return Failure(request, refusal.what());
     } catch (const std::exception& error) {
         Log::Exception(error, "the server's action " + action);

@@ -137,6 +137,13 @@ TEST(Batch, RefusalsOfOneCauseAreCountedInTheLog) {
 
         EXPECT_EQ(player.Refusal("grant_then", {{"end", "ERROR_NO_EVENT"}}), "ERROR_NO_EVENT");
         EXPECT_EQ(log.Count("ERROR_NO_EVENT"), 1);
+
+        // Names that the client makes up are one cause, and stay out of the log.
+        for (const std::string& name : {std::string(100'000, 'x'), std::string("no_such_action")}) {
+            EXPECT_EQ(player.Refusal(name), kBadRequest);
+        }
+        EXPECT_EQ(log.Count("[server] refused an unknown action: ERROR_INVALID_API"), 1);
+        EXPECT_EQ(log.Count("xxx"), 0);
     }
     EXPECT_EQ(log.Times("bad parameter \"end\""), kFlood);
 }
