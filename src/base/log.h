@@ -69,6 +69,8 @@ public:
     void Count();
     /// Writes what is counted once the interval since the last line has passed; for a caller that looks now and then.
     void Flush();
+    /// Whether nothing waits to be written and the interval has passed, so that the next count is written at once.
+    bool IsQuiet();
 
 private:
     /// Counts `more`, and writes the line for what is counted when it is due or `isEnd`.
@@ -84,7 +86,8 @@ private:
 /// Counted warnings whose causes are known only as they come, such as the refusals of the local server: each text is a
 /// cause, counted as a `CountedWarning` of its own, so that a flood of one cause leaves another's first line at once.
 /// Counting a cause also writes what the others have counted once it is due. The causes are bounded, as another program
-/// chooses them: past `kMostCauses`, the new ones are counted together as `otherCauses`.
+/// chooses them: a quiet cause gives way to a new one, and only while `kMostCauses` have each been written within the
+/// interval are the new ones counted together as `otherCauses`.
 class CountedWarnings {
 public:
     static constexpr std::size_t kMostCauses = 64;

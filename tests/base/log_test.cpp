@@ -45,7 +45,8 @@ TEST(CountedWarning, WritesWhatWasCountedOnceTheIntervalHasPassed) {
     EXPECT_THAT(log.lines, ElementsAre("late (1 time)", "late (1 time)"));
 }
 
-// Another program chooses the causes, so they are bounded; a cause that stops is written when another comes.
+// Another program chooses the causes, so they are bounded; a cause that stops is written when another comes, and
+// gives way to a new one once it is quiet.
 TEST(CountedWarnings, CountsEachCauseApartUpToTheirLimit) {
     const LogCapture log;
     {
@@ -68,6 +69,14 @@ TEST(CountedWarnings, CountsEachCauseApartUpToTheirLimit) {
     std::this_thread::sleep_for(kInterval);
     warnings.Count("another");
     EXPECT_EQ(log.Count("flood (1 time)"), 2);
+
+    // Causes that have gone quiet make room: one that comes after them has a line of its own at once.
+    for (std::size_t cause = 0; cause < CountedWarnings::kMostCauses; ++cause) {
+        warnings.Count(fmt::format("quiet {}", cause));
+    }
+    std::this_thread::sleep_for(kInterval);
+    warnings.Count("new");
+    EXPECT_THAT(log.lines, testing::Contains("new (1 time)"));
 }
 
 }  // namespace
