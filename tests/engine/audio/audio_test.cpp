@@ -97,6 +97,11 @@ TEST(Speaker, OpensQuietlyWhereThereIsNoDevice) {
     EXPECT_FALSE(Speaker::IsOpen());
     // Only the game's own line, and that only when the log shows information.
     EXPECT_THAT(printed, testing::AnyOf("", testing::MatchesRegex("info: No sound: [^\n]*\n"))) << printed;
+
+    // What failed is shut down again, so that the next open looks for a device afresh.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Speaker::Open();
+    EXPECT_TRUE(Speaker::IsOpen());
     Speaker::Close();
 }
 
