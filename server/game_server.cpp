@@ -50,6 +50,18 @@ bool IsRepeat(const AnsweredBatch& batch, const AnsweredBatch& latest) {
            std::ranges::all_of(batch.requests, wasAnswered);
 }
 
+/// The line of a refusal, which is also its cause: the same refusal of the same request is one cause.
+std::string RefusalCause(std::string_view request, const Refusal& refusal) {
+    return refusal.reason.empty() ? fmt::format("[server] refused {}: {}", request, refusal.what())
+                                  : fmt::format("[server] refused {}: {}, {}", request, refusal.what(), refusal.reason);
+}
+
+/// An action of ours by its name. Another's name is the client's to choose, of any length, and the log keeps none.
+std::string NamedAction(const std::string& action) {
+    const bool isKnown = action == "login" || Registry::Get().actions.contains(action);
+    return isKnown ? fmt::format("\"{}\"", action) : "an unknown action";
+}
+
 /// The answers that start a session: the logins.
 std::vector<Json*> SessionAnswers(Json& responses) {
     std::vector<Json*> answers;
@@ -123,7 +135,7 @@ std::string GameServer::TakeStoreNotice(std::string_view form) {
         transaction.Commit();
         return "";
     } catch (const Refusal& refusal) {
-        Log::Warning("[server] refused the store's notice: {}", refusal.what());
+        refusals.Count(RefusalCause("the store's notice", refusal));
         return refusal.what();
     } catch (const std::exception& error) {
         Log::Exception(error, "the server's save file");
@@ -203,7 +215,7 @@ Json GameServer::Respond(const Batch& batch, const Json& request) {
         world.Save();
         return response;
     } catch (const Refusal& refusal) {
-        Log::Warning("[server] refused \"{}\": {}", action, refusal.what());
+        refusals.Count(RefusalCause(NamedAction(action), refusal));
         return Failure(request, refusal.what());
     } catch (const std::exception& error) {
         Log::Exception(error, "the server's action " + action);

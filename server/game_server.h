@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/log.h"
 #include "base/random.h"
 #include "core/protocol/transport_cipher.h"
 #include "server/server_options.h"
@@ -52,6 +53,8 @@ private:
     RandomSource random;
     TransportCipher requestCipher = TransportCipher::ForRequests();
     TransportCipher responseCipher = TransportCipher::ForResponses();
+    /// A client that keeps sending what is refused gets a line for each cause, not one for each request.
+    CountedWarnings refusals{"[server] refused a request for yet another reason"};
 };
 
 }  // namespace asteron::server

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/log.h"
+#include <fmt/core.h>
+
 #include "base/strings.h"
 #include "server/refusal.h"
 
@@ -103,8 +104,7 @@ void Params::RequirePlayableNumbers(std::string_view key, const Json& value) {
 }
 
 void Params::RefuseParameter(std::string_view key) {
-    Log::Warning("[server] bad parameter \"{}\"", key);
-    Refuse(kBadRequest);
+    throw Refusal(kBadRequest, fmt::format("bad parameter \"{}\"", key));
 }
 
 }  // namespace asteron::server

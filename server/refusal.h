@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/store/row.h"
 
@@ -14,7 +15,11 @@ inline constexpr std::string_view kBadRequest = "ERROR_INVALID_API";
 /// Its message is the error code.
 class Refusal : public std::runtime_error {
 public:
-    explicit Refusal(std::string_view code) : std::runtime_error(std::string(code)) {}
+    explicit Refusal(std::string_view code, std::string reason = {})
+        : std::runtime_error(std::string(code)), reason(std::move(reason)) {}
+
+    /// For the log, where the code alone does not say what was refused, such as the parameter; never for the client.
+    std::string reason;
 };
 
 /// Ends the action with an error code and undoes all that it has changed.

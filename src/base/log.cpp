@@ -91,6 +91,11 @@ void CountedWarning::Flush() {
     Write(0, false);
 }
 
+bool CountedWarning::IsQuiet() {
+    const std::scoped_lock lock(mutex);
+    return counted == 0 && (!lastLine || Clock::now() - *lastLine >= interval);
+}
+
 void CountedWarning::Write(int more, bool isEnd) {
     const auto now = Clock::now();
     int count = 0;
@@ -104,6 +109,32 @@ void CountedWarning::Write(int more, bool isEnd) {
         count = std::exchange(counted, 0);
     }
     Log::Write(Log::Level::Warning, fmt::format("{} ({} time{})", text, count, count == 1 ? "" : "s"));
+}
+
+CountedWarnings::CountedWarnings(std::string otherCauses, CountedWarning::Clock::duration interval)
+    : interval(interval), otherCauses(std::move(otherCauses), interval) {}
+
+void CountedWarnings::Count(std::string_view cause) {
+    const std::scoped_lock lock(mutex);
+    for (const auto& [text, warning] : causes) {
+        if (text != cause) {
+            warning->Flush();
+        }
+    }
+    auto found = causes.find(cause);
+    if (found == causes.end() && causes.size() >= kMostCauses) {
+        // A quiet cause that comes again is written at once either way: forgetting it loses nothing.
+        std::erase_if(causes, [](const auto& entry) { return entry.second->IsQuiet(); });
+    }
+    if (found == causes.end() && causes.size() < kMostCauses) {
+        found = causes.emplace(cause, std::make_unique<CountedWarning>(std::string(cause), interval)).first;
+    }
+    if (found == causes.end()) {
+        otherCauses.Count();
+    } else {
+        otherCauses.Flush();
+        found->second->Count();
+    }
 }
 
 }  // namespace asteron

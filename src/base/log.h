@@ -3,6 +3,8 @@
 #include <chrono>
 #include <exception>
 #include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <source_location>
@@ -67,6 +69,8 @@ public:
     void Count();
     /// Writes what is counted once the interval since the last line has passed; for a caller that looks now and then.
     void Flush();
+    /// Whether nothing waits to be written and the interval has passed, so that the next count is written at once.
+    bool IsQuiet();
 
 private:
     /// Counts `more`, and writes the line for what is counted when it is due or `isEnd`.
@@ -77,6 +81,27 @@ private:
     Clock::duration interval;
     std::optional<Clock::time_point> lastLine;
     int counted = 0;
+};
+
+/// Counted warnings whose causes are known only as they come, such as the refusals of the local server: each text is a
+/// cause, counted as a `CountedWarning` of its own, so that a flood of one cause leaves another's first line at once.
+/// Counting a cause also writes what the others have counted once it is due. The causes are bounded, as another program
+/// chooses them: a quiet cause gives way to a new one, and only while `kMostCauses` have each been written within the
+/// interval are the new ones counted together as `otherCauses`.
+class CountedWarnings {
+public:
+    static constexpr std::size_t kMostCauses = 64;
+
+    explicit CountedWarnings(std::string otherCauses,
+                             CountedWarning::Clock::duration interval = std::chrono::seconds(5));
+
+    void Count(std::string_view cause);
+
+private:
+    std::mutex mutex;
+    CountedWarning::Clock::duration interval;
+    CountedWarning otherCauses;
+    std::map<std::string, std::unique_ptr<CountedWarning>, std::less<>> causes;
 };
 
 /// Runs `callback`; what it throws is logged with `place` and goes no further.

@@ -50,6 +50,20 @@ TEST_F(GameHud, TheStageCardShowsTheNumberTheWaveAndItsShare) {
     EXPECT_FLOAT_EQ(BarLabelled("3/5 Wave")->Value(), 0.6f);
 }
 
+// What the scripted player prints of the account, as `./run` does without a window, reads as the HUD shows it.
+TEST_F(GameHud, PrintedFieldsReadAsTheHudShowsThem) {
+    Play("login");
+    PlayerInfo()->playing_stage = "100060";
+    PlayerInfo()->playing_wave = 1;
+    PlayerInfo()->gold = BigInteger::Parse("7632012345678");
+    GameManager::instance->SetStageName(GetRow<StageData>("100060"));
+    GameManager::instance->RefreshWealthUI();
+    testing::internal::CaptureStdout();
+    Play("print playing_stage shown\nprint gold shown\nprint gold");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "playing_stage = 60-1\ngold = 7조6320억\ngold = 7632012345678\n");
+    Play("expect Hud/StageCard/\"60-1\"\nexpect Wallet/Gold/\"7조6320억\"");
+}
+
 TEST_F(GameHud, ATapDuringAMenuFadeIsIgnored) {
     Play("login\ntap MenuButton");
     GameSceneUI::Instance()->OnMenuButtonClick();

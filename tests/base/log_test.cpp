@@ -45,5 +45,39 @@ TEST(CountedWarning, WritesWhatWasCountedOnceTheIntervalHasPassed) {
     EXPECT_THAT(log.lines, ElementsAre("late (1 time)", "late (1 time)"));
 }
 
+// Another program chooses the causes, so they are bounded; a cause that stops is written when another comes, and
+// gives way to a new one once it is quiet.
+TEST(CountedWarnings, CountsEachCauseApartUpToTheirLimit) {
+    const LogCapture log;
+    {
+        CountedWarnings warnings("other causes", 1h);
+        for (int round = 0; round < 2; ++round) {
+            for (std::size_t cause = 0; cause < CountedWarnings::kMostCauses + 3; ++cause) {
+                warnings.Count(fmt::format("cause {}", cause));
+            }
+        }
+        EXPECT_EQ(log.Count("cause "), CountedWarnings::kMostCauses);
+        EXPECT_THAT(log.lines, testing::Contains("other causes (1 time)"));
+    }
+    EXPECT_EQ(log.Times("cause 0 "), 2);
+    EXPECT_EQ(log.Times("other causes"), 6);
+
+    constexpr auto kInterval = 200ms;
+    CountedWarnings warnings("other causes", kInterval);
+    warnings.Count("flood");
+    warnings.Count("flood");
+    std::this_thread::sleep_for(kInterval);
+    warnings.Count("another");
+    EXPECT_EQ(log.Count("flood (1 time)"), 2);
+
+    // Causes that have gone quiet make room: one that comes after them has a line of its own at once.
+    for (std::size_t cause = 0; cause < CountedWarnings::kMostCauses; ++cause) {
+        warnings.Count(fmt::format("quiet {}", cause));
+    }
+    std::this_thread::sleep_for(kInterval);
+    warnings.Count("new");
+    EXPECT_THAT(log.lines, testing::Contains("new (1 time)"));
+}
+
 }  // namespace
 }  // namespace asteron

@@ -119,6 +119,35 @@ TEST(Batch, BadInputGetsAnErrorAndChangesNothing) {
     EXPECT_EQ(TestPlayer(player.server, "rival-01").sessionId, "");
 }
 
+// A client that keeps sending a bad parameter gets a line for each cause, not two for each batch, and a cause that
+// comes in the middle of the flood still gets its first line at once. Nothing counted is lost.
+TEST(Batch, RefusalsOfOneCauseAreCountedInTheLog) {
+    constexpr int kFlood = 300;
+    constexpr auto kInterval = std::chrono::seconds(5);  // the counted warnings' own
+    const LogCapture log;
+    {
+        TestPlayer player;
+        const auto start = std::chrono::steady_clock::now();
+        for (int batch = 0; batch < kFlood; ++batch) {
+            ASSERT_EQ(player.Refusal("grant_then"), kBadRequest);
+        }
+        const auto intervals = (std::chrono::steady_clock::now() - start) / kInterval;
+        EXPECT_LE(log.Count("grant_then"), 1 + intervals) << log.lines.back();
+        EXPECT_EQ(log.Count("bad parameter \"end\""), log.Count("grant_then"));
+
+        EXPECT_EQ(player.Refusal("grant_then", {{"end", "ERROR_NO_EVENT"}}), "ERROR_NO_EVENT");
+        EXPECT_EQ(log.Count("ERROR_NO_EVENT"), 1);
+
+        // Names that the client makes up are one cause, and stay out of the log.
+        for (const std::string& name : {std::string(100'000, 'x'), std::string("no_such_action")}) {
+            EXPECT_EQ(player.Refusal(name), kBadRequest);
+        }
+        EXPECT_EQ(log.Count("[server] refused an unknown action: ERROR_INVALID_API"), 1);
+        EXPECT_EQ(log.Count("xxx"), 0);
+    }
+    EXPECT_EQ(log.Times("bad parameter \"end\""), kFlood);
+}
+
 /// Every ranking shows the ids of its players.
 TEST(Batch, ANewAccountTakesOnlyAnIdThatTheRankingsCanShow) {
     TestPlayer player;

@@ -48,7 +48,7 @@ void AccountInfoPopup::Init() {
     playerLevelText->SetText(Format("Lv. {0}", player->level));
     bestStageRankingText->SetText(RankText());
     totalPowerText->SetText(ExtensionContainer::ToShortString(CommonUtil::GetTeamTotalPower()));
-    bestStageText->SetText(Format("{0}-{1}", CommonUtil::StageNumber(player->playable_stage), player->playable_wave));
+    bestStageText->SetText(CommonUtil::StageAndWave(player->playable_stage, player->playable_wave));
     ShowExp();
 }
 

@@ -69,7 +69,7 @@ void GameManager::SetStageName(const Row<StageData>& stageData) {
     const int wave = PlayerInfo()->playing_wave;
     stageName = stageData->background_sprite;
     stageNameText->SetText(ToText(stageData->name_stage));
-    stageNumberText->SetText(Format("{0}-{1}", CommonUtil::StageNumber(stageData->id), wave));
+    stageNumberText->SetText(CommonUtil::StageAndWave(stageData->id, wave));
     waveText->SetText(Format("{0}/{1} Wave", wave, stageData->max_wave));
     waveSlider->SetValue(static_cast<float>(wave) / static_cast<float>(std::max(stageData->max_wave, 1)));
 }

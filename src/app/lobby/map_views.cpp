@@ -64,7 +64,7 @@ DESCRIBE(MapBattleTargetInfo) {
 
 void MapBattleTargetInfo::Init() {
     const Row<StageData> stage = TargetStage();
-    stageNumText->SetText(Format("{0}-{1}", CommonUtil::StageNumber(stage->id), PlayerInfo()->playable_wave));
+    stageNumText->SetText(CommonUtil::StageAndWave(stage->id, PlayerInfo()->playable_wave));
     Log::Info("stageid : {}", stage->id);
     Log::Info("flag : {}", stage->flag_sprite);
     flagImage->SetSprite(AtlasContainer::GetSprite(E::AtlasType::UI, stage->flag_sprite));

@@ -103,8 +103,7 @@ void SleepModePopup::Refresh(int diedEnemyCount) {
     totalDiedEnemyCount += diedEnemyCount;
     const Row<PlayerInfoData> player = PlayerInfo();
     netErrorAlertObj->SetActive(NetConnection::isNeedRestart);
-    ShowLine(*currentStageText, "스테이지",
-             Format("{0}-{1}", CommonUtil::StageNumber(player->playing_stage), player->playing_wave));
+    ShowLine(*currentStageText, "스테이지", CommonUtil::StageAndWave(player->playing_stage, player->playing_wave));
     deviceTimeText->SetText(DeviceTime());
     ShowLine(*healPotionCountText, "보유 회복 물약", player->potion_heal);
     ShowKillsAndTime();

@@ -1,8 +1,10 @@
 #include "engine/audio/speaker.h"
 
 #include <array>
+#include <string>
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "base/log.h"
 #include "engine/audio/sound_recipe.h"
@@ -29,6 +31,53 @@ int ToMixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
 
+/// ALSA, which SDL tries where no sound server runs, writes eight lines to the terminal when it finds no device, though
+/// SDL then says the same in one. While the device opens, ALSA's errors go nowhere; SDL's own error still says why.
+class QuietAlsa {
+public:
+    QuietAlsa() : library(dlopen(kLibrary, RTLD_LAZY | RTLD_LOCAL)) { SetHandler(&Ignore); }
+    ~QuietAlsa() {
+        SetHandler(nullptr);  // ALSA's own again
+        if (library != nullptr) {
+            dlclose(library);
+        }
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    /// The library that SDL loads for ALSA; where it is missing, there is nothing to quiet.
+    static constexpr const char* kLibrary = "libasound.so.2";
+
+    /// ALSA's handler of errors: file, line, function, error number and a printf format with its arguments.
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetErrorHandler = int (*)(ErrorHandler);
+
+    static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+    void SetHandler(ErrorHandler handler) const {
+        if (void* set = library != nullptr ? dlsym(library, "snd_lib_error_set_handler") : nullptr) {
+            reinterpret_cast<SetErrorHandler>(set)(handler);
+        }
+    }
+
+    void* library;
+};
+
+bool OpenDevice() {
+    const QuietAlsa quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return false;
+    }
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {
+        const std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_SetError("%s", reason.c_str());
+        return false;
+    }
+    return true;
+}
+
 void ForEachChannel(Track track, auto action) {
     for (int index = 0; isOpen && index < kChannelCount; ++index) {
         if (channels[index].track == track) {
@@ -40,8 +89,7 @@ void ForEachChannel(Track track, auto action) {
 }  // namespace
 
 void Open() {
-    isOpen = isOpen || (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0);
+    isOpen = isOpen || OpenDevice();
     if (isOpen) {
         Mix_AllocateChannels(kChannelCount);
     } else {

@@ -1,6 +1,9 @@
 #include "engine/window.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "engine/audio/speaker.h"
@@ -25,9 +28,34 @@ constexpr int kMostCatchUpFrames = 40;
 constexpr int kSmallestWidth = 480;
 constexpr int kSmallestHeight = 270;
 
+/// Whether a Wayland display could be reached: its socket is handed over, or named by a full path, or lies in the
+/// user's runtime folder.
+bool CanReachWayland() {
+    const auto isFullPath = [](const char* path) { return path != nullptr && path[0] == '/'; };
+    return std::getenv("WAYLAND_SOCKET") != nullptr || isFullPath(std::getenv("WAYLAND_DISPLAY")) ||
+           isFullPath(std::getenv("XDG_RUNTIME_DIR"));
+}
+
+/// SDL tries a Wayland display after X11, and the Wayland library tells the terminal when it has nowhere to look for
+/// one: a player without a display would read that before the game's own word. Where none can be reached, SDL tries
+/// the others in its own order and leaves Wayland out. A driver that the player chose is kept.
+void LeaveOutUnreachableWayland() {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr || CanReachWayland()) {
+        return;
+    }
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        if (const std::string_view driver = SDL_GetVideoDriver(index); driver != "wayland") {
+            drivers += (drivers.empty() ? "" : ",") + std::string(driver);
+        }
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 /// Keeps SDL's video side started.
 struct Video {
     Video() {
+        LeaveOutUnreachableWayland();
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

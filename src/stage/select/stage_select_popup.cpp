@@ -21,6 +21,7 @@
 namespace asteron {
 namespace {
 
+using CommonUtil::StageAndWave;
 using CommonUtil::StageNumber;
 
 /// A main stage's id is its number plus this; the ids from twice as much on belong to other modes.
@@ -30,10 +31,6 @@ constexpr float kRepeatSeconds = 0.12f;
 constexpr Color kStageNumberColor = Color::Bytes(72, 192, 237);
 constexpr float kLockedStageAlpha = 0.2f;
 constexpr const char* kHintSeen = "isBookmarkTooltip";
-
-std::string StageAndWave(const std::string& stageId, int wave) {
-    return Format("{0}-{1}", StageNumber(stageId), wave);
-}
 
 /// Each arrow steps in a routine of its own, so that letting go of one leaves another that is still held.
 const char* ArrowRoutine(bool isWave, int direction) {

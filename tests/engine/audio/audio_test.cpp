@@ -85,5 +85,25 @@ TEST(AudioSource, PlaysWithOrWithoutADevice) {
     }
 }
 
+// Without a sound server SDL falls back to ALSA, whose complaints about a missing device would greet a player in the
+// terminal; the game goes on silent and says so at most once.
+TEST(Speaker, OpensQuietlyWhereThereIsNoDevice) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "hw:99", 1);  // a card that no machine has
+    testing::internal::CaptureStderr();
+    Speaker::Open();
+    const std::string printed = testing::internal::GetCapturedStderr();
+    unsetenv("AUDIODEV");
+    EXPECT_FALSE(Speaker::IsOpen());
+    // Only the game's own line, and that only when the log shows information.
+    EXPECT_THAT(printed, testing::AnyOf("", testing::MatchesRegex("info: No sound: [^\n]*\n"))) << printed;
+
+    // What failed is shut down again, so that the next open looks for a device afresh.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Speaker::Open();
+    EXPECT_TRUE(Speaker::IsOpen());
+    Speaker::Close();
+}
+
 }  // namespace
 }  // namespace asteron

@@ -75,5 +75,16 @@ TEST_F(WindowLoop, EventsReachTheGame) {
     EXPECT_TRUE(Engine::IsQuitting());
 }
 
+// Without a display the game says so in one line of its own; no display server that cannot be there is asked first.
+TEST(Window, LooksForNoDisplayThatCannotBeThere) {
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR"}) {
+        unsetenv(name);
+    }
+    testing::internal::CaptureStderr();
+    const bool hasDisplay = Window::HasDisplay();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(hasDisplay);
+}
+
 }  // namespace
 }  // namespace asteron

@@ -9,6 +9,8 @@
 #include "base/paths.h"
 #include "battle/team/hero_team.h"
 #include "battle/units/base_character_info.h"
+#include "core/rules/short_text.h"
+#include "core/rules/stage_number.h"
 #include "core/schema/json_convert.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
@@ -39,6 +41,27 @@ std::string Field(const std::string& name) {
     }
     const Json& value = account[name];
     return value.IsBool() ? value.Dump() : value.AsString();
+}
+
+/// As the game shows it: a stage with its wave ("60-1"), a whole number in the short form ("7조6320억").
+std::string Shown(const std::string& name) {
+    constexpr std::string_view kStage = "_stage";
+    const std::string value = Field(name);
+    if (name.ends_with(kStage)) {
+        const std::string wave = name.substr(0, name.size() - kStage.size()) + "_wave";
+        return CommonUtil::StageAndWave(value, ParseInt(Field(wave)));
+    }
+    const auto number = BigInteger::TryParse(value);
+    return number ? ExtensionContainer::ToShortString(*number) : value;
+}
+
+void Print(Player&, const Line& line) {
+    const std::string& name = line.At(0).text;
+    const bool isShown = line.arguments.size() > 1;
+    if (isShown && line.At(1).text != "shown") {
+        throw Failure("after the field, print takes only the word shown");
+    }
+    fmt::print("{} = {}\n", name, isShown ? Shown(name) : Field(name));
 }
 
 /// In the data folder, so that the next run can compare with it.
@@ -99,9 +122,10 @@ void WaitField(Player& player, const Line& line) {
     ExpectField(player, line);
 }
 
-const Step kPrint("print FIELD",
-                  "prints a field of the account row, such as gold, or the chips of a key such as chip_b",
-                  [](Player&, const Line& line) { fmt::print("{} = {}\n", line.At(0).text, Field(line.At(0).text)); });
+const Step kPrint("print FIELD [shown]",
+                  "prints a field of the account row, such as gold, or the chips of a key such as chip_b; shown prints "
+                  "it as the game shows it",
+                  Print);
 
 const Step kRemember("remember FIELD", "keeps its value, also for the next run",
                      [](Player&, const Line& line) { Files::Write(Memory(line.At(0).text), Field(line.At(0).text)); });

@@ -16,6 +16,10 @@ namespace asteron {
 namespace {
 
 constexpr float kFullGauge = 100;
+/// The arena shows power in groups of three digits up to the most that a preset's `party_power` holds, thirteen
+/// characters that a hero's card still shows at nearly full size. A grown team's power runs to thirty digits and more,
+/// which in groups would shrink to a third of that size, too small to read: it shows in the short form, as every
+/// other big number of the game does.
 constexpr int kLargestPlainPower = std::numeric_limits<int>::max();
 
 }  // namespace
