@@ -579,7 +579,7 @@ std::future<bool> PostInTheBackground(TlsClient& client, std::size_t size) {
 }
 
 // The bound on the bytes held never cuts a request that has arrived whole, however long it waits for a worker: past
-// it, no connection reads more until the workers have taken some.
+// it, no connection reads more until the workers have taken some, and the time to arrive stops meanwhile.
 TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerIsNeverCutAndTheRestWaitToBeRead) {
     constexpr std::size_t kBound = 8 << 20;
     constexpr std::size_t kWhole = 3 << 20;
@@ -587,8 +587,10 @@ TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerIsNeverCutAndTheRestWaitToBe
     constexpr std::size_t kWaiting = 6 << 20;
     std::atomic<bool> isReleased = false;
     std::atomic<int> entered = 0;
+    // Shorter than the workers are held.
+    constexpr ListenerLimits kLimits{.idle = 2s, .arrival = 2s, .heldBytes = kBound};
     std::optional<HttpsListener> listener(std::in_place, HeldAtWait(isReleased, entered, SizeOf), ServerFolder(), 0,
-                                          ListenerLimits{.idle = 60s, .arrival = 60s, .send = 60s, .heldBytes = kBound});
+                                          kLimits);
     const Release release{isReleased};
     const int port = PortOf(*listener);
     const LogCapture log;
@@ -607,7 +609,7 @@ TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerIsNeverCutAndTheRestWaitToBe
     }
     TlsClient& last = *senders.emplace_back(std::make_unique<TlsClient>(port));
     std::future<bool> lastSent = PostInTheBackground(last, kWaiting);
-    EXPECT_EQ(lastSent.wait_for(1s), std::future_status::timeout);
+    EXPECT_EQ(lastSent.wait_for(kLimits.arrival + 1s), std::future_status::timeout);
     for (const auto& sender : senders) {
         EXPECT_FALSE(sender->Raw().IsHungUp());
     }
