@@ -25,6 +25,9 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr int kAcceptsAtOnce = 64;
+/// What the system holds of an answer on its way, which it doubles: small, so that a reader that takes its answer is
+/// heard each time it has taken a part, and what a reader leaves untaken waits where the listener counts it.
+constexpr int kSendBuffer = 64 << 10;
 /// How long new connections stay in the queue when the program has no file left for them.
 constexpr auto kAcceptPause = 100ms;
 /// The cheapest key exchanges, fastest first: a client that offers a costlier one first is asked again, so that
@@ -214,6 +217,7 @@ HttpsListener::Service::Accepted HttpsListener::Service::Accept() {
 void HttpsListener::Service::Admit(int socket) {
     const int isOn = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &isOn, sizeof isOn);
+    setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
     tcp::socket client(asio::make_strand(hub.io));
     ErrorCode error;
     client.assign(tcp::v4(), socket, error);

@@ -66,7 +66,8 @@ void Connection::Start() {
     }
     waitingSince = Clock::now();
     SetDeadline(Step::Byte, waitingSince + hub.limits.idle);
-    AwaitClient([this] {
+    // The turn has been the client's since its accept.
+    WaitForClient([this] {
         hasSent = true;
         SetDeadline(Step::Arrival, waitingSince + hub.limits.arrival);
         Handshake();
@@ -77,6 +78,11 @@ template <class Next>
 void Connection::AwaitClient(Next next) {
     takenThisTurn = 0;
     registry.HandTurn(*this);
+    WaitForClient(std::move(next));
+}
+
+template <class Next>
+void Connection::WaitForClient(Next next) {
     // Only waits: what the client sends stays in the socket, where the registry sees it, until the listener takes it.
     stream.next_layer().async_wait(tcp::socket::wait_read, Guarded([this, next = std::move(next)](ErrorCode error) {
                                        if (error || isClosed) {

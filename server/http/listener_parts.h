@@ -171,6 +171,9 @@ private:
     /// Hands the turn to the client, and goes on with `next` once it has sent something.
     template <class Next>
     void AwaitClient(Next next);
+    /// Goes on with `next` once the client has sent something.
+    template <class Next>
+    void WaitForClient(Next next);
     void Handshake();
     void BeginRequest(Clock::time_point now);
     void Read();

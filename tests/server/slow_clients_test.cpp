@@ -16,6 +16,8 @@
 #include <openssl/objects.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -578,17 +580,51 @@ std::future<bool> PostInTheBackground(TlsClient& client, std::size_t size) {
     });
 }
 
+/// The bytes that the client has sent and the listener has not taken from the system yet: both ends of the connection
+/// are in this program.
+int UnreadByServer(const Socket& client) {
+    sockaddr_in mine{};
+    sockaddr_in peer{};
+    socklen_t size = sizeof mine;
+    getsockname(client.Get(), reinterpret_cast<sockaddr*>(&mine), &size);
+    size = sizeof peer;
+    getpeername(client.Get(), reinterpret_cast<sockaddr*>(&peer), &size);
+    int unsent = 0;
+    ioctl(client.Get(), SIOCOUTQ, &unsent);
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int file = std::stoi(entry.path().filename().string());
+        sockaddr_in local{};
+        sockaddr_in remote{};
+        socklen_t localSize = sizeof local;
+        socklen_t remoteSize = sizeof remote;
+        int unread = 0;
+        if (getsockname(file, reinterpret_cast<sockaddr*>(&local), &localSize) == 0 &&
+            getpeername(file, reinterpret_cast<sockaddr*>(&remote), &remoteSize) == 0 &&
+            local.sin_port == peer.sin_port && remote.sin_port == mine.sin_port && ioctl(file, FIONREAD, &unread) == 0) {
+            return unsent + unread;
+        }
+    }
+    return unsent;
+}
+
+/// Waits until the listener has taken all that the client sent, and a moment for the step that takes it to end.
+void AwaitTaken(const Socket& client) {
+    for (const auto end = Clock::now() + 10s; UnreadByServer(client) > 0 && Clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(UnreadByServer(client), 0);
+    std::this_thread::sleep_for(100ms);
+}
+
 // The bound on the bytes held never cuts a request that has arrived whole, however long it waits for a worker: past
 // it, no connection reads more until the workers have taken some, and the time to arrive stops meanwhile.
 TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerIsNeverCutAndTheRestWaitToBeRead) {
     constexpr std::size_t kBound = 8 << 20;
     constexpr std::size_t kWhole = 3 << 20;
-    // More than the sockets of both ends hold while the server reads nothing of it.
-    constexpr std::size_t kWaiting = 6 << 20;
-    std::atomic<bool> isReleased = false;
-    std::atomic<int> entered = 0;
     // Shorter than the workers are held.
     constexpr ListenerLimits kLimits{.idle = 2s, .arrival = 2s, .heldBytes = kBound};
+    std::atomic<bool> isReleased = false;
+    std::atomic<int> entered = 0;
     std::optional<HttpsListener> listener(std::in_place, HeldAtWait(isReleased, entered, SizeOf), ServerFolder(), 0,
                                           kLimits);
     const Release release{isReleased};
@@ -600,16 +636,19 @@ TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerIsNeverCutAndTheRestWaitToBe
     }
     AwaitEntered(entered, 4);
 
-    // The first two wait whole for a worker when the third passes the bound.
+    // Two wait whole for a worker when the third passes the bound; it stops there, and so does the fourth.
+    const std::size_t sizes[] = {kWhole, kWhole, 2 * kWhole, 3};
     std::vector<std::unique_ptr<TlsClient>> senders;
-    for (int i = 0; i < 3; ++i) {
-        std::future<bool> sent = PostInTheBackground(*senders.emplace_back(std::make_unique<TlsClient>(port)), kWhole);
-        ASSERT_EQ(sent.wait_for(10s), std::future_status::ready) << i;
-        EXPECT_TRUE(sent.get()) << i;
+    std::vector<std::future<bool>> sent;
+    for (const std::size_t size : sizes) {
+        sent.push_back(PostInTheBackground(*senders.emplace_back(std::make_unique<TlsClient>(port)), size));
+        if (size == kWhole) {
+            AwaitTaken(senders.back()->Raw());
+        } else {
+            std::this_thread::sleep_for(kLimits.arrival + 1s);
+            EXPECT_GT(UnreadByServer(senders.back()->Raw()), 0) << size;
+        }
     }
-    TlsClient& last = *senders.emplace_back(std::make_unique<TlsClient>(port));
-    std::future<bool> lastSent = PostInTheBackground(last, kWaiting);
-    EXPECT_EQ(lastSent.wait_for(kLimits.arrival + 1s), std::future_status::timeout);
     for (const auto& sender : senders) {
         EXPECT_FALSE(sender->Raw().IsHungUp());
     }
@@ -618,10 +657,10 @@ TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerIsNeverCutAndTheRestWaitToBe
     for (const auto& client : held) {
         EXPECT_EQ(Brief(client->ReadAnswer()), "200 0");
     }
-    ASSERT_EQ(lastSent.wait_for(10s), std::future_status::ready);
-    EXPECT_TRUE(lastSent.get());
     for (std::size_t i = 0; i < senders.size(); ++i) {
-        EXPECT_EQ(Brief(senders[i]->ReadAnswer()), fmt::format("200 {}", i < 3 ? kWhole : kWaiting)) << i;
+        ASSERT_EQ(sent[i].wait_for(10s), std::future_status::ready) << i;
+        EXPECT_TRUE(sent[i].get()) << i;
+        EXPECT_EQ(Brief(senders[i]->ReadAnswer()), fmt::format("200 {}", sizes[i])) << i;
     }
     listener.reset();
     EXPECT_EQ(log.Times("the one held longest is cut"), 0);
