@@ -42,8 +42,9 @@ struct Standing {
 /// has not filled yet, waits for the listener, not for its client. None when each has a worker.
 std::optional<std::size_t> ChooseToMakeRoom(std::span<const Standing> open);
 
-/// The connection whose bytes give way when too many are held: of the unfinished requests and the untaken answers,
-/// the one held earliest. A request that has arrived whole is never chosen. None when no such one holds bytes.
+/// The connection whose bytes give way when too many are held: of the unfinished requests and the answers, the
+/// request that began to be held earliest, or the answer whose reader has taken nothing for longest. A request that
+/// has arrived whole is never chosen. None when no such one holds bytes.
 std::optional<std::size_t> ChooseToRelease(std::span<const Standing> open);
 
 }  // namespace asteron::server::listener

@@ -49,9 +49,13 @@ std::optional<std::size_t> ChooseToMakeRoom(std::span<const Standing> open) {
 }
 
 std::optional<std::size_t> ChooseToRelease(std::span<const Standing> open) {
+    // An answer whose reader takes it is not the one that waits.
+    const auto since = [](const Standing& standing) {
+        return standing.turn == Turn::Reader ? standing.heardSince : standing.heldSince;
+    };
     std::optional<std::size_t> earliest;
     for (std::size_t i = 0; i < open.size(); ++i) {
-        if (IsReleasable(open[i]) && (!earliest || open[i].heldSince < open[*earliest].heldSince)) {
+        if (IsReleasable(open[i]) && (!earliest || since(open[i]) < since(open[*earliest]))) {
             earliest = i;
         }
     }
@@ -222,6 +226,8 @@ std::vector<std::shared_ptr<Connection>> Registry::Close() {
 
 void Registry::Remove(std::size_t index, std::vector<std::shared_ptr<Connection>>& cut) {
     auto& holding = open[index]->holding;
+    // What it held goes with it now, not once it would have been let read again.
+    std::erase(stalled, open[index]);
     heldBytes -= holding.bytes;
     holding.bytes = 0;
     holding.isListed = false;

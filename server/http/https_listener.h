@@ -31,9 +31,10 @@ struct ListenerLimits {
     /// worker has never.
     std::size_t connections = 512;
     /// The requests that arrive or wait for a worker and the answers that wait for their readers hold at most this.
-    /// Past it the unfinished requests and the untaken answers give way, the one that began to be held earliest
-    /// first, so that a request that arrives at once is never the one; while whole requests alone hold this much,
-    /// nobody reads more until the workers have taken some.
+    /// Past it the unfinished requests and the untaken answers give way, the request that began to be held earliest
+    /// or the answer whose reader has taken nothing for longest first, so that a request that arrives at once, or an
+    /// answer that is taken, is never the one; while whole requests alone hold this much, nobody reads more until the
+    /// workers have taken some.
     std::size_t heldBytes = 64 << 20;
 };
 
