@@ -1,9 +1,9 @@
 // The listener's list of its open connections: which one gives way when a new one needs its place, or when the
 // bytes held pass their bound, and which ones stop reading until they fit again.
 
-#include <poll.h>
-
 #include <algorithm>
+
+#include <poll.h>
 
 #include "server/http/listener_parts.h"
 

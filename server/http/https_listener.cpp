@@ -244,7 +244,8 @@ void HttpsListener::Service::FlushWarnings() {
             return;
         }
         try {
-            for (CountedWarning* warning : {&hub.late, &hub.untaken, &hub.evicted, &hub.overfull, &hub.outOfFiles, &hub.awaitFailed}) {
+            for (CountedWarning* warning :
+                 {&hub.late, &hub.untaken, &hub.evicted, &hub.overfull, &hub.outOfFiles, &hub.awaitFailed}) {
                 warning->Flush();
             }
         } catch (const std::exception& thrown) {

@@ -77,7 +77,8 @@ struct Hub {
                     limits.heldBytes >> 20),
         kWarningInterval};
     CountedWarning outOfFiles{
-        "[server] a new connection finds no file left for it; the connection that has waited longest is closed",
+        "[server] a new connection finds no file or memory left for it; the connection that has waited longest is "
+        "closed",
         kWarningInterval};
     CountedWarning awaitFailed{"[server] waiting for new connections failed; the listener waits for them again",
                                kWarningInterval};

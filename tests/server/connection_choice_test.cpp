@@ -1,10 +1,10 @@
+#include "server/http/connection_choice.h"
+
 #include <optional>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <poll.h>
-
-#include "server/http/connection_choice.h"
 
 namespace asteron::server::listener {
 namespace {

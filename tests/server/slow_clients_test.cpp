@@ -11,12 +11,12 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <openssl/bio.h>
 #include <openssl/objects.h>
 #include <openssl/ssl.h>
 #include <poll.h>
-#include <linux/sockios.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -576,7 +576,8 @@ HttpAnswer SizeOf(std::string_view, std::string_view, std::string_view body) {
 /// Writes a request whose body is `size` bytes, on a thread of its own, since the server may stop reading it.
 std::future<bool> PostInTheBackground(TlsClient& client, std::size_t size) {
     return std::async(std::launch::async, [&client, size] {
-        return client.Write(fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", size, std::string(size, 'a')));
+        return client.Write(
+            fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", size, std::string(size, 'a')));
     });
 }
 
@@ -600,7 +601,8 @@ int UnreadByServer(const Socket& client) {
         int unread = 0;
         if (getsockname(file, reinterpret_cast<sockaddr*>(&local), &localSize) == 0 &&
             getpeername(file, reinterpret_cast<sockaddr*>(&remote), &remoteSize) == 0 &&
-            local.sin_port == peer.sin_port && remote.sin_port == mine.sin_port && ioctl(file, FIONREAD, &unread) == 0) {
+            local.sin_port == peer.sin_port && remote.sin_port == mine.sin_port &&
+            ioctl(file, FIONREAD, &unread) == 0) {
             return unsent + unread;
         }
     }
@@ -801,7 +803,7 @@ TEST(HttpsListener, AReaderThatTakesItsAnswerIsHeardAsItTakesIt) {
 // A new connection that finds no file left for it takes the place of the one that has waited longest, as it would at
 // the cap, under a warning of its own.
 TEST(HttpsListener, ANewConnectionThatFindsNoFileTakesThePlaceOfTheOneThatWaitedLongest) {
-    constexpr std::string_view kNoFile = "a new connection finds no file left for it";
+    constexpr std::string_view kNoFile = "a new connection finds no file or memory left for it";
     std::optional<HttpsListener> listener(std::in_place, Echo, ServerFolder(), 0, kPatient);
     const int port = PortOf(*listener);
     const LogCapture log;
