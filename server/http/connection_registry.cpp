@@ -163,6 +163,10 @@ bool Registry::Hold(Connection& connection, std::size_t bytes, Turn turn) {
         if (holding.bytes == 0) {
             holding.heldSince = ++sequence;
         }
+        if (turn == Turn::Reader && holding.turn != Turn::Reader) {
+            // The reader has the turn from its answer's start, however long its request waited for a worker.
+            holding.heardSince = ++sequence;
+        }
         heldBytes = heldBytes - holding.bytes + bytes;
         holding.bytes = bytes;
         holding.turn = turn;

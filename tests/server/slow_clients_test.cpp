@@ -800,6 +800,45 @@ TEST(HttpsListener, AReaderThatTakesItsAnswerIsHeardAsItTakesIt) {
     EXPECT_FALSE(silent[1]->Raw().IsClosedByServer());
 }
 
+// An answer is untaken only from its start, however long its request waited for the game: the answers that others
+// have left untaken since give way before it.
+TEST(HttpsListener, AnAnswerThatWaitedForTheGameIsUntakenOnlyFromItsStart) {
+    constexpr std::size_t kBound = 8 << 20;
+    constexpr std::size_t kLarge = 4 << 20;
+    constexpr std::size_t kUntaken = 2 << 20;
+    std::atomic<bool> isReleased = false;
+    std::atomic<int> entered = 0;
+    std::optional<HttpsListener> listener(
+        std::in_place,
+        HeldAtWait(isReleased, entered,
+                   [](std::string_view, std::string_view path, std::string_view) {
+                       return HttpAnswer{.body = std::string(path == "/wait" ? kLarge : kUntaken, 'x')};
+                   }),
+        ServerFolder(), 0, ListenerLimits{.idle = 60s, .arrival = 60s, .send = 60s, .heldBytes = kBound});
+    const Release release{isReleased};
+    const int port = PortOf(*listener);
+    const LogCapture log;
+    TlsClient reader(port);
+    ASSERT_TRUE(reader.Write("GET /wait HTTP/1.1\r\n\r\n"));
+    AwaitEntered(entered, 1);
+    std::vector<std::unique_ptr<TlsClient>> others;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(others.emplace_back(std::make_unique<TlsClient>(port))->Write(kGet));
+    }
+    std::this_thread::sleep_for(300ms);
+
+    isReleased = true;
+    std::size_t taken = 0;
+    for (std::size_t size = 0; taken < kLarge && (size = reader.ReadSome(16 << 10)) > 0;) {
+        taken += size;
+    }
+    EXPECT_GE(taken, kLarge);
+    // Which of the others goes depends on when each filled its sockets.
+    EXPECT_EQ(std::ranges::count_if(others, [](const auto& other) { return other->Raw().IsClosedByServer(1s); }), 1);
+    listener.reset();
+    EXPECT_EQ(log.Times("the one held longest is cut"), 1);
+}
+
 // A new connection that finds no file left for it takes the place of the one that has waited longest, as it would at
 // the cap, under a warning of its own.
 TEST(HttpsListener, ANewConnectionThatFindsNoFileTakesThePlaceOfTheOneThatWaitedLongest) {
