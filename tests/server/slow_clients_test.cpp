@@ -609,7 +609,7 @@ int UnreadByServer(const Socket& client) {
     return unsent;
 }
 
-/// Waits until the listener has taken all that the client sent, and a moment for the step that takes it to end.
+/// Waits until the listener has taken all that the client has sent, and a moment for the step that takes it to end.
 void AwaitTaken(const Socket& client) {
     for (const auto end = Clock::now() + 10s; UnreadByServer(client) > 0 && Clock::now() < end;) {
         std::this_thread::sleep_for(10ms);
@@ -645,6 +645,7 @@ TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerIsNeverCutAndTheRestWaitToBe
     for (const std::size_t size : sizes) {
         sent.push_back(PostInTheBackground(*senders.emplace_back(std::make_unique<TlsClient>(port)), size));
         if (size == kWhole) {
+            ASSERT_EQ(sent.back().wait_for(10s), std::future_status::ready);
             AwaitTaken(senders.back()->Raw());
         } else {
             std::this_thread::sleep_for(kLimits.arrival + 1s);
