@@ -107,7 +107,8 @@ public:
     bool MayRead(Connection& connection);
     /// Notes that the reader has taken a part of its answer.
     void HearReader(Connection& connection);
-    /// Notes that the reader has taken the whole answer, which it no longer holds, and has the turn.
+    /// Notes that the reader has taken the whole answer, which the connection no longer holds, and the client has the
+    /// turn.
     void Hear(Connection& connection);
     /// Notes what the connection holds now, and while all hold too much cuts what `ChooseToRelease` gives; false when
     /// that cut the connection itself. The connection itself is not cut when nothing else may be: it stops reading.
