@@ -38,8 +38,9 @@ struct Standing {
 
 /// The connection that makes room for a new one: first one whose client has gone while the listener waits for it;
 /// else the one whose client has been silent longest while it has the turn; else the one heard longest ago that no
-/// worker has. A connection whose bytes the listener has not read yet, or whose reader has made room that the listener
-/// has not filled yet, waits for the listener, not for its client. None when each has a worker.
+/// worker has, a request that has arrived whole last of all. A connection whose bytes the listener has not read yet,
+/// or whose reader has made room that the listener has not filled yet, waits for the listener, not for its client.
+/// None when each has a worker.
 std::optional<std::size_t> ChooseToMakeRoom(std::span<const Standing> open);
 
 /// The connection whose bytes give way when too many are held: of the unfinished requests and the answers, the

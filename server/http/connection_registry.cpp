@@ -27,6 +27,10 @@ std::optional<std::size_t> ChooseToMakeRoom(std::span<const Standing> open) {
         if (isGone) {
             return 0;
         }
+        if (turn == Turn::Queued) {
+            // A request that has arrived whole is answered soon: it gives its place only when nothing else can.
+            return 3;
+        }
         // Bytes that the listener has not read, or room that it has not filled, are the listener's to handle.
         const bool isSilent = (turn == Turn::Client && (seen & POLLIN) == 0) ||
                               (turn == Turn::Reader && (seen & (POLLIN | POLLOUT)) == 0);

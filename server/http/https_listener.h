@@ -27,8 +27,8 @@ struct ListenerLimits {
     std::chrono::milliseconds send{5000};
     /// Far more than the game opens, and far fewer than the files a program may hold. A new one takes the place of
     /// one whose client has gone while the listener waited for it, or else of the one whose client has been silent
-    /// longest since the listener handed it the turn; one that waits for the listener goes last, and one that a
-    /// worker has never.
+    /// longest since the listener handed it the turn; one that waits for the listener goes after those, a whole
+    /// request that waits for a worker last, and one that a worker has never.
     std::size_t connections = 512;
     /// The requests that arrive or wait for a worker and the answers that wait for their readers hold at most this.
     /// Past it the unfinished requests and the untaken answers give way, the request that began to be held earliest

@@ -27,7 +27,7 @@ struct RoomCase {
     std::optional<std::size_t> chosen;
 };
 
-TEST(ConnectionChoice, ANewConnectionTakesThePlaceOfTheGoneThenTheLongestSilentThenTheUnread) {
+TEST(ConnectionChoice, ANewConnectionTakesThePlaceOfTheGoneThenTheLongestSilentThenTheUnreadThenTheWhole) {
     const RoomCase cases[] = {
         {"a client that has gone, before older silent and unread ones",
          {Silent(2), {.turn = Turn::Client, .heardSince = 9, .polled = kHungUp}, {.heardSince = 1, .polled = kUnread}},
@@ -55,7 +55,16 @@ TEST(ConnectionChoice, ANewConnectionTakesThePlaceOfTheGoneThenTheLongestSilentT
         {"with none silent, the one heard longest ago",
          {{.turn = Turn::Listener, .heardSince = 5, .polled = kUnread},
           {.turn = Turn::Worker, .heardSince = 1},
-          {.turn = Turn::Queued, .heardSince = 3, .polled = kWritable}},
+          {.turn = Turn::Client, .heardSince = 3, .polled = kUnread}},
+         2},
+        {"a whole request goes after the ones that the listener has to handle, though heard before them",
+         {{.turn = Turn::Queued, .heardSince = 1, .polled = kWritable},
+          {.turn = Turn::Listener, .heardSince = 5, .polled = kUnread}},
+         1},
+        {"and when only whole requests are left, the one heard longest ago",
+         {{.turn = Turn::Queued, .heardSince = 4, .polled = kWritable},
+          {.turn = Turn::Worker, .heardSince = 1},
+          {.turn = Turn::Queued, .heardSince = 2, .polled = kWritable}},
          2},
         {"never one that a worker has", {{.turn = Turn::Worker, .heardSince = 1, .polled = kHungUp}}, std::nullopt},
     };

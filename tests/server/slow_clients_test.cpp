@@ -840,6 +840,45 @@ TEST(HttpsListener, AnAnswerThatWaitedForTheGameIsUntakenOnlyFromItsStart) {
     EXPECT_EQ(log.Times("the one held longest is cut"), 1);
 }
 
+// A request that has arrived whole and waits for a worker gives its place to a new connection only when nothing else
+// can: a connection that the listener has yet to handle goes before it, though it was heard later.
+TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerKeepsItsPlaceWhileAnotherCanGive) {
+    constexpr std::size_t kBound = 64 << 10;
+    std::atomic<bool> isReleased = false;
+    std::atomic<int> entered = 0;
+    std::optional<HttpsListener> listener(
+        std::in_place, HeldAtWait(isReleased, entered, SizeOf), ServerFolder(), 0,
+        ListenerLimits{.idle = 60s, .arrival = 60s, .send = 60s, .connections = 6, .heldBytes = kBound});
+    const Release release{isReleased};
+    const int port = PortOf(*listener);
+    std::vector<std::unique_ptr<TlsClient>> held;
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(held.emplace_back(std::make_unique<TlsClient>(port))->Write("GET /wait HTTP/1.1\r\n\r\n"));
+    }
+    AwaitEntered(entered, 4);
+    // Whole, behind the busy workers.
+    TlsClient honest(port);
+    ASSERT_TRUE(honest.Write(kGet));
+    AwaitTaken(honest.Raw());
+    // Past the bound, so that the listener stops reading it and has the rest of its body to handle.
+    TlsClient filler(port);
+    const std::future<bool> filled = PostInTheBackground(filler, 1 << 20);
+    for (const auto end = Clock::now() + 10s; UnreadByServer(filler.Raw()) == 0 && Clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    std::this_thread::sleep_for(200ms);
+    ASSERT_GT(UnreadByServer(filler.Raw()), 0);
+
+    const Socket newcomer(port);
+    EXPECT_TRUE(filler.Raw().IsClosedByServer(3s));
+    isReleased = true;
+    EXPECT_EQ(Brief(honest.ReadAnswer()), "200 0");
+    for (const auto& client : held) {
+        EXPECT_EQ(Brief(client->ReadAnswer()), "200 0");
+    }
+    EXPECT_EQ(filled.wait_for(10s), std::future_status::ready);
+}
+
 // A new connection that finds no file left for it takes the place of the one that has waited longest, as it would at
 // the cap, under a warning of its own.
 TEST(HttpsListener, ANewConnectionThatFindsNoFileTakesThePlaceOfTheOneThatWaitedLongest) {
