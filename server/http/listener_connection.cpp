@@ -130,6 +130,24 @@ void Connection::BeginRequest(Clock::time_point now) {
 }
 
 void Connection::Read() {
+    // The parser asks for more from within a read: that read goes on in this loop, so that a request in many small
+    // records does not take a frame of the stack for each.
+    if (isReading) {
+        isReadAgain = true;
+        return;
+    }
+    isReading = true;
+    const struct Reading {
+        bool& isReading;
+        ~Reading() { isReading = false; }
+    } reading{isReading};
+    do {
+        isReadAgain = false;
+        ReadStep();
+    } while (isReadAgain && !isClosed);
+}
+
+void Connection::ReadStep() {
     const std::size_t room = std::min(kReadSlice, buffer.max_size() - buffer.size());
     if (room == 0) {
         // A line that the parser cannot end within the header's limit.

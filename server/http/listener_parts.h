@@ -179,6 +179,8 @@ private:
     void Handshake();
     void BeginRequest(Clock::time_point now);
     void Read();
+    /// Takes what has arrived, once; the parser's next read goes on in `Read`.
+    void ReadStep();
     void OnRead(ErrorCode error, std::size_t size);
     void Parse();
     void Dispatch();
@@ -209,6 +211,9 @@ private:
     Clock::time_point waitingSince;
     Clock::time_point stalledSince;
     bool hasSent = false;
+    /// Within a read, and asked for another.
+    bool isReading = false;
+    bool isReadAgain = false;
     bool isContinueSent = false;
     bool isLastAnswer = false;
     bool isClosed = false;

@@ -716,6 +716,15 @@ public:
         return answer.substr(0, answer.find("\r\n"));
     }
 
+    /// `bytes` sealed as records of `size` bytes each, for the test to send as it likes.
+    std::string Sealed(std::string_view bytes, std::size_t size) {
+        for (std::size_t at = 0; at < bytes.size(); at += size) {
+            const std::string_view part = bytes.substr(at, size);
+            SSL_write(tls.get(), part.data(), static_cast<int>(part.size()));
+        }
+        return Written();
+    }
+
     const Socket& Raw() const { return socket; }
 
 private:
@@ -762,6 +771,18 @@ TEST(HttpsListener, AClientInTheMidstOfItsHandshakeIsHeardFromTheListenersLastSt
     EXPECT_EQ(honest.Get(), "HTTP/1.1 200 OK");
     EXPECT_FALSE(silent[1]->Raw().IsClosedByServer());
     EXPECT_FALSE(silent[2]->Raw().IsClosedByServer());
+}
+
+// A request in records of a byte each, which arrive faster than the listener takes them, is read as any other.
+TEST(HttpsListener, TakesARequestSentInRecordsOfAByteEach) {
+    constexpr std::size_t kBody = 200'000;
+    std::optional<HttpsListener> listener(std::in_place, SizeOf, ServerFolder(), 0, kFourAtOnce);
+    SteppedClient client(PortOf(*listener));
+    ASSERT_TRUE(client.ReachLastFlight());
+    ASSERT_TRUE(client.SendLastFlight());
+    const std::string head = fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n", kBody);
+    ASSERT_TRUE(client.Raw().Send(client.Sealed(head + std::string(kBody, 'a'), 1)));
+    EXPECT_EQ(client.Get(), "HTTP/1.1 200 OK");
 }
 
 // A reader that takes a large answer steadily is heard as it takes it, however long ago its request came.
