@@ -11,6 +11,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -24,6 +25,9 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr int kAcceptsAtOnce = 64;
+/// What the system holds of an answer on its way, which it doubles: small, so that a reader that takes its answer is
+/// heard each time it has taken a part, and what a reader leaves untaken waits where the listener counts it.
+constexpr int kSendBuffer = 64 << 10;
 /// How long new connections stay in the queue when the program has no file left for them.
 constexpr auto kAcceptPause = 100ms;
 /// The cheapest key exchanges, fastest first: a client that offers a costlier one first is asked again, so that
@@ -64,9 +68,21 @@ public:
 
 private:
     void LoadCertificate(const CertificateFiles& files);
+    /// What the acceptor does after it has taken what waits.
+    enum class Accepted {
+        /// Waits for more.
+        All,
+        /// Waits a moment first: no file is left, and no connection can give its own.
+        Paused,
+        /// Waits once the connection closed for want of a file has given its own.
+        Dropped,
+    };
+
+    /// Takes the new connections until the listener closes; it pauses a moment when there is no file left for them,
+    /// or when the wait for them fails.
     void AwaitConnections();
-    /// Takes what waits in the queue, some at a time; false when there is no file left for them.
-    bool Accept();
+    /// Takes what waits in the queue, some at a time.
+    Accepted Accept();
     void Admit(int socket);
     void FlushWarnings();
     void RunIo();
@@ -135,53 +151,84 @@ void HttpsListener::Service::LoadCertificate(const CertificateFiles& files) {
 
 void HttpsListener::Service::AwaitConnections() {
     acceptor.async_wait(tcp::acceptor::wait_read, [this](ErrorCode error) {
-        if (error || hub.isClosing) {
+        if (hub.isClosing) {
             return;
         }
-        bool hasFiles = true;
-        try {
-            hasFiles = Accept();
-        } catch (const std::exception& thrown) {
-            Log::Exception(thrown, kPlace);
-        }
-        if (hasFiles) {
-            AwaitConnections();
-            return;
-        }
-        acceptPause.expires_after(kAcceptPause);
-        acceptPause.async_wait([this](ErrorCode paused) {
-            if (!paused && !hub.isClosing) {
-                AwaitConnections();
+        Accepted next = Accepted::Paused;
+        if (error) {
+            hub.awaitFailed.Count();
+        } else {
+            try {
+                next = Accept();
+            } catch (const std::exception& thrown) {
+                Log::Exception(thrown, kPlace);
+                next = Accepted::All;
             }
-        });
+        }
+        if (next == Accepted::All) {
+            AwaitConnections();
+        } else if (next == Accepted::Paused) {
+            acceptPause.expires_after(kAcceptPause);
+            acceptPause.async_wait([this](ErrorCode paused) {
+                if (!paused && !hub.isClosing) {
+                    AwaitConnections();
+                }
+            });
+        }
     });
 }
 
-bool HttpsListener::Service::Accept() {
+HttpsListener::Service::Accepted HttpsListener::Service::Accept() {
     for (int i = 0; i < kAcceptsAtOnce && !hub.isClosing; ++i) {
         const int socket = accept4(acceptor.native_handle(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0) {
             if (errno == EINTR || errno == ECONNABORTED) {
                 continue;
             }
-            const bool isOutOfFiles = errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM;
-            return !isOutOfFiles || registry.DropOldest();
+            if (errno != EMFILE && errno != ENFILE && errno != ENOBUFS && errno != ENOMEM) {
+                return Accepted::All;
+            }
+            // The program may have no file left with nobody waiting for one.
+            pollfd queue{.fd = acceptor.native_handle(), .events = POLLIN, .revents = 0};
+            if (poll(&queue, 1, 0) <= 0) {
+                return Accepted::All;
+            }
+            hub.outOfFiles.Count();
+            const std::shared_ptr<Connection> dropped = registry.DropOldest();
+            if (!dropped) {
+                return Accepted::Paused;
+            }
+            // Once its file is free, and not before, so that one file takes one connection's place.
+            asio::post(dropped->Executor(), [this, dropped] {
+                dropped->Close();
+                asio::post(acceptor.get_executor(), [this] {
+                    if (!hub.isClosing) {
+                        AwaitConnections();
+                    }
+                });
+            });
+            return Accepted::Dropped;
         }
         Admit(socket);
     }
-    return true;
+    return Accepted::All;
 }
 
 void HttpsListener::Service::Admit(int socket) {
     const int isOn = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &isOn, sizeof isOn);
+    setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
     tcp::socket client(asio::make_strand(hub.io));
     ErrorCode error;
     client.assign(tcp::v4(), socket, error);
-    // So that a read of what has arrived already does not wait for more.
-    client.non_blocking(true, error);
     if (error) {
         close(socket);
+        return;
+    }
+    // So that a read of what has arrived already does not wait for more. Past the assignment the socket is the
+    // client's to close.
+    client.non_blocking(true, error);
+    if (error) {
         return;
     }
     const auto connection = std::make_shared<Connection>(hub, registry, std::move(client));
@@ -197,7 +244,8 @@ void HttpsListener::Service::FlushWarnings() {
             return;
         }
         try {
-            for (CountedWarning* warning : {&hub.late, &hub.untaken, &hub.evicted, &hub.overfull}) {
+            for (CountedWarning* warning :
+                 {&hub.late, &hub.untaken, &hub.evicted, &hub.overfull, &hub.outOfFiles, &hub.awaitFailed}) {
                 warning->Flush();
             }
         } catch (const std::exception& thrown) {

@@ -26,10 +26,15 @@ struct ListenerLimits {
     /// cut.
     std::chrono::milliseconds send{5000};
     /// Far more than the game opens, and far fewer than the files a program may hold. A new one takes the place of
-    /// the one that has waited longest.
+    /// one whose client has gone while the listener waited for it, or else of the one whose client has been silent
+    /// longest since the listener handed it the turn; one that waits for the listener goes after those, a whole
+    /// request that waits for a worker last, and one that a worker has never.
     std::size_t connections = 512;
-    /// The requests that arrive or wait for a worker and the answers that wait for their readers hold at most this;
-    /// past it the one that began to be held earliest is cut, so that a request that arrives at once is never the one.
+    /// The requests that arrive or wait for a worker and the answers that wait for their readers hold at most this.
+    /// Past it the unfinished requests and the untaken answers give way, the request that began to be held earliest
+    /// or the answer whose reader has taken nothing for longest first, so that a request that arrives at once, or an
+    /// answer that is taken, is never the one; while whole requests alone hold this much, nobody reads more until the
+    /// workers have taken some.
     std::size_t heldBytes = 64 << 20;
 };
 

@@ -66,27 +66,47 @@ void Connection::Start() {
     }
     waitingSince = Clock::now();
     SetDeadline(Step::Byte, waitingSince + hub.limits.idle);
-    stream.next_layer().async_wait(tcp::socket::wait_read, Guarded([this](ErrorCode error) {
+    // The turn has been the client's since its accept.
+    WaitForClient([this] {
+        hasSent = true;
+        SetDeadline(Step::Arrival, waitingSince + hub.limits.arrival);
+        Handshake();
+    });
+}
+
+template <class Next>
+void Connection::AwaitClient(Next next) {
+    takenThisTurn = 0;
+    registry.HandTurn(*this);
+    WaitForClient(std::move(next));
+}
+
+template <class Next>
+void Connection::WaitForClient(Next next) {
+    // Only waits: what the client sends stays in the socket, where the registry sees it, until the listener takes it.
+    stream.next_layer().async_wait(tcp::socket::wait_read, Guarded([this, next = std::move(next)](ErrorCode error) {
                                        if (error || isClosed) {
                                            Close();
                                            return;
                                        }
-                                       hasSent = true;
-                                       registry.Hear(*this);
-                                       SetDeadline(Step::Arrival, waitingSince + hub.limits.arrival);
-                                       Handshake();
+                                       registry.TakeTurn(*this);
+                                       next();
                                    }));
 }
 
 void Connection::Handshake() {
-    stream.async_handshake(ssl::stream_base::server, Guarded([this](ErrorCode error) {
-                               if (error || isClosed) {
-                                   Close();
-                                   return;
-                               }
-                               registry.Hear(*this);
-                               BeginRequest(Clock::now());
-                           }));
+    // A step at a time, on what has arrived.
+    ErrorCode error;
+    stream.handshake(ssl::stream_base::server, error);
+    if (error == asio::error::would_block) {
+        AwaitClient([this] { Handshake(); });
+        return;
+    }
+    if (error) {
+        Close();
+        return;
+    }
+    BeginRequest(Clock::now());
 }
 
 void Connection::BeginRequest(Clock::time_point now) {
@@ -110,26 +130,70 @@ void Connection::BeginRequest(Clock::time_point now) {
 }
 
 void Connection::Read() {
+    // The parser asks for more from within a read: that read goes on in this loop, so that a request in many small
+    // records does not take a frame of the stack for each.
+    if (isReading) {
+        isReadAgain = true;
+        return;
+    }
+    isReading = true;
+    const struct Reading {
+        bool& isReading;
+        ~Reading() { isReading = false; }
+    } reading{isReading};
+    do {
+        isReadAgain = false;
+        ReadStep();
+    } while (isReadAgain && !isClosed);
+}
+
+void Connection::ReadStep() {
     const std::size_t room = std::min(kReadSlice, buffer.max_size() - buffer.size());
     if (room == 0) {
         // A line that the parser cannot end within the header's limit.
         Refuse(HttpAnswer::kBadRequest);
         return;
     }
-    if (takenThisTurn < kBytesPerTurn) {
-        // What has arrived is taken at once, up to a share: a large request does not wait its turn among all the
-        // other connections again for each record.
-        ErrorCode error;
-        const std::size_t size = stream.read_some(buffer.prepare(room), error);
-        if (error != asio::error::would_block) {
-            takenThisTurn += size;
-            OnRead(error, size);
-            return;
-        }
+    if (!registry.MayRead(*this)) {
+        // Until what is held fits again, which is the listener's wait, not the client's.
+        stalledSince = Clock::now();
+        SetDeadline(Step::Stalled, Clock::time_point::max());
+        return;
     }
-    takenThisTurn = 0;
-    stream.async_read_some(buffer.prepare(room),
-                           Guarded([this](ErrorCode error, std::size_t size) { OnRead(error, size); }));
+    if (takenThisTurn >= kBytesPerTurn) {
+        // A large request does not keep the others waiting: it goes on after them.
+        takenThisTurn = 0;
+        asio::post(Executor(), Guarded([this] {
+                       if (!isClosed) {
+                           Read();
+                       }
+                   }));
+        return;
+    }
+    // What has arrived is taken at once, up to a share: a large request does not wait its turn among all the other
+    // connections again for each record.
+    ErrorCode error;
+    const std::size_t size = stream.read_some(buffer.prepare(room), error);
+    if (error == asio::error::would_block) {
+        AwaitClient([this] { Read(); });
+        return;
+    }
+    takenThisTurn += size;
+    OnRead(error, size);
+}
+
+void Connection::Resume() {
+    if (isClosed) {
+        return;
+    }
+    const auto now = Clock::now();
+    waitingSince += now - stalledSince;
+    if (hasSent) {
+        SetDeadline(Step::Arrival, waitingSince + hub.limits.arrival);
+    } else {
+        SetDeadline(Step::Byte, std::min(now + hub.limits.idle, waitingSince + hub.limits.arrival));
+    }
+    Read();
 }
 
 void Connection::OnRead(ErrorCode error, std::size_t size) {
@@ -170,7 +234,7 @@ void Connection::Parse() {
         Refuse(HttpAnswer::kBadRequest);
         return;
     }
-    if (!Hold(parser->get().body().size() + buffer.size(), parser->is_done() ? Turn::Queued : Turn::Client)) {
+    if (!Hold(parser->get().body().size() + buffer.size(), parser->is_done() ? Turn::Queued : Turn::Listener)) {
         return;
     }
     if (parser->is_done()) {
@@ -265,26 +329,40 @@ void Connection::Send(HttpAnswer made, bool isLast) {
     if (!Hold(sent.body().size(), Turn::Reader)) {
         return;
     }
-    http::async_write(stream, sent, Guarded([this](ErrorCode error, std::size_t) { OnSent(error); }));
+    serializer.emplace(sent);
+    Write();
+}
+
+void Connection::Write() {
+    http::async_write_some(stream, *serializer, Guarded([this](ErrorCode error, std::size_t) {
+                               if (isClosed) {
+                                   return;
+                               }
+                               if (!error && !serializer->is_done()) {
+                                   // A reader that takes its answer is not silent, however long the answer.
+                                   registry.HearReader(*this);
+                                   Write();
+                                   return;
+                               }
+                               OnSent(error);
+                           }));
 }
 
 void Connection::OnSent(ErrorCode error) {
-    if (isClosed) {
-        return;
-    }
+    serializer.reset();
     answer.reset();
     if (error) {
         Close();
         return;
     }
+    // The client has taken the answer.
+    registry.Hear(*this);
     if (isLastAnswer) {
         Goodbye();
         return;
     }
     const auto now = Clock::now();
     waitingSince = now;
-    // The client has taken the answer.
-    registry.Hear(*this);
     BeginRequest(now);
 }
 
@@ -299,9 +377,10 @@ void Connection::Close() {
     }
     isClosed = true;
     timer.cancel();
+    // Unlisted first, so that the registry never polls a descriptor that another connection may have taken since.
+    registry.Leave(*this);
     ErrorCode ignored;
     stream.next_layer().close(ignored);
-    registry.Leave(*this);
 }
 
 void Connection::SetDeadline(Step waitedFor, Clock::time_point deadline) {

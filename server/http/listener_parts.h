@@ -20,6 +20,7 @@
 #include <fmt/core.h>
 
 #include "base/log.h"
+#include "server/http/connection_choice.h"
 #include "server/http/https_listener.h"
 #include "server/local_server.h"
 
@@ -75,20 +76,14 @@ struct Hub {
         fmt::format("[server] the requests and answers held pass {} MB; the one held longest is cut",
                     limits.heldBytes >> 20),
         kWarningInterval};
+    CountedWarning outOfFiles{
+        "[server] a new connection finds no file or memory left for it; the connection that has waited longest is "
+        "closed",
+        kWarningInterval};
+    CountedWarning awaitFailed{"[server] waiting for new connections failed; the listener waits for them again",
+                               kWarningInterval};
 
     Hub(HttpsListener::Handler handler, const ListenerLimits& limits) : handler(std::move(handler)), limits(limits) {}
-};
-
-/// Whose move it is on a connection.
-enum class Turn {
-    /// The client's: the listener waits for its handshake or its request.
-    Client,
-    /// A worker's: the request has arrived whole.
-    Queued,
-    /// A worker has the request.
-    Worker,
-    /// The reader's: the answer is being taken.
-    Reader,
 };
 
 /// Every open connection, with whose turn it is, when its client was last heard and the bytes that it holds, so that
@@ -100,12 +95,23 @@ public:
     /// Lists a new connection, making room when there are too many; false when there is none to make, or the
     /// listener closes.
     bool Admit(const std::shared_ptr<Connection>& connection, int socket);
-    /// Closes the connection that has waited longest for its client; false when there is none.
-    bool DropOldest();
-    /// Notes that the client has been heard: it has sent something, or taken an answer, and has the turn.
+    /// Unlists the connection that `ChooseToMakeRoom` gives, for a new one that finds no file, for the caller to close;
+    /// null when there is none.
+    std::shared_ptr<Connection> DropOldest();
+    /// Notes that the listener has handled all that came and waits for the client.
+    void HandTurn(Connection& connection);
+    /// Notes that the listener has the client's bytes to handle.
+    void TakeTurn(Connection& connection);
+    /// Takes the turn to read; false when the bytes held pass their bound, and the connection is resumed, on its
+    /// strand, once they fit again.
+    bool MayRead(Connection& connection);
+    /// Notes that the reader has taken a part of its answer.
+    void HearReader(Connection& connection);
+    /// Notes that the reader has taken the whole answer, which the connection no longer holds, and the client has the
+    /// turn.
     void Hear(Connection& connection);
-    /// Notes what the connection holds now, and cuts the ones that began to hold earliest while all hold too much;
-    /// false when that cut the connection itself.
+    /// Notes what the connection holds now, and while all hold too much cuts what `ChooseToRelease` gives; false when
+    /// that cut the connection itself. The connection itself is not cut when nothing else may be: it stops reading.
     bool Hold(Connection& connection, std::size_t bytes, Turn turn);
     /// Takes the request for a worker, which no cut then touches; false when it was cut meanwhile.
     bool TakeForWorker(Connection& connection);
@@ -114,18 +120,20 @@ public:
     std::vector<std::shared_ptr<Connection>> Close();
 
 private:
-    /// Removes, first, a connection whose client has gone while the listener waits for it; else the one whose client
-    /// has been silent longest while it has the turn; else the one heard longest ago that no worker has. A connection
-    /// whose bytes the listener has not read yet waits for the listener, not for its client. False when none may be
-    /// closed.
+    /// Removes what `ChooseToMakeRoom` gives; false when none may be closed.
     bool CutOldest(std::vector<std::shared_ptr<Connection>>& cut);
+    std::vector<Standing> Standings() const;
     void Remove(std::size_t index, std::vector<std::shared_ptr<Connection>>& cut);
+    /// Lets the connections that stopped reading go on, once what is held fits again.
+    void ResumeIfRoom();
     /// Closes them on their own threads.
     static void CloseAll(const std::vector<std::shared_ptr<Connection>>& cut);
 
     Hub& hub;
     std::mutex mutex;
     std::vector<std::shared_ptr<Connection>> open;
+    /// Those that wait to read until what is held fits.
+    std::vector<std::shared_ptr<Connection>> stalled;
     std::size_t heldBytes = 0;
     /// Tells which wait, or which holding, began first.
     std::uint64_t sequence = 0;
@@ -144,35 +152,43 @@ public:
     void Start();
     /// Ends the connection at once; on its strand. What waits on it then ends.
     void Close();
+    /// Reads again, after the bytes held have passed their bound; on its strand.
+    void Resume();
 
     /// Guarded by the registry's lock: whose turn it is, when its client was last heard, what it holds since when.
     /// Times are the registry's sequence.
-    struct Holding {
-        /// Only looked at, to tell whether the client has sent something or gone.
+    struct Holding : Standing {
+        /// Only looked at, to tell whether the client has sent something, taken something or gone.
         int socket = -1;
-        Turn turn = Turn::Client;
-        std::uint64_t heardSince = 0;
-        std::size_t bytes = 0;
-        std::uint64_t heldSince = 0;
         bool isListed = false;
     } holding;
 
 private:
     /// What the connection waits for, which tells what its deadline means.
-    enum class Step { Byte, Arrival, Worker, Reader, Goodbye };
+    enum class Step { Byte, Arrival, Stalled, Worker, Reader, Goodbye };
 
     template <class Action>
     auto Guarded(Action action);
 
+    /// Hands the turn to the client, and goes on with `next` once it has sent something.
+    template <class Next>
+    void AwaitClient(Next next);
+    /// Goes on with `next` once the client has sent something.
+    template <class Next>
+    void WaitForClient(Next next);
     void Handshake();
     void BeginRequest(Clock::time_point now);
     void Read();
+    /// Takes what has arrived, once; the parser's next read goes on in `Read`.
+    void ReadStep();
     void OnRead(ErrorCode error, std::size_t size);
     void Parse();
     void Dispatch();
     /// On a worker.
     void Work();
     void Send(HttpAnswer made, bool isLast);
+    /// A part of the answer, as much as the socket takes.
+    void Write();
     void Refuse(int status);
     void OnSent(ErrorCode error);
     void Goodbye();
@@ -188,10 +204,16 @@ private:
     beast::flat_buffer buffer{kMaxHeaderBytes + kReadSlice};
     std::optional<http::request_parser<http::string_body>> parser;
     std::optional<Answer> answer;
+    std::optional<http::response_serializer<http::string_body>> serializer;
     Step step = Step::Byte;
-    /// The accept or the last answer, from which the request's deadline counts.
+    /// The accept or the last answer, from which the request's deadline counts, later by the time that the
+    /// connection was stalled.
     Clock::time_point waitingSince;
+    Clock::time_point stalledSince;
     bool hasSent = false;
+    /// Within a read, and asked for another.
+    bool isReading = false;
+    bool isReadAgain = false;
     bool isContinueSent = false;
     bool isLastAnswer = false;
     bool isClosed = false;

@@ -1,3 +1,4 @@
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -10,10 +11,13 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
+#include <openssl/bio.h>
 #include <openssl/objects.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -396,35 +400,47 @@ TEST(HttpsListener, AFailingAnswerEndsOnlyItsOwnConnection) {
     EXPECT_EQ(Brief(waiting.ReadAnswer()), "200 GET /BuildVersion.txt ");
 }
 
+/// Answers with `answer`, but holds a request for "/wait" in its worker until it is released, as the game's lock may.
+HttpsListener::Handler HeldAtWait(const std::atomic<bool>& isReleased, std::atomic<int>& entered,
+                                  HttpsListener::Handler answer) {
+    return [&isReleased, &entered, answer = std::move(answer)](std::string_view method, std::string_view path,
+                                                               std::string_view body) {
+        if (path == "/wait") {
+            ++entered;
+            while (!isReleased) {
+                std::this_thread::sleep_for(5ms);
+            }
+        }
+        return answer(method, path, body);
+    };
+}
+
+/// Lets the held workers go however the test ends, before the listener stops.
+struct Release {
+    std::atomic<bool>& isReleased;
+    ~Release() { isReleased = true; }
+};
+
+void AwaitEntered(const std::atomic<int>& entered, int count) {
+    for (const auto end = Clock::now() + 10s; entered < count && Clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_GE(entered, count);
+}
+
 // The workers wait for the game; the connections go on without them.
 TEST(HttpsListener, ConnectionsGoOnWhileEveryWorkerWaitsForTheGame) {
     constexpr int kWaiting = 16;
     std::atomic<bool> isReleased = false;
     std::atomic<int> entered = 0;
-    const HttpsListener listener(
-        [&](std::string_view method, std::string_view path, std::string_view body) {
-            if (path == "/wait") {
-                ++entered;
-                while (!isReleased) {
-                    std::this_thread::sleep_for(5ms);
-                }
-            }
-            return Echo(method, path, body);
-        },
-        ServerFolder());
-    // However the test ends, before the listener stops.
-    const struct Release {
-        std::atomic<bool>& isReleased;
-        ~Release() { isReleased = true; }
-    } release{isReleased};
+    const HttpsListener listener(HeldAtWait(isReleased, entered, Echo), ServerFolder());
+    const Release release{isReleased};
     const int port = PortOf(listener);
     std::vector<std::unique_ptr<TlsClient>> waiting;
     for (int i = 0; i < kWaiting; ++i) {
         ASSERT_TRUE(waiting.emplace_back(std::make_unique<TlsClient>(port))->Write("GET /wait HTTP/1.1\r\n\r\n"));
     }
-    for (const auto end = Clock::now() + 5s; entered == 0 && Clock::now() < end;) {
-        std::this_thread::sleep_for(10ms);
-    }
+    AwaitEntered(entered, 1);
     std::this_thread::sleep_for(200ms);
 
     const Socket idle(port);
@@ -550,6 +566,381 @@ std::ptrdiff_t OpenFileCount() {
 void Reset(const Socket& socket) {
     const linger now{.l_onoff = 1, .l_linger = 0};
     setsockopt(socket.Get(), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+}
+
+/// The body's size, as the answer.
+HttpAnswer SizeOf(std::string_view, std::string_view, std::string_view body) {
+    return {.body = std::to_string(body.size())};
+}
+
+/// Writes a request whose body is `size` bytes, on a thread of its own, since the server may stop reading it.
+std::future<bool> PostInTheBackground(TlsClient& client, std::size_t size) {
+    return std::async(std::launch::async, [&client, size] {
+        return client.Write(
+            fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", size, std::string(size, 'a')));
+    });
+}
+
+/// The bytes that the client has sent and the listener has not taken from the system yet: both ends of the connection
+/// are in this program.
+int UnreadByServer(const Socket& client) {
+    sockaddr_in mine{};
+    sockaddr_in peer{};
+    socklen_t size = sizeof mine;
+    getsockname(client.Get(), reinterpret_cast<sockaddr*>(&mine), &size);
+    size = sizeof peer;
+    getpeername(client.Get(), reinterpret_cast<sockaddr*>(&peer), &size);
+    int unsent = 0;
+    ioctl(client.Get(), SIOCOUTQ, &unsent);
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int file = std::stoi(entry.path().filename().string());
+        sockaddr_in local{};
+        sockaddr_in remote{};
+        socklen_t localSize = sizeof local;
+        socklen_t remoteSize = sizeof remote;
+        int unread = 0;
+        if (getsockname(file, reinterpret_cast<sockaddr*>(&local), &localSize) == 0 &&
+            getpeername(file, reinterpret_cast<sockaddr*>(&remote), &remoteSize) == 0 &&
+            local.sin_port == peer.sin_port && remote.sin_port == mine.sin_port &&
+            ioctl(file, FIONREAD, &unread) == 0) {
+            return unsent + unread;
+        }
+    }
+    return unsent;
+}
+
+/// Waits until the listener has taken all that the client has sent, and a moment for the step that takes it to end.
+void AwaitTaken(const Socket& client) {
+    for (const auto end = Clock::now() + 10s; UnreadByServer(client) > 0 && Clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(UnreadByServer(client), 0);
+    std::this_thread::sleep_for(100ms);
+}
+
+// The bound on the bytes held never cuts a request that has arrived whole, however long it waits for a worker: past
+// it, no connection reads more until the workers have taken some, and the time to arrive stops meanwhile.
+TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerIsNeverCutAndTheRestWaitToBeRead) {
+    constexpr std::size_t kBound = 8 << 20;
+    constexpr std::size_t kWhole = 3 << 20;
+    // Shorter than the workers are held.
+    constexpr ListenerLimits kLimits{.idle = 2s, .arrival = 2s, .heldBytes = kBound};
+    std::atomic<bool> isReleased = false;
+    std::atomic<int> entered = 0;
+    std::optional<HttpsListener> listener(std::in_place, HeldAtWait(isReleased, entered, SizeOf), ServerFolder(), 0,
+                                          kLimits);
+    const Release release{isReleased};
+    const int port = PortOf(*listener);
+    const LogCapture log;
+    std::vector<std::unique_ptr<TlsClient>> held;
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(held.emplace_back(std::make_unique<TlsClient>(port))->Write("GET /wait HTTP/1.1\r\n\r\n"));
+    }
+    AwaitEntered(entered, 4);
+
+    // Two wait whole for a worker when the third passes the bound; it stops there, and so does the fourth.
+    const std::size_t sizes[] = {kWhole, kWhole, 2 * kWhole, 3};
+    std::vector<std::unique_ptr<TlsClient>> senders;
+    std::vector<std::future<bool>> sent;
+    for (const std::size_t size : sizes) {
+        sent.push_back(PostInTheBackground(*senders.emplace_back(std::make_unique<TlsClient>(port)), size));
+        if (size == kWhole) {
+            ASSERT_EQ(sent.back().wait_for(10s), std::future_status::ready);
+            AwaitTaken(senders.back()->Raw());
+        } else {
+            std::this_thread::sleep_for(kLimits.arrival + 1s);
+            EXPECT_GT(UnreadByServer(senders.back()->Raw()), 0) << size;
+        }
+    }
+    for (const auto& sender : senders) {
+        EXPECT_FALSE(sender->Raw().IsHungUp());
+    }
+
+    isReleased = true;
+    for (const auto& client : held) {
+        EXPECT_EQ(Brief(client->ReadAnswer()), "200 0");
+    }
+    for (std::size_t i = 0; i < senders.size(); ++i) {
+        ASSERT_EQ(sent[i].wait_for(10s), std::future_status::ready) << i;
+        EXPECT_TRUE(sent[i].get()) << i;
+        EXPECT_EQ(Brief(senders[i]->ReadAnswer()), fmt::format("200 {}", sizes[i])) << i;
+    }
+    listener.reset();
+    EXPECT_EQ(log.Times("the one held longest is cut"), 0);
+}
+
+/// A client whose handshake the test carries a flight at a time, through buffers of its own.
+class SteppedClient {
+public:
+    explicit SteppedClient(int port)
+        : socket(port), context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free), tls(SSL_new(context.get()), SSL_free) {
+        IgnoreBrokenPipes();
+        SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), BIO_new(BIO_s_mem()));
+        SSL_set_connect_state(tls.get());
+    }
+
+    /// Makes the handshake up to the client's last flight, which it keeps; false when the server ends it.
+    bool ReachLastFlight() {
+        while (SSL_do_handshake(tls.get()) != 1) {
+            if (SSL_get_error(tls.get(), -1) != SSL_ERROR_WANT_READ || !socket.Send(Written()) || !Receive()) {
+                return false;
+            }
+        }
+        lastFlight = Written();
+        return true;
+    }
+
+    /// Sends `count` more bytes of the last flight, all of it by default.
+    bool SendLastFlight(std::size_t count = std::string::npos) {
+        const std::string part = lastFlight.substr(0, count);
+        lastFlight.erase(0, part.size());
+        return socket.Send(part);
+    }
+
+    /// Asks for the version; gives the status line of the answer, or "closed".
+    std::string Get() {
+        SSL_write(tls.get(), kGet.data(), static_cast<int>(kGet.size()));
+        if (!socket.Send(Written())) {
+            return "closed";
+        }
+        std::string answer;
+        std::array<char, 4096> bytes{};
+        while (answer.find("\r\n") == answer.npos) {
+            const int size = SSL_read(tls.get(), bytes.data(), static_cast<int>(bytes.size()));
+            if (size > 0) {
+                answer.append(bytes.data(), static_cast<std::size_t>(size));
+            } else if (SSL_get_error(tls.get(), size) != SSL_ERROR_WANT_READ || !Receive()) {
+                return "closed";
+            }
+        }
+        return answer.substr(0, answer.find("\r\n"));
+    }
+
+    /// `bytes` sealed as records of `size` bytes each, for the test to send as it likes.
+    std::string Sealed(std::string_view bytes, std::size_t size) {
+        for (std::size_t at = 0; at < bytes.size(); at += size) {
+            const std::string_view part = bytes.substr(at, size);
+            SSL_write(tls.get(), part.data(), static_cast<int>(part.size()));
+        }
+        return Written();
+    }
+
+    const Socket& Raw() const { return socket; }
+
+private:
+    std::string Written() {
+        std::string bytes(static_cast<std::size_t>(BIO_ctrl_pending(SSL_get_wbio(tls.get()))), '\0');
+        BIO_read(SSL_get_wbio(tls.get()), bytes.data(), static_cast<int>(bytes.size()));
+        return bytes;
+    }
+
+    bool Receive() {
+        std::array<char, 4096> bytes{};
+        const ssize_t size = recv(socket.Get(), bytes.data(), bytes.size(), 0);
+        return size > 0 && BIO_write(SSL_get_rbio(tls.get()), bytes.data(), static_cast<int>(size)) == size;
+    }
+
+    Socket socket;
+    std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context;
+    std::unique_ptr<SSL, void (*)(SSL*)> tls;
+    std::string lastFlight;
+};
+
+/// Limits for a cap of four connections, and no deadline that the test reaches.
+constexpr ListenerLimits kFourAtOnce{.idle = 60s, .arrival = 60s, .send = 60s, .connections = 4};
+
+// A client is silent only from the listener's last step on its connection: one that has sent a part of its
+// handshake since, which the listener has taken, has been heard after those that finished theirs before.
+TEST(HttpsListener, AClientInTheMidstOfItsHandshakeIsHeardFromTheListenersLastStep) {
+    std::optional<HttpsListener> listener(std::in_place, Echo, ServerFolder(), 0, kFourAtOnce);
+    const int port = PortOf(*listener);
+    const LogCapture log;
+    SteppedClient honest(port);
+    ASSERT_TRUE(honest.ReachLastFlight());
+    std::vector<std::unique_ptr<TlsClient>> silent;
+    for (int i = 0; i < 3; ++i) {
+        silent.push_back(std::make_unique<TlsClient>(port));
+    }
+    // A record's header alone, which the listener takes into its handshake and waits for the rest of.
+    ASSERT_TRUE(honest.SendLastFlight(5));
+    std::this_thread::sleep_for(300ms);
+
+    const Socket newcomer(port);
+    EXPECT_TRUE(silent[0]->Raw().IsClosedByServer(3s));
+    ASSERT_TRUE(honest.SendLastFlight());
+    EXPECT_EQ(honest.Get(), "HTTP/1.1 200 OK");
+    EXPECT_FALSE(silent[1]->Raw().IsClosedByServer());
+    EXPECT_FALSE(silent[2]->Raw().IsClosedByServer());
+}
+
+// A request in records of a byte each, which arrive faster than the listener takes them, is read as any other.
+TEST(HttpsListener, TakesARequestSentInRecordsOfAByteEach) {
+    constexpr std::size_t kBody = 200'000;
+    std::optional<HttpsListener> listener(std::in_place, SizeOf, ServerFolder(), 0, kFourAtOnce);
+    SteppedClient client(PortOf(*listener));
+    ASSERT_TRUE(client.ReachLastFlight());
+    ASSERT_TRUE(client.SendLastFlight());
+    const std::string head = fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n", kBody);
+    ASSERT_TRUE(client.Raw().Send(client.Sealed(head + std::string(kBody, 'a'), 1)));
+    EXPECT_EQ(client.Get(), "HTTP/1.1 200 OK");
+}
+
+// A reader that takes a large answer steadily is heard as it takes it, however long ago its request came.
+TEST(HttpsListener, AReaderThatTakesItsAnswerIsHeardAsItTakesIt) {
+    constexpr std::size_t kLarge = 32 << 20;
+    constexpr std::size_t kPart = 16 << 10;
+    std::optional<HttpsListener> listener(
+        std::in_place,
+        [](std::string_view, std::string_view, std::string_view) {
+            return HttpAnswer{.body = std::string(kLarge, 'x')};
+        },
+        ServerFolder(), 0, kFourAtOnce);
+    const int port = PortOf(*listener);
+    const LogCapture log;
+    TlsClient reader(port);
+    ASSERT_TRUE(reader.Write(kGet));
+    ASSERT_GT(reader.ReadSome(kPart), 0U);
+    std::vector<std::unique_ptr<TlsClient>> silent;
+    for (int i = 0; i < 3; ++i) {
+        silent.push_back(std::make_unique<TlsClient>(port));
+    }
+    for (const auto end = Clock::now() + 300ms; Clock::now() < end;) {
+        ASSERT_GT(reader.ReadSome(kPart), 0U);
+        std::this_thread::sleep_for(10ms);
+    }
+    // Long enough for the listener to fill the sockets again: only the reader's last part tells it from the silent.
+    std::this_thread::sleep_for(100ms);
+
+    const Socket newcomer(port);
+    EXPECT_TRUE(silent[0]->Raw().IsClosedByServer(3s));
+    std::size_t taken = 0;
+    for (std::size_t size = 0; (size = reader.ReadSome(kPart)) > 0;) {
+        taken += size;
+    }
+    // What remains of the answer, to its last byte, before the listener closes it.
+    EXPECT_GT(taken, kLarge - (1 << 20));
+    EXPECT_FALSE(silent[1]->Raw().IsClosedByServer());
+}
+
+// An answer is untaken only from its start, however long its request waited for the game: the answers that others
+// have left untaken since give way before it.
+TEST(HttpsListener, AnAnswerThatWaitedForTheGameIsUntakenOnlyFromItsStart) {
+    constexpr std::size_t kBound = 8 << 20;
+    constexpr std::size_t kLarge = 4 << 20;
+    constexpr std::size_t kUntaken = 2 << 20;
+    std::atomic<bool> isReleased = false;
+    std::atomic<int> entered = 0;
+    std::optional<HttpsListener> listener(
+        std::in_place,
+        HeldAtWait(isReleased, entered,
+                   [](std::string_view, std::string_view path, std::string_view) {
+                       return HttpAnswer{.body = std::string(path == "/wait" ? kLarge : kUntaken, 'x')};
+                   }),
+        ServerFolder(), 0, ListenerLimits{.idle = 60s, .arrival = 60s, .send = 60s, .heldBytes = kBound});
+    const Release release{isReleased};
+    const int port = PortOf(*listener);
+    const LogCapture log;
+    TlsClient reader(port);
+    ASSERT_TRUE(reader.Write("GET /wait HTTP/1.1\r\n\r\n"));
+    AwaitEntered(entered, 1);
+    std::vector<std::unique_ptr<TlsClient>> others;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(others.emplace_back(std::make_unique<TlsClient>(port))->Write(kGet));
+    }
+    std::this_thread::sleep_for(300ms);
+
+    isReleased = true;
+    std::size_t taken = 0;
+    for (std::size_t size = 0; taken < kLarge && (size = reader.ReadSome(16 << 10)) > 0;) {
+        taken += size;
+    }
+    EXPECT_GE(taken, kLarge);
+    // Which of the others goes depends on when each filled its sockets.
+    EXPECT_EQ(std::ranges::count_if(others, [](const auto& other) { return other->Raw().IsClosedByServer(1s); }), 1);
+    listener.reset();
+    EXPECT_EQ(log.Times("the one held longest is cut"), 1);
+}
+
+// A request that has arrived whole and waits for a worker gives its place to a new connection only when nothing else
+// can: a connection that the listener has yet to handle goes before it, though it was heard later.
+TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerKeepsItsPlaceWhileAnotherCanGive) {
+    constexpr std::size_t kBound = 64 << 10;
+    std::atomic<bool> isReleased = false;
+    std::atomic<int> entered = 0;
+    std::optional<HttpsListener> listener(
+        std::in_place, HeldAtWait(isReleased, entered, SizeOf), ServerFolder(), 0,
+        ListenerLimits{.idle = 60s, .arrival = 60s, .send = 60s, .connections = 6, .heldBytes = kBound});
+    const Release release{isReleased};
+    const int port = PortOf(*listener);
+    std::vector<std::unique_ptr<TlsClient>> held;
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(held.emplace_back(std::make_unique<TlsClient>(port))->Write("GET /wait HTTP/1.1\r\n\r\n"));
+    }
+    AwaitEntered(entered, 4);
+    // Whole, behind the busy workers.
+    TlsClient honest(port);
+    ASSERT_TRUE(honest.Write(kGet));
+    AwaitTaken(honest.Raw());
+    // Past the bound, so that the listener stops reading it and has the rest of its body to handle.
+    TlsClient filler(port);
+    const std::future<bool> filled = PostInTheBackground(filler, 1 << 20);
+    for (const auto end = Clock::now() + 10s; UnreadByServer(filler.Raw()) == 0 && Clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    std::this_thread::sleep_for(200ms);
+    ASSERT_GT(UnreadByServer(filler.Raw()), 0);
+
+    const Socket newcomer(port);
+    EXPECT_TRUE(filler.Raw().IsClosedByServer(3s));
+    isReleased = true;
+    EXPECT_EQ(Brief(honest.ReadAnswer()), "200 0");
+    for (const auto& client : held) {
+        EXPECT_EQ(Brief(client->ReadAnswer()), "200 0");
+    }
+    EXPECT_EQ(filled.wait_for(10s), std::future_status::ready);
+}
+
+// A new connection that finds no file left for it takes the place of the one that has waited longest, as it would at
+// the cap, under a warning of its own.
+TEST(HttpsListener, ANewConnectionThatFindsNoFileTakesThePlaceOfTheOneThatWaitedLongest) {
+    constexpr std::string_view kNoFile = "a new connection finds no file or memory left for it";
+    std::optional<HttpsListener> listener(std::in_place, Echo, ServerFolder(), 0, kPatient);
+    const int port = PortOf(*listener);
+    const LogCapture log;
+    const std::ptrdiff_t listening = OpenFileCount();
+    std::vector<Socket> idle;
+    for (int i = 0; i < 4; ++i) {
+        idle.emplace_back(port);
+    }
+    for (const auto end = Clock::now() + 5s; OpenFileCount() < listening + 8 && Clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_EQ(OpenFileCount(), listening + 8);
+
+    // One file is left, which the client's end of the next connection takes.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const rlimit saved = files;
+    files.rlim_cur = static_cast<rlim_t>(OpenFileCount() + 16);
+    setrlimit(RLIMIT_NOFILE, &files);
+    std::vector<int> taken;
+    for (int file = 0; (file = dup(0)) >= 0;) {
+        taken.push_back(file);
+    }
+    close(taken.back());
+    taken.pop_back();
+    std::optional<TlsClient> newcomer(std::in_place, port);
+    std::ranges::for_each(taken, close);
+    setrlimit(RLIMIT_NOFILE, &saved);
+
+    ASSERT_TRUE(newcomer->Write(kGet));
+    EXPECT_EQ(Brief(newcomer->ReadAnswer()), "200 GET /BuildVersion.txt ");
+    EXPECT_TRUE(idle[0].IsClosedByServer(2s));
+    EXPECT_EQ(ClosedCount(idle), 1);
+    newcomer.reset();
+    listener.reset();
+    EXPECT_GE(log.Times(kNoFile), 1);
+    EXPECT_EQ(log.Times(kEvicted), 0);
 }
 
 TEST(HttpsListener, ConnectionsLeaveNoFileOpenHoweverTheyEnd) {

@@ -1,0 +1,102 @@
+#include "server/http/connection_choice.h"
+
+#include <optional>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <poll.h>
+
+namespace asteron::server::listener {
+namespace {
+
+// What a poll sees on a loopback socket, as the registry asks for it.
+constexpr short kWritable = POLLOUT;
+constexpr short kUnread = POLLIN | POLLOUT;
+constexpr short kHungUp = POLLIN | POLLOUT | POLLRDHUP;
+constexpr short kReset = POLLIN | POLLOUT | POLLHUP | POLLERR;
+/// A reader's socket whose buffers it has not emptied.
+constexpr short kFull = 0;
+
+Standing Silent(std::uint64_t heardSince) {
+    return {.turn = Turn::Client, .heardSince = heardSince, .polled = kWritable};
+}
+
+struct RoomCase {
+    const char* what;
+    std::vector<Standing> open;
+    std::optional<std::size_t> chosen;
+};
+
+TEST(ConnectionChoice, ANewConnectionTakesThePlaceOfTheGoneThenTheLongestSilentThenTheUnreadThenTheWhole) {
+    const RoomCase cases[] = {
+        {"a client that has gone, before older silent and unread ones",
+         {Silent(2), {.turn = Turn::Client, .heardSince = 9, .polled = kHungUp}, {.heardSince = 1, .polled = kUnread}},
+         1},
+        {"a reader that has reset its connection",
+         {Silent(2), {.turn = Turn::Reader, .heardSince = 9, .polled = kReset}},
+         1},
+        {"a whole request whose client closed its sending side behind it has not gone",
+         {{.turn = Turn::Queued, .heardSince = 1, .polled = kHungUp}, Silent(9)},
+         1},
+        {"the one silent longest", {Silent(5), Silent(2), Silent(7)}, 1},
+        {"a reader that takes nothing is silent too",
+         {Silent(5), {.turn = Turn::Reader, .heardSince = 3, .polled = kFull}},
+         1},
+        {"bytes that the listener has not read are its own wait",
+         {{.turn = Turn::Client, .heardSince = 1, .polled = kUnread}, Silent(9)},
+         1},
+        {"room that a reader has made is the listener's to fill",
+         {{.turn = Turn::Reader, .heardSince = 1, .polled = kWritable}, Silent(9)},
+         1},
+        {"a connection that the listener handles, or that waits to read, is not silent",
+         {{.turn = Turn::Listener, .heardSince = 1, .polled = kWritable}, Silent(9)},
+         1},
+        {"a whole request is not silent", {{.turn = Turn::Queued, .heardSince = 1, .polled = kWritable}, Silent(9)}, 1},
+        {"with none silent, the one heard longest ago",
+         {{.turn = Turn::Listener, .heardSince = 5, .polled = kUnread},
+          {.turn = Turn::Worker, .heardSince = 1},
+          {.turn = Turn::Client, .heardSince = 3, .polled = kUnread}},
+         2},
+        {"a whole request goes after the ones that the listener has to handle, though heard before them",
+         {{.turn = Turn::Queued, .heardSince = 1, .polled = kWritable},
+          {.turn = Turn::Listener, .heardSince = 5, .polled = kUnread}},
+         1},
+        {"and when only whole requests are left, the one heard longest ago",
+         {{.turn = Turn::Queued, .heardSince = 4, .polled = kWritable},
+          {.turn = Turn::Worker, .heardSince = 1},
+          {.turn = Turn::Queued, .heardSince = 2, .polled = kWritable}},
+         2},
+        {"never one that a worker has", {{.turn = Turn::Worker, .heardSince = 1, .polled = kHungUp}}, std::nullopt},
+    };
+    for (const RoomCase& test : cases) {
+        EXPECT_EQ(ChooseToMakeRoom(test.open), test.chosen) << test.what;
+    }
+}
+
+TEST(ConnectionChoice, UnfinishedRequestsAndUntakenAnswersGiveWayAndAWholeRequestNever) {
+    const RoomCase cases[] = {
+        {"an untaken answer held before an unfinished request, behind an older whole one",
+         {{.turn = Turn::Queued, .bytes = 10, .heldSince = 1},
+          {.turn = Turn::Listener, .bytes = 10, .heldSince = 5},
+          {.turn = Turn::Reader, .heardSince = 3, .bytes = 10, .heldSince = 3}},
+         2},
+        {"an unfinished request held before a reader last took a part of its older answer",
+         {{.turn = Turn::Reader, .heardSince = 8, .bytes = 10, .heldSince = 1},
+          {.turn = Turn::Listener, .bytes = 10, .heldSince = 5}},
+         1},
+        {"an unfinished request that waits for its client",
+         {{.turn = Turn::Client, .bytes = 10, .heldSince = 4},
+          {.turn = Turn::Reader, .heardSince = 7, .bytes = 10, .heldSince = 7}},
+         0},
+        {"not one that holds nothing", {{.turn = Turn::Client, .heldSince = 1}, {.bytes = 5, .heldSince = 3}}, 1},
+        {"none when only whole requests hold bytes",
+         {{.turn = Turn::Queued, .bytes = 10, .heldSince = 1}, {.turn = Turn::Worker, .heldSince = 2}},
+         std::nullopt},
+    };
+    for (const RoomCase& test : cases) {
+        EXPECT_EQ(ChooseToRelease(test.open), test.chosen) << test.what;
+    }
+}
+
+}  // namespace
+}  // namespace asteron::server::listener
