@@ -39,7 +39,9 @@ std::string SystemCause(sqlite3* connection, const std::filesystem::path& file) 
 
 /// Names the file, and the cause where the system gives one, such as a folder that cannot be written.
 [[noreturn]] void Fail(sqlite3* connection, std::filesystem::path file = {}) {
-    if (const char* name = sqlite3_db_filename(connection, "main"); file.empty() && name != nullptr) {
+    // An open that ran out of memory leaves no connection to ask.
+    if (const char* name = file.empty() && connection != nullptr ? sqlite3_db_filename(connection, "main") : nullptr;
+        name != nullptr) {
         file = name;
     }
     const std::string problem =
