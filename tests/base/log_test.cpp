@@ -18,12 +18,12 @@ TEST(Log, TheTerminalShowsLinesWithoutTheirTags) {
     const LogCapture log;
     Log::SetPrintedLevel(Log::Level::Warning);
     testing::internal::CaptureStderr();
-    Log::Warning("<color=cyan>[Shop]</color>  SOLD OUT >> <b>{}</b>", "a < b <size=x>");
+    Log::Warning("<color=cyan>[Shop]</color>  SOLD OUT >> <b>{}</b>", "a < b <size=x> 칩 <3");
     Log::Error("<color=#ffc0cb>[Guild]</color> <i>Null</i>");
     Log::Info("not shown <color=red>at all</color>");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "warning: [Shop]  SOLD OUT >> a < b <size=x>\nerror: [Guild] Null\n");
-    EXPECT_EQ(log.lines.front(), "<color=cyan>[Shop]</color>  SOLD OUT >> <b>a < b <size=x></b>");
+              "warning: [Shop]  SOLD OUT >> a < b <size=x> 칩 <3\nerror: [Guild] Null\n");
+    EXPECT_EQ(log.lines.front(), "<color=cyan>[Shop]</color>  SOLD OUT >> <b>a < b <size=x> 칩 <3</b>");
 }
 
 TEST(CountedWarning, WritesTheFirstAtOnceAndTheRestAsOneLineWithTheirNumber) {
