@@ -188,7 +188,10 @@ TEST_F(SoloModes, TheLobbyCountsPurchasesAgainstTheDailyLimitAndDimsOnlyReceived
         return -1.0f;
     };
 
-    Play("setting rush_tower_ticket_charge_count 3\ntap BeforeFloor\nexpect \"하루 최대 5장 구매 가능 (3/3)\"");
+    // The purchases left, over the ticket count.
+    Play(
+        "setting rush_tower_ticket_charge_count 3\nsetting rush_tower_ticket_count 7\ntap BeforeFloor\n"
+        "expect \"하루 최대 5장 구매 가능 (3/7)\"");
     EXPECT_EQ(firstRewardsAlpha(), 0.8f);
     Play("tap CurrentFloor\nexpect \"2층 도전\"");
     EXPECT_EQ(firstRewardsAlpha(), 1);
