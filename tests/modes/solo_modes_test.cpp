@@ -19,6 +19,7 @@
 #include "modes/deal_rank/deal_rank_rules.h"
 #include "modes/deal_rank/deal_rank_scene_ui.h"
 #include "modes/deal_rank/deal_rank_tween_enemy_info.h"
+#include "modes/deal_rank/deal_rank_weekly.h"
 #include "modes/rush_tower/rush_tower_enemy_side.h"
 #include "modes/rush_tower/rush_tower_hero_side.h"
 #include "modes/rush_tower/rush_tower_manager.h"
@@ -31,6 +32,7 @@
 #include "server/shared/progress.h"
 #include "stage/enemies/enemy_manager.h"
 #include "tests/support/frames.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/played_game.h"
 #include "tools/play/backend.h"
 #include "ui/notices/notice_manager.h"
@@ -286,6 +288,14 @@ TEST_F(LateAccountModes, LastWeeksPlaceIsPaidEvenWhenTheLobbyCannotOpen) {
     Play("wait 3");
     EXPECT_FALSE(PopupContainer::FindPopup<DealRankPopup>());
     EXPECT_GE(PlayerInfo()->dia, dia + kThirdPlaceDia);
+}
+
+// A weekly reward that no tier pays shows the place alone: beyond the ranks, its percentile.
+TEST_F(SoloModes, AWeeklyRewardOfNoTierShowsThePercentileBeyondTheRanks) {
+    const LogCapture log;
+    DealRankWeeklyMyRankPopup::Open(150, 12.5f, {E::ItemType::currency, "dia", 7});
+    Play("expect DealRankWeeklyMyRankPopup/\"12.5%\"\nexpect-not DealRankWeeklyMyRankPopup/\"150%\"");
+    EXPECT_EQ(log.Count("리워드 데이터 없음. 확인필요"), 1);
 }
 
 TEST_F(SoloModes, ADealRankRunCreditsTheLatestAttackerAndIsReportedOnce) {
