@@ -290,11 +290,12 @@ TEST_F(LateAccountModes, LastWeeksPlaceIsPaidEvenWhenTheLobbyCannotOpen) {
     EXPECT_GE(PlayerInfo()->dia, dia + kThirdPlaceDia);
 }
 
-// A weekly reward that no tier pays shows the place alone: beyond the ranks, its percentile.
+// A weekly reward that no tier pays shows the place alone: beyond the ranks, its percentile, with two decimals as on
+// the line above it, whatever share of the board the server worked out.
 TEST_F(SoloModes, AWeeklyRewardOfNoTierShowsThePercentileBeyondTheRanks) {
     const LogCapture log;
-    DealRankWeeklyMyRankPopup::Open(150, 12.5f, {E::ItemType::currency, "dia", 7});
-    Play("expect DealRankWeeklyMyRankPopup/\"12.5%\"\nexpect-not DealRankWeeklyMyRankPopup/\"150%\"");
+    DealRankWeeklyMyRankPopup::Open(150, 100.0f * 150 / 450, {E::ItemType::currency, "dia", 7});
+    Play("expect WeeklyRewardRow/\"33.33%\"\nexpect-not WeeklyRewardRow/\"150%\"");
     EXPECT_EQ(log.Count("리워드 데이터 없음. 확인필요"), 1);
 }
 
