@@ -322,7 +322,8 @@ void Hold(Context& context, const ShopData& product, std::vector<S::ItemStruct> 
     context.State<Purchases>().waiting.push_back({product.key, std::move(contents)});
 }
 
-/// Holds the product that the store sells under its id, or refuses it as the shop would refuse the purchase.
+/// Holds the product that the store sells under its id, or refuses it as the shop would refuse the purchase. It refuses
+/// before it changes anything: the refusal is kept as the order's verdict, with all else that the notice changed.
 void HoldOrdered(Context& context, const std::string& storeProductId) {
     const auto isSoldUnderId = [&](const ShopData& row) {
         return row.cost_type == Kind::iap && !storeProductId.empty() && row.iap_market_id == storeProductId;
