@@ -253,6 +253,29 @@ const BareAnswer kRows[] = {
         .kept = [](BareAnswers&) { return BareAnswers::Delegations(); },
     },
     {
+        // A new game scene asks again: the red dot's watch must still come due when the delegation does.
+        .name = "DelegationsAtSceneStart",
+        .actions = {"get_player_delegate"},
+        .inPlace = Json::Array(),
+        .arrange =
+            [](BareAnswers& game) {
+                // The day's attendance, unclaimed, would greet the new scene.
+                game.Play(
+                    "tap MenuButton\ntap AttendanceButton\ntap Day1\nwait-for Day1/checkObj\nkey escape\n"
+                    "tap MenuWindow/Close");
+                game.OpenDelegationMap();
+                game.Play(
+                    "tap AutoPresetButton\ntap StartButton\nwait-for Area1/\"00:09:5\"\n"
+                    "tap DelegatePopup/TopBar/Close\nwait-gone DelegatePopup");
+            },
+        .act = [](BareAnswers& game) { game.Play("scene Game\nwait-for DelegateButton"); },
+        .kept =
+            [](BareAnswers&) {
+                const double due = DelegateManager::Instance().RemainTime();
+                return Json::Object({{"account", BareAnswers::Delegations()}, {"due soon", due > 0 && due <= 600}});
+            },
+    },
+    {
         .name = "DelegationStart",
         .actions = {"send_player_delegate"},
         .arrange =
