@@ -72,6 +72,17 @@ Request& Request::SetOnSucceed(ResponseDelegate handler) {
     return SetOnResponse(OnlyWhen(true, std::move(handler)));
 }
 
+Request& Request::SetOnObject(ResponseDelegate handler) {
+    if (!handler) {
+        return *this;
+    }
+    return SetOnSucceed([handler = std::move(handler)](const Response& response) {
+        if (response.HasObject()) {
+            handler(response);
+        }
+    });
+}
+
 Request& Request::SetOnFault(ResponseDelegate handler) {
     return SetOnResponse(OnlyWhen(false, std::move(handler)));
 }

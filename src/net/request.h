@@ -35,6 +35,10 @@ public:
     /// An empty handler adds nothing.
     Request& SetOnResponse(ResponseDelegate handler);
     Request& SetOnSucceed(ResponseDelegate handler);
+    /// For a handler that applies the answer: it runs only for a success that carries its object
+    /// (`Response::HasObject`), so that an answer without it counts, records and opens nothing. Handlers that only
+    /// redraw what is shown go to `SetOnSucceed`.
+    Request& SetOnObject(ResponseDelegate handler);
     Request& SetOnFault(ResponseDelegate handler);
 
     /// Queues it, with the loading indicator until it is answered. While a restart is pending it is silently dropped.

@@ -18,6 +18,8 @@ public:
 
     /// What the answer carries under the name of its action; null when there is nothing.
     const Json& Payload() const { return json[action]; }
+    /// Whether that is an object, the one form in which an answer of a feature holds anything to apply.
+    bool HasObject() const { return Payload().IsObject(); }
 
     std::string ToString() const;
 

@@ -164,17 +164,16 @@ Routine DealRankPopup::CoDailyRewardClick(std::string rewardId) {
     co_await FlushPlayEvents(/*isDroneCheck=*/false);
     co_await NetConnection::NewRequest("recieve_dealrank_daily_reward")
         .SetParams({{"reward_id", rewardId}})
-        .SetOnSucceed([](const Response& response) { ApplyRewardsOf(response.Payload()); })
-        .SetOnSucceed(WhileAlive(&DealRankPopup::ShowDailyReward))
+        .SetOnObject([](const Response& response) { ApplyRewardsOf(response.Payload()); })
+        .SetOnObject(WhileAlive(&DealRankPopup::ShowDailyReward))
+        .SetOnSucceed(WhileAlive(&DealRankPopup::Refresh))
         .CoCall();
 }
 
 void DealRankPopup::ShowDailyReward(const Response& response) {
-    if (const Json& claim = response.Payload(); claim.IsObject()) {
-        ReadClaimedRewards(claim["player_dealrank_info"]);
-        ShowClaimedRewards(RewardsOf(claim), /*sumsDia=*/true);
-    }
-    Refresh();
+    const Json& claim = response.Payload();
+    ReadClaimedRewards(claim["player_dealrank_info"]);
+    ShowClaimedRewards(RewardsOf(claim), /*sumsDia=*/true);
 }
 
 void DealRankPopup::OnInGameStartClick() {

@@ -94,8 +94,8 @@ Routine DelegateInfo::CoStartDelegate(S::PlayerDelegateStruct record) {
     }
     co_await NetConnection::NewRequest("send_player_delegate")
         .SetParams({{"player_delegate_id", record.id}, {"char_ids", heroIds}})
-        .SetOnSucceed(ApplyStartToAccount)
-        .SetOnSucceed(WhileAlive(&DelegateInfo::ApplyStart))
+        .SetOnObject(ApplyStartToAccount)
+        .SetOnObject(WhileAlive(&DelegateInfo::ApplyStart))
         .CoCall();
 }
 
@@ -127,12 +127,12 @@ Routine DelegateInfo::CoDelegateComplete(S::PlayerDelegateStruct record) {
     // Both go in one batch, the collection first, so that the second answer already lists the area anew.
     NetConnection::NewRequest("clear_player_delegate")
         .SetParams({{"player_delegate_id", record.id}, {"is_direct", isDirect}})
-        .SetOnSucceed(ApplyCollectionToAccount)
-        .SetOnSucceed(WhileAlive(&DelegateInfo::ApplyCollection))
+        .SetOnObject(ApplyCollectionToAccount)
+        .SetOnObject(WhileAlive(&DelegateInfo::ApplyCollection))
         .Call();
     co_await NetConnection::NewRequest("get_player_delegate")
-        .SetOnSucceed(ApplyDelegationsToAccount)
-        .SetOnSucceed(WhileAlive(&DelegateInfo::ApplyDelegations))
+        .SetOnObject(ApplyDelegationsToAccount)
+        .SetOnObject(WhileAlive(&DelegateInfo::ApplyDelegations))
         .CoCall();
 }
 

@@ -83,9 +83,6 @@ void Alert(const std::string& text) {
 
 void ApplyTicketCharge(const Response& response) {
     const Json& answer = response.Payload();
-    if (answer.IsNull()) {
-        return;
-    }
     if (const Json& account = answer["player_account_info"]; account.IsObject()) {
         PlayerInfo()->dungeon_ticket = account["dungeon_ticket"].AsInt();
         PlayerInfo()->dungeon_charge_count = account["dungeon_charge_count"].AsInt();
@@ -308,7 +305,7 @@ void GoldLandPopup::OnTicketChargeClick() {
 Routine GoldLandPopup::CoTicketCharge() {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("charge_gold_dungeon_ticket")
-        .SetOnSucceed(ApplyTicketCharge)
+        .SetOnObject(ApplyTicketCharge)
         .SetOnSucceed([](const Response&) { GameManager::RefreshWealth(); })
         .SetOnSucceed(WhileAlive([this](const Response&) { Refresh(); }))
         .CoCall();

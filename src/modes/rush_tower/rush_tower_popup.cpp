@@ -63,7 +63,6 @@ void ApplyTicketCharge(const Response& response) {
             SimpleNoti::Show(Format("티켓 {0}장 구매 성공 !", reward["reward_amount"].AsInt()));
         }
     }
-    GameManager::RefreshWealth();
 }
 
 void ShowSweepRewards(const Response& response) {
@@ -198,7 +197,8 @@ void RushTowerPopup::OnTicketChargeClick() {
 Routine RushTowerPopup::CoTicketCharge() {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("charge_tower_ticket")
-        .SetOnSucceed(ApplyTicketCharge)
+        .SetOnObject(ApplyTicketCharge)
+        .SetOnSucceed([](const Response&) { GameManager::RefreshWealth(); })
         .SetOnSucceed(WhileAlive(&RushTowerPopup::RefreshShownFamily))
         .CoCall();
 }
@@ -218,10 +218,8 @@ Routine RushTowerPopup::CoRepeatClear(int count) {
     }
     co_await FlushPlayEvents();
     co_await RushTowerManager::NewClearRequest(*floor, count)
-        .SetOnSucceed(WhileAlive([this](const Response& response) {
-            ShowSweepRewards(response);
-            RefreshShownFamily();
-        }))
+        .SetOnObject(WhileAlive([](const Response& response) { ShowSweepRewards(response); }))
+        .SetOnSucceed(WhileAlive(&RushTowerPopup::RefreshShownFamily))
         .CoCall();
 }
 

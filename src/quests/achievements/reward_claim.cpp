@@ -104,7 +104,7 @@ Wait RewardClaim::Send() const {
     const bool isAchievement = kind == E::AchievementType::general;
     return NetConnection::NewRequest(isAchievement ? "achievement_reward" : "mission_reward")
         .SetParams({{isAchievement ? "achievement_ids" : "mission_ids", Json::Array(ids)}})
-        .SetOnSucceed([claim = *this](const Response& response) { ApplyAnswer(claim, response.Payload()); })
+        .SetOnObject([claim = *this](const Response& response) { ApplyAnswer(claim, response.Payload()); })
         .CoCall();
 }
 

@@ -13,7 +13,7 @@ class AttendanceNotice : public ComputedNotice {
             return;
         }
         NetConnection::NewRequest("get_player_attendance")
-            .SetOnSucceed([rule = shared_from_this()](const Response& response) {
+            .SetOnObject([rule = shared_from_this()](const Response& response) {
                 rule->SetValid(!response.Payload()["already_attendance"].AsBool());
                 NoticeManager::RefreshUI(NType::Attendance_);
                 NoticeManager::Refresh(NType::Menu_);

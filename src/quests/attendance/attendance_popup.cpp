@@ -96,8 +96,8 @@ Routine AttendancePopup::CoAttendance(int day) {
         co_return;  // an earlier tap claimed it during the wait
     }
     NetConnection::NewRequest("attendance")
-        .SetOnSucceed(TakeReward)
-        .SetOnSucceed(WhileAlive(&AttendancePopup::ShowClaim))
+        .SetOnObject(TakeReward)
+        .SetOnObject(WhileAlive(&AttendancePopup::ShowClaim))
         .Call();
 }
 

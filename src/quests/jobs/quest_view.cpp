@@ -133,7 +133,7 @@ Routine QuestView::CoUnLock() {
     }
     NetConnection::NewRequest("quest_unlock")
         .SetParams({{"quest_id", questInfo->questData->id}})
-        .SetOnSucceed([quest = questInfo, popup = questPopup](const Response& response) {
+        .SetOnObject([quest = questInfo, popup = questPopup](const Response& response) {
             StoreUnlockedJob(*quest, response.Payload()["player_quest_info"]);
             FinishPurchase(response, 1, popup);
         })
@@ -147,7 +147,7 @@ Routine QuestView::CoLevelUp(int curLevel, int addLevel) {
     }
     NetConnection::NewRequest("quest_levelup")
         .SetParams({{"quest_id", questInfo->questData->id}, {"target_level", curLevel + addLevel}})
-        .SetOnSucceed([quest = questInfo, popup = questPopup, addLevel](const Response& response) {
+        .SetOnObject([quest = questInfo, popup = questPopup, addLevel](const Response& response) {
             if (const Json& raised = response.Payload()["player_quest_info"]; raised.IsObject()) {
                 quest->UpdatePlayerQuestData(raised);
             }

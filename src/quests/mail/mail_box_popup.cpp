@@ -95,16 +95,14 @@ Routine MailBoxPopup::CoGetRewardBtn(Row<PlayerMailData> mail) {
     }
     NetConnection::NewRequest("receive_mail_reward")
         .SetParams({{"mailid", mail->id}})
-        .SetOnSucceed([](const Response& response) {
+        .SetOnObject([](const Response& response) {
             if (const Ref<SideRewardPopup> panel = TakeRewards(response)) {
                 panel->SetBlockBackKey();
             }
         })
-        .SetOnSucceed(WhileAlive([this, mail](const Response& response) {
-            if (response.Payload().IsObject()) {
-                std::erase(playerMailDataList, mail);
-                Apply();
-            }
+        .SetOnObject(WhileAlive([this, mail] {
+            std::erase(playerMailDataList, mail);
+            Apply();
         }))
         .Call();
 }
@@ -118,12 +116,10 @@ void MailBoxPopup::OnGetAllBtnClick() {
 Routine MailBoxPopup::CoGetAllBtn() {
     co_await FlushPlayEvents();
     NetConnection::NewRequest("receive_mail_box")
-        .SetOnSucceed([](const Response& response) { TakeRewards(response); })
-        .SetOnSucceed(WhileAlive([this](const Response& response) {
-            if (response.Payload().IsObject()) {
-                playerMailDataList.clear();
-                Apply();
-            }
+        .SetOnObject([](const Response& response) { TakeRewards(response); })
+        .SetOnObject(WhileAlive([this] {
+            playerMailDataList.clear();
+            Apply();
         }))
         .Call();
 }

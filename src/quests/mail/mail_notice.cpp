@@ -25,7 +25,7 @@ void MailNotice::Refresh() {
         return;
     }
     NetConnection::NewRequest("get_player_mail_box")
-        .SetOnSucceed([](const Response& response) {
+        .SetOnObject([](const Response& response) {
             if (const Json& mails = response.Payload()["playermails"]; mails.IsArray()) {
                 SetMailWaiting(!mails.IsEmpty());
             }

@@ -89,7 +89,7 @@ Routine MainQuestManager::CoMainQuestClear() {
     }
     NetConnection::NewRequest("mainquest_reward")
         .SetParams({{"quest_id", ParseInt(quest->id)}})
-        .SetOnSucceed(ApplyReward)
+        .SetOnObject(ApplyReward)
         .Call();
 }
 

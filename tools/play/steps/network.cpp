@@ -1,5 +1,13 @@
+#include <map>
+#include <string>
+#include <utility>
+
+#include <fmt/core.h>
+
 #include "base/config.h"
+#include "base/runs.h"
 #include "net/sync/ingame_net_manager.h"
+#include "server/feature.h"
 #include "tools/play/backend.h"
 #include "tools/play/player.h"
 #include "tools/play/step.h"
@@ -24,6 +32,33 @@ void Sync(Player& player, const Line&) {
     }
 }
 
+/// The server's own handlers of the actions that answer bare for now.
+std::map<std::string, server::Registry::Handler>& TakenOver() {
+    static std::map<std::string, server::Registry::Handler> handlers;
+    return handlers;
+}
+
+void AnswerAllInFull() {
+    for (auto& [action, handler] : std::exchange(TakenOver(), {})) {
+        server::Registry::Get().actions.at(action) = std::move(handler);
+    }
+}
+
+[[maybe_unused]] const bool kInFullAtRunEnd = (Runs::AtEnd(AnswerAllInFull), true);
+
+void AnswerBare(Player&, const Line& line) {
+    const std::string& action = line.At(0).text;
+    if (action == "off") {
+        return AnswerAllInFull();
+    }
+    const auto handler = server::Registry::Get().actions.find(action);
+    if (handler == server::Registry::Get().actions.end()) {
+        throw Failure(fmt::format("the server has no action {}", action));
+    }
+    TakenOver().try_emplace(action, handler->second);
+    handler->second = [](server::Context&, const server::Params&) { return Json(); };
+}
+
 void ExpectDownloads(Player& player, const Line& line) {
     if (const int count = player.GetBackend().Downloads(); count != static_cast<int>(line.Number(0))) {
         throw Failure(fmt::format("{} table bundles were downloaded", count));
@@ -32,6 +67,9 @@ void ExpectDownloads(Player& player, const Line& line) {
 
 const Step kNet("net CONDITION", "ok, down, lose-answers, garbage or slow, for the requests from now on", SetNet);
 const Step kSync("sync", "reports the fight to the server and waits for the answer", Sync);
+const Step kBareAnswer("bare-answer ACTION",
+                       "the server answers ACTION as done, with nothing under its name, and does nothing; off ends it",
+                       AnswerBare);
 const Step kExpectDownloads("expect-downloads COUNT", "the table bundles that this run has fetched", ExpectDownloads);
 const Step kConfig("config NAME VALUE", "changes a setting of content/config.json, such as platform_status",
                    [](Player&, const Line& line) { Config::Set(line.At(0).text, line.At(1).text); });

@@ -12,18 +12,19 @@ namespace asteron {
 
 void GameManager::RequestDelegations() {
     NetConnection::NewRequest("get_player_delegate")
-        .SetOnSucceed(WhileAlive([this](const Response& response) {
+        .SetOnObject(WhileAlive([](const Response& response) {
             const Json& payload = response.Payload();
             DelegateManager::Instance().Refresh(payload["player_delegate"], payload["current_datetime"].AsDateTime());
-            // The watch belongs to this scene, and the next scene starts its own.
-            RestartRoutine("CoCheckNoti", DelegateManager::Instance().CoCheckNoti());
         }))
+        // The watch belongs to this scene, and the next scene starts its own: without fresh records it goes on with
+        // the time left that the last one counted.
+        .SetOnSucceed(WhileAlive([this] { RestartRoutine("CoCheckNoti", DelegateManager::Instance().CoCheckNoti()); }))
         .Call();
 }
 
 void GameManager::OnDelegateClick() {
     NetConnection::NewRequest("get_player_delegate")
-        .SetOnSucceed(WhileAlive([](const Response& response) {
+        .SetOnObject(WhileAlive([](const Response& response) {
             if (!GameSceneUI::IsCanclePopup()) {
                 PopupContainer::CreatePopup<DelegatePopup>()->Init(response.Payload());
             }

@@ -32,7 +32,7 @@ const GameButton kRushTower("OnRushTowerClick", &GameManager::OnRushTowerClick);
 
 void GameManager::RushTowerAction(Action ac) {
     NetConnection::NewRequest("get_player_rush_info")
-        .SetOnSucceed(WhileAlive([ac = std::move(ac)](const Response& response) {
+        .SetOnObject(WhileAlive([ac = std::move(ac)](const Response& response) {
             // A boss fight begun while the answer was on its way turns the tower away, and leaves the account as it
             // was.
             if (GameSceneUI::IsCanclePopup()) {

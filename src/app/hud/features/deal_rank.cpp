@@ -16,7 +16,7 @@ Routine CoOpenDealRank() {
     ScreenLoad load;
     load.Add("get_server_time");
     load.Add("get_dealrank_ranking");
-    load.Add("get_player_dealrank").SetOnSucceed(DealRankPopup::ApplyWeeklyRewards);
+    load.Add("get_player_dealrank").SetOnObject(DealRankPopup::ApplyWeeklyRewards);
     co_await load.CoCall();
 
     const Json& playerInfo = load["get_player_dealrank"];

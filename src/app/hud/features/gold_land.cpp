@@ -11,7 +11,7 @@ namespace asteron {
 void GameSceneUI::OnGoldLandClick() {
     SoundManager::PlaySFX(SFXType::ef_btn_01);
     NetConnection::NewRequest("get_player_gold_dungeon_info")
-        .SetOnSucceed(WhileAlive([](const Response& response) {
+        .SetOnObject(WhileAlive([](const Response& response) {
             if (!IsCanclePopup()) {
                 GoldLandPopup::Open(response.Payload());
             }

@@ -12,7 +12,8 @@ Routine CoMailPopup() {
     ScreenLoad load;
     load.Add("get_player_mail_box");
     co_await load.CoCall();
-    if (load.IsSucceed() && !GameSceneUI::IsCanclePopup()) {
+    // An answer without its object tells nothing of the mails: no box opens, rather than an empty one.
+    if (load["get_player_mail_box"].IsObject() && !GameSceneUI::IsCanclePopup()) {
         MailBoxPopup::Open(load["get_player_mail_box"]);
     }
 }
