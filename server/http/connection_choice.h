@@ -1,7 +1,8 @@
 #pragma once
 
-// How the listener chooses the connection that gives way, when a new one needs its place or the bytes held pass their
-// bound. It is kept apart from the sockets, which only tell it what they saw, so that it needs no Asio.
+// How the listener chooses the connection that gives way when a new one needs its place, and whether a connection may
+// read while the bytes held pass their bound. It is kept apart from the sockets, which only tell it what they saw, so
+// that it needs no Asio. The whole order in which connections give way is in docs/server.md, under "Rules".
 
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +21,7 @@ enum class Turn {
     Queued,
     /// A worker has the request.
     Worker,
-    /// The reader's: the answer is being taken.
+    /// The reader's: the answer is being taken. The listener reads nothing of the client meanwhile.
     Reader,
 };
 
@@ -29,23 +30,23 @@ struct Standing {
     Turn turn = Turn::Client;
     /// When its client was last heard, or was last handed the turn.
     std::uint64_t heardSince = 0;
-    /// What the listener holds of its request or its answer, and since when.
+    /// What the listener holds of its request or its answer.
     std::size_t bytes = 0;
-    std::uint64_t heldSince = 0;
     /// What a poll of its socket for POLLIN, POLLOUT and POLLRDHUP has just seen.
     short polled = 0;
 };
 
+/// Whether the client has the turn and has moved nothing that the listener has yet to handle: no byte of a handshake
+/// or a request waits in its socket, or a reader has made no room for more of its answer, whatever it has sent.
+bool IsSilent(const Standing& standing);
+
 /// The connection that makes room for a new one: first one whose client has gone while the listener waits for it;
-/// else the one whose client has been silent longest while it has the turn; else the one heard longest ago that no
-/// worker has, a request that has arrived whole last of all. A connection whose bytes the listener has not read yet,
-/// or whose reader has made room that the listener has not filled yet, waits for the listener, not for its client.
-/// None when each has a worker.
+/// else the silent one (`IsSilent`) heard longest ago; else the one heard longest ago that waits for the listener; a
+/// request that has arrived whole last of all. None when each has a worker.
 std::optional<std::size_t> ChooseToMakeRoom(std::span<const Standing> open);
 
-/// The connection whose bytes give way when too many are held: of the unfinished requests and the answers, the
-/// request that began to be held earliest, or the answer whose reader has taken nothing for longest. A request that
-/// has arrived whole is never chosen. None when no such one holds bytes.
-std::optional<std::size_t> ChooseToRelease(std::span<const Standing> open);
+/// Whether a connection may read while `held` bytes are held: always within `bound`; past it only a request that has
+/// begun, a byte of which the listener has taken, up to twice the bound.
+bool MayRead(bool hasBegun, std::size_t held, std::size_t bound);
 
 }  // namespace asteron::server::listener

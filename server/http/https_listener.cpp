@@ -71,7 +71,7 @@ private:
     /// What the acceptor does after it has taken what waits.
     enum class Accepted {
         /// Waits for more.
-        All,
+        WaitForMore,
         /// Waits a moment first: no file is left, and no connection can give its own.
         Paused,
         /// Waits once the connection closed for want of a file has given its own.
@@ -162,10 +162,10 @@ void HttpsListener::Service::AwaitConnections() {
                 next = Accept();
             } catch (const std::exception& thrown) {
                 Log::Exception(thrown, kPlace);
-                next = Accepted::All;
+                next = Accepted::WaitForMore;
             }
         }
-        if (next == Accepted::All) {
+        if (next == Accepted::WaitForMore) {
             AwaitConnections();
         } else if (next == Accepted::Paused) {
             acceptPause.expires_after(kAcceptPause);
@@ -186,15 +186,15 @@ HttpsListener::Service::Accepted HttpsListener::Service::Accept() {
                 continue;
             }
             if (errno != EMFILE && errno != ENFILE && errno != ENOBUFS && errno != ENOMEM) {
-                return Accepted::All;
+                return Accepted::WaitForMore;
             }
             // The program may have no file left with nobody waiting for one.
             pollfd queue{.fd = acceptor.native_handle(), .events = POLLIN, .revents = 0};
             if (poll(&queue, 1, 0) <= 0) {
-                return Accepted::All;
+                return Accepted::WaitForMore;
             }
             hub.outOfFiles.Count();
-            const std::shared_ptr<Connection> dropped = registry.DropOldest();
+            const std::shared_ptr<Connection> dropped = registry.DropForFile();
             if (!dropped) {
                 return Accepted::Paused;
             }
@@ -211,7 +211,7 @@ HttpsListener::Service::Accepted HttpsListener::Service::Accept() {
         }
         Admit(socket);
     }
-    return Accepted::All;
+    return Accepted::WaitForMore;
 }
 
 void HttpsListener::Service::Admit(int socket) {
@@ -244,8 +244,8 @@ void HttpsListener::Service::FlushWarnings() {
             return;
         }
         try {
-            for (CountedWarning* warning :
-                 {&hub.late, &hub.untaken, &hub.evicted, &hub.overfull, &hub.outOfFiles, &hub.awaitFailed}) {
+            for (CountedWarning* warning : {&hub.late, &hub.untaken, &hub.evicted, &hub.overfull, &hub.handshakeFailed,
+                                            &hub.goodbyeLate, &hub.outOfFiles, &hub.awaitFailed}) {
                 warning->Flush();
             }
         } catch (const std::exception& thrown) {

@@ -44,7 +44,8 @@ constexpr std::string_view kHandshakeStart = "\x16\x03\x01\x02\x00";
 constexpr std::string_view kGet = "GET /BuildVersion.txt HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 constexpr std::string_view kCut = "took longer than 3000 ms to arrive";
 constexpr std::string_view kEvicted = "connections are open; the one that has waited longest is closed";
-constexpr std::string_view kOverfull = "held pass 64 MB; the one held longest is cut";
+constexpr std::string_view kOverfull =
+    "held pass 64 MB; a connection whose client has moved nothing for 1000 ms is cut";
 /// Limits that no wait of a test reaches, for tests of what does not hang on time.
 constexpr ListenerLimits kPatient{.idle = 60s, .arrival = 60s, .send = 60s};
 
@@ -522,22 +523,20 @@ TEST(HttpsListener, ANewConnectionTakesThePlaceOfTheOneThatWaitedLongest) {
     EXPECT_EQ(log.Times(kEvicted), kOver + 1);
 }
 
-// A request that arrives at once holds its bytes for a moment; the one that began to hold earliest is the one that
-// makes the listener wait.
-TEST(HttpsListener, RequestsThatHoldTooMuchAtOnceLoseTheOneHeldLongest) {
+// Past the bound no new request is read, and a request whose client has sent nothing for the idle limit gives way:
+// here every one of five bodies of 14 MB stops short of its end, and one going is enough.
+TEST(HttpsListener, PastTheBoundARequestWhoseClientSendsNothingGivesWay) {
+    constexpr ListenerLimits kLimits{.idle = 1s, .arrival = 60s, .send = 60s};
     std::optional<HttpsListener> listener(
         std::in_place,
         [](std::string_view, std::string_view, std::string_view body) {
             return HttpAnswer{.body = std::to_string(body.size())};
         },
-        ServerFolder(), 0, kPatient);
+        ServerFolder(), 0, kLimits);
     const int port = PortOf(*listener);
     const LogCapture log;
 
-    // Older than all of them, but holding nothing.
-    const Socket idle(port);
-    const TlsClient silent(port);
-    // Five bodies of 14 MB, each short of its end, are more than the 64 MB that may be held.
+    // Each has begun under the bound, and so is read on past it.
     std::vector<std::unique_ptr<TlsClient>> senders;
     for (int i = 0; i < 5; ++i) {
         const std::size_t size = (14 << 20) + i * 1000;
@@ -545,14 +544,20 @@ TEST(HttpsListener, RequestsThatHoldTooMuchAtOnceLoseTheOneHeldLongest) {
         ASSERT_TRUE(sender.Write(fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n", size + 1)));
         ASSERT_TRUE(sender.Write(std::string(size, 'a')));
     }
-    EXPECT_TRUE(senders[0]->Raw().IsClosedByServer(20s));
     ExpectVersion(GetVersion(port), 5s);
-    for (int i = 1; i < 5; ++i) {
-        ASSERT_TRUE(senders[i]->Write("a")) << i;
-        EXPECT_EQ(Brief(senders[i]->ReadAnswer()), fmt::format("200 {}", (14 << 20) + i * 1000 + 1)) << i;
+    std::vector<std::size_t> cut;
+    for (std::size_t i = 0; i < senders.size(); ++i) {
+        if (senders[i]->Raw().IsHungUp()) {
+            cut.push_back(i);
+        }
     }
-    EXPECT_FALSE(idle.IsClosedByServer());
-    EXPECT_FALSE(silent.Raw().IsClosedByServer());
+    ASSERT_EQ(cut.size(), 1U);
+    for (std::size_t i = 0; i < senders.size(); ++i) {
+        if (i != cut.front()) {
+            ASSERT_TRUE(senders[i]->Write("a")) << i;
+            EXPECT_EQ(Brief(senders[i]->ReadAnswer()), fmt::format("200 {}", (14 << 20) + i * 1000 + 1)) << i;
+        }
+    }
     listener.reset();
     EXPECT_EQ(log.Times(kOverfull), 1);
 }
@@ -618,8 +623,9 @@ void AwaitTaken(const Socket& client) {
     std::this_thread::sleep_for(100ms);
 }
 
-// The bound on the bytes held never cuts a request that has arrived whole, however long it waits for a worker: past
-// it, no connection reads more until the workers have taken some, and the time to arrive stops meanwhile.
+// The bound on the bytes held never cuts a request that has arrived whole, however long it waits for a worker, nor one
+// that it stopped: past it no new request is read, one that has begun is read on to twice the bound and then waits
+// with what it has read, and the time to arrive of those that wait stops meanwhile.
 TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerIsNeverCutAndTheRestWaitToBeRead) {
     constexpr std::size_t kBound = 8 << 20;
     constexpr std::size_t kWhole = 3 << 20;
@@ -638,8 +644,9 @@ TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerIsNeverCutAndTheRestWaitToBe
     }
     AwaitEntered(entered, 4);
 
-    // Two wait whole for a worker when the third passes the bound; it stops there, and so does the fourth.
-    const std::size_t sizes[] = {kWhole, kWhole, 2 * kWhole, 3};
+    // Two wait whole for a worker when the third passes the bound; it stops at twice the bound, and the fourth is not
+    // begun.
+    const std::size_t sizes[] = {kWhole, kWhole, 4 * kWhole, 3};
     std::vector<std::unique_ptr<TlsClient>> senders;
     std::vector<std::future<bool>> sent;
     for (const std::size_t size : sizes) {
@@ -666,7 +673,63 @@ TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerIsNeverCutAndTheRestWaitToBe
         EXPECT_EQ(Brief(senders[i]->ReadAnswer()), fmt::format("200 {}", sizes[i])) << i;
     }
     listener.reset();
-    EXPECT_EQ(log.Times("the one held longest is cut"), 0);
+    EXPECT_EQ(log.Times("held pass"), 0);
+}
+
+// Past the bound the listener holds back: a crowd of whole requests waits in its sockets, while what has begun, a
+// request larger than a turn's share that is arriving or an answer that is being taken, goes on to its end.
+TEST(HttpsListener, ACrowdOfWholeRequestsPastTheBoundCutsNoRequestThatArrivesAndNoAnswerThatIsTaken) {
+    constexpr std::size_t kBound = 1 << 20;
+    constexpr std::size_t kCrowdBody = 256 << 10;
+    // Larger than a turn's share, so that the listener reads it in two turns with the crowd between them.
+    constexpr std::size_t kSync = 300 << 10;
+    constexpr std::size_t kDownload = 300 << 10;
+    constexpr int kCrowd = 24;
+    std::optional<HttpsListener> listener(
+        std::in_place,
+        [](std::string_view, std::string_view path, std::string_view body) {
+            // As long as the game takes for a batch.
+            std::this_thread::sleep_for(20ms);
+            return HttpAnswer{.body = path == "/download" ? std::string(kDownload, 'x') : std::to_string(body.size())};
+        },
+        ServerFolder(), 0, ListenerLimits{.heldBytes = kBound});
+    const int port = PortOf(*listener);
+    const LogCapture log;
+
+    std::atomic<bool> isOver = false;
+    std::vector<std::thread> crowd;
+    for (int i = 0; i < kCrowd; ++i) {
+        crowd.emplace_back([port, &isOver, kCrowdBody] {
+            const std::string request = fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kCrowdBody,
+                                                    std::string(kCrowdBody, 'a'));
+            while (!isOver) {
+                TlsClient client(port);
+                client.Write(request);
+                client.ReadAnswer();
+            }
+        });
+    }
+    std::this_thread::sleep_for(300ms);
+
+    const std::string sync =
+        fmt::format("POST /sync HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kSync, std::string(kSync, 's'));
+    int answered = 0;
+    for (int i = 0; i < 8; ++i) {
+        TlsClient game(port);
+        ASSERT_TRUE(game.Write(sync)) << i;
+        EXPECT_EQ(Brief(game.ReadAnswer()), fmt::format("200 {}", kSync)) << i;
+        ASSERT_TRUE(game.Write("GET /download HTTP/1.1\r\n\r\n")) << i;
+        const std::string download = game.ReadAnswer();
+        EXPECT_EQ(download.size() - download.find("\r\n\r\n") - 4, kDownload) << i;
+        answered += download.starts_with("HTTP/1.1 200");
+    }
+    isOver = true;
+    for (std::thread& client : crowd) {
+        client.join();
+    }
+    EXPECT_EQ(answered, 8);
+    listener.reset();
+    EXPECT_EQ(log.Times("held pass"), 0);
 }
 
 /// A client whose handshake the test carries a flight at a time, through buffers of its own.
@@ -822,9 +885,10 @@ TEST(HttpsListener, AReaderThatTakesItsAnswerIsHeardAsItTakesIt) {
     EXPECT_FALSE(silent[1]->Raw().IsClosedByServer());
 }
 
-// An answer is untaken only from its start, however long its request waited for the game: the answers that others
-// have left untaken since give way before it.
-TEST(HttpsListener, AnAnswerThatWaitedForTheGameIsUntakenOnlyFromItsStart) {
+// Past the bound an answer whose reader has taken nothing for the idle limit gives way, however long its request waited
+// for the game, and one that its reader takes never does: here the answer that waited is read steadily, and one of the
+// three that are never read is enough to go.
+TEST(HttpsListener, PastTheBoundAnAnswerWhoseReaderTakesNothingGivesWayAndOneThatIsTakenNever) {
     constexpr std::size_t kBound = 8 << 20;
     constexpr std::size_t kLarge = 4 << 20;
     constexpr std::size_t kUntaken = 2 << 20;
@@ -836,7 +900,7 @@ TEST(HttpsListener, AnAnswerThatWaitedForTheGameIsUntakenOnlyFromItsStart) {
                    [](std::string_view, std::string_view path, std::string_view) {
                        return HttpAnswer{.body = std::string(path == "/wait" ? kLarge : kUntaken, 'x')};
                    }),
-        ServerFolder(), 0, ListenerLimits{.idle = 60s, .arrival = 60s, .send = 60s, .heldBytes = kBound});
+        ServerFolder(), 0, ListenerLimits{.idle = 1s, .arrival = 60s, .send = 60s, .heldBytes = kBound});
     const Release release{isReleased};
     const int port = PortOf(*listener);
     const LogCapture log;
@@ -849,16 +913,17 @@ TEST(HttpsListener, AnAnswerThatWaitedForTheGameIsUntakenOnlyFromItsStart) {
     }
     std::this_thread::sleep_for(300ms);
 
+    // Slower than the idle limit for the whole, never as slow for a part.
     isReleased = true;
     std::size_t taken = 0;
     for (std::size_t size = 0; taken < kLarge && (size = reader.ReadSome(16 << 10)) > 0;) {
         taken += size;
+        std::this_thread::sleep_for(10ms);
     }
     EXPECT_GE(taken, kLarge);
-    // Which of the others goes depends on when each filled its sockets.
-    EXPECT_EQ(std::ranges::count_if(others, [](const auto& other) { return other->Raw().IsClosedByServer(1s); }), 1);
+    EXPECT_EQ(std::ranges::count_if(others, [](const auto& other) { return other->Raw().IsClosedByServer(); }), 1);
     listener.reset();
-    EXPECT_EQ(log.Times("the one held longest is cut"), 1);
+    EXPECT_EQ(log.Times("a connection whose client has moved nothing"), 1);
 }
 
 // A request that has arrived whole and waits for a worker gives its place to a new connection only when nothing else
@@ -877,11 +942,12 @@ TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerKeepsItsPlaceWhileAnotherCan
         ASSERT_TRUE(held.emplace_back(std::make_unique<TlsClient>(port))->Write("GET /wait HTTP/1.1\r\n\r\n"));
     }
     AwaitEntered(entered, 4);
-    // Whole, behind the busy workers.
+    // Whole, behind the busy workers, and past the bound.
     TlsClient honest(port);
-    ASSERT_TRUE(honest.Write(kGet));
+    ASSERT_TRUE(honest.Write(
+        fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kBound + 1, std::string(kBound + 1, 'a'))));
     AwaitTaken(honest.Raw());
-    // Past the bound, so that the listener stops reading it and has the rest of its body to handle.
+    // Not begun past the bound, so that the listener does not read it and has all of it to handle.
     TlsClient filler(port);
     const std::future<bool> filled = PostInTheBackground(filler, 1 << 20);
     for (const auto end = Clock::now() + 10s; UnreadByServer(filler.Raw()) == 0 && Clock::now() < end;) {
@@ -893,7 +959,7 @@ TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerKeepsItsPlaceWhileAnotherCan
     const Socket newcomer(port);
     EXPECT_TRUE(filler.Raw().IsClosedByServer(3s));
     isReleased = true;
-    EXPECT_EQ(Brief(honest.ReadAnswer()), "200 0");
+    EXPECT_EQ(Brief(honest.ReadAnswer()), fmt::format("200 {}", kBound + 1));
     for (const auto& client : held) {
         EXPECT_EQ(Brief(client->ReadAnswer()), "200 0");
     }
