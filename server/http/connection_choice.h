@@ -34,10 +34,15 @@ struct Standing {
     std::size_t bytes = 0;
     /// What a poll of its socket for POLLIN, POLLOUT and POLLRDHUP has just seen.
     short polled = 0;
+    /// Of a reader: what the system holds of its answer that it has not sent yet, since the reader has not made room.
+    std::size_t unsent = 0;
 };
 
+/// What the system holds of what was written on `socket` that its client has not taken into its own buffers yet.
+std::size_t Unsent(int socket);
+
 /// Whether the client has the turn and has moved nothing that the listener has yet to handle: no byte of a handshake
-/// or a request waits in its socket, or a reader has made no room for more of its answer, whatever it has sent.
+/// or a request waits in its socket, or a reader has not taken what was sent it (`unsent`), whatever it has sent.
 bool IsSilent(const Standing& standing);
 
 /// The connection that makes room for a new one: first one whose client has gone while the listener waits for it;

@@ -5,11 +5,18 @@
 #include <algorithm>
 #include <numeric>
 
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 
 #include "server/http/listener_parts.h"
 
 namespace asteron::server::listener {
+
+std::size_t Unsent(int socket) {
+    int unsent = 0;
+    return ioctl(socket, SIOCOUTQ, &unsent) == 0 ? static_cast<std::size_t>(unsent) : 0;
+}
 
 bool IsSilent(const Standing& standing) {
     switch (standing.turn) {
@@ -17,7 +24,8 @@ bool IsSilent(const Standing& standing) {
             return (standing.polled & POLLIN) == 0;
         case Turn::Reader:
             // The listener reads nothing while it writes: what the reader has sent since waits for its answer's end.
-            return (standing.polled & POLLOUT) == 0;
+            // Room in the socket is no sign either, as the system may make some for an answer that nobody reads.
+            return standing.unsent > 0;
         default:
             return false;
     }
@@ -99,6 +107,7 @@ std::vector<Standing> Registry::Standings() const {
     for (std::size_t i = 0; i < open.size(); ++i) {
         standings[i] = open[i]->holding;
         standings[i].polled = polled[i].revents;
+        standings[i].unsent = standings[i].turn == Turn::Reader ? Unsent(polled[i].fd) : 0;
     }
     return standings;
 }

@@ -449,8 +449,11 @@ void Connection::StopWatchingStillness() {
 }
 
 bool Connection::IsStill() {
-    pollfd polled{.fd = stream.next_layer().native_handle(), .events = POLLIN | POLLOUT, .revents = 0};
+    const int socket = stream.next_layer().native_handle();
+    pollfd polled{.fd = socket, .events = POLLIN, .revents = 0};
     poll(&polled, 1, 0);
-    return IsSilent({.turn = serializer ? Turn::Reader : Turn::Client, .polled = polled.revents});
+    return IsSilent({.turn = serializer ? Turn::Reader : Turn::Client,
+                     .polled = polled.revents,
+                     .unsent = serializer ? Unsent(socket) : 0});
 }
 }  // namespace asteron::server::listener

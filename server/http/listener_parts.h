@@ -1,7 +1,7 @@
 #pragma once
 
 // The parts of the HTTPS listener that its own sources share. It brings in Asio and Beast, so nothing outside
-// server/http includes it.
+// server/http and its tests includes it.
 
 #include <atomic>
 #include <chrono>

@@ -14,7 +14,7 @@ constexpr short kWritable = POLLOUT;
 constexpr short kUnread = POLLIN | POLLOUT;
 constexpr short kHungUp = POLLIN | POLLOUT | POLLRDHUP;
 constexpr short kReset = POLLIN | POLLOUT | POLLHUP | POLLERR;
-/// A reader's socket whose buffers it has not emptied.
+/// A reader's socket whose buffers are full.
 constexpr short kFull = 0;
 
 Standing Silent(std::uint64_t heardSince) {
@@ -40,17 +40,19 @@ TEST(ConnectionChoice, ANewConnectionTakesThePlaceOfTheGoneThenTheLongestSilentT
          1},
         {"the one silent longest", {Silent(5), Silent(2), Silent(7)}, 1},
         {"a reader that takes nothing is silent too",
-         {Silent(5), {.turn = Turn::Reader, .heardSince = 3, .polled = kFull}},
+         {Silent(5), {.turn = Turn::Reader, .heardSince = 3, .polled = kFull, .unsent = 1}},
+         1},
+        {"though the system has made room in its socket, whose answer still waits to be sent",
+         {Silent(5), {.turn = Turn::Reader, .heardSince = 3, .polled = kWritable, .unsent = 1}},
          1},
         {"bytes that the listener has not read are its own wait",
          {{.turn = Turn::Client, .heardSince = 1, .polled = kUnread}, Silent(9)},
          1},
-        {"a reader that takes nothing is silent though it has sent more, which the listener reads only after the "
-         "answer",
-         {{.turn = Turn::Reader, .heardSince = 3, .polled = POLLIN}, {.turn = Turn::Client, .heardSince = 9}},
+        {"and though it has sent more, which the listener reads only after the answer",
+         {{.turn = Turn::Reader, .heardSince = 3, .polled = kUnread, .unsent = 1}, Silent(9)},
          0},
-        {"room that a reader has made is the listener's to fill",
-         {{.turn = Turn::Reader, .heardSince = 1, .polled = kWritable}, Silent(9)},
+        {"a reader that has taken all that was sent waits for the listener",
+         {{.turn = Turn::Reader, .heardSince = 1, .polled = kUnread}, Silent(9)},
          1},
         {"a connection that the listener handles, or that waits to read, is not silent",
          {{.turn = Turn::Listener, .heardSince = 1, .polled = kWritable}, Silent(9)},
