@@ -45,13 +45,12 @@ std::size_t Unsent(int socket);
 /// or a request waits in its socket, or a reader has not taken what was sent it (`unsent`), whatever it has sent.
 bool IsSilent(const Standing& standing);
 
-/// The connection that makes room for a new one: first one whose client has gone while the listener waits for it;
-/// else the silent one (`IsSilent`) heard longest ago; else the one heard longest ago that waits for the listener; a
-/// request that has arrived whole last of all. None when each has a worker.
+/// The connection that makes room for a new one, in the order of docs/server.md ("At the cap"); none when each has a
+/// worker.
 std::optional<std::size_t> ChooseToMakeRoom(std::span<const Standing> open);
 
-/// Whether a connection may read while `held` bytes are held: always within `bound`; past it only a request that has
-/// begun, a byte of which the listener has taken, up to twice the bound.
+/// Whether a connection may read while `held` bytes are held, by the rule of docs/server.md ("Past the bound");
+/// `hasBegun`: the listener has taken a byte of its request.
 bool MayRead(bool hasBegun, std::size_t held, std::size_t bound);
 
 }  // namespace asteron::server::listener
