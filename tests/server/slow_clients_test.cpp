@@ -401,6 +401,27 @@ TEST(HttpsListener, AFailingAnswerEndsOnlyItsOwnConnection) {
     EXPECT_EQ(Brief(waiting.ReadAnswer()), "200 GET /BuildVersion.txt ");
 }
 
+// A failed handshake and a client that never ends its connection after the last answer are counted in the log; a
+// second's silence, which ends the game's own connections between calls, is not.
+TEST(HttpsListener, CountsAFailedHandshakeAndAGoodbyeNeverSaid) {
+    const LogCapture log;
+    std::optional<HttpsListener> listener(std::in_place, Echo, ServerFolder());
+    const int port = PortOf(*listener);
+    const Socket plain(port);
+    ASSERT_TRUE(plain.Send(kGet));
+    EXPECT_TRUE(plain.IsClosedByServer(3s));
+    TlsClient lingering(port);
+    ASSERT_TRUE(lingering.Write("GET / HTTP/1.1\r\nConnection: close\r\n\r\n"));
+    EXPECT_EQ(Brief(lingering.ReadAnswer()), "200 GET / ");
+    EXPECT_TRUE(lingering.Raw().IsClosedByServer(3s));
+    const Socket silent(port);
+    EXPECT_TRUE(silent.IsClosedByServer(3s));
+    listener.reset();
+    EXPECT_EQ(log.Times("a handshake failed"), 1);
+    EXPECT_EQ(log.Times("did not end its connection within 1000 ms of its last answer"), 1);
+    EXPECT_EQ(log.Count("[server]"), 2);
+}
+
 /// Answers with `answer`, but holds a request for "/wait" in its worker until it is released, as the game's lock may.
 HttpsListener::Handler HeldAtWait(const std::atomic<bool>& isReleased, std::atomic<int>& entered,
                                   HttpsListener::Handler answer) {
