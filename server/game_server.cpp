@@ -130,9 +130,11 @@ std::string GameServer::TakeStoreNotice(std::string_view form) {
         CheckPlatformToken(context, notice["token"]);
         RequireNotDeleted(context);
         TurnCalendar(context);
-        HoldStorePurchase(context, notice["product_id"], notice["order_id"]);
+        const std::string verdict = HoldStorePurchase(context, notice["product_id"], notice["order_id"]);
         world.Save();
         transaction.Commit();
+        // A refused order is kept as refused, so its refusal is logged as any other once the verdict is stored.
+        Require(verdict.empty(), verdict);
         return "";
     } catch (const Refusal& refusal) {
         refusals.Count(RefusalCause("the store's notice", refusal));

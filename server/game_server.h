@@ -31,8 +31,10 @@ public:
     std::string Answer(std::string_view form);
 
     /// Takes the store's notice that a member has paid for a product: a form of the member's "pid", the platform
-    /// "token" that its account is bound to, and the store's "product_id". The account then holds the product until
-    /// the client collects it. Empty when taken, else the refusal's code; a refused notice changes nothing.
+    /// "token" that its account is bound to, the store's "product_id" and its "order_id". The account then holds the
+    /// product until the client collects it. Empty when taken, else the refusal's code. A refused notice holds
+    /// nothing. The verdict on an order, held or refused, is kept once the notice has passed the account's token, and
+    /// the order told again gets the same answer.
     std::string TakeStoreNotice(std::string_view form);
 
     /// Runs `edit` on an account like an action of its own.

@@ -40,7 +40,7 @@ Arguments ReadArguments(std::span<char*> words) {
         if (name == "--port") {
             arguments.port = ParseInt(next());
         } else if (name == "--account") {
-            arguments.options.newAccounts = ParseEnum<AccountKind>(next(), true);
+            arguments.options.newAccounts = ParseOption<AccountKind>(name, next());
         } else if (name == "--data-dir") {
             Paths::SetData(next());
         } else if (name == "--config") {

@@ -10,7 +10,7 @@
 
 namespace asteron::server {
 
-/// A new player; one on stage 60; one past stage 300 with everything unlocked. `ParseEnum` reads `--account`.
+/// A new player; one on stage 60; one past stage 300 with everything unlocked. `ParseOption` reads `--account`.
 BOOST_DEFINE_ENUM_CLASS(AccountKind, Fresh, Mid, Late)
 
 struct ServerOptions {

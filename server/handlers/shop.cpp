@@ -23,13 +23,18 @@ constexpr std::size_t kLongestOrderId = 64;
 /// The most paid products that wait for one account. A player collects at once; the store takes no payment beyond.
 constexpr std::size_t kMostWaiting = 100;
 
-/// An order that the store has told of, kept under its id for every account. The store's ids are its own, so a notice
-/// that names one of them with another account or product than the first did was never the store's.
+/// An order that the store has told of for an account, kept under its id for every account with the verdict on it, so
+/// that a notice told again is answered as the first one was: a held order holds nothing more, and a refused one stays
+/// refused though the limit that refused it has started over since, for the store has called that payment failed. The
+/// store's ids are its own, so a notice that names one of them with another account or product than the first did was
+/// never the store's.
 struct StoreOrder {
     std::string pid;
     std::string product_id;
+    /// The code that refused the order; empty while it is held.
+    std::string refusal;
 };
-ASTERON_FIELDS(StoreOrder, pid, product_id)
+ASTERON_FIELDS(StoreOrder, pid, product_id, refusal)
 
 /// A paid product that waits to be collected, as the shop offered it when the store took the payment.
 struct HeldPurchase {
@@ -311,24 +316,15 @@ const Feature kShop = Feature()
                           .On(Hooks::login, TellOfHeldProducts)
                           .On(Hooks::sampleAccount, StockSample);
 
-}  // namespace
-
-void HoldPaidProduct(Context& context, const std::string& productKey) {
-    const auto product = context.tables.Get<ShopData>(productKey);
-    RecordPurchase(context, *product);
-    context.State<Purchases>().waiting.push_back({productKey, ContentsOf(context, *product, ShownDay(context))});
+/// Keeps a paid product until its collection, and counts it toward its limit now.
+void Hold(Context& context, const ShopData& product, std::vector<S::ItemStruct> contents) {
+    RecordPurchase(context, product);
+    context.State<Purchases>().waiting.push_back({product.key, std::move(contents)});
 }
 
-// What waits to be collected has been bought, and counts toward the limit: a pass held twice could never be handed
-// over the second time.
-void HoldStorePurchase(Context& context, const std::string& storeProductId, const std::string& orderId) {
-    Require(!orderId.empty() && orderId.size() <= kLongestOrderId &&
-            std::ranges::all_of(orderId, [](char letter) { return letter > ' ' && letter <= '~'; }));
-    StoreOrder& order = context.Shared<StoreOrder>("store_order " + orderId);
-    if (!order.pid.empty()) {
-        Require(order.pid == context.pid && order.product_id == storeProductId);
-        return;
-    }
+/// Holds the product that the store sells under its id, or refuses it as the shop would refuse the purchase. It refuses
+/// before it changes anything: the refusal is kept as the order's verdict, with all else that the notice changed.
+void HoldOrdered(Context& context, const std::string& storeProductId) {
     const auto isSoldUnderId = [&](const ShopData& row) {
         return row.cost_type == Kind::iap && !storeProductId.empty() && row.iap_market_id == storeProductId;
     };
@@ -340,10 +336,36 @@ void HoldStorePurchase(Context& context, const std::string& storeProductId, cons
         product->purchase_limit == kUnlimited || BuyCount(context, *product) + uncountedKeys < product->purchase_limit,
         "ERROR_SHOP_PRODUCT_LIMIT");
     Require(purchases.held.size() + purchases.waiting.size() < kMostWaiting, "ERROR_SHOP_PRODUCT_LIMIT");
-    const auto isEndedPass = [&](const S::ItemStruct& item) { return IsEndedPass(context, item); };
-    Require(std::ranges::none_of(ContentsOf(context, *product, context.now.Date()), isEndedPass), "ERROR_NO_EVENT");
-    HoldPaidProduct(context, product->key);
+    std::vector<S::ItemStruct> contents = ContentsOf(context, *product, ShownDay(context));
+    Require(std::ranges::none_of(contents, [&](const S::ItemStruct& item) { return IsEndedPass(context, item); }),
+            "ERROR_NO_EVENT");
+    Hold(context, *product, std::move(contents));
+}
+
+}  // namespace
+
+void HoldPaidProduct(Context& context, const std::string& productKey) {
+    const auto product = context.tables.Get<ShopData>(productKey);
+    Hold(context, *product, ContentsOf(context, *product, ShownDay(context)));
+}
+
+// What waits to be collected has been bought, and counts toward the limit: a pass held twice could never be handed
+// over the second time.
+std::string HoldStorePurchase(Context& context, const std::string& storeProductId, const std::string& orderId) {
+    Require(!orderId.empty() && orderId.size() <= kLongestOrderId &&
+            std::ranges::all_of(orderId, [](char letter) { return letter > ' ' && letter <= '~'; }));
+    StoreOrder& order = context.Shared<StoreOrder>("store_order " + orderId);
+    if (!order.pid.empty()) {
+        Require(order.pid == context.pid && order.product_id == storeProductId);
+        return order.refusal;
+    }
     order = {context.pid, storeProductId};
+    try {
+        HoldOrdered(context, storeProductId);
+    } catch (const Refusal& refusal) {
+        order.refusal = refusal.what();
+    }
+    return order.refusal;
 }
 
 }  // namespace asteron::server

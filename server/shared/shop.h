@@ -12,8 +12,9 @@ namespace asteron::server {
 /// (the chips of a daily package of the day that it showed), and counts it toward its limit now.
 void HoldPaidProduct(Context& context, const std::string& productKey);
 /// What the store's notice of an order does: the paid product that the store sells under this id is kept, once for
-/// each order.
-void HoldStorePurchase(Context& context, const std::string& storeProductId, const std::string& orderId);
+/// each order. Returns the code that refuses the order, empty when it is held; the verdict is kept with the order, and
+/// a notice told again gets it again. A notice that no store would send refuses at once, and keeps nothing.
+std::string HoldStorePurchase(Context& context, const std::string& storeProductId, const std::string& orderId);
 
 /// The account's "player_event_info_list": a record for each of its passes.
 Json PassRecords(Context& context);

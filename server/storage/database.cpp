@@ -2,17 +2,54 @@
 
 #include <initializer_list>
 #include <stdexcept>
+#include <string>
+#include <system_error>
+#include <utility>
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include "base/files.h"
 
 namespace asteron::server {
 namespace {
 
 constexpr int kBusyTimeoutMilliseconds = 5000;
 
-[[noreturn]] void Fail(sqlite3* connection) {
-    throw std::runtime_error(fmt::format("save file: {}", sqlite3_errmsg(connection)));
+/// Why the file failed, in the system's words, where the file or its folder is the cause.
+std::string SystemCause(sqlite3* connection, const std::filesystem::path& file) {
+    const int kind = sqlite3_errcode(connection) & 0xff;
+    if (kind != SQLITE_CANTOPEN && kind != SQLITE_IOERR && kind != SQLITE_READONLY) {
+        return "";
+    }
+    if (const int code = sqlite3_system_errno(connection); code != 0) {
+        return ": " + std::generic_category().message(code);
+    }
+    // A save that could only be opened for reading gives no cause of its own.
+    const std::pair<std::filesystem::path, std::string_view> places[] = {{file.parent_path(), "its folder"},
+                                                                         {file, "the file"}};
+    for (const auto& [place, name] : places) {
+        if (!place.empty() && access(place.c_str(), W_OK) != 0) {
+            return fmt::format(": {} cannot be written: {}", name, std::generic_category().message(errno));
+        }
+    }
+    return "";
+}
+
+/// Names the file, and the cause where the system gives one, such as a folder that cannot be written.
+[[noreturn]] void Fail(sqlite3* connection, std::filesystem::path file = {}) {
+    // An open that ran out of memory leaves no connection to ask.
+    if (const char* name = file.empty() && connection != nullptr ? sqlite3_db_filename(connection, "main") : nullptr;
+        name != nullptr) {
+        file = name;
+    }
+    const std::string problem =
+        fmt::format("save file: {}{}", sqlite3_errmsg(connection), SystemCause(connection, file));
+    if (file.empty()) {
+        throw std::runtime_error(problem);
+    }
+    throw FileError(file, problem);
 }
 
 /// Runs one statement and returns the first column of its first row, if it has one.
@@ -50,7 +87,7 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
     const int status = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &opened);
     connection.reset(opened);
     if (status != SQLITE_OK) {
-        Fail(opened);
+        Fail(opened, file);
     }
     sqlite3_busy_timeout(opened, kBusyTimeoutMilliseconds);
     // A commit reaches the write-ahead log before its answer leaves, so it survives the death of the process.

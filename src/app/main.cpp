@@ -36,7 +36,7 @@ Options ReadOptions(std::span<char*> words) {
     for (; words.size() >= 2; words = words.subspan(2)) {
         const std::string_view name = words[0];
         if (name == "--account") {
-            options.account = ParseEnum<server::AccountKind>(words[1], true);
+            options.account = ParseOption<server::AccountKind>(name, words[1]);
         } else if (name == "--data-dir") {
             options.dataDir = words[1];
         } else if (name == "--config") {
@@ -94,12 +94,13 @@ void Play(Window& window) {
 }
 
 int Run(const Options& options) {
+    // A bad settings file is refused the same way whether or not the window can open.
+    const bool needsServer = LoadSettings(options.configFile);
     if (std::getenv("SDL_VIDEODRIVER") == nullptr && !Window::HasDisplay()) {
         fmt::print(stderr, "asteron: there is no display to open the window on\n");
         return kNoDisplay;
     }
     ChooseDataFolder(options);
-    const bool needsServer = LoadSettings(options.configFile);
     // Each takes a good part of a second, so the server starts while the window opens.
     auto startingServer = std::async(
         std::launch::async, [&] { return needsServer ? std::make_unique<EmbeddedServer>(options.account) : nullptr; });

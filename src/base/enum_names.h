@@ -10,6 +10,7 @@
 #include <boost/describe/enum.hpp>
 #include <boost/describe/enumerators.hpp>
 #include <boost/mp11/algorithm.hpp>
+#include <fmt/core.h>
 
 #include "base/strings.h"
 
@@ -70,6 +71,25 @@ T ParseEnum(std::string_view text, bool ignoreCase = false) {
         return *value;
     }
     throw std::invalid_argument("\"" + std::string(text) + "\" is not a value of its enumeration");
+}
+
+/// The value of a command-line option that names one of the values, in any case. What it does not name is refused
+/// with the option and the names that it takes, in lower case.
+template <NamedEnum T>
+T ParseOption(std::string_view option, std::string_view text) {
+    std::vector<std::string> names;
+    for (const auto& [value, name] : EnumEntries<T>()) {
+        if (EqualsIgnoreCase(name, text)) {
+            return value;
+        }
+        names.push_back(ToLower(name));
+    }
+    std::string choices = names.back();
+    if (names.size() > 1) {
+        names.pop_back();
+        choices = Join(names, ", ") + " or " + choices;
+    }
+    throw std::invalid_argument(fmt::format("{} takes {}, not \"{}\"", option, choices, text));
 }
 
 }  // namespace asteron

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/rich_text.h"
+
 namespace asteron::Log {
 namespace {
 
@@ -41,7 +43,8 @@ void Write(Level level, std::string_view line) {
     Sink& sink = TheSink();
     const std::scoped_lock lock(sink.mutex);
     if (level >= sink.printedLevel) {
-        std::fputs(fmt::format("{}: {}\n", kLevelNames[static_cast<size_t>(level)], line).c_str(), stderr);
+        // The feature logs colour their tags for the screens; a terminal would show the tags themselves.
+        std::fputs(fmt::format("{}: {}\n", kLevelNames[static_cast<size_t>(level)], StripTags(line)).c_str(), stderr);
     }
     for (const auto& listener : std::vector(sink.listeners)) {
         if (!listener->isCancelled) {

@@ -24,8 +24,8 @@ enum class Level { Info, Warning, Error, Exception };
 
 void Write(Level level, std::string_view line);
 
-/// Lines below this level reach the listeners but not the terminal. It starts at `Warning`, or at `Info` when the
-/// environment sets ASTERON_LOG=info.
+/// Lines below this level reach the listeners but not the terminal, which shows them without their rich-text tags. It
+/// starts at `Warning`, or at `Info` when the environment sets ASTERON_LOG=info.
 void SetPrintedLevel(Level level);
 
 /// Hears every line, on the thread that wrote it.

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/enum_names.h"
 #include "tests/support/vectors.h"
 
 namespace asteron {
@@ -86,6 +87,19 @@ TEST(Strings, ParsingRefusesWhatIsNotWhollyAValue) {
     EXPECT_THAT(Split("a,,b,", ','), testing::ElementsAre("a", "", "b", ""));
     EXPECT_EQ(UrlEncode("a+/= 가"), "a%2B%2F%3D%20%EA%B0%80");
     EXPECT_EQ(UrlDecode("a+%2B%zz%4"), "a +%zz%4");
+}
+
+// A command line names values; a number or an unknown name is refused with the option and what it takes.
+TEST(Strings, AnOptionTakesOnlyTheNamesOfItsValues) {
+    EXPECT_EQ(ParseOption<Element>("--element", "WATER"), Element::Water);
+    for (const char* text : {"earth", "1", ""}) {
+        try {
+            ParseOption<Element>("--element", text);
+            ADD_FAILURE() << text;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_EQ(error.what(), fmt::format("--element takes fire or water, not \"{}\"", text));
+        }
+    }
 }
 
 }  // namespace

@@ -13,6 +13,19 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 
+// The terminal shows what a reader would see of the rich text; a listener, the line as it was written.
+TEST(Log, TheTerminalShowsLinesWithoutTheirTags) {
+    const LogCapture log;
+    Log::SetPrintedLevel(Log::Level::Warning);
+    testing::internal::CaptureStderr();
+    Log::Warning("<color=cyan>[Shop]</color>  SOLD OUT >> <b>{}</b>", "a < b <size=x> 칩 <3");
+    Log::Error("<color=#ffc0cb>[Guild]</color> <i>Null</i>");
+    Log::Info("not shown <color=red>at all</color>");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "warning: [Shop]  SOLD OUT >> a < b <size=x> 칩 <3\nerror: [Guild] Null\n");
+    EXPECT_EQ(log.lines.front(), "<color=cyan>[Shop]</color>  SOLD OUT >> <b>a < b <size=x> 칩 <3</b>");
+}
+
 TEST(CountedWarning, WritesTheFirstAtOnceAndTheRestAsOneLineWithTheirNumber) {
     const LogCapture log;
     {

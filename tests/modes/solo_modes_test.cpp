@@ -19,6 +19,7 @@
 #include "modes/deal_rank/deal_rank_rules.h"
 #include "modes/deal_rank/deal_rank_scene_ui.h"
 #include "modes/deal_rank/deal_rank_tween_enemy_info.h"
+#include "modes/deal_rank/deal_rank_weekly.h"
 #include "modes/rush_tower/rush_tower_enemy_side.h"
 #include "modes/rush_tower/rush_tower_hero_side.h"
 #include "modes/rush_tower/rush_tower_manager.h"
@@ -31,6 +32,7 @@
 #include "server/shared/progress.h"
 #include "stage/enemies/enemy_manager.h"
 #include "tests/support/frames.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/played_game.h"
 #include "tools/play/backend.h"
 #include "ui/notices/notice_manager.h"
@@ -188,7 +190,10 @@ TEST_F(SoloModes, TheLobbyCountsPurchasesAgainstTheDailyLimitAndDimsOnlyReceived
         return -1.0f;
     };
 
-    Play("setting rush_tower_ticket_charge_count 3\ntap BeforeFloor\nexpect \"하루 최대 5장 구매 가능 (3/3)\"");
+    // The purchases left, over the ticket count.
+    Play(
+        "setting rush_tower_ticket_charge_count 3\nsetting rush_tower_ticket_count 7\ntap BeforeFloor\n"
+        "expect \"하루 최대 5장 구매 가능 (3/7)\"");
     EXPECT_EQ(firstRewardsAlpha(), 0.8f);
     Play("tap CurrentFloor\nexpect \"2층 도전\"");
     EXPECT_EQ(firstRewardsAlpha(), 1);
@@ -283,6 +288,15 @@ TEST_F(LateAccountModes, LastWeeksPlaceIsPaidEvenWhenTheLobbyCannotOpen) {
     Play("wait 3");
     EXPECT_FALSE(PopupContainer::FindPopup<DealRankPopup>());
     EXPECT_GE(PlayerInfo()->dia, dia + kThirdPlaceDia);
+}
+
+// A weekly reward that no tier pays shows the place alone: beyond the ranks, its percentile, with two decimals as on
+// the line above it, whatever share of the board the server worked out.
+TEST_F(SoloModes, AWeeklyRewardOfNoTierShowsThePercentileBeyondTheRanks) {
+    const LogCapture log;
+    DealRankWeeklyMyRankPopup::Open(150, 100.0f * 150 / 450, {E::ItemType::currency, "dia", 7});
+    Play("expect WeeklyRewardRow/\"33.33%\"\nexpect-not WeeklyRewardRow/\"150%\"");
+    EXPECT_EQ(log.Count("리워드 데이터 없음. 확인필요"), 1);
 }
 
 TEST_F(SoloModes, ADealRankRunCreditsTheLatestAttackerAndIsReportedOnce) {

@@ -518,6 +518,25 @@ TEST_F(ClientAndServer, ALoginWhoseAnswerIsLostGetsAWorkingSessionOnItsRetry) {
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
+// Whether a request went out is told once it has ended: in flight, slow or with its answer lost on the way, it is not
+// yet sent, though the server has it.
+TEST_F(ClientAndServer, ARequestIsSentOnlyOnceItHasEnded) {
+    const auto transport = DirectLine(server);
+    for (const NetCondition condition : {NetCondition::Slow, NetCondition::LoseAnswers}) {
+        transport->SetCondition(condition);
+        const WebRequest notice =
+            WebRequest::Send({.url = "https://127.0.0.1" + std::string(server::LocalServer::kStoreNoticePath),
+                              .form = "order_id=1",
+                              .timeoutSeconds = 2 * DirectTransport::kSlowSeconds});
+        RunSeconds(1);
+        ASSERT_FALSE(notice.IsDone());
+        EXPECT_FALSE(notice.IsSent());
+        RunUntil([&] { return notice.IsDone(); });
+        EXPECT_TRUE(notice.IsSent());
+        EXPECT_EQ(notice.IsNetworkError(), condition == NetCondition::LoseAnswers);
+    }
+}
+
 TEST_F(ClientAndServer, ASyncWhoseAnswerIsLostOrSpoiltArrivesOnItsRetry) {
     const auto transport = DirectLine(server);
     EnterBattle();

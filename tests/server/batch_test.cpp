@@ -241,6 +241,20 @@ std::string KeptAnswer(const ServerOptions& options, const std::string& pid) {
     return TransportCipher::ForResponses().DecryptData(kept["answer"].AsString()).value_or("");
 }
 
+// As a folder that cannot be written does: the file beside the save that the database needs cannot be made.
+TEST(Batch, ASaveThatCannotBeOpenedIsNamedWithItsCause) {
+    const std::filesystem::path file = ServerFolder() / "accounts.sqlite";
+    Database(file).Write("owner", "key", "{}");
+    std::filesystem::create_directory(file.string() + "-wal");
+    try {
+        Database database(file);
+        database.Read("owner", "key");
+        ADD_FAILURE() << "the save opened";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), file.string() + ": save file: unable to open database file: Is a directory");
+    }
+}
+
 TEST(Batch, TheSaveKeepsNoSessionAndARepeatedLoginGetsANewOne) {
     const ServerOptions options{.folder = ServerFolder()};
     TestPlayer player(options);

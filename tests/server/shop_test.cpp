@@ -188,6 +188,28 @@ TEST_F(ServerShop, ADailyPackageHoldsWhatTheShopShowedThoughTheDayHasTurned) {
     EXPECT_EQ(chips(today), beforeToday + today["reward_amount"].AsInt());
 }
 
+// Without a visit on record, or with one on a later day than now, as after the clock was set back, a purchase in the
+// store or for dia holds the day's own chips, those that the shop shows when it opens then.
+TEST_F(ServerShop, ADailyPackageHoldsTodaysChipsWithoutAVisitOfAnEarlierDay) {
+    const auto holdsShown = [&](const Json& items, const std::string& key) {
+        const Json shown = DailyPackage(key);
+        const auto isShown = [&](const Json& item) { return item["reward_value"] == shown["reward_value"]; };
+        EXPECT_EQ(std::ranges::count_if(items.Items(), isShown), 1) << items.Dump() << " " << shown.Dump();
+    };
+    Clock::SetVirtual({2025, 3, 13, 10, 0});
+    ASSERT_EQ(Notify("asteron.day_chip_large").status, HttpAnswer::kOk);
+    {
+        SCOPED_TRACE("no visit");
+        holdsShown(player.Call("receive_paid_product")["item_list"], "DAY_CHIP_LARGE");
+    }
+
+    SCOPED_TRACE("a visit on a later day");
+    Clock::SetVirtual({2025, 3, 15, 10, 0});
+    DailyPackage("DAY_CHIP");
+    Clock::SetVirtual({2025, 3, 14, 10, 0});
+    holdsShown(player.Call("buy_shop_product", {{"item_id", "DAY_CHIP"}})["item_list"], "DAY_CHIP");
+}
+
 // A save file written before a held order kept its contents keeps only the keys of what waits; those are collected as
 // the shop offers them then, and counted then.
 TEST_F(ServerShop, KeysHeldBeforeOrdersKeptTheirContentsAreStillCollected) {
@@ -240,6 +262,33 @@ TEST_F(ServerShop, AnOrderIsHeldOnceHoweverOftenTheStoreTellsOfIt) {
     }
     EXPECT_EQ(Waiting(), 1u);
     EXPECT_EQ(other.Refusal("receive_paid_product"), "ERROR_SHOP_NOT_EXIST_IAP_PRODUCT");
+}
+
+// An order is judged once, whatever its verdict. One refused at a day's limit stays refused when it is told again after
+// midnight, where the limit has started over: the store has called that payment failed, and a purchase would count in
+// a day in which nothing was paid. A notice that does not carry the account's token says nothing of the order.
+TEST_F(ServerShop, ARefusedOrderStaysRefusedThoughItsLimitHasStartedOver) {
+    const auto notify = [&](const std::string& token, const std::string& productId, const std::string& orderId) {
+        return Notify("player", token, productId, orderId);
+    };
+    const std::string daily = "asteron.day_chip_large";
+    Clock::SetVirtual({2025, 3, 12, 23, 59});
+    ASSERT_EQ(notify("token of player", daily, "order-a").status, HttpAnswer::kOk);
+    EXPECT_EQ(notify("token of player", daily, "order-b").body, "ERROR_SHOP_PRODUCT_LIMIT");
+    EXPECT_EQ(notify("token of player", "asteron.nothing", "order-c").body, "ERROR_SHOP_NO_PRODUCT");
+
+    Clock::SetVirtual({2025, 3, 13, 0, 0, 10});
+    EXPECT_EQ(notify("token of player", daily, "order-b").body, "ERROR_SHOP_PRODUCT_LIMIT");
+    EXPECT_EQ(notify("token of player", "asteron.nothing", "order-c").body, "ERROR_SHOP_NO_PRODUCT");
+    EXPECT_EQ(notify("token of player", "asteron.dia_1", "order-b").body, "ERROR_INVALID_API");
+    EXPECT_EQ(notify("token of player", daily, "order-a").status, HttpAnswer::kOk);
+    EXPECT_EQ(Waiting(), 1u);
+    EXPECT_EQ(notify("token of player", daily, "order-d").status, HttpAnswer::kOk);
+    EXPECT_EQ(Waiting(), 2u);
+
+    EXPECT_EQ(notify("token of other", "asteron.dia_1", "order-e").body, "ERROR_GAMEPOT_AUTH_ERROR");
+    EXPECT_EQ(notify("token of player", "asteron.dia_1", "order-e").status, HttpAnswer::kOk);
+    EXPECT_EQ(Waiting(), 3u);
 }
 
 // A store may tell of an order again while its first notice is still on its way and the game collects: each order

@@ -137,6 +137,27 @@ TEST_F(PvPFight, TheReplayOfEveryHeroEndsWithTheHealthThatWasCalculated) {
     }
 }
 
+// A skill without a cooldown is ready again at each of its hero's turns, in the fight as in its replay.
+TEST_F(PvPFight, ASkillWithoutACooldownFiresAtEachTurn) {
+    Play("login");
+    SkillData skill = *GetRow<SkillData>("100");
+    skill.cooltime = 0;
+    PutRow(skill);
+    const S::PvPStruct fight = Decide({100, 200, 300}, {400, 500, 600});
+    std::vector<std::string> turns;
+    for (const S::PvPFlowStruct& flow : fight.flowList | std::views::drop(1)) {
+        if (!flow.isTurnPass && flow.team == E::PvPTeam::Player && flow.index == 0) {
+            turns.push_back(flow.attackType);
+        }
+    }
+    EXPECT_GE(turns.size(), 2u);
+    EXPECT_THAT(turns, testing::Each("Skill"));
+
+    ModeController::Current()->SceneChange("PVP");
+    Play("wait 3\nwait-for PvPResultPopup 300");
+    EXPECT_EQ(PVPManager::instance->PvPUnits(E::PvPTeam::Player).at(0)->curHp, PvPCalculator::playerChaList[0].curHp);
+}
+
 class ArenaTeam : public PlayedGame {
 protected:
     ArenaTeam() : PlayedGame("mid") { Play("login\nopen PvP\nwait-for Match"); }

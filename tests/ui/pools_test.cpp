@@ -37,7 +37,8 @@ TEST(ObjectPoolContainer, IsAQueueThatNeverRunsDryOrHandsOneNodeOutTwice) {
     EXPECT_EQ(pools->Pop("Coin"), b);
     EXPECT_NE(pools->Pop("Coin"), a);
     ASSERT_FALSE(growths.empty());
-    EXPECT_THAT(growths, testing::Each(Log::Level::Warning)) << "a pool that has to grow was made too small";
+    // A sign for a developer that the pool was made too small; below what the terminal shows.
+    EXPECT_THAT(growths, testing::Each(Log::Level::Info));
 }
 
 TEST(ObjectPoolContainer, RemovingAPoolSparesTheNodesInUse) {

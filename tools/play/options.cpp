@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "base/enum_names.h"
 #include "base/strings.h"
+#include "server/server_options.h"
 
 namespace asteron::play {
 namespace {
@@ -16,8 +18,8 @@ int ParsePositive(const std::string& text) {
 }
 
 void Set(Options& options, const std::string& name, const std::string& value) {
-    if (name == "--account" && (value == "fresh" || value == "mid" || value == "late")) {
-        options.account = value;
+    if (name == "--account") {
+        options.account = ToLower(EnumName(ParseOption<server::AccountKind>(name, value)));
     } else if (name == "--data-dir") {
         options.dataDir = value;
     } else if (name == "--seed") {

@@ -44,6 +44,16 @@ std::string GetTextAttribute(std::string_view attribute) {
     return ToText(fmt::format("name_attribute_{}", ToLower(attribute)));
 }
 
+std::string GetAttributeName(const Row<CharacterData>& hero) {
+    if (hero->attribute == "nature") {
+        return "자연 속성";
+    }
+    if (hero->attribute == "water") {
+        return "물 속성";
+    }
+    return hero->attribute == "fire" ? "불 속성" : "무 속성";
+}
+
 std::string GetTextStatus(std::string_view status) {
     return ToText(fmt::format("name_{}", status));
 }

@@ -27,6 +27,8 @@ Color GetAttributeColor(std::string_view attribute);
 Color GetAttributeColor(const Row<CharacterData>& hero);
 /// The name of an attribute as the texts give it, for a hero's own screens.
 std::string GetTextAttribute(std::string_view attribute);
+/// "자연 속성", "물 속성" or "불 속성" for the three attributes, and "무 속성" for any other.
+std::string GetAttributeName(const Row<CharacterData>& hero);
 
 /// The name of a stat such as "critical_chance".
 std::string GetTextStatus(std::string_view status);

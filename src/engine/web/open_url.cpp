@@ -32,7 +32,7 @@ bool LaunchBrowser(std::string url) {
     char* const arguments[] = {program.data(), url.data(), nullptr};
     pid_t child = 0;
     if (posix_spawnp(&child, kBrowserLauncher, nullptr, nullptr, arguments, environ) != 0) {
-        Log::Warning("Cannot open a browser: {} is missing", kBrowserLauncher);
+        Log::Info("Cannot open a browser: {} is missing", kBrowserLauncher);
         return false;
     }
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();

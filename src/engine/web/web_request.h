@@ -33,9 +33,10 @@ public:
     /// The answer has a status of 400 or above.
     bool IsHttpError() const;
     bool IsSucceed() const { return IsDone() && !IsNetworkError() && !IsHttpError(); }
-    /// The request went out: without an answer, the server may still have acted on it. False while nothing was sent,
-    /// as when no connection could be made.
-    bool IsSent() const { return result->isSent; }
+    /// Once the request is done: it went out, and without an answer the server may still have acted on it. False
+    /// while it is in flight, whatever has gone out by then, and when nothing was sent, as when no connection could be
+    /// made.
+    bool IsSent() const { return IsDone() && result->isSent; }
     /// One line about either kind of error; empty without one.
     std::string Error() const;
 

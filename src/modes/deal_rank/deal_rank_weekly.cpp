@@ -16,14 +16,16 @@
 namespace asteron {
 namespace {
 
-/// The answer names no tier, so it is recognised by the amount that it pays.
-std::string RangeThatPays(const BigInteger& amount, int rank) {
+/// The answer names no tier, so it is recognised by the amount that it pays. Without one the place stands alone, a
+/// place beyond the ranks as its percentile with two decimals, as everywhere else: its rank with a percent sign would
+/// read as a share.
+std::string RangeThatPays(const BigInteger& amount, int rank, float rankPer) {
     const bool isPercent = DealRank::IsShownAsPercent(rank);
     const auto tier = FindRowIf<DealRankWeeklyRewardData>(
         [&](const DealRankWeeklyRewardData& row) { return row.reward_amount == amount; });
     if (!tier) {
         Log::Error("리워드 데이터 없음. 확인필요");
-        return Format(isPercent ? "{0}%" : "{0}위", rank);
+        return isPercent ? Format("{0:N2}%", rankPer) : Format("{0}위", rank);
     }
     return Format(isPercent ? "{0}%-{1}%" : "{0}위-{1}위", tier->rank_lower, tier->rank_upper);
 }
@@ -45,9 +47,9 @@ void DealRankWeeklyRewardItemUI::Apply(const DealRankWeeklyRewardData& tier) {
     ShowReward(tier.reward_value, tier.reward_amount);
 }
 
-void DealRankWeeklyRewardItemUI::Apply(int rank, float /*rankPer*/, const S::DropStruct& dropItem) {
+void DealRankWeeklyRewardItemUI::Apply(int rank, float rankPer, const S::DropStruct& dropItem) {
     const bool hasMedal = rank >= 1 && rank <= kLastMedal;
-    ShowPlace(rank, hasMedal ? "" : RangeThatPays(dropItem.reward_amount, rank));
+    ShowPlace(rank, hasMedal ? "" : RangeThatPays(dropItem.reward_amount, rank, rankPer));
     ShowReward(dropItem.reward_value, dropItem.reward_amount);
 }
 

@@ -164,8 +164,11 @@ void RushTowerPopup::RefreshTickets() {
     startButton->SetActive(!IsFirstClear());
     startButton->SetInteractable(tickets > 0);
     chargeButton->SetInteractable(chargesLeft > 0);
-    ticketText->SetText(Format("{0}/{1}", tickets, NetDataUtil::GetGlobalSettingInt("rush_tower_ticket_count")));
-    dailyChargeText->SetText(Format("하루 최대 5장 구매 가능 ({0}/{1})", chargesLeft, DailyChargeLimit()));
+    const int ticketCount = NetDataUtil::GetGlobalSettingInt("rush_tower_ticket_count");
+    ticketText->SetText(Format("{0}/{1}", tickets, ticketCount));
+    // The purchases left stand over the ticket count, as on the ticket line, not over the daily limit: the label names
+    // five tickets, and the tables give both settings five.
+    dailyChargeText->SetText(Format("하루 최대 5장 구매 가능 ({0}/{1})", chargesLeft, ticketCount));
     priceText->SetText(ToString(TicketPrice()));
 }
 

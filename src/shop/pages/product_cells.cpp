@@ -111,7 +111,8 @@ void ShopProductItemUI::SetProductState() {
 
 void ShopProductItemUI::SetSoldOut(bool isGone) {
     if (isGone) {
-        Shop::Log::Warning("SOLD OUT >> {0}", product->ToString());
+        // Drawn on every visit to the page: a developer's line, not the terminal's.
+        Shop::Log::Output("SOLD OUT >> {0}", product->ToString());
     }
     isSoldOut = isGone;
     UIUtil::SetActive(go_SoldOut, isGone);

@@ -32,7 +32,8 @@ Ref<Node> ObjectPoolContainer::Pop(std::string_view poolingName) {
     std::erase(pool.free, nullptr);  // one may have been destroyed with a node that borrowed it
     if (pool.free.size() <= 1) {
         Grow(name, pool, 1);
-        Log::Warning("Create More Pooling Obj :{}", name);
+        // A sign for a developer that the pool was made too small, which plain play meets often.
+        Log::Info("Create More Pooling Obj :{}", name);
     }
     const Ref<Node> taken = pool.free.front();
     pool.free.pop_front();

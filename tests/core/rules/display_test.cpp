@@ -21,5 +21,16 @@ TEST_F(Display, SlotsAndAttributesHaveTextsAndUnknownOnesNone) {
     EXPECT_EQ(GetAttributeColor("all"), kRed);
 }
 
+// Unlike the texts of the hero screens, these names need no table row, so no attribute shows a raw text id.
+TEST(AttributeName, NamesTheThreeAttributesAndAnyOtherAsNone) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"nature", "자연 속성"}, {"water", "물 속성"}, {"fire", "불 속성"},
+        {"all", "무 속성"},      {"none", "무 속성"},  {"", "무 속성"},
+    };
+    for (const auto& [attribute, name] : cases) {
+        EXPECT_EQ(GetAttributeName(MakeRow<CharacterData>({.attribute = attribute})), name) << attribute;
+    }
+}
+
 }  // namespace
 }  // namespace asteron

@@ -1,7 +1,7 @@
 #include "engine/graphics/text/letters.h"
 
-#include <algorithm>
-#include <charconv>
+#include <iterator>
+#include <utility>
 
 #include <utf8cpp/utf8.h>
 
@@ -18,7 +18,6 @@ constexpr char32_t kEmojiSelector = U'\uFE0F';
 /// In font sizes.
 constexpr float kEmojiAdvance = 1.2f;
 constexpr float kBoldExtraAdvance = 0.03f;
-constexpr float kLargestSize = 500;
 
 bool IsFlagHalf(char32_t code) {
     return code >= 0x1F1E6 && code <= 0x1F1FF;
@@ -62,85 +61,6 @@ void SkipRestOfEmoji(char32_t first, std::string_view& text) {
     }
 }
 
-/// "30", "+4" or "80%"; the last two count from the size of the whole text.
-std::optional<float> ParseSize(std::string_view value, float baseSize) {
-    const bool isRelative = value.starts_with('+') || value.starts_with('-');
-    float number = 0;
-    const char* end = value.data() + value.size();
-    const auto [stop, error] = std::from_chars(value.data() + value.starts_with('+'), end, number);
-    const std::string_view unit(stop, end);
-    if (error != std::errc() || !std::isfinite(number) || (!unit.empty() && unit != "%")) {
-        return std::nullopt;
-    }
-    const float size = unit == "%" ? baseSize * number / 100 : isRelative ? baseSize + number : number;
-    return std::clamp(size, 1.0f, kLargestSize);
-}
-
-/// The tags that are open at a point of a rich text.
-class OpenTags {
-public:
-    explicit OpenTags(const LetterStyle& base) : base(base) {}
-
-    /// Takes a known tag from the front of `text`.
-    bool Take(std::string_view& text) {
-        const size_t end = text.starts_with('<') ? text.find_first_of("<>", 1) : std::string_view::npos;
-        if (end == std::string_view::npos || text[end] != '>' || !Apply(text.substr(1, end - 1))) {
-            return false;
-        }
-        text.remove_prefix(end + 1);
-        return true;
-    }
-
-    LetterStyle Style() const {
-        return {sizes.empty() ? base.size : sizes.back(), base.isBold || boldDepth > 0,
-                base.isItalic || italicDepth > 0, colors.empty() ? base.color : colors.back()};
-    }
-
-private:
-    bool Apply(std::string_view tag) {
-        if (tag == "b" || tag == "/b") {
-            boldDepth = std::max(0, boldDepth + (tag == "b" ? 1 : -1));
-        } else if (tag == "i" || tag == "/i") {
-            italicDepth = std::max(0, italicDepth + (tag == "i" ? 1 : -1));
-        } else if (tag == "/color") {
-            Pop(colors);
-        } else if (tag == "/size") {
-            Pop(sizes);
-        } else if (tag.starts_with("color=")) {
-            return Push(colors, Color::Parse(ValueOf(tag)));
-        } else {
-            return tag.starts_with("size=") && Push(sizes, ParseSize(ValueOf(tag), base.size));
-        }
-        return true;
-    }
-
-    static std::string_view ValueOf(std::string_view tag) {
-        const std::string_view value = tag.substr(tag.find('=') + 1);
-        const bool isQuoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
-        return isQuoted ? value.substr(1, value.size() - 2) : value;
-    }
-
-    template <class Value>
-    static bool Push(std::vector<Value>& stack, std::optional<Value> value) {
-        if (value) {
-            stack.push_back(*value);
-        }
-        return value.has_value();
-    }
-
-    static void Pop(auto& stack) {
-        if (!stack.empty()) {
-            stack.pop_back();
-        }
-    }
-
-    LetterStyle base;
-    std::vector<Color> colors;
-    std::vector<float> sizes;
-    int boldDepth = 0;
-    int italicDepth = 0;
-};
-
 char32_t Normalized(char32_t code) {
     return code == kLiteralLessThan ? U'<' : code == U'\t' || code == kNoBreakSpace ? U' ' : code;
 }
@@ -153,7 +73,7 @@ bool StartsEmoji(char32_t code, std::string_view rest) {
 
 std::vector<Letter> ReadLetters(std::string_view text, const LetterStyle& style, bool isRichText) {
     std::vector<Letter> letters;
-    OpenTags tags(style);
+    RichTextTags tags(style);
     for (std::string_view rest = text; !rest.empty();) {
         if (isRichText && tags.Take(rest)) {
             continue;
@@ -177,12 +97,10 @@ std::vector<Letter> ReadLetters(std::string_view text, const LetterStyle& style,
 }
 
 std::string WithoutTags(std::string_view richText) {
+    const std::string stripped = StripTags(richText);
     std::string plain;
-    OpenTags tags({});
-    while (!richText.empty()) {
-        if (!tags.Take(richText)) {
-            utf8::append(Normalized(TakeCode(richText)), std::back_inserter(plain));
-        }
+    for (std::string_view rest = stripped; !rest.empty();) {
+        utf8::append(Normalized(TakeCode(rest)), std::back_inserter(plain));
     }
     return plain;
 }

@@ -5,19 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "base/color.h"
+#include "base/rich_text.h"
 
 namespace asteron {
-
-/// How a stretch of text looks; tags change it along the way.
-struct LetterStyle {
-    /// The font size in the units of the node.
-    float size = 0;
-    bool isBold = false;
-    bool isItalic = false;
-    /// None: the colour of the whole text.
-    std::optional<Color> color;
-};
 
 /// One character, or one emoji with everything that is joined to it.
 struct Letter {

@@ -53,10 +53,12 @@ std::vector<PvPMember> ReadPvPTeam(const Json& preset) {
 
 float PvPSpPerSecond(const CharacterData& hero) {
     const Row<SkillData> skill = FindRow<SkillData>(hero.skill_a);
-    if (!skill || skill->cooltime <= 0) {
+    const float multiple = NetDataUtil::GetGlobalSettingFloat("pvp_cooltime_multiple");
+    if (!skill || skill->cooltime < 0 || multiple <= 0) {
         return 0;
     }
-    return NetDataUtil::GetGlobalSettingFloat("pvp_cooltime_multiple") * (kFullGauge / skill->cooltime);
+    // A skill without a cooldown fills its gauge at once, so that it is ready at each of its hero's turns.
+    return skill->cooltime == 0 ? std::numeric_limits<float>::infinity() : multiple * (kFullGauge / skill->cooltime);
 }
 
 BigInteger PvPMaxHp(const BigInteger& presetHp) {

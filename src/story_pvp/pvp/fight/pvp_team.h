@@ -33,7 +33,7 @@ Json OwnPvPPreset(int presetNum);
 /// In slot order, without empty slots and unknown heroes. A fighter's index is its place in this list.
 std::vector<PvPMember> ReadPvPTeam(const Json& preset);
 
-/// The skill points that a hero gains each second in the arena; 0 without a skill.
+/// The skill points that a hero gains each second in the arena; 0 without a skill, infinite for one without a cooldown.
 float PvPSpPerSecond(const CharacterData& hero);
 
 /// The health that a fighter starts with, for the health in its preset.
