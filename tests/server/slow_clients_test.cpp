@@ -213,7 +213,9 @@ TEST(HttpsListener, ConnectionsThatWaitHoldNoWorkerAndAreCutOnTimeFromTheirAccep
         silent.Add(quiet.Raw(), quietStart);
     }
     for (int i = 0; i < 150; ++i) {
-        idle.Add(raw.emplace_back(port), Clock::now());
+        // Before the connect, which the server may accept before the call returns.
+        const auto idleStart = Clock::now();
+        idle.Add(raw.emplace_back(port), idleStart);
         const auto start = Clock::now();
         ASSERT_TRUE(raw.emplace_back(port).Send(kHandshakeStart));
         handshakes.Add(raw.back(), start);
@@ -581,30 +583,38 @@ std::future<bool> PostInTheBackground(TlsClient& client, std::size_t size) {
     });
 }
 
-/// The bytes that the client has sent and the listener has not taken from the system yet: both ends of the connection
-/// are in this program.
-int UnreadByServer(const Socket& client) {
+/// The listener's end of the client's connection, -1 before it has taken it or once it has closed it: both ends are in
+/// this program.
+int ServerEnd(const Socket& client) {
     sockaddr_in mine{};
     sockaddr_in peer{};
     socklen_t size = sizeof mine;
     getsockname(client.Get(), reinterpret_cast<sockaddr*>(&mine), &size);
     size = sizeof peer;
     getpeername(client.Get(), reinterpret_cast<sockaddr*>(&peer), &size);
-    int unsent = 0;
-    ioctl(client.Get(), SIOCOUTQ, &unsent);
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
         const int file = std::stoi(entry.path().filename().string());
         sockaddr_in local{};
         sockaddr_in remote{};
         socklen_t localSize = sizeof local;
         socklen_t remoteSize = sizeof remote;
-        int unread = 0;
         if (getsockname(file, reinterpret_cast<sockaddr*>(&local), &localSize) == 0 &&
             getpeername(file, reinterpret_cast<sockaddr*>(&remote), &remoteSize) == 0 &&
-            local.sin_port == peer.sin_port && remote.sin_port == mine.sin_port &&
-            ioctl(file, FIONREAD, &unread) == 0) {
-            return unsent + unread;
+            local.sin_port == peer.sin_port && remote.sin_port == mine.sin_port) {
+            return file;
         }
+    }
+    return -1;
+}
+
+/// The bytes that the client has sent and the listener has not taken from the system yet.
+int UnreadByServer(const Socket& client) {
+    int unsent = 0;
+    ioctl(client.Get(), SIOCOUTQ, &unsent);
+    const int serverEnd = ServerEnd(client);
+    int unread = 0;
+    if (serverEnd >= 0 && ioctl(serverEnd, FIONREAD, &unread) == 0) {
+        return unsent + unread;
     }
     return unsent;
 }
@@ -615,6 +625,22 @@ void AwaitTaken(const Socket& client) {
         std::this_thread::sleep_for(10ms);
     }
     EXPECT_EQ(UnreadByServer(client), 0);
+    std::this_thread::sleep_for(100ms);
+}
+
+/// Waits until the listener's end of the connection takes no more of an answer that the client does not read, and a
+/// moment for the step that wrote last to end.
+void AwaitFull(const Socket& client) {
+    const int serverEnd = ServerEnd(client);
+    ASSERT_GE(serverEnd, 0);
+    const auto isWritable = [serverEnd] {
+        pollfd polled{.fd = serverEnd, .events = POLLOUT, .revents = 0};
+        return poll(&polled, 1, 0) > 0 && (polled.revents & POLLOUT) != 0;
+    };
+    for (const auto end = Clock::now() + 10s; isWritable() && Clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_FALSE(isWritable());
     std::this_thread::sleep_for(100ms);
 }
 
@@ -759,11 +785,13 @@ TEST(HttpsListener, AClientInTheMidstOfItsHandshakeIsHeardFromTheListenersLastSt
     ASSERT_TRUE(honest.ReachLastFlight());
     std::vector<std::unique_ptr<TlsClient>> silent;
     for (int i = 0; i < 3; ++i) {
-        silent.push_back(std::make_unique<TlsClient>(port));
+        // Its handshake ends with the listener's step that takes its last flight, which could come after the next
+        // client's on a busy machine.
+        AwaitTaken(silent.emplace_back(std::make_unique<TlsClient>(port))->Raw());
     }
     // A record's header alone, which the listener takes into its handshake and waits for the rest of.
     ASSERT_TRUE(honest.SendLastFlight(5));
-    std::this_thread::sleep_for(300ms);
+    AwaitTaken(honest.Raw());
 
     const Socket newcomer(port);
     EXPECT_TRUE(silent[0]->Raw().IsClosedByServer(3s));
@@ -802,14 +830,14 @@ TEST(HttpsListener, AReaderThatTakesItsAnswerIsHeardAsItTakesIt) {
     ASSERT_GT(reader.ReadSome(kPart), 0U);
     std::vector<std::unique_ptr<TlsClient>> silent;
     for (int i = 0; i < 3; ++i) {
-        silent.push_back(std::make_unique<TlsClient>(port));
+        AwaitTaken(silent.emplace_back(std::make_unique<TlsClient>(port))->Raw());
     }
     for (const auto end = Clock::now() + 300ms; Clock::now() < end;) {
         ASSERT_GT(reader.ReadSome(kPart), 0U);
         std::this_thread::sleep_for(10ms);
     }
-    // Long enough for the listener to fill the sockets again: only the reader's last part tells it from the silent.
-    std::this_thread::sleep_for(100ms);
+    // Once the listener has filled the sockets again, only the reader's last part tells it from the silent.
+    AwaitFull(reader.Raw());
 
     const Socket newcomer(port);
     EXPECT_TRUE(silent[0]->Raw().IsClosedByServer(3s));
