@@ -46,6 +46,8 @@ constexpr int kIoThreads = 4;
 constexpr int kWorkerCount = 4;
 /// A cause of warnings gets one line at most this often, with how many times it came.
 constexpr auto kWarningInterval = 5s;
+/// How long new connections stay in the queue when the program has no file left for them, or the wait for them failed.
+constexpr auto kAcceptPause = 100ms;
 constexpr const char* kPlace = "a connection of the local server";
 
 using Request = http::request<http::string_body>;
@@ -77,8 +79,14 @@ struct Hub {
                     limits.heldBytes >> 20),
         kWarningInterval};
     CountedWarning outOfFiles{
-        "[server] a new connection finds no file or memory left for it; the connection that has waited longest is "
-        "closed",
+        fmt::format("[server] a new connection finds no file or memory left for it; the connection that has waited "
+                    "longest is closed, and new ones wait {} ms",
+                    kAcceptPause.count()),
+        kWarningInterval};
+    CountedWarning noFileToGive{
+        fmt::format("[server] a new connection finds no file or memory left for it, and no open connection can give "
+                    "its own; new ones wait {} ms",
+                    kAcceptPause.count()),
         kWarningInterval};
     CountedWarning awaitFailed{"[server] waiting for new connections failed; the listener waits for them again",
                                kWarningInterval};

@@ -26,6 +26,7 @@
 #include "server/local_server.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/loopback_clients.h"
+#include "tests/support/open_files.h"
 
 namespace asteron::server {
 namespace {
@@ -559,11 +560,6 @@ TEST(HttpsListener, RequestsThatHoldTooMuchAtOnceLoseTheOneHeldLongest) {
     EXPECT_EQ(log.Times(kOverfull), 1);
 }
 
-/// How many files this program holds open.
-std::ptrdiff_t OpenFileCount() {
-    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
-}
-
 /// Ends the connection at once, as a client that crashes does.
 void Reset(const Socket& socket) {
     const linger now{.l_onoff = 1, .l_linger = 0};
@@ -928,10 +924,13 @@ TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerKeepsItsPlaceWhileAnotherCan
     EXPECT_EQ(filled.wait_for(10s), std::future_status::ready);
 }
 
+constexpr std::string_view kNoFileClosed = "no file or memory left for it; the connection that has waited longest";
+constexpr std::string_view kNoFileToGive = "no file or memory left for it, and no open connection can give its own";
+
 // A new connection that finds no file left for it takes the place of the one that has waited longest, as it would at
-// the cap, under a warning of its own.
+// the cap, under a warning of its own; the listener takes it a moment after that one's file is free, so that a crowd of
+// new connections does not keep the program at its limit.
 TEST(HttpsListener, ANewConnectionThatFindsNoFileTakesThePlaceOfTheOneThatWaitedLongest) {
-    constexpr std::string_view kNoFile = "a new connection finds no file or memory left for it";
     std::optional<HttpsListener> listener(std::in_place, Echo, ServerFolder(), 0, kPatient);
     const int port = PortOf(*listener);
     const LogCapture log;
@@ -945,21 +944,15 @@ TEST(HttpsListener, ANewConnectionThatFindsNoFileTakesThePlaceOfTheOneThatWaited
     }
     ASSERT_EQ(OpenFileCount(), listening + 8);
 
-    // One file is left, which the client's end of the next connection takes.
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    const rlimit saved = files;
-    files.rlim_cur = static_cast<rlim_t>(OpenFileCount() + 16);
-    setrlimit(RLIMIT_NOFILE, &files);
-    std::vector<int> taken;
-    for (int file = 0; (file = dup(0)) >= 0;) {
-        taken.push_back(file);
-    }
-    close(taken.back());
-    taken.pop_back();
+    // One file is left, which the client's end of the next connection takes. Its handshake ends only once the
+    // listener has taken it, which is after it has found no file and closed another connection for it.
+    FilesTakenUp files(1);
+    const auto start = Clock::now();
     std::optional<TlsClient> newcomer(std::in_place, port);
-    std::ranges::for_each(taken, close);
-    setrlimit(RLIMIT_NOFILE, &saved);
+    const auto taken = Clock::now() - start;
+    files.GiveBack();
+    // The listener's pause after the other's close.
+    EXPECT_GE(taken, 100ms);
 
     ASSERT_TRUE(newcomer->Write(kGet));
     EXPECT_EQ(Brief(newcomer->ReadAnswer()), "200 GET /BuildVersion.txt ");
@@ -967,8 +960,32 @@ TEST(HttpsListener, ANewConnectionThatFindsNoFileTakesThePlaceOfTheOneThatWaited
     EXPECT_EQ(ClosedCount(idle), 1);
     newcomer.reset();
     listener.reset();
-    EXPECT_GE(log.Times(kNoFile), 1);
+    EXPECT_EQ(log.Times(kNoFileClosed), 1);
+    EXPECT_EQ(log.Times(kNoFileToGive), 0);
     EXPECT_EQ(log.Times(kEvicted), 0);
+}
+
+// When no connection can give its own file, a new one waits in the queue until a file is free, under a warning that
+// says so.
+TEST(HttpsListener, ANewConnectionThatFindsNoFileAndNoPlaceToTakeWaitsForAFile) {
+    std::optional<HttpsListener> listener(std::in_place, Echo, ServerFolder(), 0, kPatient);
+    const int port = PortOf(*listener);
+    const LogCapture log;
+    FilesTakenUp files(1);
+    const Socket newcomer(port);
+    for (const auto end = Clock::now() + 5s; log.Count(kNoFileToGive) == 0 && Clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    files.GiveBack();
+    ASSERT_EQ(log.Count(kNoFileToGive), 1);
+
+    for (const auto end = Clock::now() + 5s; ServerEnd(newcomer) < 0 && Clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_GE(ServerEnd(newcomer), 0);
+    listener.reset();
+    EXPECT_GE(log.Times(kNoFileToGive), 1);
+    EXPECT_EQ(log.Times(kNoFileClosed), 0);
 }
 
 TEST(HttpsListener, ConnectionsLeaveNoFileOpenHoweverTheyEnd) {
