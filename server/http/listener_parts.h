@@ -48,6 +48,8 @@ constexpr int kWorkerCount = 4;
 constexpr auto kGoodbyeLimit = 1s;
 /// A cause of warnings gets one line at most this often, with how many times it came.
 constexpr auto kWarningInterval = 5s;
+/// How long new connections stay in the queue when the program has no file left for them, or the wait for them failed.
+constexpr auto kAcceptPause = 100ms;
 constexpr const char* kPlace = "a connection of the local server";
 
 using Request = http::request<http::string_body>;
@@ -72,7 +74,8 @@ struct Hub {
         fmt::format("[server] an answer was not taken within {} ms; its connection is cut", limits.send.count()),
         kWarningInterval};
     CountedWarning evicted{
-        fmt::format("[server] {} connections are open; the one that has waited longest is closed", limits.connections),
+        fmt::format("[server] {} connections are open; one that keeps the listener waiting is closed",
+                    limits.connections),
         kWarningInterval};
     CountedWarning overfull{
         fmt::format("[server] the requests and answers held pass {} MB; a connection whose client has moved nothing "
@@ -85,8 +88,14 @@ struct Hub {
                     std::chrono::duration_cast<std::chrono::milliseconds>(kGoodbyeLimit).count()),
         kWarningInterval};
     CountedWarning outOfFiles{
-        "[server] a new connection finds no file or memory left for it; the connection that has waited longest is "
-        "closed",
+        fmt::format("[server] a new connection finds no file or memory left for it; one that keeps the listener "
+                    "waiting is closed, and new ones wait {} ms",
+                    kAcceptPause.count()),
+        kWarningInterval};
+    CountedWarning noFileToGive{
+        fmt::format("[server] a new connection finds no file or memory left for it, and no open connection can give "
+                    "its own; new ones wait {} ms",
+                    kAcceptPause.count()),
         kWarningInterval};
     CountedWarning awaitFailed{"[server] waiting for new connections failed; the listener waits for them again",
                                kWarningInterval};

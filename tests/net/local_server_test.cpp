@@ -293,8 +293,8 @@ void Churn(const std::stop_token& stop, int port, int count) {
     }
 }
 
-// Past the listener's 512 connections each new one closes the one that has waited longest. A connection of the game is
-// served before 512 others come; one that it keeps between its calls may be closed, and it opens another.
+// Past the listener's 512 connections each new one closes one that keeps the listener waiting. A connection of the game
+// is served before 512 others come; one that it keeps between its calls may be closed, and it opens another.
 TEST_F(ClientAndServer, TheGameIsServedWhileAnotherProgramChurnsPastTheConnectionLimit) {
     AllowManyFiles();
     Listen();

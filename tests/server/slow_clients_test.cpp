@@ -26,6 +26,7 @@
 #include "server/local_server.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/loopback_clients.h"
+#include "tests/support/open_files.h"
 
 namespace asteron::server {
 namespace {
@@ -43,7 +44,7 @@ constexpr auto kBetweenBytes = 200ms;
 constexpr std::string_view kHandshakeStart = "\x16\x03\x01\x02\x00";
 constexpr std::string_view kGet = "GET /BuildVersion.txt HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 constexpr std::string_view kCut = "took longer than 3000 ms to arrive";
-constexpr std::string_view kEvicted = "connections are open; the one that has waited longest is closed";
+constexpr std::string_view kEvicted = "connections are open; one that keeps the listener waiting is closed";
 constexpr std::string_view kOverfull =
     "held pass 64 MB; a connection whose client has moved nothing for 1000 ms is cut";
 /// Limits that no wait of a test reaches, for tests of what does not hang on time.
@@ -214,7 +215,9 @@ TEST(HttpsListener, ConnectionsThatWaitHoldNoWorkerAndAreCutOnTimeFromTheirAccep
         silent.Add(quiet.Raw(), quietStart);
     }
     for (int i = 0; i < 150; ++i) {
-        idle.Add(raw.emplace_back(port), Clock::now());
+        // Before the connect, which the server may accept before the call returns.
+        const auto idleStart = Clock::now();
+        idle.Add(raw.emplace_back(port), idleStart);
         const auto start = Clock::now();
         ASSERT_TRUE(raw.emplace_back(port).Send(kHandshakeStart));
         handshakes.Add(raw.back(), start);
@@ -583,11 +586,6 @@ TEST(HttpsListener, PastTheBoundARequestWhoseClientSendsNothingGivesWay) {
     EXPECT_EQ(log.Times(kOverfull), 1);
 }
 
-/// How many files this program holds open.
-std::ptrdiff_t OpenFileCount() {
-    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
-}
-
 /// Ends the connection at once, as a client that crashes does.
 void Reset(const Socket& socket) {
     const linger now{.l_onoff = 1, .l_linger = 0};
@@ -607,30 +605,38 @@ std::future<bool> PostInTheBackground(TlsClient& client, std::size_t size) {
     });
 }
 
-/// The bytes that the client has sent and the listener has not taken from the system yet: both ends of the connection
-/// are in this program.
-int UnreadByServer(const Socket& client) {
+/// The listener's end of the client's connection, -1 before it has taken it or once it has closed it: both ends are in
+/// this program.
+int ServerEnd(const Socket& client) {
     sockaddr_in mine{};
     sockaddr_in peer{};
     socklen_t size = sizeof mine;
     getsockname(client.Get(), reinterpret_cast<sockaddr*>(&mine), &size);
     size = sizeof peer;
     getpeername(client.Get(), reinterpret_cast<sockaddr*>(&peer), &size);
-    int unsent = 0;
-    ioctl(client.Get(), SIOCOUTQ, &unsent);
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
         const int file = std::stoi(entry.path().filename().string());
         sockaddr_in local{};
         sockaddr_in remote{};
         socklen_t localSize = sizeof local;
         socklen_t remoteSize = sizeof remote;
-        int unread = 0;
         if (getsockname(file, reinterpret_cast<sockaddr*>(&local), &localSize) == 0 &&
             getpeername(file, reinterpret_cast<sockaddr*>(&remote), &remoteSize) == 0 &&
-            local.sin_port == peer.sin_port && remote.sin_port == mine.sin_port &&
-            ioctl(file, FIONREAD, &unread) == 0) {
-            return unsent + unread;
+            local.sin_port == peer.sin_port && remote.sin_port == mine.sin_port) {
+            return file;
         }
+    }
+    return -1;
+}
+
+/// The bytes that the client has sent and the listener has not taken from the system yet.
+int UnreadByServer(const Socket& client) {
+    int unsent = 0;
+    ioctl(client.Get(), SIOCOUTQ, &unsent);
+    const int serverEnd = ServerEnd(client);
+    int unread = 0;
+    if (serverEnd >= 0 && ioctl(serverEnd, FIONREAD, &unread) == 0) {
+        return unsent + unread;
     }
     return unsent;
 }
@@ -641,6 +647,22 @@ void AwaitTaken(const Socket& client) {
         std::this_thread::sleep_for(10ms);
     }
     EXPECT_EQ(UnreadByServer(client), 0);
+    std::this_thread::sleep_for(100ms);
+}
+
+/// Waits until the listener's end of the connection takes no more of an answer that the client does not read, and a
+/// moment for the step that wrote last to end.
+void AwaitFull(const Socket& client) {
+    const int serverEnd = ServerEnd(client);
+    ASSERT_GE(serverEnd, 0);
+    const auto isWritable = [serverEnd] {
+        pollfd polled{.fd = serverEnd, .events = POLLOUT, .revents = 0};
+        return poll(&polled, 1, 0) > 0 && (polled.revents & POLLOUT) != 0;
+    };
+    for (const auto end = Clock::now() + 10s; isWritable() && Clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_FALSE(isWritable());
     std::this_thread::sleep_for(100ms);
 }
 
@@ -843,11 +865,13 @@ TEST(HttpsListener, AClientInTheMidstOfItsHandshakeIsHeardFromTheListenersLastSt
     ASSERT_TRUE(honest.ReachLastFlight());
     std::vector<std::unique_ptr<TlsClient>> silent;
     for (int i = 0; i < 3; ++i) {
-        silent.push_back(std::make_unique<TlsClient>(port));
+        // Its handshake ends with the listener's step that takes its last flight, which could come after the next
+        // client's on a busy machine.
+        AwaitTaken(silent.emplace_back(std::make_unique<TlsClient>(port))->Raw());
     }
     // A record's header alone, which the listener takes into its handshake and waits for the rest of.
     ASSERT_TRUE(honest.SendLastFlight(5));
-    std::this_thread::sleep_for(300ms);
+    AwaitTaken(honest.Raw());
 
     const Socket newcomer(port);
     EXPECT_TRUE(silent[0]->Raw().IsClosedByServer(3s));
@@ -886,14 +910,14 @@ TEST(HttpsListener, AReaderThatTakesItsAnswerIsHeardAsItTakesIt) {
     ASSERT_GT(reader.ReadSome(kPart), 0U);
     std::vector<std::unique_ptr<TlsClient>> silent;
     for (int i = 0; i < 3; ++i) {
-        silent.push_back(std::make_unique<TlsClient>(port));
+        AwaitTaken(silent.emplace_back(std::make_unique<TlsClient>(port))->Raw());
     }
     for (const auto end = Clock::now() + 300ms; Clock::now() < end;) {
         ASSERT_GT(reader.ReadSome(kPart), 0U);
         std::this_thread::sleep_for(10ms);
     }
-    // Long enough for the listener to fill the sockets again: only the reader's last part tells it from the silent.
-    std::this_thread::sleep_for(100ms);
+    // Once the listener has filled the sockets again, only the reader's last part tells it from the silent.
+    AwaitFull(reader.Raw());
 
     const Socket newcomer(port);
     EXPECT_TRUE(silent[0]->Raw().IsClosedByServer(3s));
@@ -987,10 +1011,14 @@ TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerKeepsItsPlaceWhileAnotherCan
     EXPECT_EQ(filled.wait_for(10s), std::future_status::ready);
 }
 
+constexpr std::string_view kNoFileClosed =
+    "no file or memory left for it; one that keeps the listener waiting is closed";
+constexpr std::string_view kNoFileToGive = "no file or memory left for it, and no open connection can give its own";
+
 // A new connection that finds no file left for it takes the place of the one that has waited longest, as it would at
-// the cap, under a warning of its own.
+// the cap, under a warning of its own; the listener takes it a moment after that one's file is free, so that a crowd of
+// new connections does not keep the program at its limit.
 TEST(HttpsListener, ANewConnectionThatFindsNoFileTakesThePlaceOfTheOneThatWaitedLongest) {
-    constexpr std::string_view kNoFile = "a new connection finds no file or memory left for it";
     std::optional<HttpsListener> listener(std::in_place, Echo, ServerFolder(), 0, kPatient);
     const int port = PortOf(*listener);
     const LogCapture log;
@@ -1004,21 +1032,15 @@ TEST(HttpsListener, ANewConnectionThatFindsNoFileTakesThePlaceOfTheOneThatWaited
     }
     ASSERT_EQ(OpenFileCount(), listening + 8);
 
-    // One file is left, which the client's end of the next connection takes.
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    const rlimit saved = files;
-    files.rlim_cur = static_cast<rlim_t>(OpenFileCount() + 16);
-    setrlimit(RLIMIT_NOFILE, &files);
-    std::vector<int> taken;
-    for (int file = 0; (file = dup(0)) >= 0;) {
-        taken.push_back(file);
-    }
-    close(taken.back());
-    taken.pop_back();
+    // One file is left, which the client's end of the next connection takes. Its handshake ends only once the
+    // listener has taken it, which is after it has found no file and closed another connection for it.
+    FilesTakenUp files(1);
+    const auto start = Clock::now();
     std::optional<TlsClient> newcomer(std::in_place, port);
-    std::ranges::for_each(taken, close);
-    setrlimit(RLIMIT_NOFILE, &saved);
+    const auto taken = Clock::now() - start;
+    files.GiveBack();
+    // The listener's pause after the other's close.
+    EXPECT_GE(taken, 100ms);
 
     ASSERT_TRUE(newcomer->Write(kGet));
     EXPECT_EQ(Brief(newcomer->ReadAnswer()), "200 GET /BuildVersion.txt ");
@@ -1026,8 +1048,32 @@ TEST(HttpsListener, ANewConnectionThatFindsNoFileTakesThePlaceOfTheOneThatWaited
     EXPECT_EQ(ClosedCount(idle), 1);
     newcomer.reset();
     listener.reset();
-    EXPECT_GE(log.Times(kNoFile), 1);
+    EXPECT_EQ(log.Times(kNoFileClosed), 1);
+    EXPECT_EQ(log.Times(kNoFileToGive), 0);
     EXPECT_EQ(log.Times(kEvicted), 0);
+}
+
+// When no connection can give its own file, a new one waits in the queue until a file is free, under a warning that
+// says so.
+TEST(HttpsListener, ANewConnectionThatFindsNoFileAndNoPlaceToTakeWaitsForAFile) {
+    std::optional<HttpsListener> listener(std::in_place, Echo, ServerFolder(), 0, kPatient);
+    const int port = PortOf(*listener);
+    const LogCapture log;
+    FilesTakenUp files(1);
+    const Socket newcomer(port);
+    for (const auto end = Clock::now() + 5s; log.Count(kNoFileToGive) == 0 && Clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    files.GiveBack();
+    ASSERT_EQ(log.Count(kNoFileToGive), 1);
+
+    for (const auto end = Clock::now() + 5s; ServerEnd(newcomer) < 0 && Clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_GE(ServerEnd(newcomer), 0);
+    listener.reset();
+    EXPECT_GE(log.Times(kNoFileToGive), 1);
+    EXPECT_EQ(log.Times(kNoFileClosed), 0);
 }
 
 TEST(HttpsListener, ConnectionsLeaveNoFileOpenHoweverTheyEnd) {
