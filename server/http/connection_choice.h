@@ -15,7 +15,8 @@ namespace asteron::server::listener {
 enum class Turn {
     /// The client's: the listener has handled all that came, and waits for its handshake or its request.
     Client,
-    /// The listener's: it has the client's bytes to handle, or has stopped reading while too much is held.
+    /// The listener's: it reads the client's request, or has stopped reading while too much is held. A step of the
+    /// handshake is synchronous, and leaves the turn the client's.
     Listener,
     /// A worker's: the request has arrived whole, and waits for one.
     Queued,

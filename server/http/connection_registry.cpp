@@ -126,11 +126,6 @@ void Registry::HandTurn(Connection& connection) {
     connection.holding.turn = Turn::Client;
 }
 
-void Registry::TakeTurn(Connection& connection) {
-    const std::scoped_lock lock(mutex);
-    connection.holding.turn = Turn::Listener;
-}
-
 bool Registry::MayRead(Connection& connection, bool hasBegun) {
     const std::scoped_lock lock(mutex);
     auto& holding = connection.holding;

@@ -92,7 +92,6 @@ void Connection::WaitForClient(Next next) {
                                            return;
                                        }
                                        StopWatchingStillness();
-                                       registry.TakeTurn(*this);
                                        next();
                                    }));
 }

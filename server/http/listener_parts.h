@@ -118,8 +118,6 @@ public:
     std::shared_ptr<Connection> DropForFile();
     /// Notes that the listener has handled all that came and waits for the client.
     void HandTurn(Connection& connection);
-    /// Notes that the listener has the client's bytes to handle.
-    void TakeTurn(Connection& connection);
     /// Takes the turn to read; false when the bytes held are past what `MayRead` allows, and the connection is
     /// resumed, on its strand, once it may read again. `hasBegun`: a byte of its request has been taken.
     bool MayRead(Connection& connection, bool hasBegun);
@@ -185,6 +183,9 @@ public:
     void Close();
     /// Reads again, after the bytes held have passed their bound; on its strand.
     void Resume();
+    /// Whether the client has moved nothing that the listener has yet to handle (`IsSilent`), by its socket as it is
+    /// now: bytes that came as the watch of stillness ended, whose step has yet to run, are not stillness.
+    bool IsStill();
 
     /// Guarded by the registry's lock: whose turn it is, when its client was last heard, what it holds since when.
     /// Times are the registry's sequence.
@@ -238,8 +239,6 @@ private:
     /// the idle limit while the bytes held pass their bound, and looks again after as long otherwise.
     void WatchStillness();
     void StopWatchingStillness();
-    /// Whether the client has moved nothing that the listener has yet to handle (`IsSilent`).
-    bool IsStill();
 
     Hub& hub;
     Registry& registry;

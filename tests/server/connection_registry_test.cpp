@@ -94,5 +94,15 @@ TEST(ConnectionRegistry, WhenThoseThatStoppedHoldAllTheFirstReadsOn) {
     EXPECT_FALSE(first->holding.isLetThrough);
 }
 
+// The watch of stillness looks at the socket itself as its second ends: a client whose bytes have come, and wait for
+// the step that takes them, has not been still.
+TEST(ConnectionRegistry, AClientWhoseBytesWaitInItsSocketIsNotStill) {
+    Registered test;
+    const auto connection = test.Open();
+    EXPECT_TRUE(connection->IsStill());
+    ASSERT_EQ(send(test.peers.back(), "x", 1, MSG_NOSIGNAL), 1);
+    EXPECT_FALSE(connection->IsStill());
+}
+
 }  // namespace
 }  // namespace asteron::server::listener
