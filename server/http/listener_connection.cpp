@@ -10,8 +10,6 @@
 namespace asteron::server::listener {
 namespace {
 
-/// Taken from one connection while the others wait for their turn.
-constexpr std::size_t kBytesPerTurn = 256 << 10;
 /// After this many answers the client is asked to open a new connection.
 constexpr int kAnswersPerConnection = 5;
 constexpr int kPayloadTooLarge = 413;

@@ -40,6 +40,8 @@ constexpr std::size_t kMaxHeaderBytes = 64 << 10;
 /// A TLS record at most: taken from one connection at a time, so that the bytes held are counted as they come, and
 /// what each connection keeps while it waits stays small.
 constexpr std::size_t kReadSlice = 16 << 10;
+/// Taken from one connection in one step while the others wait for their turn: a large request goes on after them.
+constexpr std::size_t kBytesPerTurn = 256 << 10;
 /// They carry the connections, each step of which is short; the handshakes are spread among them.
 constexpr int kIoThreads = 4;
 /// They only answer, never touching a socket, so that a client that reads slowly or not at all holds none.
