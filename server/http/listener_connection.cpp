@@ -331,25 +331,19 @@ void Connection::Send(HttpAnswer made, bool isLast) {
         Close();
         return;
     }
-    sentSinceHeard = 0;
     serializer.emplace(sent);
     Write();
 }
 
 void Connection::Write() {
     WatchStillness();
-    http::async_write_some(stream, *serializer, Guarded([this](ErrorCode error, std::size_t size) {
+    http::async_write_some(stream, *serializer, Guarded([this](ErrorCode error, std::size_t) {
                                if (isClosed) {
                                    return;
                                }
                                if (!error && !serializer->is_done()) {
-                                   // A reader that takes its answer is not silent, however long the answer; room that
-                                   // the system makes in the buffers of one that takes nothing is not taking it.
-                                   sentSinceHeard += size;
-                                   if (sentSinceHeard >= kTakenToBeHeard) {
-                                       sentSinceHeard = 0;
-                                       registry.PartTaken(*this);
-                                   }
+                                   // A reader that takes its answer is not silent, however long the answer.
+                                   registry.PartTaken(*this);
                                    Write();
                                    return;
                                }

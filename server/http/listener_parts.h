@@ -40,9 +40,6 @@ constexpr std::size_t kMaxHeaderBytes = 64 << 10;
 /// A TLS record at most: taken from one connection at a time, so that the bytes held are counted as they come, and
 /// what each connection keeps while it waits stays small.
 constexpr std::size_t kReadSlice = 16 << 10;
-/// What a reader takes of its answer between the times that it is heard: more than the system's buffers on both ends
-/// hold for a reader that takes nothing, so that the room which the system makes there does not count as taking.
-constexpr std::size_t kTakenToBeHeard = 1 << 20;
 /// Taken from one connection in one step while the others wait for their turn: a large request goes on after them.
 constexpr std::size_t kBytesPerTurn = 256 << 10;
 /// They carry the connections, each step of which is short; the handshakes are spread among them.
@@ -126,7 +123,7 @@ public:
     /// Takes the turn to read; false when the bytes held are past what `MayRead` allows, and the connection is
     /// resumed, on its strand, once it may read again. `hasBegun`: a byte of its request has been taken.
     bool MayRead(Connection& connection, bool hasBegun);
-    /// Notes that the reader has taken a part of its answer (`kTakenToBeHeard`).
+    /// Notes that the reader has taken a part of its answer.
     void PartTaken(Connection& connection);
     /// Notes that the reader has taken the whole answer, which the connection no longer holds, and the client has the
     /// turn.
@@ -268,8 +265,6 @@ private:
     bool isClosed = false;
     int answerCount = 0;
     std::size_t takenThisTurn = 0;
-    /// Of the answer, since its reader was last heard.
-    std::size_t sentSinceHeard = 0;
     /// What it holds of its request or its answer, as the registry counts it.
     std::size_t held = 0;
     /// Tells the watch of stillness that is set from those stopped or set anew since.
