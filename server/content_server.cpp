@@ -29,12 +29,13 @@ std::string Load(DataStore& tables, std::string_view name, const RowType& type) 
     return text;
 }
 
-/// The name is only compared with those of the files, so no name can lead outside the folder.
+/// The name is only compared with those of the files, so no name can lead outside the folder. A folder or a file that
+/// is there and cannot be read now throws, so that it is never taken for one that is missing.
 std::optional<std::string> LabelledFile(std::string_view name) {
     for (const auto& folder : {Paths::Content() / "labels", Paths::Generated() / "labels"}) {
         for (const auto& file : Files::List(folder)) {
             if (file.lexically_relative(folder).generic_string() == name) {
-                return Files::TryRead(file);
+                return Files::Read(file);
             }
         }
     }

@@ -18,7 +18,8 @@ public:
     /// Reads the content's tables into `tables` as well, so that both sides play by the same texts.
     explicit ContentServer(DataStore& tables);
 
-    /// None for a path that names no file.
+    /// None for a path that names no file. Throws `FileError` when the file cannot be read now, as when the process
+    /// has no file left to open it with.
     std::optional<std::string> Get(std::string_view path) const;
 
 private:

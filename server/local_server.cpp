@@ -1,5 +1,6 @@
 #include "server/local_server.h"
 
+#include "base/files.h"
 #include "base/paths.h"
 
 namespace asteron::server {
@@ -20,10 +21,19 @@ HttpAnswer LocalServer::Handle(std::string_view method, std::string_view path, s
         const std::string refusal = game.TakeStoreNotice(body);
         return refusal.empty() ? HttpAnswer{} : HttpAnswer{HttpAnswer::kBadRequest, refusal};
     }
-    if (auto file = method == "GET" ? content.Get(path) : std::nullopt) {
-        return {.body = std::move(*file)};
+    if (method != "GET") {
+        return {HttpAnswer::kNotFound};
     }
-    return {HttpAnswer::kNotFound};
+    try {
+        if (auto file = content.Get(path)) {
+            return {.body = std::move(*file)};
+        }
+        return {HttpAnswer::kNotFound};
+    } catch (const FileError& error) {
+        // A failure of the server, such as no file left to open, not a missing file.
+        unreadable.Count(fmt::format("[server] {}; the download is answered 503", error.what()));
+        return {HttpAnswer::kUnavailable};
+    }
 }
 
 void LocalServer::Edit(const std::string& pid, const std::function<void(Context&)>& edit) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/game_server_address.h"
+#include "base/log.h"
 #include "core/store/data_store.h"
 #include "server/content_server.h"
 #include "server/game_server.h"
@@ -17,6 +18,8 @@ struct HttpAnswer {
     static constexpr int kOk = 200;
     static constexpr int kBadRequest = 400;
     static constexpr int kNotFound = 404;
+    /// The server cannot answer now; the game tries again.
+    static constexpr int kUnavailable = 503;
 
     int status = kOk;
     std::string body;
@@ -46,6 +49,8 @@ private:
     ContentServer content;
     GameServer game;
     std::mutex gameMutex;
+    CountedWarnings unreadable{
+        "[server] a content file cannot be read for yet another reason; the download is answered 503"};
 };
 
 }  // namespace asteron::server

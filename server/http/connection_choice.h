@@ -1,7 +1,8 @@
 #pragma once
 
-// How the listener chooses the connection that gives way, when a new one needs its place or the bytes held pass their
-// bound. It is kept apart from the sockets, which only tell it what they saw, so that it needs no Asio.
+// How the listener chooses the connection that gives way when a new one needs its place, and whether a connection may
+// read while the bytes held pass their bound. It is kept apart from the sockets, which only tell it what they saw, so
+// that it needs no Asio. The whole order in which connections give way is in docs/server.md, under "Rules".
 
 #include <cstddef>
 #include <cstdint>
@@ -14,13 +15,14 @@ namespace asteron::server::listener {
 enum class Turn {
     /// The client's: the listener has handled all that came, and waits for its handshake or its request.
     Client,
-    /// The listener's: it has the client's bytes to handle, or has stopped reading while too much is held.
+    /// The listener's: it reads the client's request, or has stopped reading while too much is held. A step of the
+    /// handshake is synchronous, and leaves the turn the client's.
     Listener,
     /// A worker's: the request has arrived whole, and waits for one.
     Queued,
     /// A worker has the request.
     Worker,
-    /// The reader's: the answer is being taken.
+    /// The reader's: the answer is being taken. The listener reads nothing of the client meanwhile.
     Reader,
 };
 
@@ -29,23 +31,27 @@ struct Standing {
     Turn turn = Turn::Client;
     /// When its client was last heard, or was last handed the turn.
     std::uint64_t heardSince = 0;
-    /// What the listener holds of its request or its answer, and since when.
+    /// What the listener holds of its request or its answer.
     std::size_t bytes = 0;
-    std::uint64_t heldSince = 0;
     /// What a poll of its socket for POLLIN, POLLOUT and POLLRDHUP has just seen.
     short polled = 0;
+    /// Of a reader: what the system holds of its answer that it has not sent yet, since the reader has not made room.
+    std::size_t unsent = 0;
 };
 
-/// The connection that makes room for a new one: first one whose client has gone while the listener waits for it;
-/// else the one whose client has been silent longest while it has the turn; else the one heard longest ago that no
-/// worker has, a request that has arrived whole last of all. A connection whose bytes the listener has not read yet,
-/// or whose reader has made room that the listener has not filled yet, waits for the listener, not for its client.
-/// None when each has a worker.
+/// What the system holds of what was written on `socket` that its client has not taken into its own buffers yet.
+std::size_t Unsent(int socket);
+
+/// Whether the client has the turn and has moved nothing that the listener has yet to handle: no byte of a handshake
+/// or a request waits in its socket, or a reader has not taken what was sent it (`unsent`), whatever it has sent.
+bool IsSilent(const Standing& standing);
+
+/// The connection that makes room for a new one, in the order of docs/server.md ("At the cap"); none when each has a
+/// worker.
 std::optional<std::size_t> ChooseToMakeRoom(std::span<const Standing> open);
 
-/// The connection whose bytes give way when too many are held: of the unfinished requests and the answers, the
-/// request that began to be held earliest, or the answer whose reader has taken nothing for longest. A request that
-/// has arrived whole is never chosen. None when no such one holds bytes.
-std::optional<std::size_t> ChooseToRelease(std::span<const Standing> open);
+/// Whether a connection may read while `held` bytes are held, by the rule of docs/server.md ("Past the bound");
+/// `hasBegun`: the listener has taken a byte of its request.
+bool MayRead(bool hasBegun, std::size_t held, std::size_t bound);
 
 }  // namespace asteron::server::listener

@@ -1,40 +1,50 @@
-// The listener's list of its open connections: which one gives way when a new one needs its place, or when the
-// bytes held pass their bound, and which ones stop reading until they fit again.
+// The listener's list of its open connections: which one gives way when a new one needs its place, and which ones stop
+// reading while the bytes held pass their bound, until they may read again. The order in which connections give way
+// is in docs/server.md, under "Rules".
 
 #include <algorithm>
+#include <numeric>
 
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 
 #include "server/http/listener_parts.h"
 
 namespace asteron::server::listener {
-namespace {
 
-/// An unfinished request, or an answer that its reader has not taken.
-bool IsReleasable(const Standing& standing) {
-    return standing.bytes > 0 && standing.turn != Turn::Queued && standing.turn != Turn::Worker;
+std::size_t Unsent(int socket) {
+    int unsent = 0;
+    return ioctl(socket, SIOCOUTQ, &unsent) == 0 ? static_cast<std::size_t>(unsent) : 0;
 }
 
-}  // namespace
+bool IsSilent(const Standing& standing) {
+    switch (standing.turn) {
+        case Turn::Client:
+            return (standing.polled & POLLIN) == 0;
+        case Turn::Reader:
+            // The listener reads nothing while it writes: what the reader has sent since waits for its answer's end.
+            // Room in the socket is no sign either, as the system may make some for an answer that nobody reads.
+            return standing.unsent > 0;
+        default:
+            return false;
+    }
+}
 
 std::optional<std::size_t> ChooseToMakeRoom(std::span<const Standing> open) {
     // The lower, the sooner it goes.
     const auto rank = [](const Standing& standing) {
-        const Turn turn = standing.turn;
         const short seen = standing.polled;
         const bool isGone =
-            (seen & (POLLHUP | POLLERR | POLLNVAL)) != 0 || (turn == Turn::Client && (seen & POLLRDHUP) != 0);
+            (seen & (POLLHUP | POLLERR | POLLNVAL)) != 0 || (standing.turn == Turn::Client && (seen & POLLRDHUP) != 0);
         if (isGone) {
             return 0;
         }
-        if (turn == Turn::Queued) {
+        if (standing.turn == Turn::Queued) {
             // A request that has arrived whole is answered soon: it gives its place only when nothing else can.
             return 3;
         }
-        // Bytes that the listener has not read, or room that it has not filled, are the listener's to handle.
-        const bool isSilent = (turn == Turn::Client && (seen & POLLIN) == 0) ||
-                              (turn == Turn::Reader && (seen & (POLLIN | POLLOUT)) == 0);
-        return isSilent ? 1 : 2;
+        return IsSilent(standing) ? 1 : 2;
     };
     std::optional<std::size_t> chosen;
     int chosenRank = 0;
@@ -52,18 +62,8 @@ std::optional<std::size_t> ChooseToMakeRoom(std::span<const Standing> open) {
     return chosen;
 }
 
-std::optional<std::size_t> ChooseToRelease(std::span<const Standing> open) {
-    // An answer whose reader takes it is not the one that waits.
-    const auto since = [](const Standing& standing) {
-        return standing.turn == Turn::Reader ? standing.heardSince : standing.heldSince;
-    };
-    std::optional<std::size_t> earliest;
-    for (std::size_t i = 0; i < open.size(); ++i) {
-        if (IsReleasable(open[i]) && (!earliest || since(open[i]) < since(open[*earliest]))) {
-            earliest = i;
-        }
-    }
-    return earliest;
+bool MayRead(bool hasBegun, std::size_t held, std::size_t bound) {
+    return held <= bound || (hasBegun && held - bound <= bound);
 }
 
 bool Registry::Admit(const std::shared_ptr<Connection>& connection, int socket) {
@@ -71,7 +71,7 @@ bool Registry::Admit(const std::shared_ptr<Connection>& connection, int socket) 
     bool isAdmitted = false;
     {
         const std::scoped_lock lock(mutex);
-        while (!isClosed && open.size() >= hub.limits.connections && CutOldest(cut)) {
+        while (!isClosed && open.size() >= hub.limits.connections && MakeRoom(cut)) {
         }
         if (!isClosed && open.size() < hub.limits.connections) {
             auto& holding = connection->holding;
@@ -90,10 +90,10 @@ bool Registry::Admit(const std::shared_ptr<Connection>& connection, int socket) 
     return isAdmitted;
 }
 
-std::shared_ptr<Connection> Registry::DropOldest() {
+std::shared_ptr<Connection> Registry::DropForFile() {
     std::vector<std::shared_ptr<Connection>> cut;
     const std::scoped_lock lock(mutex);
-    CutOldest(cut);
+    MakeRoom(cut);
     return cut.empty() ? nullptr : cut.front();
 }
 
@@ -107,11 +107,12 @@ std::vector<Standing> Registry::Standings() const {
     for (std::size_t i = 0; i < open.size(); ++i) {
         standings[i] = open[i]->holding;
         standings[i].polled = polled[i].revents;
+        standings[i].unsent = standings[i].turn == Turn::Reader ? Unsent(polled[i].fd) : 0;
     }
     return standings;
 }
 
-bool Registry::CutOldest(std::vector<std::shared_ptr<Connection>>& cut) {
+bool Registry::MakeRoom(std::vector<std::shared_ptr<Connection>>& cut) {
     const std::optional<std::size_t> chosen = ChooseToMakeRoom(Standings());
     if (chosen) {
         Remove(*chosen, cut);
@@ -125,78 +126,56 @@ void Registry::HandTurn(Connection& connection) {
     connection.holding.turn = Turn::Client;
 }
 
-void Registry::TakeTurn(Connection& connection) {
+bool Registry::MayRead(Connection& connection, bool hasBegun) {
     const std::scoped_lock lock(mutex);
-    connection.holding.turn = Turn::Listener;
-}
-
-bool Registry::MayRead(Connection& connection) {
-    const std::scoped_lock lock(mutex);
-    connection.holding.turn = Turn::Listener;
-    if (heldBytes <= hub.limits.heldBytes || !connection.holding.isListed) {
+    auto& holding = connection.holding;
+    holding.turn = Turn::Listener;
+    if (!holding.isListed || holding.isLetThrough || listener::MayRead(hasBegun, heldBytes, hub.limits.heldBytes)) {
         return true;
     }
+    holding.hasBegun = hasBegun;
     stalled.push_back(connection.shared_from_this());
+    LetOneThroughIfStuck();
     return false;
 }
 
-void Registry::HearReader(Connection& connection) {
+void Registry::PartTaken(Connection& connection) {
     const std::scoped_lock lock(mutex);
     connection.holding.heardSince = ++sequence;
 }
 
-void Registry::Hear(Connection& connection) {
+void Registry::AnswerTaken(Connection& connection) {
     const std::scoped_lock lock(mutex);
     auto& holding = connection.holding;
     holding.heardSince = ++sequence;
     holding.turn = Turn::Client;
-    heldBytes -= holding.bytes;
-    holding.bytes = 0;
-    ResumeIfRoom();
+    Count(holding, 0);
 }
 
-bool Registry::Hold(Connection& connection, std::size_t bytes, Turn turn) {
-    std::vector<std::shared_ptr<Connection>> cut;
-    bool isCut = false;
-    {
-        const std::scoped_lock lock(mutex);
-        auto& holding = connection.holding;
-        if (!holding.isListed) {
-            return false;
-        }
-        if (holding.bytes == 0) {
-            holding.heldSince = ++sequence;
-        }
-        if (turn == Turn::Reader && holding.turn != Turn::Reader) {
-            // The reader has the turn from its answer's start, however long its request waited for a worker.
-            holding.heardSince = ++sequence;
-        }
-        heldBytes = heldBytes - holding.bytes + bytes;
-        holding.bytes = bytes;
-        holding.turn = turn;
-        while (heldBytes > hub.limits.heldBytes) {
-            std::vector<Standing> standings(open.size());
-            std::ranges::transform(open, standings.begin(), [](const auto& listed) { return listed->holding; });
-            const std::optional<std::size_t> chosen = ChooseToRelease(standings);
-            if (!chosen) {
-                // Whole requests alone hold too much: nobody reads until the workers take some.
-                break;
-            }
-            const bool isItself = open[*chosen].get() == &connection;
-            if (isItself && std::ranges::count_if(standings, IsReleasable) == 1) {
-                // Nothing else may give way: it keeps what it has read, and reads no more until there is room.
-                break;
-            }
-            isCut = isCut || isItself;
-            Remove(*chosen, cut);
-        }
-        ResumeIfRoom();
+bool Registry::Hold(Connection& connection, std::size_t bytes, bool isWhole) {
+    const std::scoped_lock lock(mutex);
+    auto& holding = connection.holding;
+    if (!holding.isListed) {
+        return false;
     }
-    for (std::size_t i = 0; i < cut.size(); ++i) {
-        hub.overfull.Count();
+    holding.turn = isWhole ? Turn::Queued : Turn::Listener;
+    holding.isLetThrough = holding.isLetThrough && !isWhole;
+    Count(holding, bytes);
+    return true;
+}
+
+bool Registry::Answer(Connection& connection, std::size_t bytes) {
+    const std::scoped_lock lock(mutex);
+    auto& holding = connection.holding;
+    if (!holding.isListed) {
+        return false;
     }
-    CloseAll(cut);
-    return !isCut;
+    // The reader has the turn from its answer's start, however long its request waited for a worker.
+    holding.heardSince = ++sequence;
+    holding.turn = Turn::Reader;
+    holding.isLetThrough = false;
+    Count(holding, bytes);
+    return true;
 }
 
 bool Registry::TakeForWorker(Connection& connection) {
@@ -205,10 +184,19 @@ bool Registry::TakeForWorker(Connection& connection) {
     if (!holding.isListed || isClosed) {
         return false;
     }
-    heldBytes -= holding.bytes;
-    holding.bytes = 0;
     holding.turn = Turn::Worker;
-    ResumeIfRoom();
+    Count(holding, 0);
+    return true;
+}
+
+bool Registry::GiveWayIfOverfull(Connection& connection) {
+    std::vector<std::shared_ptr<Connection>> cut;
+    const std::scoped_lock lock(mutex);
+    if (!connection.holding.isListed || heldBytes <= hub.limits.heldBytes) {
+        return false;
+    }
+    const auto found = std::ranges::find(open, &connection, &std::shared_ptr<Connection>::get);
+    Remove(static_cast<std::size_t>(found - open.begin()), cut);
     return true;
 }
 
@@ -232,26 +220,53 @@ std::vector<std::shared_ptr<Connection>> Registry::Close() {
     return std::exchange(open, {});
 }
 
+void Registry::Count(Standing& holding, std::size_t bytes) {
+    const bool isLess = bytes < holding.bytes;
+    heldBytes = heldBytes - holding.bytes + bytes;
+    holding.bytes = bytes;
+    if (isLess) {
+        ResumeIfRoom();
+    }
+}
+
 void Registry::Remove(std::size_t index, std::vector<std::shared_ptr<Connection>>& cut) {
     auto& holding = open[index]->holding;
     // What it held goes with it now, not once it would have been let read again.
     std::erase(stalled, open[index]);
-    heldBytes -= holding.bytes;
-    holding.bytes = 0;
     holding.isListed = false;
+    holding.isLetThrough = false;
     cut.push_back(std::move(open[index]));
     open[index] = std::move(open.back());
     open.pop_back();
-    ResumeIfRoom();
+    Count(holding, 0);
+    LetOneThroughIfStuck();
 }
 
 void Registry::ResumeIfRoom() {
-    if (heldBytes > hub.limits.heldBytes || stalled.empty()) {
-        return;
-    }
-    for (const auto& connection : std::exchange(stalled, {})) {
+    const auto resumed = std::ranges::partition(stalled, [this](const auto& connection) {
+        return !listener::MayRead(connection->holding.hasBegun, heldBytes, hub.limits.heldBytes);
+    });
+    for (const auto& connection : resumed) {
         asio::post(connection->Executor(), [connection] { connection->Resume(); });
     }
+    stalled.erase(resumed.begin(), resumed.end());
+    LetOneThroughIfStuck();
+}
+
+void Registry::LetOneThroughIfStuck() {
+    // Past twice the bound, what stopped reading holds all: nothing that others do can make room for it.
+    const std::size_t stopped =
+        std::accumulate(stalled.begin(), stalled.end(), std::size_t{0},
+                        [](std::size_t sum, const auto& connection) { return sum + connection->holding.bytes; });
+    if (stopped == 0 || stopped != heldBytes) {
+        return;
+    }
+    const auto first =
+        std::ranges::find_if(stalled, [](const auto& connection) { return connection->holding.bytes > 0; });
+    const std::shared_ptr<Connection> connection = *first;
+    stalled.erase(first);
+    connection->holding.isLetThrough = true;
+    asio::post(connection->Executor(), [connection] { connection->Resume(); });
 }
 
 void Registry::CloseAll(const std::vector<std::shared_ptr<Connection>>& cut) {

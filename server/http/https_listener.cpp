@@ -28,8 +28,6 @@ constexpr int kAcceptsAtOnce = 64;
 /// What the system holds of an answer on its way, which it doubles: small, so that a reader that takes its answer is
 /// heard each time it has taken a part, and what a reader leaves untaken waits where the listener counts it.
 constexpr int kSendBuffer = 64 << 10;
-/// How long new connections stay in the queue when the program has no file left for them.
-constexpr auto kAcceptPause = 100ms;
 /// The cheapest key exchanges, fastest first: a client that offers a costlier one first is asked again, so that
 /// another program that makes handshakes as fast as it can costs the server little each time.
 constexpr const char* kKeyExchangeGroups = "X25519:P-256";
@@ -71,16 +69,19 @@ private:
     /// What the acceptor does after it has taken what waits.
     enum class Accepted {
         /// Waits for more.
-        All,
+        WaitForMore,
         /// Waits a moment first: no file is left, and no connection can give its own.
         Paused,
-        /// Waits once the connection closed for want of a file has given its own.
+        /// Waits a moment once the connection closed for want of a file has given its own, so that a crowd of new
+        /// ones does not keep the program at its limit.
         Dropped,
     };
 
     /// Takes the new connections until the listener closes; it pauses a moment when there is no file left for them,
     /// or when the wait for them fails.
     void AwaitConnections();
+    /// Takes them again after `kAcceptPause`; on the acceptor's strand.
+    void PauseAccepting();
     /// Takes what waits in the queue, some at a time.
     Accepted Accept();
     void Admit(int socket);
@@ -162,18 +163,22 @@ void HttpsListener::Service::AwaitConnections() {
                 next = Accept();
             } catch (const std::exception& thrown) {
                 Log::Exception(thrown, kPlace);
-                next = Accepted::All;
+                next = Accepted::WaitForMore;
             }
         }
-        if (next == Accepted::All) {
+        if (next == Accepted::WaitForMore) {
             AwaitConnections();
         } else if (next == Accepted::Paused) {
-            acceptPause.expires_after(kAcceptPause);
-            acceptPause.async_wait([this](ErrorCode paused) {
-                if (!paused && !hub.isClosing) {
-                    AwaitConnections();
-                }
-            });
+            PauseAccepting();
+        }
+    });
+}
+
+void HttpsListener::Service::PauseAccepting() {
+    acceptPause.expires_after(kAcceptPause);
+    acceptPause.async_wait([this](ErrorCode paused) {
+        if (!paused && !hub.isClosing) {
+            AwaitConnections();
         }
     });
 }
@@ -186,24 +191,25 @@ HttpsListener::Service::Accepted HttpsListener::Service::Accept() {
                 continue;
             }
             if (errno != EMFILE && errno != ENFILE && errno != ENOBUFS && errno != ENOMEM) {
-                return Accepted::All;
+                return Accepted::WaitForMore;
             }
             // The program may have no file left with nobody waiting for one.
             pollfd queue{.fd = acceptor.native_handle(), .events = POLLIN, .revents = 0};
             if (poll(&queue, 1, 0) <= 0) {
-                return Accepted::All;
+                return Accepted::WaitForMore;
             }
-            hub.outOfFiles.Count();
-            const std::shared_ptr<Connection> dropped = registry.DropOldest();
+            const std::shared_ptr<Connection> dropped = registry.DropForFile();
             if (!dropped) {
+                hub.noFileToGive.Count();
                 return Accepted::Paused;
             }
+            hub.outOfFiles.Count();
             // Once its file is free, and not before, so that one file takes one connection's place.
             asio::post(dropped->Executor(), [this, dropped] {
                 dropped->Close();
                 asio::post(acceptor.get_executor(), [this] {
                     if (!hub.isClosing) {
-                        AwaitConnections();
+                        PauseAccepting();
                     }
                 });
             });
@@ -211,7 +217,7 @@ HttpsListener::Service::Accepted HttpsListener::Service::Accept() {
         }
         Admit(socket);
     }
-    return Accepted::All;
+    return Accepted::WaitForMore;
 }
 
 void HttpsListener::Service::Admit(int socket) {
@@ -244,8 +250,8 @@ void HttpsListener::Service::FlushWarnings() {
             return;
         }
         try {
-            for (CountedWarning* warning :
-                 {&hub.late, &hub.untaken, &hub.evicted, &hub.overfull, &hub.outOfFiles, &hub.awaitFailed}) {
+            for (CountedWarning* warning : {&hub.late, &hub.untaken, &hub.evicted, &hub.overfull, &hub.handshakeFailed,
+                                            &hub.goodbyeLate, &hub.outOfFiles, &hub.noFileToGive, &hub.awaitFailed}) {
                 warning->Flush();
             }
         } catch (const std::exception& thrown) {

@@ -17,7 +17,9 @@ struct HttpAnswer;
 
 /// How long a client may make the listener wait, and how much it may make it hold.
 struct ListenerLimits {
-    /// A connection that sends nothing for this long after its accept, its handshake or its last answer is closed.
+    /// A connection that sends nothing for this long after its accept, its handshake or its last answer is closed;
+    /// past the bound on what is held, one whose client moves nothing for this long while it holds a part of a request
+    /// or an answer is cut.
     std::chrono::milliseconds idle{1000};
     /// A request, handshake, header and body, arrives whole within this of the accept or of the last answer, or its
     /// connection is cut: on loopback the game's largest takes milliseconds.
@@ -25,16 +27,11 @@ struct ListenerLimits {
     /// An answer is taken whole within this of its first byte, however slowly the client reads, or its connection is
     /// cut.
     std::chrono::milliseconds send{5000};
-    /// Far more than the game opens, and far fewer than the files a program may hold. A new one takes the place of
-    /// one whose client has gone while the listener waited for it, or else of the one whose client has been silent
-    /// longest since the listener handed it the turn; one that waits for the listener goes after those, a whole
-    /// request that waits for a worker last, and one that a worker has never.
+    /// Far more than the game opens, and far fewer than the files a program may hold. Which one gives its place to a
+    /// new one is said in docs/server.md, under "Rules".
     std::size_t connections = 512;
-    /// The requests that arrive or wait for a worker and the answers that wait for their readers hold at most this.
-    /// Past it the unfinished requests and the untaken answers give way, the request that began to be held earliest
-    /// or the answer whose reader has taken nothing for longest first, so that a request that arrives at once, or an
-    /// answer that is taken, is never the one; while whole requests alone hold this much, nobody reads more until the
-    /// workers have taken some.
+    /// What the requests that arrive or wait for a worker and the answers that wait for their readers may hold before
+    /// the listener holds back; what it then does is said in docs/server.md, under "Rules".
     std::size_t heldBytes = 64 << 20;
 };
 

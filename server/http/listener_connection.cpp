@@ -3,18 +3,15 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/string.hpp>
+#include <poll.h>
 
 #include "server/http/listener_parts.h"
 
 namespace asteron::server::listener {
 namespace {
 
-/// Taken from one connection while the others wait for their turn.
-constexpr std::size_t kBytesPerTurn = 256 << 10;
 /// After this many answers the client is asked to open a new connection.
 constexpr int kAnswersPerConnection = 5;
-/// How long a connection that ends waits for the client's own goodbye.
-constexpr auto kGoodbyeLimit = 1s;
 constexpr int kPayloadTooLarge = 413;
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
@@ -78,6 +75,9 @@ template <class Next>
 void Connection::AwaitClient(Next next) {
     takenThisTurn = 0;
     registry.HandTurn(*this);
+    if (held > 0) {
+        WatchStillness();
+    }
     WaitForClient(std::move(next));
 }
 
@@ -89,13 +89,12 @@ void Connection::WaitForClient(Next next) {
                                            Close();
                                            return;
                                        }
-                                       registry.TakeTurn(*this);
+                                       StopWatchingStillness();
                                        next();
                                    }));
 }
 
 void Connection::Handshake() {
-    // A step at a time, on what has arrived.
     ErrorCode error;
     stream.handshake(ssl::stream_base::server, error);
     if (error == asio::error::would_block) {
@@ -103,6 +102,7 @@ void Connection::Handshake() {
         return;
     }
     if (error) {
+        hub.handshakeFailed.Count();
         Close();
         return;
     }
@@ -154,7 +154,7 @@ void Connection::ReadStep() {
         Refuse(HttpAnswer::kBadRequest);
         return;
     }
-    if (!registry.MayRead(*this)) {
+    if (!registry.MayRead(*this, hasSent)) {
         // Until what is held fits again, which is the listener's wait, not the client's.
         stalledSince = Clock::now();
         SetDeadline(Step::Stalled, Clock::time_point::max());
@@ -171,7 +171,7 @@ void Connection::ReadStep() {
         return;
     }
     // What has arrived is taken at once, up to a share: a large request does not wait its turn among all the other
-    // connections again for each record.
+    // connections again for each record. A synchronous TLS read on the non-blocking socket (see `Handshake`).
     ErrorCode error;
     const std::size_t size = stream.read_some(buffer.prepare(room), error);
     if (error == asio::error::would_block) {
@@ -234,7 +234,7 @@ void Connection::Parse() {
         Refuse(HttpAnswer::kBadRequest);
         return;
     }
-    if (!Hold(parser->get().body().size() + buffer.size(), parser->is_done() ? Turn::Queued : Turn::Listener)) {
+    if (!Hold(parser->get().body().size() + buffer.size(), parser->is_done())) {
         return;
     }
     if (parser->is_done()) {
@@ -326,7 +326,9 @@ void Connection::Send(HttpAnswer made, bool isLast) {
         sent.prepare_payload();
     }
     SetDeadline(Step::Reader, Clock::now() + hub.limits.send);
-    if (!Hold(sent.body().size(), Turn::Reader)) {
+    held = sent.body().size();
+    if (!registry.Answer(*this, held)) {
+        Close();
         return;
     }
     serializer.emplace(sent);
@@ -334,13 +336,14 @@ void Connection::Send(HttpAnswer made, bool isLast) {
 }
 
 void Connection::Write() {
+    WatchStillness();
     http::async_write_some(stream, *serializer, Guarded([this](ErrorCode error, std::size_t) {
                                if (isClosed) {
                                    return;
                                }
                                if (!error && !serializer->is_done()) {
                                    // A reader that takes its answer is not silent, however long the answer.
-                                   registry.HearReader(*this);
+                                   registry.PartTaken(*this);
                                    Write();
                                    return;
                                }
@@ -349,14 +352,15 @@ void Connection::Write() {
 }
 
 void Connection::OnSent(ErrorCode error) {
+    StopWatchingStillness();
     serializer.reset();
     answer.reset();
     if (error) {
         Close();
         return;
     }
-    // The client has taken the answer.
-    registry.Hear(*this);
+    held = 0;
+    registry.AnswerTaken(*this);
     if (isLastAnswer) {
         Goodbye();
         return;
@@ -377,6 +381,7 @@ void Connection::Close() {
     }
     isClosed = true;
     timer.cancel();
+    StopWatchingStillness();
     // Unlisted first, so that the registry never polls a descriptor that another connection may have taken since.
     registry.Leave(*this);
     ErrorCode ignored;
@@ -404,15 +409,48 @@ void Connection::OnDeadline() {
         hub.late.Count();
     } else if (step == Step::Reader) {
         hub.untaken.Count();
+    } else if (step == Step::Goodbye) {
+        hub.goodbyeLate.Count();
     }
     Close();
 }
 
-bool Connection::Hold(std::size_t bytes, Turn turn) {
-    if (registry.Hold(*this, bytes, turn)) {
+bool Connection::Hold(std::size_t bytes, bool isWhole) {
+    held = bytes;
+    if (registry.Hold(*this, bytes, isWhole)) {
         return true;
     }
     Close();
     return false;
+}
+
+void Connection::WatchStillness() {
+    stillness.expires_after(hub.limits.idle);
+    stillness.async_wait(Guarded([this, watch = ++stillnessWatch](ErrorCode error) {
+        // A watch that was stopped or set anew since is not this one.
+        if (error || isClosed || watch != stillnessWatch) {
+            return;
+        }
+        if (IsStill() && registry.GiveWayIfOverfull(*this)) {
+            hub.overfull.Count();
+            Close();
+            return;
+        }
+        WatchStillness();
+    }));
+}
+
+void Connection::StopWatchingStillness() {
+    ++stillnessWatch;
+    stillness.cancel();
+}
+
+bool Connection::IsStill() {
+    const int socket = stream.next_layer().native_handle();
+    pollfd polled{.fd = socket, .events = POLLIN, .revents = 0};
+    poll(&polled, 1, 0);
+    return IsSilent({.turn = serializer ? Turn::Reader : Turn::Client,
+                     .polled = polled.revents,
+                     .unsent = serializer ? Unsent(socket) : 0});
 }
 }  // namespace asteron::server::listener

@@ -1,7 +1,7 @@
 #pragma once
 
 // The parts of the HTTPS listener that its own sources share. It brings in Asio and Beast, so nothing outside
-// server/http includes it.
+// server/http and its tests includes it.
 
 #include <atomic>
 #include <chrono>
@@ -40,12 +40,18 @@ constexpr std::size_t kMaxHeaderBytes = 64 << 10;
 /// A TLS record at most: taken from one connection at a time, so that the bytes held are counted as they come, and
 /// what each connection keeps while it waits stays small.
 constexpr std::size_t kReadSlice = 16 << 10;
+/// Taken from one connection in one step while the others wait for their turn: a large request goes on after them.
+constexpr std::size_t kBytesPerTurn = 256 << 10;
 /// They carry the connections, each step of which is short; the handshakes are spread among them.
 constexpr int kIoThreads = 4;
 /// They only answer, never touching a socket, so that a client that reads slowly or not at all holds none.
 constexpr int kWorkerCount = 4;
+/// How long a connection that ends waits for the client's own goodbye.
+constexpr auto kGoodbyeLimit = 1s;
 /// A cause of warnings gets one line at most this often, with how many times it came.
 constexpr auto kWarningInterval = 5s;
+/// How long new connections stay in the queue when the program has no file left for them, or the wait for them failed.
+constexpr auto kAcceptPause = 100ms;
 constexpr const char* kPlace = "a connection of the local server";
 
 using Request = http::request<http::string_body>;
@@ -70,15 +76,28 @@ struct Hub {
         fmt::format("[server] an answer was not taken within {} ms; its connection is cut", limits.send.count()),
         kWarningInterval};
     CountedWarning evicted{
-        fmt::format("[server] {} connections are open; the one that has waited longest is closed", limits.connections),
+        fmt::format("[server] {} connections are open; one that keeps the listener waiting is closed",
+                    limits.connections),
         kWarningInterval};
     CountedWarning overfull{
-        fmt::format("[server] the requests and answers held pass {} MB; the one held longest is cut",
-                    limits.heldBytes >> 20),
+        fmt::format("[server] the requests and answers held pass {} MB; a connection whose client has moved nothing "
+                    "for {} ms is cut",
+                    limits.heldBytes >> 20, limits.idle.count()),
+        kWarningInterval};
+    CountedWarning handshakeFailed{"[server] a handshake failed; its connection is closed", kWarningInterval};
+    CountedWarning goodbyeLate{
+        fmt::format("[server] a client did not end its connection within {} ms of its last answer; it is closed",
+                    std::chrono::duration_cast<std::chrono::milliseconds>(kGoodbyeLimit).count()),
         kWarningInterval};
     CountedWarning outOfFiles{
-        "[server] a new connection finds no file or memory left for it; the connection that has waited longest is "
-        "closed",
+        fmt::format("[server] a new connection finds no file or memory left for it; one that keeps the listener "
+                    "waiting is closed, and new ones wait {} ms",
+                    kAcceptPause.count()),
+        kWarningInterval};
+    CountedWarning noFileToGive{
+        fmt::format("[server] a new connection finds no file or memory left for it, and no open connection can give "
+                    "its own; new ones wait {} ms",
+                    kAcceptPause.count()),
         kWarningInterval};
     CountedWarning awaitFailed{"[server] waiting for new connections failed; the listener waits for them again",
                                kWarningInterval};
@@ -87,7 +106,8 @@ struct Hub {
 };
 
 /// Every open connection, with whose turn it is, when its client was last heard and the bytes that it holds, so that
-/// a new one can take the place of one that only makes the listener wait, and the bytes held stay bounded.
+/// a new one can take the place of one that only makes the listener wait, and the bytes held stay bounded. Which one
+/// gives way, and when a connection stops reading, is said in docs/server.md, under "Rules".
 class Registry {
 public:
     explicit Registry(Hub& hub) : hub(hub) {}
@@ -97,45 +117,52 @@ public:
     bool Admit(const std::shared_ptr<Connection>& connection, int socket);
     /// Unlists the connection that `ChooseToMakeRoom` gives, for a new one that finds no file, for the caller to close;
     /// null when there is none.
-    std::shared_ptr<Connection> DropOldest();
+    std::shared_ptr<Connection> DropForFile();
     /// Notes that the listener has handled all that came and waits for the client.
     void HandTurn(Connection& connection);
-    /// Notes that the listener has the client's bytes to handle.
-    void TakeTurn(Connection& connection);
-    /// Takes the turn to read; false when the bytes held pass their bound, and the connection is resumed, on its
-    /// strand, once they fit again.
-    bool MayRead(Connection& connection);
+    /// Takes the turn to read; false when the bytes held are past what `MayRead` allows, and the connection is
+    /// resumed, on its strand, once it may read again. `hasBegun`: a byte of its request has been taken.
+    bool MayRead(Connection& connection, bool hasBegun);
     /// Notes that the reader has taken a part of its answer.
-    void HearReader(Connection& connection);
+    void PartTaken(Connection& connection);
     /// Notes that the reader has taken the whole answer, which the connection no longer holds, and the client has the
     /// turn.
-    void Hear(Connection& connection);
-    /// Notes what the connection holds now, and while all hold too much cuts what `ChooseToRelease` gives; false when
-    /// that cut the connection itself. The connection itself is not cut when nothing else may be: it stops reading.
-    bool Hold(Connection& connection, std::size_t bytes, Turn turn);
+    void AnswerTaken(Connection& connection);
+    /// Notes what the connection holds of its request, and whether that has arrived whole; false when the connection
+    /// has been cut meanwhile. Nothing held is ever cut here.
+    bool Hold(Connection& connection, std::size_t bytes, bool isWhole);
+    /// Notes that the connection holds an answer of `bytes`, whose reader has the turn; false when it has been cut.
+    bool Answer(Connection& connection, std::size_t bytes);
     /// Takes the request for a worker, which no cut then touches; false when it was cut meanwhile.
     bool TakeForWorker(Connection& connection);
+    /// Unlists the connection, for the caller to close, when the bytes held pass their bound; false when they do not.
+    bool GiveWayIfOverfull(Connection& connection);
     void Leave(Connection& connection);
     /// Forgets every connection, and lists no new one.
     std::vector<std::shared_ptr<Connection>> Close();
 
 private:
     /// Removes what `ChooseToMakeRoom` gives; false when none may be closed.
-    bool CutOldest(std::vector<std::shared_ptr<Connection>>& cut);
+    bool MakeRoom(std::vector<std::shared_ptr<Connection>>& cut);
     std::vector<Standing> Standings() const;
+    /// Sets what a connection holds, and lets those that stopped read again when that made room.
+    void Count(Standing& holding, std::size_t bytes);
     void Remove(std::size_t index, std::vector<std::shared_ptr<Connection>>& cut);
-    /// Lets the connections that stopped reading go on, once what is held fits again.
+    /// Lets the connections that stopped reading go on, once `MayRead` allows them.
     void ResumeIfRoom();
+    /// Lets the first one that stopped while its request was begun read on, alone past the bound, when those that
+    /// stopped hold every byte held: nothing else can then make room.
+    void LetOneThroughIfStuck();
     /// Closes them on their own threads.
     static void CloseAll(const std::vector<std::shared_ptr<Connection>>& cut);
 
     Hub& hub;
     std::mutex mutex;
     std::vector<std::shared_ptr<Connection>> open;
-    /// Those that wait to read until what is held fits.
+    /// Those that wait to read, in the order that they stopped.
     std::vector<std::shared_ptr<Connection>> stalled;
     std::size_t heldBytes = 0;
-    /// Tells which wait, or which holding, began first.
+    /// Tells which wait began first.
     std::uint64_t sequence = 0;
     bool isClosed = false;
 };
@@ -144,7 +171,11 @@ private:
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(Hub& hub, Registry& registry, tcp::socket socket)
-        : hub(hub), registry(registry), stream(std::move(socket), hub.tls), timer(stream.get_executor()) {}
+        : hub(hub),
+          registry(registry),
+          stream(std::move(socket), hub.tls),
+          timer(stream.get_executor()),
+          stillness(stream.get_executor()) {}
 
     asio::any_io_executor Executor() { return stream.get_executor(); }
 
@@ -154,6 +185,9 @@ public:
     void Close();
     /// Reads again, after the bytes held have passed their bound; on its strand.
     void Resume();
+    /// Whether the client has moved nothing that the listener has yet to handle (`IsSilent`), by its socket as it is
+    /// now: bytes that came as the watch of stillness ended, whose step has yet to run, are not stillness.
+    bool IsStill();
 
     /// Guarded by the registry's lock: whose turn it is, when its client was last heard, what it holds since when.
     /// Times are the registry's sequence.
@@ -161,6 +195,10 @@ public:
         /// Only looked at, to tell whether the client has sent something, taken something or gone.
         int socket = -1;
         bool isListed = false;
+        /// Of one that stopped reading: whether its request had begun.
+        bool hasBegun = false;
+        /// Reads on past the bound until its request is whole: see `LetOneThroughIfStuck`.
+        bool isLetThrough = false;
     } holding;
 
 private:
@@ -176,6 +214,9 @@ private:
     /// Goes on with `next` once the client has sent something.
     template <class Next>
     void WaitForClient(Next next);
+    /// One step of the handshake on what has arrived. It, and `ReadStep`, are synchronous TLS calls on a non-blocking
+    /// socket: they return at "would block" rather than wait, and what TLS would write past a full send buffer (an
+    /// answer to a client's key update, say) is dropped, which breaks only that connection.
     void Handshake();
     void BeginRequest(Clock::time_point now);
     void Read();
@@ -194,13 +235,18 @@ private:
     void Goodbye();
     void SetDeadline(Step waitedFor, Clock::time_point deadline);
     void OnDeadline();
-    /// Counts what is held, and whose turn it is; false when that cut this connection.
-    bool Hold(std::size_t bytes, Turn turn);
+    /// Counts what is held of the request; false when the connection has been cut meanwhile.
+    bool Hold(std::size_t bytes, bool isWhole);
+    /// While the connection holds bytes and its client has the turn: cuts it when the client has moved nothing for
+    /// the idle limit while the bytes held pass their bound, and looks again after as long otherwise.
+    void WatchStillness();
+    void StopWatchingStillness();
 
     Hub& hub;
     Registry& registry;
     ssl::stream<tcp::socket> stream;
     asio::steady_timer timer;
+    asio::steady_timer stillness;
     beast::flat_buffer buffer{kMaxHeaderBytes + kReadSlice};
     std::optional<http::request_parser<http::string_body>> parser;
     std::optional<Answer> answer;
@@ -219,6 +265,10 @@ private:
     bool isClosed = false;
     int answerCount = 0;
     std::size_t takenThisTurn = 0;
+    /// What it holds of its request or its answer, as the registry counts it.
+    std::size_t held = 0;
+    /// Tells the watch of stillness that is set from those stopped or set anew since.
+    int stillnessWatch = 0;
 };
 
 }  // namespace asteron::server::listener

@@ -87,11 +87,21 @@ void Files::Write(const std::filesystem::path& path, std::string_view bytes) {
 
 std::vector<std::filesystem::path> Files::List(const std::filesystem::path& folder, std::string_view extension) {
     std::vector<std::filesystem::path> files;
-    std::error_code missing;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, missing)) {
-        if (entry.is_regular_file() && (extension.empty() || entry.path().extension() == extension)) {
-            files.push_back(entry.path());
+    std::error_code error;
+    std::filesystem::recursive_directory_iterator entry(folder, error);
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+        return files;
+    }
+    for (; !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+        // A link that leads nowhere is no file.
+        std::error_code unknown;
+        if (entry->is_regular_file(unknown) && (extension.empty() || entry->path().extension() == extension)) {
+            files.push_back(entry->path());
         }
+    }
+    if (error) {
+        // A folder that is there but cannot be read, as when the process has no file left to open it with.
+        throw SystemError(folder, "list", error.value());
     }
     std::ranges::sort(files);
     return files;

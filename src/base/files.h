@@ -29,7 +29,8 @@ Json ReadJson(const std::filesystem::path& path);
 /// content or the new, never a mixture.
 void Write(const std::filesystem::path& path, std::string_view bytes);
 
-/// The files below `folder` with this extension (".xml"; empty for all), sorted. A missing folder has none.
+/// The files below `folder` with this extension (".xml"; empty for all), sorted. A missing folder has none; one that
+/// cannot be read throws.
 std::vector<std::filesystem::path> List(const std::filesystem::path& folder, std::string_view extension = {});
 
 }  // namespace Files

@@ -18,6 +18,9 @@ constexpr std::array kLevelNames{"info", "warning", "error", "exception"};
 
 struct Listener : Subscription::Link {
     std::function<void(Level, std::string_view)> hear;
+
+    /// Waits for a line that another thread is hearing: once the listener is cancelled, what it writes to may go.
+    void Cancel() override;
 };
 
 Level InitialPrintedLevel() {
@@ -35,6 +38,11 @@ struct Sink {
 Sink& TheSink() {
     static Sink& sink = *new Sink;
     return sink;
+}
+
+void Listener::Cancel() {
+    const std::scoped_lock lock(TheSink().mutex);
+    isCancelled = true;
 }
 
 }  // namespace

@@ -9,6 +9,10 @@ namespace asteron {
 class Subscription {
 public:
     struct Link {
+        virtual ~Link() = default;
+        /// A link whose handler may run on another thread waits here until that run has returned.
+        virtual void Cancel() { isCancelled = true; }
+
         bool isCancelled = false;
     };
 
@@ -25,7 +29,7 @@ public:
 
     void Cancel() {
         if (const auto live = link.lock()) {
-            live->isCancelled = true;
+            live->Cancel();
         }
         link.reset();
     }

@@ -1,5 +1,7 @@
 #include "base/log.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -24,6 +26,36 @@ TEST(Log, TheTerminalShowsLinesWithoutTheirTags) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "warning: [Shop]  SOLD OUT >> a < b <size=x> 칩 <3\nerror: [Guild] Null\n");
     EXPECT_EQ(log.lines.front(), "<color=cyan>[Shop]</color>  SOLD OUT >> <b>a < b <size=x> 칩 <3</b>");
+}
+
+// A line is heard on the thread that wrote it: once a listener's cancel returns, it hears nothing more, so that what
+// it writes to (a capture of the test that ends, say) may go while a server's threads still log.
+TEST(Log, AListenerIsNotHearingOnceItsCancelReturns) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool isHearing = false;
+    bool isCancelled = false;
+    bool isHeardAfterCancel = false;
+    Subscription listening = Log::Listen([&](Log::Level, std::string_view) {
+        std::unique_lock lock(mutex);
+        isHearing = true;
+        changed.notify_all();
+        // Long enough for a cancel that does not wait to return meanwhile.
+        isHeardAfterCancel = changed.wait_for(lock, 1s, [&] { return isCancelled; });
+    });
+    std::jthread writer([] { Log::Info("a line from another thread"); });
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return isHearing; });
+    }
+    listening.Cancel();
+    {
+        const std::scoped_lock lock(mutex);
+        isCancelled = true;
+    }
+    changed.notify_all();
+    writer.join();
+    EXPECT_FALSE(isHeardAfterCancel);
 }
 
 TEST(CountedWarning, WritesTheFirstAtOnceAndTheRestAsOneLineWithTheirNumber) {

@@ -293,8 +293,8 @@ void Churn(const std::stop_token& stop, int port, int count) {
     }
 }
 
-// Past the listener's 512 connections each new one closes the one that has waited longest. A connection of the game is
-// served before 512 others come; one that it keeps between its calls may be closed, and it opens another.
+// Past the listener's 512 connections each new one closes one that keeps the listener waiting. A connection of the game
+// is served before 512 others come; one that it keeps between its calls may be closed, and it opens another.
 TEST_F(ClientAndServer, TheGameIsServedWhileAnotherProgramChurnsPastTheConnectionLimit) {
     AllowManyFiles();
     Listen();
@@ -408,8 +408,8 @@ TEST_F(ClientAndServer, TheGameIsServedWhileOtherConnectionsHoldBodiesThatNeverE
         4);
     listener.reset();
     // Every cut was counted, in a line every five seconds at most.
-    const int lines = log.Count("the one held longest is cut");
-    EXPECT_GT(log.Times("the one held longest is cut"), lines);
+    const int lines = log.Count("a connection whose client has moved nothing");
+    EXPECT_GT(log.Times("a connection whose client has moved nothing"), lines);
     EXPECT_LE(lines, (Clock::now() - start) / 5s + 2);
 }
 

@@ -14,7 +14,7 @@ constexpr short kWritable = POLLOUT;
 constexpr short kUnread = POLLIN | POLLOUT;
 constexpr short kHungUp = POLLIN | POLLOUT | POLLRDHUP;
 constexpr short kReset = POLLIN | POLLOUT | POLLHUP | POLLERR;
-/// A reader's socket whose buffers it has not emptied.
+/// A reader's socket whose buffers are full.
 constexpr short kFull = 0;
 
 Standing Silent(std::uint64_t heardSince) {
@@ -40,13 +40,19 @@ TEST(ConnectionChoice, ANewConnectionTakesThePlaceOfTheGoneThenTheLongestSilentT
          1},
         {"the one silent longest", {Silent(5), Silent(2), Silent(7)}, 1},
         {"a reader that takes nothing is silent too",
-         {Silent(5), {.turn = Turn::Reader, .heardSince = 3, .polled = kFull}},
+         {Silent(5), {.turn = Turn::Reader, .heardSince = 3, .polled = kFull, .unsent = 1}},
+         1},
+        {"though the system has made room in its socket, whose answer still waits to be sent",
+         {Silent(5), {.turn = Turn::Reader, .heardSince = 3, .polled = kWritable, .unsent = 1}},
          1},
         {"bytes that the listener has not read are its own wait",
          {{.turn = Turn::Client, .heardSince = 1, .polled = kUnread}, Silent(9)},
          1},
-        {"room that a reader has made is the listener's to fill",
-         {{.turn = Turn::Reader, .heardSince = 1, .polled = kWritable}, Silent(9)},
+        {"and though it has sent more, which the listener reads only after the answer",
+         {{.turn = Turn::Reader, .heardSince = 3, .polled = kUnread, .unsent = 1}, Silent(9)},
+         0},
+        {"a reader that has taken all that was sent waits for the listener",
+         {{.turn = Turn::Reader, .heardSince = 1, .polled = kUnread}, Silent(9)},
          1},
         {"a connection that the listener handles, or that waits to read, is not silent",
          {{.turn = Turn::Listener, .heardSince = 1, .polled = kWritable}, Silent(9)},
@@ -73,28 +79,19 @@ TEST(ConnectionChoice, ANewConnectionTakesThePlaceOfTheGoneThenTheLongestSilentT
     }
 }
 
-TEST(ConnectionChoice, UnfinishedRequestsAndUntakenAnswersGiveWayAndAWholeRequestNever) {
-    const RoomCase cases[] = {
-        {"an untaken answer held before an unfinished request, behind an older whole one",
-         {{.turn = Turn::Queued, .bytes = 10, .heldSince = 1},
-          {.turn = Turn::Listener, .bytes = 10, .heldSince = 5},
-          {.turn = Turn::Reader, .heardSince = 3, .bytes = 10, .heldSince = 3}},
-         2},
-        {"an unfinished request held before a reader last took a part of its older answer",
-         {{.turn = Turn::Reader, .heardSince = 8, .bytes = 10, .heldSince = 1},
-          {.turn = Turn::Listener, .bytes = 10, .heldSince = 5}},
-         1},
-        {"an unfinished request that waits for its client",
-         {{.turn = Turn::Client, .bytes = 10, .heldSince = 4},
-          {.turn = Turn::Reader, .heardSince = 7, .bytes = 10, .heldSince = 7}},
-         0},
-        {"not one that holds nothing", {{.turn = Turn::Client, .heldSince = 1}, {.bytes = 5, .heldSince = 3}}, 1},
-        {"none when only whole requests hold bytes",
-         {{.turn = Turn::Queued, .bytes = 10, .heldSince = 1}, {.turn = Turn::Worker, .heldSince = 2}},
-         std::nullopt},
+// Past the bound no new request is taken; one that has begun is read on to twice the bound.
+TEST(ConnectionChoice, PastTheBoundOnlyARequestThatHasBegunIsReadOn) {
+    constexpr std::size_t kBound = 100;
+    const struct {
+        bool hasBegun;
+        std::size_t held;
+        bool mayRead;
+    } cases[] = {
+        {false, kBound, true},    {true, kBound, true},          {false, kBound + 1, false}, {true, kBound + 1, true},
+        {true, 2 * kBound, true}, {true, 2 * kBound + 1, false}, {false, 2 * kBound, false},
     };
-    for (const RoomCase& test : cases) {
-        EXPECT_EQ(ChooseToRelease(test.open), test.chosen) << test.what;
+    for (const auto& test : cases) {
+        EXPECT_EQ(MayRead(test.hasBegun, test.held, kBound), test.mayRead) << test.hasBegun << " " << test.held;
     }
 }
 

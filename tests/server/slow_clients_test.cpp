@@ -26,6 +26,7 @@
 #include "server/local_server.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/loopback_clients.h"
+#include "tests/support/open_files.h"
 
 namespace asteron::server {
 namespace {
@@ -43,8 +44,9 @@ constexpr auto kBetweenBytes = 200ms;
 constexpr std::string_view kHandshakeStart = "\x16\x03\x01\x02\x00";
 constexpr std::string_view kGet = "GET /BuildVersion.txt HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 constexpr std::string_view kCut = "took longer than 3000 ms to arrive";
-constexpr std::string_view kEvicted = "connections are open; the one that has waited longest is closed";
-constexpr std::string_view kOverfull = "held pass 64 MB; the one held longest is cut";
+constexpr std::string_view kEvicted = "connections are open; one that keeps the listener waiting is closed";
+constexpr std::string_view kOverfull =
+    "held pass 64 MB; a connection whose client has moved nothing for 1000 ms is cut";
 /// Limits that no wait of a test reaches, for tests of what does not hang on time.
 constexpr ListenerLimits kPatient{.idle = 60s, .arrival = 60s, .send = 60s};
 
@@ -213,7 +215,9 @@ TEST(HttpsListener, ConnectionsThatWaitHoldNoWorkerAndAreCutOnTimeFromTheirAccep
         silent.Add(quiet.Raw(), quietStart);
     }
     for (int i = 0; i < 150; ++i) {
-        idle.Add(raw.emplace_back(port), Clock::now());
+        // Before the connect, which the server may accept before the call returns.
+        const auto idleStart = Clock::now();
+        idle.Add(raw.emplace_back(port), idleStart);
         const auto start = Clock::now();
         ASSERT_TRUE(raw.emplace_back(port).Send(kHandshakeStart));
         handshakes.Add(raw.back(), start);
@@ -400,6 +404,27 @@ TEST(HttpsListener, AFailingAnswerEndsOnlyItsOwnConnection) {
     EXPECT_EQ(Brief(waiting.ReadAnswer()), "200 GET /BuildVersion.txt ");
 }
 
+// A failed handshake and a client that never ends its connection after the last answer are counted in the log; a
+// second's silence, which ends the game's own connections between calls, is not.
+TEST(HttpsListener, CountsAFailedHandshakeAndAGoodbyeNeverSaid) {
+    const LogCapture log;
+    std::optional<HttpsListener> listener(std::in_place, Echo, ServerFolder());
+    const int port = PortOf(*listener);
+    const Socket plain(port);
+    ASSERT_TRUE(plain.Send(kGet));
+    EXPECT_TRUE(plain.IsClosedByServer(3s));
+    TlsClient lingering(port);
+    ASSERT_TRUE(lingering.Write("GET / HTTP/1.1\r\nConnection: close\r\n\r\n"));
+    EXPECT_EQ(Brief(lingering.ReadAnswer()), "200 GET / ");
+    EXPECT_TRUE(lingering.Raw().IsClosedByServer(3s));
+    const Socket silent(port);
+    EXPECT_TRUE(silent.IsClosedByServer(3s));
+    listener.reset();
+    EXPECT_EQ(log.Times("a handshake failed"), 1);
+    EXPECT_EQ(log.Times("did not end its connection within 1000 ms of its last answer"), 1);
+    EXPECT_EQ(log.Count("[server]"), 2);
+}
+
 /// Answers with `answer`, but holds a request for "/wait" in its worker until it is released, as the game's lock may.
 HttpsListener::Handler HeldAtWait(const std::atomic<bool>& isReleased, std::atomic<int>& entered,
                                   HttpsListener::Handler answer) {
@@ -522,22 +547,20 @@ TEST(HttpsListener, ANewConnectionTakesThePlaceOfTheOneThatWaitedLongest) {
     EXPECT_EQ(log.Times(kEvicted), kOver + 1);
 }
 
-// A request that arrives at once holds its bytes for a moment; the one that began to hold earliest is the one that
-// makes the listener wait.
-TEST(HttpsListener, RequestsThatHoldTooMuchAtOnceLoseTheOneHeldLongest) {
+// Past the bound no new request is read, and a request whose client has sent nothing for the idle limit gives way:
+// here every one of five bodies of 14 MB stops short of its end, and one going is enough.
+TEST(HttpsListener, PastTheBoundARequestWhoseClientSendsNothingGivesWay) {
+    constexpr ListenerLimits kLimits{.idle = 1s, .arrival = 60s, .send = 60s};
     std::optional<HttpsListener> listener(
         std::in_place,
         [](std::string_view, std::string_view, std::string_view body) {
             return HttpAnswer{.body = std::to_string(body.size())};
         },
-        ServerFolder(), 0, kPatient);
+        ServerFolder(), 0, kLimits);
     const int port = PortOf(*listener);
     const LogCapture log;
 
-    // Older than all of them, but holding nothing.
-    const Socket idle(port);
-    const TlsClient silent(port);
-    // Five bodies of 14 MB, each short of its end, are more than the 64 MB that may be held.
+    // Each has begun under the bound, and so is read on past it.
     std::vector<std::unique_ptr<TlsClient>> senders;
     for (int i = 0; i < 5; ++i) {
         const std::size_t size = (14 << 20) + i * 1000;
@@ -545,21 +568,22 @@ TEST(HttpsListener, RequestsThatHoldTooMuchAtOnceLoseTheOneHeldLongest) {
         ASSERT_TRUE(sender.Write(fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n", size + 1)));
         ASSERT_TRUE(sender.Write(std::string(size, 'a')));
     }
-    EXPECT_TRUE(senders[0]->Raw().IsClosedByServer(20s));
     ExpectVersion(GetVersion(port), 5s);
-    for (int i = 1; i < 5; ++i) {
-        ASSERT_TRUE(senders[i]->Write("a")) << i;
-        EXPECT_EQ(Brief(senders[i]->ReadAnswer()), fmt::format("200 {}", (14 << 20) + i * 1000 + 1)) << i;
+    std::vector<std::size_t> cut;
+    for (std::size_t i = 0; i < senders.size(); ++i) {
+        if (senders[i]->Raw().IsHungUp()) {
+            cut.push_back(i);
+        }
     }
-    EXPECT_FALSE(idle.IsClosedByServer());
-    EXPECT_FALSE(silent.Raw().IsClosedByServer());
+    ASSERT_EQ(cut.size(), 1U);
+    for (std::size_t i = 0; i < senders.size(); ++i) {
+        if (i != cut.front()) {
+            ASSERT_TRUE(senders[i]->Write("a")) << i;
+            EXPECT_EQ(Brief(senders[i]->ReadAnswer()), fmt::format("200 {}", (14 << 20) + i * 1000 + 1)) << i;
+        }
+    }
     listener.reset();
     EXPECT_EQ(log.Times(kOverfull), 1);
-}
-
-/// How many files this program holds open.
-std::ptrdiff_t OpenFileCount() {
-    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
 }
 
 /// Ends the connection at once, as a client that crashes does.
@@ -581,30 +605,38 @@ std::future<bool> PostInTheBackground(TlsClient& client, std::size_t size) {
     });
 }
 
-/// The bytes that the client has sent and the listener has not taken from the system yet: both ends of the connection
-/// are in this program.
-int UnreadByServer(const Socket& client) {
+/// The listener's end of the client's connection, -1 before it has taken it or once it has closed it: both ends are in
+/// this program.
+int ServerEnd(const Socket& client) {
     sockaddr_in mine{};
     sockaddr_in peer{};
     socklen_t size = sizeof mine;
     getsockname(client.Get(), reinterpret_cast<sockaddr*>(&mine), &size);
     size = sizeof peer;
     getpeername(client.Get(), reinterpret_cast<sockaddr*>(&peer), &size);
-    int unsent = 0;
-    ioctl(client.Get(), SIOCOUTQ, &unsent);
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
         const int file = std::stoi(entry.path().filename().string());
         sockaddr_in local{};
         sockaddr_in remote{};
         socklen_t localSize = sizeof local;
         socklen_t remoteSize = sizeof remote;
-        int unread = 0;
         if (getsockname(file, reinterpret_cast<sockaddr*>(&local), &localSize) == 0 &&
             getpeername(file, reinterpret_cast<sockaddr*>(&remote), &remoteSize) == 0 &&
-            local.sin_port == peer.sin_port && remote.sin_port == mine.sin_port &&
-            ioctl(file, FIONREAD, &unread) == 0) {
-            return unsent + unread;
+            local.sin_port == peer.sin_port && remote.sin_port == mine.sin_port) {
+            return file;
         }
+    }
+    return -1;
+}
+
+/// The bytes that the client has sent and the listener has not taken from the system yet.
+int UnreadByServer(const Socket& client) {
+    int unsent = 0;
+    ioctl(client.Get(), SIOCOUTQ, &unsent);
+    const int serverEnd = ServerEnd(client);
+    int unread = 0;
+    if (serverEnd >= 0 && ioctl(serverEnd, FIONREAD, &unread) == 0) {
+        return unsent + unread;
     }
     return unsent;
 }
@@ -618,8 +650,25 @@ void AwaitTaken(const Socket& client) {
     std::this_thread::sleep_for(100ms);
 }
 
-// The bound on the bytes held never cuts a request that has arrived whole, however long it waits for a worker: past
-// it, no connection reads more until the workers have taken some, and the time to arrive stops meanwhile.
+/// Waits until the listener's end of the connection takes no more of an answer that the client does not read, and a
+/// moment for the step that wrote last to end.
+void AwaitFull(const Socket& client) {
+    const int serverEnd = ServerEnd(client);
+    ASSERT_GE(serverEnd, 0);
+    const auto isWritable = [serverEnd] {
+        pollfd polled{.fd = serverEnd, .events = POLLOUT, .revents = 0};
+        return poll(&polled, 1, 0) > 0 && (polled.revents & POLLOUT) != 0;
+    };
+    for (const auto end = Clock::now() + 10s; isWritable() && Clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_FALSE(isWritable());
+    std::this_thread::sleep_for(100ms);
+}
+
+// The bound on the bytes held never cuts a request that has arrived whole, however long it waits for a worker, nor one
+// that it stopped: past it no new request is read, one that has begun is read on to twice the bound and then waits
+// with what it has read, and the time to arrive of those that wait stops meanwhile.
 TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerIsNeverCutAndTheRestWaitToBeRead) {
     constexpr std::size_t kBound = 8 << 20;
     constexpr std::size_t kWhole = 3 << 20;
@@ -638,8 +687,9 @@ TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerIsNeverCutAndTheRestWaitToBe
     }
     AwaitEntered(entered, 4);
 
-    // Two wait whole for a worker when the third passes the bound; it stops there, and so does the fourth.
-    const std::size_t sizes[] = {kWhole, kWhole, 2 * kWhole, 3};
+    // Two wait whole for a worker when the third passes the bound; it stops at twice the bound, and the fourth is not
+    // begun.
+    const std::size_t sizes[] = {kWhole, kWhole, 4 * kWhole, 3};
     std::vector<std::unique_ptr<TlsClient>> senders;
     std::vector<std::future<bool>> sent;
     for (const std::size_t size : sizes) {
@@ -666,7 +716,63 @@ TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerIsNeverCutAndTheRestWaitToBe
         EXPECT_EQ(Brief(senders[i]->ReadAnswer()), fmt::format("200 {}", sizes[i])) << i;
     }
     listener.reset();
-    EXPECT_EQ(log.Times("the one held longest is cut"), 0);
+    EXPECT_EQ(log.Times("held pass"), 0);
+}
+
+// Past the bound the listener holds back: a crowd of whole requests waits in its sockets, while what has begun, a
+// request larger than a turn's share that is arriving or an answer that is being taken, goes on to its end.
+TEST(HttpsListener, ACrowdOfWholeRequestsPastTheBoundCutsNoRequestThatArrivesAndNoAnswerThatIsTaken) {
+    constexpr std::size_t kBound = 1 << 20;
+    constexpr std::size_t kCrowdBody = 256 << 10;
+    // Larger than a turn's share, so that the listener reads it in two turns with the crowd between them.
+    constexpr std::size_t kSync = 300 << 10;
+    constexpr std::size_t kDownload = 300 << 10;
+    constexpr int kCrowd = 24;
+    std::optional<HttpsListener> listener(
+        std::in_place,
+        [](std::string_view, std::string_view path, std::string_view body) {
+            // As long as the game takes for a batch.
+            std::this_thread::sleep_for(20ms);
+            return HttpAnswer{.body = path == "/download" ? std::string(kDownload, 'x') : std::to_string(body.size())};
+        },
+        ServerFolder(), 0, ListenerLimits{.heldBytes = kBound});
+    const int port = PortOf(*listener);
+    const LogCapture log;
+
+    std::atomic<bool> isOver = false;
+    std::vector<std::thread> crowd;
+    for (int i = 0; i < kCrowd; ++i) {
+        crowd.emplace_back([port, &isOver, kCrowdBody] {
+            const std::string request = fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kCrowdBody,
+                                                    std::string(kCrowdBody, 'a'));
+            while (!isOver) {
+                TlsClient client(port);
+                client.Write(request);
+                client.ReadAnswer();
+            }
+        });
+    }
+    std::this_thread::sleep_for(300ms);
+
+    const std::string sync =
+        fmt::format("POST /sync HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kSync, std::string(kSync, 's'));
+    int answered = 0;
+    for (int i = 0; i < 8; ++i) {
+        TlsClient game(port);
+        ASSERT_TRUE(game.Write(sync)) << i;
+        EXPECT_EQ(Brief(game.ReadAnswer()), fmt::format("200 {}", kSync)) << i;
+        ASSERT_TRUE(game.Write("GET /download HTTP/1.1\r\n\r\n")) << i;
+        const std::string download = game.ReadAnswer();
+        EXPECT_EQ(download.size() - download.find("\r\n\r\n") - 4, kDownload) << i;
+        answered += download.starts_with("HTTP/1.1 200");
+    }
+    isOver = true;
+    for (std::thread& client : crowd) {
+        client.join();
+    }
+    EXPECT_EQ(answered, 8);
+    listener.reset();
+    EXPECT_EQ(log.Times("held pass"), 0);
 }
 
 /// A client whose handshake the test carries a flight at a time, through buffers of its own.
@@ -759,11 +865,13 @@ TEST(HttpsListener, AClientInTheMidstOfItsHandshakeIsHeardFromTheListenersLastSt
     ASSERT_TRUE(honest.ReachLastFlight());
     std::vector<std::unique_ptr<TlsClient>> silent;
     for (int i = 0; i < 3; ++i) {
-        silent.push_back(std::make_unique<TlsClient>(port));
+        // Its handshake ends with the listener's step that takes its last flight, which could come after the next
+        // client's on a busy machine.
+        AwaitTaken(silent.emplace_back(std::make_unique<TlsClient>(port))->Raw());
     }
     // A record's header alone, which the listener takes into its handshake and waits for the rest of.
     ASSERT_TRUE(honest.SendLastFlight(5));
-    std::this_thread::sleep_for(300ms);
+    AwaitTaken(honest.Raw());
 
     const Socket newcomer(port);
     EXPECT_TRUE(silent[0]->Raw().IsClosedByServer(3s));
@@ -802,14 +910,14 @@ TEST(HttpsListener, AReaderThatTakesItsAnswerIsHeardAsItTakesIt) {
     ASSERT_GT(reader.ReadSome(kPart), 0U);
     std::vector<std::unique_ptr<TlsClient>> silent;
     for (int i = 0; i < 3; ++i) {
-        silent.push_back(std::make_unique<TlsClient>(port));
+        AwaitTaken(silent.emplace_back(std::make_unique<TlsClient>(port))->Raw());
     }
     for (const auto end = Clock::now() + 300ms; Clock::now() < end;) {
         ASSERT_GT(reader.ReadSome(kPart), 0U);
         std::this_thread::sleep_for(10ms);
     }
-    // Long enough for the listener to fill the sockets again: only the reader's last part tells it from the silent.
-    std::this_thread::sleep_for(100ms);
+    // Once the listener has filled the sockets again, only the reader's last part tells it from the silent.
+    AwaitFull(reader.Raw());
 
     const Socket newcomer(port);
     EXPECT_TRUE(silent[0]->Raw().IsClosedByServer(3s));
@@ -822,9 +930,10 @@ TEST(HttpsListener, AReaderThatTakesItsAnswerIsHeardAsItTakesIt) {
     EXPECT_FALSE(silent[1]->Raw().IsClosedByServer());
 }
 
-// An answer is untaken only from its start, however long its request waited for the game: the answers that others
-// have left untaken since give way before it.
-TEST(HttpsListener, AnAnswerThatWaitedForTheGameIsUntakenOnlyFromItsStart) {
+// Past the bound an answer whose reader has taken nothing for the idle limit gives way, however long its request waited
+// for the game, and one that its reader takes never does: here the answer that waited is read steadily, and one of the
+// three that are never read is enough to go.
+TEST(HttpsListener, PastTheBoundAnAnswerWhoseReaderTakesNothingGivesWayAndOneThatIsTakenNever) {
     constexpr std::size_t kBound = 8 << 20;
     constexpr std::size_t kLarge = 4 << 20;
     constexpr std::size_t kUntaken = 2 << 20;
@@ -836,7 +945,7 @@ TEST(HttpsListener, AnAnswerThatWaitedForTheGameIsUntakenOnlyFromItsStart) {
                    [](std::string_view, std::string_view path, std::string_view) {
                        return HttpAnswer{.body = std::string(path == "/wait" ? kLarge : kUntaken, 'x')};
                    }),
-        ServerFolder(), 0, ListenerLimits{.idle = 60s, .arrival = 60s, .send = 60s, .heldBytes = kBound});
+        ServerFolder(), 0, ListenerLimits{.idle = 1s, .arrival = 60s, .send = 60s, .heldBytes = kBound});
     const Release release{isReleased};
     const int port = PortOf(*listener);
     const LogCapture log;
@@ -849,16 +958,17 @@ TEST(HttpsListener, AnAnswerThatWaitedForTheGameIsUntakenOnlyFromItsStart) {
     }
     std::this_thread::sleep_for(300ms);
 
+    // Slower than the idle limit for the whole, never as slow for a part.
     isReleased = true;
     std::size_t taken = 0;
     for (std::size_t size = 0; taken < kLarge && (size = reader.ReadSome(16 << 10)) > 0;) {
         taken += size;
+        std::this_thread::sleep_for(10ms);
     }
     EXPECT_GE(taken, kLarge);
-    // Which of the others goes depends on when each filled its sockets.
-    EXPECT_EQ(std::ranges::count_if(others, [](const auto& other) { return other->Raw().IsClosedByServer(1s); }), 1);
+    EXPECT_EQ(std::ranges::count_if(others, [](const auto& other) { return other->Raw().IsClosedByServer(); }), 1);
     listener.reset();
-    EXPECT_EQ(log.Times("the one held longest is cut"), 1);
+    EXPECT_EQ(log.Times("a connection whose client has moved nothing"), 1);
 }
 
 // A request that has arrived whole and waits for a worker gives its place to a new connection only when nothing else
@@ -877,11 +987,12 @@ TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerKeepsItsPlaceWhileAnotherCan
         ASSERT_TRUE(held.emplace_back(std::make_unique<TlsClient>(port))->Write("GET /wait HTTP/1.1\r\n\r\n"));
     }
     AwaitEntered(entered, 4);
-    // Whole, behind the busy workers.
+    // Whole, behind the busy workers, and past the bound.
     TlsClient honest(port);
-    ASSERT_TRUE(honest.Write(kGet));
+    ASSERT_TRUE(honest.Write(
+        fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kBound + 1, std::string(kBound + 1, 'a'))));
     AwaitTaken(honest.Raw());
-    // Past the bound, so that the listener stops reading it and has the rest of its body to handle.
+    // Not begun past the bound, so that the listener does not read it and has all of it to handle.
     TlsClient filler(port);
     const std::future<bool> filled = PostInTheBackground(filler, 1 << 20);
     for (const auto end = Clock::now() + 10s; UnreadByServer(filler.Raw()) == 0 && Clock::now() < end;) {
@@ -893,17 +1004,21 @@ TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerKeepsItsPlaceWhileAnotherCan
     const Socket newcomer(port);
     EXPECT_TRUE(filler.Raw().IsClosedByServer(3s));
     isReleased = true;
-    EXPECT_EQ(Brief(honest.ReadAnswer()), "200 0");
+    EXPECT_EQ(Brief(honest.ReadAnswer()), fmt::format("200 {}", kBound + 1));
     for (const auto& client : held) {
         EXPECT_EQ(Brief(client->ReadAnswer()), "200 0");
     }
     EXPECT_EQ(filled.wait_for(10s), std::future_status::ready);
 }
 
+constexpr std::string_view kNoFileClosed =
+    "no file or memory left for it; one that keeps the listener waiting is closed";
+constexpr std::string_view kNoFileToGive = "no file or memory left for it, and no open connection can give its own";
+
 // A new connection that finds no file left for it takes the place of the one that has waited longest, as it would at
-// the cap, under a warning of its own.
+// the cap, under a warning of its own; the listener takes it a moment after that one's file is free, so that a crowd of
+// new connections does not keep the program at its limit.
 TEST(HttpsListener, ANewConnectionThatFindsNoFileTakesThePlaceOfTheOneThatWaitedLongest) {
-    constexpr std::string_view kNoFile = "a new connection finds no file or memory left for it";
     std::optional<HttpsListener> listener(std::in_place, Echo, ServerFolder(), 0, kPatient);
     const int port = PortOf(*listener);
     const LogCapture log;
@@ -917,21 +1032,15 @@ TEST(HttpsListener, ANewConnectionThatFindsNoFileTakesThePlaceOfTheOneThatWaited
     }
     ASSERT_EQ(OpenFileCount(), listening + 8);
 
-    // One file is left, which the client's end of the next connection takes.
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    const rlimit saved = files;
-    files.rlim_cur = static_cast<rlim_t>(OpenFileCount() + 16);
-    setrlimit(RLIMIT_NOFILE, &files);
-    std::vector<int> taken;
-    for (int file = 0; (file = dup(0)) >= 0;) {
-        taken.push_back(file);
-    }
-    close(taken.back());
-    taken.pop_back();
+    // One file is left, which the client's end of the next connection takes. Its handshake ends only once the
+    // listener has taken it, which is after it has found no file and closed another connection for it.
+    FilesTakenUp files(1);
+    const auto start = Clock::now();
     std::optional<TlsClient> newcomer(std::in_place, port);
-    std::ranges::for_each(taken, close);
-    setrlimit(RLIMIT_NOFILE, &saved);
+    const auto taken = Clock::now() - start;
+    files.GiveBack();
+    // The listener's pause after the other's close.
+    EXPECT_GE(taken, 100ms);
 
     ASSERT_TRUE(newcomer->Write(kGet));
     EXPECT_EQ(Brief(newcomer->ReadAnswer()), "200 GET /BuildVersion.txt ");
@@ -939,8 +1048,32 @@ TEST(HttpsListener, ANewConnectionThatFindsNoFileTakesThePlaceOfTheOneThatWaited
     EXPECT_EQ(ClosedCount(idle), 1);
     newcomer.reset();
     listener.reset();
-    EXPECT_GE(log.Times(kNoFile), 1);
+    EXPECT_EQ(log.Times(kNoFileClosed), 1);
+    EXPECT_EQ(log.Times(kNoFileToGive), 0);
     EXPECT_EQ(log.Times(kEvicted), 0);
+}
+
+// When no connection can give its own file, a new one waits in the queue until a file is free, under a warning that
+// says so.
+TEST(HttpsListener, ANewConnectionThatFindsNoFileAndNoPlaceToTakeWaitsForAFile) {
+    std::optional<HttpsListener> listener(std::in_place, Echo, ServerFolder(), 0, kPatient);
+    const int port = PortOf(*listener);
+    const LogCapture log;
+    FilesTakenUp files(1);
+    const Socket newcomer(port);
+    for (const auto end = Clock::now() + 5s; log.Count(kNoFileToGive) == 0 && Clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    files.GiveBack();
+    ASSERT_EQ(log.Count(kNoFileToGive), 1);
+
+    for (const auto end = Clock::now() + 5s; ServerEnd(newcomer) < 0 && Clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_GE(ServerEnd(newcomer), 0);
+    listener.reset();
+    EXPECT_GE(log.Times(kNoFileToGive), 1);
+    EXPECT_EQ(log.Times(kNoFileClosed), 0);
 }
 
 TEST(HttpsListener, ConnectionsLeaveNoFileOpenHoweverTheyEnd) {

@@ -1,12 +1,15 @@
 #include <httplib.h>
 
 #include "base/files.h"
+#include "base/paths.h"
 #include "core/schema/rows/costumes.h"
 #include "core/schema/rows/general.h"
 #include "core/tables/data_builder.h"
 #include "core/tables/table_bundles.h"
 #include "server/http/https_listener.h"
 #include "server/shared/progress.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/open_files.h"
 #include "tests/support/test_player.h"
 
 namespace asteron::server {
@@ -111,6 +114,23 @@ TEST(Content, EveryListedBundleOpensWithItsDigestAndNothingElseIsServed) {
          {"/Data/None.bytes", "/Data/Stage", "/Bundle/Android/../config.json", "/Bundle/Android/", "/"}) {
         EXPECT_EQ(get(path).status, HttpAnswer::kNotFound) << path;
     }
+}
+
+// A file that is there but cannot be opened, for want of files, is a failure of the server that the game tries again,
+// never a missing one.
+TEST(Content, AFileThatCannotBeOpenedNowIsUnavailableNotMissing) {
+    TestPlayer player;
+    const auto get = [&](const char* path) { return player.server->Handle("GET", path, ""); };
+    const LogCapture log;
+    FilesTakenUp files;
+    const HttpAnswer unavailable = get("/Bundle/Android/Pet.json");
+    files.GiveBack();
+    EXPECT_EQ(unavailable.status, HttpAnswer::kUnavailable);
+    EXPECT_EQ(log.Count("cannot list: Too many open files; the download is answered 503"), 1);
+
+    const HttpAnswer file = get("/Bundle/Android/Pet.json");
+    EXPECT_EQ(file.status, HttpAnswer::kOk);
+    EXPECT_EQ(file.body, Files::Read(Paths::Content() / "labels/Pet.json"));
 }
 
 TEST(Https, CarriesALargeSyncUnderACertificateThatLasts) {

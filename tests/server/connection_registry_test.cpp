@@ -1,0 +1,209 @@
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <boost/asio/strand.hpp>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "server/http/certificate.h"
+#include "server/http/listener_parts.h"
+#include "server/local_server.h"
+#include "server/server_options.h"
+
+namespace asteron::server::listener {
+namespace {
+
+// The registry driven in a fixed order, its connections never started: what it posts to them waits in the io
+// context, which the test runs itself.
+struct Registered {
+    static constexpr std::size_t kBound = 100;
+
+    Hub hub{[](std::string_view, std::string_view, std::string_view) { return HttpAnswer{}; },
+            ListenerLimits{.heldBytes = kBound}};
+    Registry registry{hub};
+    std::vector<int> peers;
+
+    std::shared_ptr<Connection> Open() {
+        int ends[2] = {-1, -1};
+        EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends), 0);
+        peers.push_back(ends[1]);
+        tcp::socket socket(asio::make_strand(hub.io));
+        socket.assign(tcp::v4(), ends[0]);
+        const auto connection = std::make_shared<Connection>(hub, registry, std::move(socket));
+        EXPECT_TRUE(registry.Admit(connection, ends[0]));
+        return connection;
+    }
+
+    /// Runs what the registry has posted: resumed or closed connections.
+    std::size_t Posted() {
+        hub.io.restart();
+        return hub.io.poll();
+    }
+
+    ~Registered() {
+        registry.Close();
+        for (const int peer : peers) {
+            close(peer);
+        }
+    }
+};
+
+// A request that stopped reading keeps what it read, whatever comes after it: an answer that passes the bound, a
+// newcomer that stops beside it; it reads on once a worker makes room.
+TEST(ConnectionRegistry, ARequestThatStoppedReadingKeepsWhatItReadInEveryOrder) {
+    Registered test;
+    const auto whole = test.Open();
+    const auto stopped = test.Open();
+    const auto newcomer = test.Open();
+    const auto answer = test.Open();
+    ASSERT_TRUE(test.registry.Hold(*whole, 150, true));
+    ASSERT_TRUE(test.registry.Hold(*stopped, 60, false));
+    // Past twice the bound even a request that has begun waits.
+    EXPECT_FALSE(test.registry.MayRead(*stopped, true));
+    EXPECT_FALSE(test.registry.MayRead(*newcomer, false));
+    ASSERT_TRUE(test.registry.Answer(*answer, 1));
+    ASSERT_TRUE(test.registry.Hold(*stopped, 60, false));
+    for (const auto& connection : {whole, stopped, newcomer, answer}) {
+        EXPECT_TRUE(connection->holding.isListed);
+    }
+    EXPECT_EQ(test.Posted(), 0U);
+
+    // Within the bound again: both read.
+    ASSERT_TRUE(test.registry.TakeForWorker(*whole));
+    EXPECT_GE(test.Posted(), 2U);
+}
+
+// When those that stopped hold every byte held, nothing else can make room: the first of them reads on alone, until
+// its request is whole.
+TEST(ConnectionRegistry, WhenThoseThatStoppedHoldAllTheFirstReadsOn) {
+    Registered test;
+    const auto first = test.Open();
+    const auto second = test.Open();
+    const auto third = test.Open();
+    ASSERT_TRUE(test.registry.Hold(*first, 120, false));
+    ASSERT_TRUE(test.registry.Hold(*second, 90, false));
+    ASSERT_TRUE(test.registry.Hold(*third, 10, false));
+    EXPECT_FALSE(test.registry.MayRead(*first, true));
+    EXPECT_FALSE(test.registry.MayRead(*second, true));
+    EXPECT_EQ(test.Posted(), 0U);
+    // The last that did not wait leaves.
+    test.registry.Leave(*third);
+    EXPECT_TRUE(first->holding.isLetThrough);
+    EXPECT_FALSE(second->holding.isLetThrough);
+    EXPECT_TRUE(test.registry.MayRead(*first, true));
+    ASSERT_TRUE(test.registry.Hold(*first, 130, true));
+    EXPECT_FALSE(first->holding.isLetThrough);
+}
+
+// The watch of stillness looks at the socket itself as its second ends: a client whose bytes have come, and wait for
+// the step that takes them, has not been still.
+TEST(ConnectionRegistry, AClientWhoseBytesWaitInItsSocketIsNotStill) {
+    Registered test;
+    const auto connection = test.Open();
+    EXPECT_TRUE(connection->IsStill());
+    ASSERT_EQ(send(test.peers.back(), "x", 1, MSG_NOSIGNAL), 1);
+    EXPECT_FALSE(connection->IsStill());
+}
+
+/// A loopback connection whose server end the test carries itself, one step at a time, with a TLS client at the other.
+struct Carried {
+    static constexpr int kBuffer = 2 << 20;
+
+    Hub hub{[](std::string_view, std::string_view, std::string_view) { return HttpAnswer{}; }, ListenerLimits{}};
+    Registry registry{hub};
+    std::shared_ptr<Connection> connection;
+    int client = -1;
+    int serverEnd = -1;
+    std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
+    std::unique_ptr<SSL, void (*)(SSL*)> tls{nullptr, SSL_free};
+
+    Carried() {
+        const CertificateFiles files = EnsureCertificate(ServerFolder());
+        hub.tls.use_certificate_chain_file(files.certificate.string());
+        hub.tls.use_private_key_file(files.privateKey.string(), ssl::context::pem);
+        const int listening = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        socklen_t size = sizeof address;
+        auto* const raw = reinterpret_cast<sockaddr*>(&address);
+        EXPECT_EQ(bind(listening, raw, size), 0);
+        EXPECT_EQ(listen(listening, 1), 0);
+        EXPECT_EQ(getsockname(listening, raw, &size), 0);
+        client = socket(AF_INET, SOCK_STREAM, 0);
+        setsockopt(client, SOL_SOCKET, SO_SNDBUF, &kBuffer, sizeof kBuffer);
+        EXPECT_EQ(connect(client, raw, size), 0);
+        serverEnd = accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        close(listening);
+        setsockopt(serverEnd, SOL_SOCKET, SO_RCVBUF, &kBuffer, sizeof kBuffer);
+        tcp::socket socket(asio::make_strand(hub.io));
+        socket.assign(tcp::v4(), serverEnd);
+        socket.non_blocking(true);
+        connection = std::make_shared<Connection>(hub, registry, std::move(socket));
+        EXPECT_TRUE(registry.Admit(connection, serverEnd));
+        connection->Start();
+        tls.reset(SSL_new(context.get()));
+        SSL_set_fd(tls.get(), client);
+        SSL_set_connect_state(tls.get());
+        // The client's steps block; each of the server's runs when the test lets it.
+        for (int step = 0; step < 100 && SSL_is_init_finished(tls.get()) == 0; ++step) {
+            std::thread server([this] { Steps(20ms); });
+            SSL_do_handshake(tls.get());
+            server.join();
+        }
+        EXPECT_EQ(SSL_is_init_finished(tls.get()), 1);
+        Steps(20ms);
+    }
+
+    /// Runs what is ready on the server's end for `lasting`.
+    void Steps(std::chrono::milliseconds lasting) {
+        hub.io.restart();
+        hub.io.run_for(lasting);
+    }
+
+    int UnreadByServer() const {
+        int unread = 0;
+        ioctl(serverEnd, FIONREAD, &unread);
+        return unread;
+    }
+
+    ~Carried() {
+        asio::post(connection->Executor(), [this] { connection->Close(); });
+        Steps(20ms);
+        registry.Close();
+        close(client);
+    }
+};
+
+// A step takes a share of what has arrived, so that a large request does not keep the other connections of its io
+// thread waiting: it goes on after them.
+TEST(ConnectionRegistry, AStepTakesAShareOfALargeRequestAndTheStepsAfterItTheRest) {
+    Carried test;
+    constexpr std::size_t kBody = 1 << 20;
+    const std::string request =
+        "POST /p HTTP/1.1\r\nContent-Length: " + std::to_string(kBody) + "\r\n\r\n" + std::string(kBody, 'a');
+    ASSERT_EQ(SSL_write(test.tls.get(), request.data(), static_cast<int>(request.size())),
+              static_cast<int>(request.size()));
+    for (const auto end = Clock::now() + 5s; test.UnreadByServer() < static_cast<int>(kBody) && Clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_GE(test.UnreadByServer(), static_cast<int>(kBody));
+    test.hub.io.restart();
+    ASSERT_EQ(test.hub.io.run_one(), 1U);
+    EXPECT_GT(test.connection->holding.bytes, 0U);
+    EXPECT_LE(test.connection->holding.bytes, kBytesPerTurn);
+    // The rest in the steps after, once each connection that waits has had its own.
+    test.Steps(500ms);
+    EXPECT_EQ(test.UnreadByServer(), 0);
+    EXPECT_THAT(test.connection->holding.turn, testing::AnyOf(Turn::Queued, Turn::Worker));
+}
+
+}  // namespace
+}  // namespace asteron::server::listener
