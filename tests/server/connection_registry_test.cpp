@@ -1,4 +1,6 @@
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -152,10 +154,13 @@ struct Carried {
         tls.reset(SSL_new(context.get()));
         SSL_set_fd(tls.get(), client);
         SSL_set_connect_state(tls.get());
-        // The client's steps block; each of the server's runs when the test lets it.
+        // The client's steps block, so the server's run beside them until the client's handshake returns, however
+        // late a busy machine lets either thread run.
         for (int step = 0; step < 100 && SSL_is_init_finished(tls.get()) == 0; ++step) {
-            std::thread server([this] { Steps(20ms); });
+            std::atomic<bool> isReturned = false;
+            std::thread server([this, &isReturned] { StepUntil([&isReturned] { return isReturned.load(); }); });
             SSL_do_handshake(tls.get());
+            isReturned = true;
             server.join();
         }
         EXPECT_EQ(SSL_is_init_finished(tls.get()), 1);
@@ -166,6 +171,13 @@ struct Carried {
     void Steps(std::chrono::milliseconds lasting) {
         hub.io.restart();
         hub.io.run_for(lasting);
+    }
+
+    /// Runs the server's end until `isDone`, or for ten seconds at most.
+    void StepUntil(const std::function<bool()>& isDone) {
+        for (const auto end = Clock::now() + 10s; !isDone() && Clock::now() < end;) {
+            Steps(10ms);
+        }
     }
 
     int UnreadByServer() const {
@@ -200,7 +212,10 @@ TEST(ConnectionRegistry, AStepTakesAShareOfALargeRequestAndTheStepsAfterItTheRes
     EXPECT_GT(test.connection->holding.bytes, 0U);
     EXPECT_LE(test.connection->holding.bytes, kBytesPerTurn);
     // The rest in the steps after, once each connection that waits has had its own.
-    test.Steps(500ms);
+    test.StepUntil([&test] {
+        const Turn turn = test.connection->holding.turn;
+        return turn == Turn::Queued || turn == Turn::Worker;
+    });
     EXPECT_EQ(test.UnreadByServer(), 0);
     EXPECT_THAT(test.connection->holding.turn, testing::AnyOf(Turn::Queued, Turn::Worker));
 }
