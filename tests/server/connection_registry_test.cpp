@@ -119,7 +119,13 @@ TEST(ConnectionRegistry, AClientWhoseBytesWaitInItsSocketIsNotStill) {
 struct Carried {
     static constexpr int kBuffer = 2 << 20;
 
-    Hub hub{[](std::string_view, std::string_view, std::string_view) { return HttpAnswer{}; }, ListenerLimits{}};
+    /// The body of the request that reached the game, once one has.
+    std::atomic<std::size_t> received = 0;
+    Hub hub{[this](std::string_view, std::string_view, std::string_view body) {
+                received = body.size();
+                return HttpAnswer{};
+            },
+            ListenerLimits{}};
     Registry registry{hub};
     std::shared_ptr<Connection> connection;
     int client = -1;
@@ -212,12 +218,9 @@ TEST(ConnectionRegistry, AStepTakesAShareOfALargeRequestAndTheStepsAfterItTheRes
     EXPECT_GT(test.connection->holding.bytes, 0U);
     EXPECT_LE(test.connection->holding.bytes, kBytesPerTurn);
     // The rest in the steps after, once each connection that waits has had its own.
-    test.StepUntil([&test] {
-        const Turn turn = test.connection->holding.turn;
-        return turn == Turn::Queued || turn == Turn::Worker;
-    });
+    test.StepUntil([&test] { return test.received == kBody; });
     EXPECT_EQ(test.UnreadByServer(), 0);
-    EXPECT_THAT(test.connection->holding.turn, testing::AnyOf(Turn::Queued, Turn::Worker));
+    EXPECT_EQ(test.received, kBody);
 }
 
 }  // namespace
