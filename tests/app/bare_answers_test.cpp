@@ -171,41 +171,36 @@ public:
     std::shared_ptr<QuestInfo> job;
 };
 
+/// A claim of the mission popup: the client counts the goal as met, the page that shows it opens, and its row asks.
+/// `state` is what the row's goal shows beside the clears that the claim counts and the dia that it pays.
+BareAnswer Claim(std::string name, std::string action, Json inPlace, Row<AchievementData> (*goal)(), std::string page,
+                 GoalType clears, std::function<Json()> state) {
+    return {
+        .name = std::move(name),
+        .actions = {std::move(action)},
+        .inPlace = std::move(inPlace),
+        .arrange =
+            [goal, page](BareAnswers& game) {
+                BareAnswers::MeetGoal(*goal());
+                game.Play("tap MenuButton\ntap AchievementButton\nwait-for DailyPage\n" + page + "wait 0.5");
+            },
+        .act = [goal](BareAnswers&) { BareAnswers::ShownRow(goal()->id)->OnRewardClick(); },
+        .kept =
+            [clears, state](BareAnswers&) {
+                return Json::Object(
+                    {{"clears", BareAnswers::Count(clears)}, {"goal", state()}, {"dia", PlayerInfo()->dia}});
+            },
+    };
+}
+
 const BareAnswer kRows[] = {
-    {
-        .name = "DailyMissionClaim",
-        .actions = {"mission_reward"},
-        .arrange =
-            [](BareAnswers& game) {
-                BareAnswers::MeetGoal(*BareAnswers::FirstDailyMission());
-                game.Play("tap MenuButton\ntap AchievementButton\nwait-for DailyPage\nwait 0.5");
-            },
-        .act = [](BareAnswers&) { BareAnswers::ShownRow(BareAnswers::FirstDailyMission()->id)->OnRewardClick(); },
-        .kept =
-            [](BareAnswers&) {
-                return Json::Object({{"clears", BareAnswers::Count(GoalType::MISSION_CLEAR)},
-                                     {"claimed", AchievementManager::Instance().IsCompletedDailyMissionData(
-                                                     BareAnswers::FirstDailyMission())},
-                                     {"dia", PlayerInfo()->dia}});
-            },
-    },
-    {
-        .name = "AchievementClaim",
-        .actions = {"achievement_reward"},
-        .inPlace = Json::Array(),
-        .arrange =
-            [](BareAnswers& game) {
-                BareAnswers::MeetGoal(*BareAnswers::FirstOpenAchievement());
-                game.Play("tap MenuButton\ntap AchievementButton\nwait-for DailyPage\ntap AchievementTab\nwait 0.5");
-            },
-        .act = [](BareAnswers&) { BareAnswers::ShownRow(BareAnswers::FirstOpenAchievement()->id)->OnRewardClick(); },
-        .kept =
-            [](BareAnswers&) {
-                return Json::Object({{"clears", BareAnswers::Count(GoalType::ACHIEVEMENT_CLEAR)},
-                                     {"shown", BareAnswers::FirstOpenAchievement()->id},
-                                     {"dia", PlayerInfo()->dia}});
-            },
-    },
+    Claim("DailyMissionClaim", "mission_reward", Json(), &BareAnswers::FirstDailyMission, "", GoalType::MISSION_CLEAR,
+          [] {
+              return Json(AchievementManager::Instance().IsCompletedDailyMissionData(BareAnswers::FirstDailyMission()));
+          }),
+    Claim("AchievementClaim", "achievement_reward", Json::Array(), &BareAnswers::FirstOpenAchievement,
+          "tap AchievementTab\n", GoalType::ACHIEVEMENT_CLEAR,
+          [] { return Json(BareAnswers::FirstOpenAchievement()->id); }),
     {
         .name = "JobUnlock",
         .actions = {"quest_unlock"},
