@@ -31,6 +31,10 @@ bool IsSilent(const Standing& standing) {
     }
 }
 
+bool MakesNoProgress(std::size_t moved, std::optional<std::size_t> lacks) {
+    return moved < std::min(kLeastProgress, lacks.value_or(kLeastProgress));
+}
+
 std::optional<std::size_t> ChooseToMakeRoom(std::span<const Standing> open) {
     // The lower, the sooner it goes.
     const auto rank = [](const Standing& standing) {
@@ -134,14 +138,25 @@ bool Registry::MayRead(Connection& connection, bool hasBegun) {
         return true;
     }
     holding.hasBegun = hasBegun;
-    stalled.push_back(connection.shared_from_this());
+    // One that was let go on and found the room taken by another keeps its place.
+    if (holding.stoppedAt == 0) {
+        holding.stoppedAt = ++sequence;
+    }
+    stalled.insert(std::ranges::upper_bound(stalled, holding.stoppedAt, {},
+                                            [](const auto& waiting) { return waiting->holding.stoppedAt; }),
+                   connection.shared_from_this());
     LetOneThroughIfStuck();
     return false;
 }
 
-void Registry::PartTaken(Connection& connection) {
+void Registry::PartTaken(Connection& connection, std::size_t bytes) {
     const std::scoped_lock lock(mutex);
-    connection.holding.heardSince = ++sequence;
+    auto& holding = connection.holding;
+    holding.takenSinceHeard += bytes;
+    if (holding.takenSinceHeard >= kTakenToBeHeard) {
+        holding.heardSince = ++sequence;
+        holding.takenSinceHeard = 0;
+    }
 }
 
 void Registry::AnswerTaken(Connection& connection) {
@@ -160,6 +175,9 @@ bool Registry::Hold(Connection& connection, std::size_t bytes, bool isWhole) {
     }
     holding.turn = isWhole ? Turn::Queued : Turn::Listener;
     holding.isLetThrough = holding.isLetThrough && !isWhole;
+    if (isWhole) {
+        holding.stoppedAt = 0;
+    }
     Count(holding, bytes);
     return true;
 }
@@ -172,8 +190,10 @@ bool Registry::Answer(Connection& connection, std::size_t bytes) {
     }
     // The reader has the turn from its answer's start, however long its request waited for a worker.
     holding.heardSince = ++sequence;
+    holding.takenSinceHeard = 0;
     holding.turn = Turn::Reader;
     holding.isLetThrough = false;
+    holding.stoppedAt = 0;
     Count(holding, bytes);
     return true;
 }
@@ -243,7 +263,8 @@ void Registry::Remove(std::size_t index, std::vector<std::shared_ptr<Connection>
 }
 
 void Registry::ResumeIfRoom() {
-    const auto resumed = std::ranges::partition(stalled, [this](const auto& connection) {
+    // In the order that they stopped, which `MayRead` keeps.
+    const auto resumed = std::ranges::stable_partition(stalled, [this](const auto& connection) {
         return !listener::MayRead(connection->holding.hasBegun, heldBytes, hub.limits.heldBytes);
     });
     for (const auto& connection : resumed) {

@@ -4,6 +4,7 @@
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/string.hpp>
 #include <poll.h>
+#include <sys/ioctl.h>
 
 #include "server/http/listener_parts.h"
 
@@ -75,7 +76,9 @@ template <class Next>
 void Connection::AwaitClient(Next next) {
     takenThisTurn = 0;
     registry.HandTurn(*this);
-    if (held > 0) {
+    // Watched from the first time that the client has the turn while a part of its request is held, over the bytes
+    // that come meanwhile, until the request is whole or waits to read.
+    if (held > 0 && !isWatched) {
         WatchStillness();
     }
     WaitForClient(std::move(next));
@@ -89,7 +92,6 @@ void Connection::WaitForClient(Next next) {
                                            Close();
                                            return;
                                        }
-                                       StopWatchingStillness();
                                        next();
                                    }));
 }
@@ -156,6 +158,7 @@ void Connection::ReadStep() {
     }
     if (!registry.MayRead(*this, hasSent)) {
         // Until what is held fits again, which is the listener's wait, not the client's.
+        StopWatchingStillness();
         stalledSince = Clock::now();
         SetDeadline(Step::Stalled, Clock::time_point::max());
         return;
@@ -179,6 +182,7 @@ void Connection::ReadStep() {
         return;
     }
     takenThisTurn += size;
+    takenInWatch += size;
     OnRead(error, size);
 }
 
@@ -259,6 +263,7 @@ void Connection::Parse() {
 
 void Connection::Dispatch() {
     // From here the game, not the client, takes the time.
+    StopWatchingStillness();
     SetDeadline(Step::Worker, Clock::time_point::max());
     asio::post(hub.workers, [self = shared_from_this()] { self->Work(); });
 }
@@ -337,13 +342,13 @@ void Connection::Send(HttpAnswer made, bool isLast) {
 
 void Connection::Write() {
     WatchStillness();
-    http::async_write_some(stream, *serializer, Guarded([this](ErrorCode error, std::size_t) {
+    http::async_write_some(stream, *serializer, Guarded([this](ErrorCode error, std::size_t size) {
                                if (isClosed) {
                                    return;
                                }
                                if (!error && !serializer->is_done()) {
                                    // A reader that takes its answer is not silent, however long the answer.
-                                   registry.PartTaken(*this);
+                                   registry.PartTaken(*this, size);
                                    Write();
                                    return;
                                }
@@ -425,6 +430,8 @@ bool Connection::Hold(std::size_t bytes, bool isWhole) {
 }
 
 void Connection::WatchStillness() {
+    isWatched = true;
+    takenInWatch = 0;
     stillness.expires_after(hub.limits.idle);
     stillness.async_wait(Guarded([this, watch = ++stillnessWatch](ErrorCode error) {
         // A watch that was stopped or set anew since is not this one.
@@ -441,16 +448,24 @@ void Connection::WatchStillness() {
 }
 
 void Connection::StopWatchingStillness() {
+    isWatched = false;
     ++stillnessWatch;
     stillness.cancel();
 }
 
 bool Connection::IsStill() {
     const int socket = stream.next_layer().native_handle();
-    pollfd polled{.fd = socket, .events = POLLIN, .revents = 0};
-    poll(&polled, 1, 0);
-    return IsSilent({.turn = serializer ? Turn::Reader : Turn::Client,
-                     .polled = polled.revents,
-                     .unsent = serializer ? Unsent(socket) : 0});
+    if (serializer) {
+        return IsSilent({.turn = Turn::Reader, .unsent = Unsent(socket)});
+    }
+    int waiting = 0;
+    ioctl(socket, FIONREAD, &waiting);
+    std::optional<std::size_t> lacks;
+    if (parser && parser->is_header_done()) {
+        if (const auto remaining = parser->content_length_remaining()) {
+            lacks = static_cast<std::size_t>(*remaining);
+        }
+    }
+    return MakesNoProgress(takenInWatch + static_cast<std::size_t>(std::max(waiting, 0)), lacks);
 }
 }  // namespace asteron::server::listener

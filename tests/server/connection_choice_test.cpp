@@ -95,5 +95,30 @@ TEST(ConnectionChoice, PastTheBoundOnlyARequestThatHasBegunIsReadOn) {
     }
 }
 
+// Past the bound a client whose request is held makes progress with a TLS record in a second, or with all that its
+// request lacks when that is less; a byte at a time is none.
+TEST(ConnectionChoice, ARequestMakesProgressWithARecordOrWithAllThatItLacks) {
+    constexpr std::size_t kRecord = kLeastProgress;
+    const struct {
+        std::size_t moved;
+        std::optional<std::size_t> lacks;
+        bool isStill;
+    } cases[] = {
+        {0, std::nullopt, true},
+        {1, std::nullopt, true},
+        {kRecord - 1, std::nullopt, true},
+        {kRecord, std::nullopt, false},
+        {kRecord - 1, 1 << 20, true},
+        {kRecord, 1 << 20, false},
+        {4, 5, true},
+        {5, 5, false},
+        {0, 0, false},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(MakesNoProgress(test.moved, test.lacks), test.isStill)
+            << test.moved << " " << test.lacks.value_or(-1);
+    }
+}
+
 }  // namespace
 }  // namespace asteron::server::listener

@@ -28,8 +28,11 @@ namespace {
 struct Registered {
     static constexpr std::size_t kBound = 100;
 
-    Hub hub{[](std::string_view, std::string_view, std::string_view) { return HttpAnswer{}; },
-            ListenerLimits{.heldBytes = kBound}};
+    explicit Registered(std::size_t connections = 512)
+        : hub([](std::string_view, std::string_view, std::string_view) { return HttpAnswer{}; },
+              ListenerLimits{.connections = connections, .heldBytes = kBound}) {}
+
+    Hub hub;
     Registry registry{hub};
     std::vector<int> peers;
 
@@ -105,14 +108,75 @@ TEST(ConnectionRegistry, WhenThoseThatStoppedHoldAllTheFirstReadsOn) {
     EXPECT_FALSE(first->holding.isLetThrough);
 }
 
-// The watch of stillness looks at the socket itself as its second ends: a client whose bytes have come, and wait for
-// the step that takes them, has not been still.
-TEST(ConnectionRegistry, AClientWhoseBytesWaitInItsSocketIsNotStill) {
+// Those that wait to read go on in the order that they stopped: one that goes on and finds the room taken by another
+// waits again in its place, so that the first in that order is the one let through once they hold every byte.
+TEST(ConnectionRegistry, ThoseThatWaitToReadKeepTheOrderInWhichTheyStopped) {
+    Registered test;
+    const auto whole = test.Open();
+    const auto first = test.Open();
+    const auto second = test.Open();
+    const auto third = test.Open();
+    ASSERT_TRUE(test.registry.Hold(*whole, 50, true));
+    ASSERT_TRUE(test.registry.Hold(*first, 30, false));
+    ASSERT_TRUE(test.registry.Hold(*second, 60, false));
+    ASSERT_TRUE(test.registry.Hold(*third, 70, false));
+    for (const auto& stopped : {first, second, third}) {
+        EXPECT_FALSE(test.registry.MayRead(*stopped, true));
+    }
+    // A worker makes room and all three may go on: the third takes it, and the others find it taken, the second first.
+    ASSERT_TRUE(test.registry.TakeForWorker(*whole));
+    ASSERT_TRUE(test.registry.MayRead(*third, true));
+    ASSERT_TRUE(test.registry.Hold(*third, 120, false));
+    EXPECT_FALSE(test.registry.MayRead(*second, true));
+    EXPECT_FALSE(test.registry.MayRead(*first, true));
+    EXPECT_FALSE(first->holding.isLetThrough);
+
+    // Now those that wait hold all.
+    EXPECT_FALSE(test.registry.MayRead(*third, true));
+    EXPECT_TRUE(first->holding.isLetThrough);
+    EXPECT_FALSE(second->holding.isLetThrough);
+    EXPECT_FALSE(third->holding.isLetThrough);
+}
+
+// The watch of stillness counts what waits in the socket as its second ends, whose step has yet to run: a byte is no
+// progress, a TLS record's worth is.
+TEST(ConnectionRegistry, AClientWhoseRecordWaitsInItsSocketIsNotStillAndOneWhoseByteWaitsIs) {
     Registered test;
     const auto connection = test.Open();
     EXPECT_TRUE(connection->IsStill());
     ASSERT_EQ(send(test.peers.back(), "x", 1, MSG_NOSIGNAL), 1);
+    EXPECT_TRUE(connection->IsStill());
+    const std::string rest(kLeastProgress - 1, 'x');
+    ASSERT_EQ(send(test.peers.back(), rest.data(), rest.size(), MSG_NOSIGNAL), static_cast<ssize_t>(rest.size()));
     EXPECT_FALSE(connection->IsStill());
+}
+
+// At the cap a reader is heard for what it takes itself. What the system takes into the buffers of a client that reads
+// nothing leaves it the silent one heard longest ago, which goes before a client in the midst of its handshake that
+// was heard after its answer began; once it has taken another 1 MB it is heard, and that client goes in its place.
+TEST(ConnectionRegistry, AReaderIsHeardForWhatItTakesNotForWhatTheSystemTakesIntoItsBuffers) {
+    for (const bool isTaking : {false, true}) {
+        Registered test(4);
+        const auto reader = test.Open();
+        ASSERT_TRUE(test.registry.Answer(*reader, 8 << 20));
+        // Its client has read nothing of what was sent it.
+        ASSERT_EQ(send(reader->holding.socket, "answer", 6, MSG_NOSIGNAL), 6);
+        const auto honest = test.Open();
+        test.registry.HandTurn(*honest);
+        test.Open();
+        test.Open();
+        // As much as the system may hold for it, in parts.
+        for (int i = 0; i < 4; ++i) {
+            test.registry.PartTaken(*reader, 128 << 10);
+        }
+        if (isTaking) {
+            test.registry.PartTaken(*reader, 512 << 10);
+        }
+
+        test.Open();
+        EXPECT_EQ(reader->holding.isListed, isTaking) << isTaking;
+        EXPECT_EQ(honest->holding.isListed, !isTaking) << isTaking;
+    }
 }
 
 /// A loopback connection whose server end the test carries itself, one step at a time, with a TLS client at the other.

@@ -22,6 +22,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "server/http/connection_choice.h"
 #include "server/http/https_listener.h"
 #include "server/local_server.h"
 #include "tests/support/log_capture.h"
@@ -46,7 +47,7 @@ constexpr std::string_view kGet = "GET /BuildVersion.txt HTTP/1.1\r\nHost: 127.0
 constexpr std::string_view kCut = "took longer than 3000 ms to arrive";
 constexpr std::string_view kEvicted = "connections are open; one that keeps the listener waiting is closed";
 constexpr std::string_view kOverfull =
-    "held pass 64 MB; a connection whose client has moved nothing for 1000 ms is cut";
+    "held pass 64 MB; a connection whose client makes no progress for 1000 ms is cut";
 /// Limits that no wait of a test reaches, for tests of what does not hang on time.
 constexpr ListenerLimits kPatient{.idle = 60s, .arrival = 60s, .send = 60s};
 
@@ -907,27 +908,101 @@ TEST(HttpsListener, AReaderThatTakesItsAnswerIsHeardAsItTakesIt) {
     const LogCapture log;
     TlsClient reader(port);
     ASSERT_TRUE(reader.Write(kGet));
-    ASSERT_GT(reader.ReadSome(kPart), 0U);
+    std::size_t taken = reader.ReadSome(kPart);
+    ASSERT_GT(taken, 0U);
     std::vector<std::unique_ptr<TlsClient>> silent;
     for (int i = 0; i < 3; ++i) {
         AwaitTaken(silent.emplace_back(std::make_unique<TlsClient>(port))->Raw());
     }
-    for (const auto end = Clock::now() + 300ms; Clock::now() < end;) {
-        ASSERT_GT(reader.ReadSome(kPart), 0U);
-        std::this_thread::sleep_for(10ms);
+    // Enough to be heard after the silent ones, however much the system had taken for it before.
+    for (const std::size_t before = taken; taken - before < 2 * listener::kTakenToBeHeard;) {
+        const std::size_t size = reader.ReadSome(kPart);
+        ASSERT_GT(size, 0U);
+        taken += size;
+        std::this_thread::sleep_for(1ms);
     }
-    // Once the listener has filled the sockets again, only the reader's last part tells it from the silent.
+    // Once the listener has filled the sockets again, only the reader's last parts tell it from the silent.
     AwaitFull(reader.Raw());
 
     const Socket newcomer(port);
     EXPECT_TRUE(silent[0]->Raw().IsClosedByServer(3s));
-    std::size_t taken = 0;
     for (std::size_t size = 0; (size = reader.ReadSome(kPart)) > 0;) {
         taken += size;
     }
-    // What remains of the answer, to its last byte, before the listener closes it.
-    EXPECT_GT(taken, kLarge - (1 << 20));
+    // The whole answer, to its last byte, before the listener closes the connection.
+    EXPECT_GT(taken, kLarge);
     EXPECT_FALSE(silent[1]->Raw().IsClosedByServer());
+}
+
+// Past the bound a request that has begun and trickles in a byte at a time makes no progress: it gives way as its
+// second ends, long before its time to arrive, and a whole request that waited behind it is read.
+TEST(HttpsListener, PastTheBoundARequestThatTricklesGivesWayAndTheOneBehindItIsRead) {
+    constexpr std::size_t kBound = 1 << 20;
+    constexpr std::size_t kSent = 640 << 10;
+    std::optional<HttpsListener> listener(std::in_place, SizeOf, ServerFolder(), 0,
+                                          ListenerLimits{.idle = 1s, .arrival = 30s, .send = 60s, .heldBytes = kBound});
+    const int port = PortOf(*listener);
+    const LogCapture log;
+    // Both begin under the bound and are read on past it.
+    std::vector<std::unique_ptr<TlsClient>> tricklers;
+    for (int i = 0; i < 2; ++i) {
+        TlsClient& trickler = *tricklers.emplace_back(std::make_unique<TlsClient>(port));
+        ASSERT_TRUE(trickler.Write(
+            fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", 2 * kSent, std::string(kSent, 'a'))));
+        AwaitTaken(trickler.Raw());
+    }
+    std::jthread trickling([&tricklers](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            for (const auto& trickler : tricklers) {
+                trickler->Write("a");
+            }
+            std::this_thread::sleep_for(200ms);
+        }
+    });
+
+    TlsClient honest(port);
+    ASSERT_TRUE(honest.Write("POST /p HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello"));
+    EXPECT_EQ(Brief(honest.ReadAnswer()), "200 5");
+    trickling.request_stop();
+    trickling.join();
+    EXPECT_EQ(std::ranges::count_if(tricklers, [](const auto& trickler) { return trickler->Raw().IsHungUp(); }), 1);
+    listener.reset();
+    EXPECT_EQ(log.Times("a connection whose client makes no progress"), 1);
+    EXPECT_EQ(log.Times("to arrive"), 0);
+}
+
+// At the cap a reader that takes nothing is heard for no part that the system takes into its buffers: it goes before a
+// client in the midst of its handshake whose last step came after the answer began.
+TEST(HttpsListener, AReaderThatTakesNothingGivesItsPlaceBeforeAClientInTheMidstOfItsHandshake) {
+    std::optional<HttpsListener> listener(
+        std::in_place,
+        [](std::string_view, std::string_view, std::string_view) {
+            return HttpAnswer{.body = std::string(8 << 20, 'x')};
+        },
+        ServerFolder(), 0, kFourAtOnce);
+    const int port = PortOf(*listener);
+    const LogCapture log;
+    TlsClient reader(port);
+    ASSERT_TRUE(reader.Write(kGet));
+    AwaitFull(reader.Raw());
+    SteppedClient honest(port);
+    ASSERT_TRUE(honest.ReachLastFlight());
+    ASSERT_TRUE(honest.SendLastFlight(5));
+    AwaitTaken(honest.Raw());
+    std::vector<std::unique_ptr<TlsClient>> silent;
+    for (int i = 0; i < 2; ++i) {
+        AwaitTaken(silent.emplace_back(std::make_unique<TlsClient>(port))->Raw());
+    }
+    // The system may make room in the reader's buffers for a while after they first filled.
+    std::this_thread::sleep_for(500ms);
+
+    const Socket newcomer(port);
+    EXPECT_TRUE(reader.Raw().IsClosedByServer(3s));
+    ASSERT_TRUE(honest.SendLastFlight());
+    EXPECT_EQ(honest.Get(), "HTTP/1.1 200 OK");
+    for (const auto& client : silent) {
+        EXPECT_FALSE(client->Raw().IsClosedByServer());
+    }
 }
 
 // Past the bound an answer whose reader has taken nothing for the idle limit gives way, however long its request waited
@@ -968,7 +1043,7 @@ TEST(HttpsListener, PastTheBoundAnAnswerWhoseReaderTakesNothingGivesWayAndOneTha
     EXPECT_GE(taken, kLarge);
     EXPECT_EQ(std::ranges::count_if(others, [](const auto& other) { return other->Raw().IsClosedByServer(); }), 1);
     listener.reset();
-    EXPECT_EQ(log.Times("a connection whose client has moved nothing"), 1);
+    EXPECT_EQ(log.Times("a connection whose client makes no progress"), 1);
 }
 
 // A request that has arrived whole and waits for a worker gives its place to a new connection only when nothing else
