@@ -185,7 +185,12 @@ struct Carried {
 
     /// The body of the request that reached the game, once one has.
     std::atomic<std::size_t> received = 0;
+    /// While it is set, the game keeps the worker that answers.
+    std::atomic<bool> isGameBusy = false;
     Hub hub{[this](std::string_view, std::string_view, std::string_view body) {
+                while (isGameBusy) {
+                    std::this_thread::sleep_for(1ms);
+                }
                 received = body.size();
                 return HttpAnswer{};
             },
@@ -250,6 +255,25 @@ struct Carried {
         }
     }
 
+    /// Another connection, which only holds bytes, on a socket pair.
+    std::shared_ptr<Connection> Beside() {
+        int ends[2] = {-1, -1};
+        EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends), 0);
+        besidePeer = ends[1];
+        tcp::socket socket(asio::make_strand(hub.io));
+        socket.assign(tcp::v4(), ends[0]);
+        auto beside = std::make_shared<Connection>(hub, registry, std::move(socket));
+        EXPECT_TRUE(registry.Admit(beside, ends[0]));
+        return beside;
+    }
+
+    /// Sends `bytes` and runs the server's end until it has taken them, and a moment more for the step after.
+    void SendAndStep(std::string_view bytes) {
+        ASSERT_EQ(SSL_write(tls.get(), bytes.data(), static_cast<int>(bytes.size())), static_cast<int>(bytes.size()));
+        StepUntil([this] { return UnreadByServer() == 0; });
+        Steps(20ms);
+    }
+
     int UnreadByServer() const {
         int unread = 0;
         ioctl(serverEnd, FIONREAD, &unread);
@@ -257,11 +281,17 @@ struct Carried {
     }
 
     ~Carried() {
+        isGameBusy = false;
         asio::post(connection->Executor(), [this] { connection->Close(); });
         Steps(20ms);
         registry.Close();
         close(client);
+        if (besidePeer >= 0) {
+            close(besidePeer);
+        }
     }
+
+    int besidePeer = -1;
 };
 
 // A step takes a share of what has arrived, so that a large request does not keep the other connections of its io
@@ -285,6 +315,36 @@ TEST(ConnectionRegistry, AStepTakesAShareOfALargeRequestAndTheStepsAfterItTheRes
     test.StepUntil([&test] { return test.received == kBody; });
     EXPECT_EQ(test.UnreadByServer(), 0);
     EXPECT_EQ(test.received, kBody);
+}
+
+// Past the bound a request is watched for its progress only while its client has the turn: once it waits to read, or
+// has arrived whole and waits for the game, the wait is the listener's, and it is not cut for it however long it lasts.
+TEST(ConnectionRegistry, ARequestThatWaitsToReadOrForAWorkerIsNotWatchedForProgress) {
+    for (const bool isWhole : {false, true}) {
+        Carried test;
+        test.isGameBusy = true;
+        // Begun within the bound, and then watched while the client has the turn.
+        test.SendAndStep("POST /p HTTP/1.1\r\nContent-Length: 100000\r\n\r\n" + std::string(50'000, 'a'));
+        ASSERT_GT(test.connection->holding.bytes, 0U);
+        const auto beside = test.Beside();
+        // Past twice the bound, so that it waits to read; past the bound alone, so that it reads its rest and is whole.
+        const std::size_t bound = test.hub.limits.heldBytes;
+        ASSERT_TRUE(test.registry.Hold(*beside, isWhole ? bound + 1 : 2 * bound, true));
+        test.SendAndStep(isWhole ? std::string(50'000, 'a') : "a");
+        const Turn turn = test.connection->holding.turn;
+        EXPECT_TRUE(isWhole ? turn == Turn::Queued || turn == Turn::Worker : turn == Turn::Listener) << isWhole;
+
+        // Longer than the idle limit, twice.
+        test.Steps(3 * test.hub.limits.idle);
+        EXPECT_TRUE(test.connection->holding.isListed) << isWhole;
+        test.isGameBusy = false;
+        test.registry.Leave(*beside);
+        if (!isWhole) {
+            test.SendAndStep(std::string(49'999, 'a'));
+        }
+        test.StepUntil([&test] { return test.received == 100'000; });
+        EXPECT_EQ(test.received, 100'000U) << isWhole;
+    }
 }
 
 }  // namespace
