@@ -972,7 +972,8 @@ TEST(HttpsListener, PastTheBoundARequestThatTricklesGivesWayAndTheOneBehindItIsR
 }
 
 // At the cap a reader that takes nothing is heard for no part that the system takes into its buffers: it goes before a
-// client in the midst of its handshake whose last step came after the answer began.
+// client in the midst of its handshake whose last step came after the answer began, even when the system takes another
+// part after that step.
 TEST(HttpsListener, AReaderThatTakesNothingGivesItsPlaceBeforeAClientInTheMidstOfItsHandshake) {
     std::optional<HttpsListener> listener(
         std::in_place,
@@ -993,8 +994,22 @@ TEST(HttpsListener, AReaderThatTakesNothingGivesItsPlaceBeforeAClientInTheMidstO
     for (int i = 0; i < 2; ++i) {
         AwaitTaken(silent.emplace_back(std::make_unique<TlsClient>(port))->Raw());
     }
-    // The system may make room in the reader's buffers for a while after they first filled.
-    std::this_thread::sleep_for(500ms);
+    // The system makes room for another part of the answer, as it may for a while after the buffers first filled: the
+    // reader's receive buffer grows, and a look at it that takes nothing tells the listener's end so at once.
+    const int readerEnd = reader.Raw().Get();
+    int before = 0;
+    ioctl(readerEnd, FIONREAD, &before);
+    const int larger = 256 << 10;
+    ASSERT_EQ(setsockopt(readerEnd, SOL_SOCKET, SO_RCVBUF, &larger, sizeof larger), 0);
+    char peeked = 0;
+    ASSERT_EQ(recv(readerEnd, &peeked, 1, MSG_PEEK), 1);
+    int queued = before;
+    for (const auto end = Clock::now() + 10s; queued <= before && Clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+        ioctl(readerEnd, FIONREAD, &queued);
+    }
+    ASSERT_GT(queued, before);
+    AwaitFull(reader.Raw());
 
     const Socket newcomer(port);
     EXPECT_TRUE(reader.Raw().IsClosedByServer(3s));
