@@ -319,18 +319,20 @@ TEST(ConnectionRegistry, AStepTakesAShareOfALargeRequestAndTheStepsAfterItTheRes
 
 // Past the bound a request is watched for its progress only while its client has the turn: once it waits to read, or
 // has arrived whole and waits for the game, the wait is the listener's, and it is not cut for it however long it lasts.
+// Its body comes in chunks, so that no length tells that nothing more is lacking.
 TEST(ConnectionRegistry, ARequestThatWaitsToReadOrForAWorkerIsNotWatchedForProgress) {
+    constexpr std::string_view kEnd = "\r\n0\r\n\r\n";
     for (const bool isWhole : {false, true}) {
         Carried test;
         test.isGameBusy = true;
-        // Begun within the bound, and then watched while the client has the turn.
-        test.SendAndStep("POST /p HTTP/1.1\r\nContent-Length: 100000\r\n\r\n" + std::string(50'000, 'a'));
+        // Begun within the bound, and then watched while the client has the turn: one chunk of 100,000 bytes.
+        test.SendAndStep("POST /p HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n186a0\r\n" + std::string(50'000, 'a'));
         ASSERT_GT(test.connection->holding.bytes, 0U);
         const auto beside = test.Beside();
         // Past twice the bound, so that it waits to read; past the bound alone, so that it reads its rest and is whole.
         const std::size_t bound = test.hub.limits.heldBytes;
         ASSERT_TRUE(test.registry.Hold(*beside, isWhole ? bound + 1 : 2 * bound, true));
-        test.SendAndStep(isWhole ? std::string(50'000, 'a') : "a");
+        test.SendAndStep(isWhole ? std::string(50'000, 'a') + std::string(kEnd) : "a");
         const Turn turn = test.connection->holding.turn;
         EXPECT_TRUE(isWhole ? turn == Turn::Queued || turn == Turn::Worker : turn == Turn::Listener) << isWhole;
 
@@ -340,7 +342,7 @@ TEST(ConnectionRegistry, ARequestThatWaitsToReadOrForAWorkerIsNotWatchedForProgr
         test.isGameBusy = false;
         test.registry.Leave(*beside);
         if (!isWhole) {
-            test.SendAndStep(std::string(49'999, 'a'));
+            test.SendAndStep(std::string(49'999, 'a') + std::string(kEnd));
         }
         test.StepUntil([&test] { return test.received == 100'000; });
         EXPECT_EQ(test.received, 100'000U) << isWhole;
