@@ -138,6 +138,32 @@ TEST(ConnectionRegistry, ThoseThatWaitToReadKeepTheOrderInWhichTheyStopped) {
     EXPECT_FALSE(third->holding.isLetThrough);
 }
 
+// When room comes for the requests that have begun and not for the new ones that wait among them, the begun go on in
+// the order that they stopped.
+TEST(ConnectionRegistry, ThoseThatGoOnGoInTheOrderInWhichTheyStopped) {
+    Registered test;
+    const auto whole = test.Open();
+    ASSERT_TRUE(test.registry.Hold(*whole, 195, true));
+    std::vector<std::shared_ptr<Connection>> begun;
+    for (const bool hasBegun : {false, true, false, true, false}) {
+        const auto waiting = test.Open();
+        if (hasBegun) {
+            ASSERT_TRUE(test.registry.Hold(*waiting, 10, false));
+            begun.push_back(waiting);
+        }
+        EXPECT_FALSE(test.registry.MayRead(*waiting, hasBegun));
+    }
+    // Past the bound, within twice it.
+    ASSERT_TRUE(test.registry.Hold(*whole, 100, true));
+
+    // The first that goes on looks again at once. These connections never took a byte of their own, so it finds the
+    // room taken for a new request and waits again as one.
+    test.hub.io.restart();
+    ASSERT_EQ(test.hub.io.poll_one(), 1U);
+    EXPECT_FALSE(begun[0]->holding.hasBegun);
+    EXPECT_TRUE(begun[1]->holding.hasBegun);
+}
+
 // The watch of stillness counts what waits in the socket as its second ends, whose step has yet to run: a byte is no
 // progress, a TLS record's worth is.
 TEST(ConnectionRegistry, AClientWhoseRecordWaitsInItsSocketIsNotStillAndOneWhoseByteWaitsIs) {
