@@ -54,6 +54,8 @@ constexpr std::size_t kLeastProgress = 16 << 10;
 
 /// What the system holds of what was written on `socket` that its client has not taken into its own buffers yet.
 std::size_t Unsent(int socket);
+/// What its client has sent on `socket` that the listener has not taken from the system yet.
+std::size_t Unread(int socket);
 
 /// Whether the client has the turn and has moved nothing that the listener has yet to handle: no byte of a handshake
 /// or a request waits in its socket, or a reader has not taken what was sent it (`unsent`), whatever it has sent.

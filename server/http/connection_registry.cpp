@@ -18,6 +18,11 @@ std::size_t Unsent(int socket) {
     return ioctl(socket, SIOCOUTQ, &unsent) == 0 ? static_cast<std::size_t>(unsent) : 0;
 }
 
+std::size_t Unread(int socket) {
+    int unread = 0;
+    return ioctl(socket, FIONREAD, &unread) == 0 ? static_cast<std::size_t>(unread) : 0;
+}
+
 bool IsSilent(const Standing& standing) {
     switch (standing.turn) {
         case Turn::Client:
@@ -263,14 +268,22 @@ void Registry::Remove(std::size_t index, std::vector<std::shared_ptr<Connection>
 }
 
 void Registry::ResumeIfRoom() {
-    // In the order that they stopped, which `MayRead` keeps.
     const auto resumed = std::ranges::stable_partition(stalled, [this](const auto& connection) {
         return !listener::MayRead(connection->holding.hasBegun, heldBytes, hub.limits.heldBytes);
     });
+    // Those that have not begun go first, the smallest first by what waits in their sockets: the game's requests are
+    // small, and only large ones let a crowd hold the bound. Those that have begun follow in the order that they
+    // stopped, which `MayRead` keeps.
+    std::vector<std::pair<std::size_t, std::shared_ptr<Connection>>> going;
     for (const auto& connection : resumed) {
-        asio::post(connection->Executor(), [connection] { connection->Resume(); });
+        const auto& holding = connection->holding;
+        going.emplace_back(holding.hasBegun ? SIZE_MAX : Unread(holding.socket), connection);
     }
     stalled.erase(resumed.begin(), resumed.end());
+    std::ranges::stable_sort(going, {}, &decltype(going)::value_type::first);
+    for (const auto& [unread, connection] : going) {
+        asio::post(connection->Executor(), [connection] { connection->Resume(); });
+    }
     LetOneThroughIfStuck();
 }
 

@@ -4,7 +4,6 @@
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/string.hpp>
 #include <poll.h>
-#include <sys/ioctl.h>
 
 #include "server/http/listener_parts.h"
 
@@ -77,9 +76,13 @@ void Connection::AwaitClient(Next next) {
     takenThisTurn = 0;
     registry.HandTurn(*this);
     // Watched from the first time that the client has the turn while a part of its request is held, over the bytes
-    // that come meanwhile, until the request is whole or waits to read.
+    // that come meanwhile, until the request is whole; a second that a wait to read broke goes on where it was.
     if (held > 0 && !isWatched) {
-        WatchStillness();
+        if (watchLeft) {
+            WatchFor(*watchLeft);
+        } else {
+            WatchStillness();
+        }
     }
     WaitForClient(std::move(next));
 }
@@ -158,7 +161,7 @@ void Connection::ReadStep() {
     }
     if (!registry.MayRead(*this, hasSent)) {
         // Until what is held fits again, which is the listener's wait, not the client's.
-        StopWatchingStillness();
+        PauseWatchingStillness();
         stalledSince = Clock::now();
         SetDeadline(Step::Stalled, Clock::time_point::max());
         return;
@@ -430,9 +433,14 @@ bool Connection::Hold(std::size_t bytes, bool isWhole) {
 }
 
 void Connection::WatchStillness() {
-    isWatched = true;
     takenInWatch = 0;
-    stillness.expires_after(hub.limits.idle);
+    WatchFor(hub.limits.idle);
+}
+
+void Connection::WatchFor(Clock::duration left) {
+    isWatched = true;
+    watchLeft.reset();
+    stillness.expires_after(left);
     stillness.async_wait(Guarded([this, watch = ++stillnessWatch](ErrorCode error) {
         // A watch that was stopped or set anew since is not this one.
         if (error || isClosed || watch != stillnessWatch) {
@@ -449,8 +457,19 @@ void Connection::WatchStillness() {
 
 void Connection::StopWatchingStillness() {
     isWatched = false;
+    watchLeft.reset();
     ++stillnessWatch;
     stillness.cancel();
+}
+
+void Connection::PauseWatchingStillness() {
+    // One that waited to read and stops again before its client had the turn keeps what was left.
+    if (!isWatched) {
+        return;
+    }
+    const Clock::duration left = std::max(stillness.expiry() - Clock::now(), Clock::duration::zero());
+    StopWatchingStillness();
+    watchLeft = left;
 }
 
 bool Connection::IsStill() {
@@ -458,14 +477,12 @@ bool Connection::IsStill() {
     if (serializer) {
         return IsSilent({.turn = Turn::Reader, .unsent = Unsent(socket)});
     }
-    int waiting = 0;
-    ioctl(socket, FIONREAD, &waiting);
     std::optional<std::size_t> lacks;
     if (parser && parser->is_header_done()) {
         if (const auto remaining = parser->content_length_remaining()) {
             lacks = static_cast<std::size_t>(*remaining);
         }
     }
-    return MakesNoProgress(takenInWatch + static_cast<std::size_t>(std::max(waiting, 0)), lacks);
+    return MakesNoProgress(takenInWatch + Unread(socket), lacks);
 }
 }  // namespace asteron::server::listener

@@ -247,7 +247,12 @@ private:
     /// client has made no progress (`IsStill`) in the idle limit while the bytes held pass their bound, and looks
     /// again after as long otherwise. A reader's watch starts anew with each part that it takes.
     void WatchStillness();
+    /// Watches for what is left of a second that a wait to read broke, over what was taken in it so far.
+    void WatchFor(Clock::duration left);
     void StopWatchingStillness();
+    /// While the connection waits to read: the time is the listener's, so the second stops, to go on when the client
+    /// has the turn again.
+    void PauseWatchingStillness();
 
     Hub& hub;
     Registry& registry;
@@ -277,6 +282,8 @@ private:
     /// Tells the watch of stillness that is set from those stopped or set anew since.
     int stillnessWatch = 0;
     bool isWatched = false;
+    /// What is left of a second that a wait to read broke.
+    std::optional<Clock::duration> watchLeft;
     /// What the listener has taken of the request since the watch of stillness began.
     std::size_t takenInWatch = 0;
 };

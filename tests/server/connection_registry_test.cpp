@@ -164,6 +164,29 @@ TEST(ConnectionRegistry, ThoseThatGoOnGoInTheOrderInWhichTheyStopped) {
     EXPECT_TRUE(begun[1]->holding.hasBegun);
 }
 
+// When room comes for new requests, those that have not begun go on the smallest first, by what waits in their sockets,
+// whatever the order in which they stopped: a crowd holds the bound only with large requests, and the game's are small.
+TEST(ConnectionRegistry, NewRequestsThatWaitGoOnTheSmallestFirst) {
+    Registered test;
+    const auto whole = test.Open();
+    ASSERT_TRUE(test.registry.Hold(*whole, 150, true));
+    std::vector<std::shared_ptr<Connection>> waiting;
+    for (const std::size_t size : {300, 10, 100}) {
+        waiting.push_back(test.Open());
+        const std::string sent(size, 'x');
+        ASSERT_EQ(send(test.peers.back(), sent.data(), size, MSG_NOSIGNAL), static_cast<ssize_t>(size));
+        EXPECT_FALSE(test.registry.MayRead(*waiting.back(), false));
+    }
+    ASSERT_TRUE(test.registry.TakeForWorker(*whole));
+
+    // The first to go on reads, and these connections, which never made a handshake, end at their first read.
+    test.hub.io.restart();
+    ASSERT_EQ(test.hub.io.poll_one(), 1U);
+    EXPECT_TRUE(waiting[0]->holding.isListed);
+    EXPECT_FALSE(waiting[1]->holding.isListed);
+    EXPECT_TRUE(waiting[2]->holding.isListed);
+}
+
 // The watch of stillness counts what waits in the socket as its second ends, whose step has yet to run: a byte is no
 // progress, a TLS record's worth is.
 TEST(ConnectionRegistry, AClientWhoseRecordWaitsInItsSocketIsNotStillAndOneWhoseByteWaitsIs) {
@@ -373,6 +396,27 @@ TEST(ConnectionRegistry, ARequestThatWaitsToReadOrForAWorkerIsNotWatchedForProgr
         test.StepUntil([&test] { return test.received == 100'000; });
         EXPECT_EQ(test.received, 100'000U) << isWhole;
     }
+}
+
+// Past the bound a request's second of stillness is its client's own: a wait to read stops it, and it goes on where it
+// was, not anew, so that a client that moves nothing is cut however often the listener makes it wait.
+TEST(ConnectionRegistry, AWaitToReadStopsTheSecondOfStillnessWithoutStartingItAnew) {
+    Carried test;
+    test.SendAndStep("POST /p HTTP/1.1\r\nContent-Length: 100000\r\n\r\n" + std::string(50'000, 'a'));
+    const auto beside = test.Beside();
+    const std::size_t bound = test.hub.limits.heldBytes;
+    const auto idle = test.hub.limits.idle;
+    // Turns of the client of six tenths of the idle limit, each broken by a wait to read.
+    for (int turn = 0; turn < 4 && test.connection->holding.isListed; ++turn) {
+        ASSERT_TRUE(test.registry.Hold(*beside, 2 * bound, true));
+        test.SendAndStep("a");
+        EXPECT_EQ(test.connection->holding.turn, Turn::Listener) << turn;
+        test.Steps(idle / 2);
+        // Room to read, and still past the bound.
+        ASSERT_TRUE(test.registry.Hold(*beside, bound + 1, true));
+        test.Steps(idle * 6 / 10);
+    }
+    EXPECT_FALSE(test.connection->holding.isListed);
 }
 
 }  // namespace
