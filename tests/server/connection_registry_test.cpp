@@ -412,6 +412,11 @@ TEST(ConnectionRegistry, AWaitToReadStopsTheSecondOfStillnessWithoutStartingItAn
         test.SendAndStep("a");
         EXPECT_EQ(test.connection->holding.turn, Turn::Listener) << turn;
         test.Steps(idle / 2);
+        // Let go on, it finds the room taken again before it reads.
+        ASSERT_TRUE(test.registry.Hold(*beside, bound + 1, true));
+        ASSERT_TRUE(test.registry.Hold(*beside, 2 * bound, true));
+        test.Steps(20ms);
+        EXPECT_EQ(test.connection->holding.turn, Turn::Listener) << turn;
         // Room to read, and still past the bound.
         ASSERT_TRUE(test.registry.Hold(*beside, bound + 1, true));
         test.Steps(idle * 6 / 10);
