@@ -318,9 +318,14 @@ struct Carried {
 
     /// Sends `bytes` and runs the server's end until it has taken them, and a moment more for the step after.
     void SendAndStep(std::string_view bytes) {
-        ASSERT_EQ(SSL_write(tls.get(), bytes.data(), static_cast<int>(bytes.size())), static_cast<int>(bytes.size()));
-        StepUntil([this] { return UnreadByServer() == 0; });
+        SendAndStepUntil(bytes, [this] { return UnreadByServer() == 0; });
         Steps(20ms);
+    }
+
+    /// Sends `bytes` and runs the server's end until `isDone`.
+    void SendAndStepUntil(std::string_view bytes, const std::function<bool()>& isDone) {
+        ASSERT_EQ(SSL_write(tls.get(), bytes.data(), static_cast<int>(bytes.size())), static_cast<int>(bytes.size()));
+        StepUntil(isDone);
     }
 
     int UnreadByServer() const {
@@ -409,7 +414,7 @@ TEST(ConnectionRegistry, AWaitToReadStopsTheSecondOfStillnessWithoutStartingItAn
     // Turns of the client of six tenths of the idle limit, each broken by a wait to read.
     for (int turn = 0; turn < 4 && test.connection->holding.isListed; ++turn) {
         ASSERT_TRUE(test.registry.Hold(*beside, 2 * bound, true));
-        test.SendAndStep("a");
+        test.SendAndStepUntil("a", [&test] { return test.connection->holding.turn == Turn::Listener; });
         EXPECT_EQ(test.connection->holding.turn, Turn::Listener) << turn;
         test.Steps(idle / 2);
         // Let go on, it finds the room taken again before it reads.
