@@ -37,16 +37,9 @@ struct Standing {
     short polled = 0;
     /// Of a reader: what the system holds of its answer that it has not sent yet, since the reader has not made room.
     std::size_t unsent = 0;
+    /// Of a reader: it has taken no part of its answer for the idle limit.
+    bool hasTakenNothingLately = false;
 };
-
-/// What a reader takes of its answer between two times that it is heard: more than the system holds for a client that
-/// reads nothing under its default limits (the listener's send buffer of 128 KB as the system counts it, and a client's
-/// receive buffer, 128 KB by default and twice net.core.rmem_max when a program asks for more, 416 KB unless the
-/// machine raises it), so that a reader is heard for what it takes itself, not for what the system takes into its
-/// buffers. Where a program may ask for a receive buffer of more than about 450 KB, the system takes more than this for
-/// a client that reads nothing, over a second or two, and the reader is heard as it does; an answer that the system
-/// takes whole is taken, as far as the listener can tell.
-constexpr std::size_t kTakenToBeHeard = 1 << 20;
 
 /// What a client whose request is held moves in a second, at least, when it makes progress past the bound: a TLS
 /// record, or all that its request lacks.

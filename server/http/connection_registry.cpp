@@ -51,9 +51,14 @@ std::optional<std::size_t> ChooseToMakeRoom(std::span<const Standing> open) {
         }
         if (standing.turn == Turn::Queued) {
             // A request that has arrived whole is answered soon: it gives its place only when nothing else can.
+            return 4;
+        }
+        if (!IsSilent(standing)) {
             return 3;
         }
-        return IsSilent(standing) ? 1 : 2;
+        // A reader that has taken nothing for a second makes no progress, however lately the system took a part of
+        // its answer into its buffers: it goes before the silent, who may be in the midst of their handshakes.
+        return standing.turn == Turn::Reader && standing.hasTakenNothingLately ? 1 : 2;
     };
     std::optional<std::size_t> chosen;
     int chosenRank = 0;
@@ -113,10 +118,15 @@ std::vector<Standing> Registry::Standings() const {
     }
     poll(polled.data(), polled.size(), 0);
     std::vector<Standing> standings(open.size());
+    const auto now = Clock::now();
     for (std::size_t i = 0; i < open.size(); ++i) {
-        standings[i] = open[i]->holding;
+        const auto& holding = open[i]->holding;
+        standings[i] = holding;
         standings[i].polled = polled[i].revents;
-        standings[i].unsent = standings[i].turn == Turn::Reader ? Unsent(polled[i].fd) : 0;
+        if (holding.turn == Turn::Reader) {
+            standings[i].unsent = Unsent(polled[i].fd);
+            standings[i].hasTakenNothingLately = now - holding.lastTaken >= hub.limits.idle;
+        }
     }
     return standings;
 }
@@ -154,14 +164,11 @@ bool Registry::MayRead(Connection& connection, bool hasBegun) {
     return false;
 }
 
-void Registry::PartTaken(Connection& connection, std::size_t bytes) {
+void Registry::PartTaken(Connection& connection) {
     const std::scoped_lock lock(mutex);
     auto& holding = connection.holding;
-    holding.takenSinceHeard += bytes;
-    if (holding.takenSinceHeard >= kTakenToBeHeard) {
-        holding.heardSince = ++sequence;
-        holding.takenSinceHeard = 0;
-    }
+    holding.heardSince = ++sequence;
+    holding.lastTaken = Clock::now();
 }
 
 void Registry::AnswerTaken(Connection& connection) {
@@ -195,7 +202,7 @@ bool Registry::Answer(Connection& connection, std::size_t bytes) {
     }
     // The reader has the turn from its answer's start, however long its request waited for a worker.
     holding.heardSince = ++sequence;
-    holding.takenSinceHeard = 0;
+    holding.lastTaken = Clock::now();
     holding.turn = Turn::Reader;
     holding.isLetThrough = false;
     holding.stoppedAt = 0;

@@ -345,13 +345,13 @@ void Connection::Send(HttpAnswer made, bool isLast) {
 
 void Connection::Write() {
     WatchStillness();
-    http::async_write_some(stream, *serializer, Guarded([this](ErrorCode error, std::size_t size) {
+    http::async_write_some(stream, *serializer, Guarded([this](ErrorCode error, std::size_t) {
                                if (isClosed) {
                                    return;
                                }
                                if (!error && !serializer->is_done()) {
                                    // A reader that takes its answer is not silent, however long the answer.
-                                   registry.PartTaken(*this, size);
+                                   registry.PartTaken(*this);
                                    Write();
                                    return;
                                }

@@ -123,8 +123,8 @@ public:
     /// Takes the turn to read; false when the bytes held are past what `MayRead` allows, and the connection is
     /// resumed, on its strand, once it may read again. `hasBegun`: a byte of its request has been taken.
     bool MayRead(Connection& connection, bool hasBegun);
-    /// Notes that the reader has taken `bytes` more of its answer, which is heard once they come to `kTakenToBeHeard`.
-    void PartTaken(Connection& connection, std::size_t bytes);
+    /// Notes that the reader has taken a part of its answer, or the system has taken it into the reader's buffers.
+    void PartTaken(Connection& connection);
     /// Notes that the reader has taken the whole answer, which the connection no longer holds, and the client has the
     /// turn.
     void AnswerTaken(Connection& connection);
@@ -203,8 +203,8 @@ public:
         /// When it first stopped reading for its request, which keeps its place among those that wait; 0 when it has
         /// not.
         std::uint64_t stoppedAt = 0;
-        /// What its reader has taken since it was last heard.
-        std::size_t takenSinceHeard = 0;
+        /// When its reader last took a part of its answer, or its answer began.
+        Clock::time_point lastTaken;
     } holding;
 
 private:

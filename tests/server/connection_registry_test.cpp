@@ -200,11 +200,10 @@ TEST(ConnectionRegistry, AClientWhoseRecordWaitsInItsSocketIsNotStillAndOneWhose
     EXPECT_FALSE(connection->IsStill());
 }
 
-// At the cap a reader is heard for what it takes itself. What the system takes into the buffers of a client that reads
-// nothing leaves it the silent one heard longest ago, which goes before a client in the midst of its handshake that
-// was heard after its answer began; once it has taken another 1 MB it is heard, and that client goes in its place.
-TEST(ConnectionRegistry, AReaderIsHeardForWhatItTakesNotForWhatTheSystemTakesIntoItsBuffers) {
-    for (const bool isTaking : {false, true}) {
+// At the cap a reader that has taken no part of its answer for the idle limit goes before the silent, though the system
+// took a part into its buffers after their last steps; one that took a part within it is ranked by when it was heard.
+TEST(ConnectionRegistry, AReaderThatHasTakenNothingForTheIdleLimitGoesBeforeTheSilent) {
+    for (const bool isLong : {false, true}) {
         Registered test(4);
         const auto reader = test.Open();
         ASSERT_TRUE(test.registry.Answer(*reader, 8 << 20));
@@ -214,17 +213,14 @@ TEST(ConnectionRegistry, AReaderIsHeardForWhatItTakesNotForWhatTheSystemTakesInt
         test.registry.HandTurn(*honest);
         test.Open();
         test.Open();
-        // As much as the system may hold for it, in parts.
-        for (int i = 0; i < 4; ++i) {
-            test.registry.PartTaken(*reader, 128 << 10);
-        }
-        if (isTaking) {
-            test.registry.PartTaken(*reader, 512 << 10);
+        test.registry.PartTaken(*reader);
+        if (isLong) {
+            std::this_thread::sleep_for(test.hub.limits.idle + 100ms);
         }
 
         test.Open();
-        EXPECT_EQ(reader->holding.isListed, isTaking) << isTaking;
-        EXPECT_EQ(honest->holding.isListed, !isTaking) << isTaking;
+        EXPECT_EQ(reader->holding.isListed, !isLong) << isLong;
+        EXPECT_EQ(honest->holding.isListed, isLong) << isLong;
     }
 }
 

@@ -22,7 +22,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "server/http/connection_choice.h"
 #include "server/http/https_listener.h"
 #include "server/local_server.h"
 #include "tests/support/log_capture.h"
@@ -914,12 +913,11 @@ TEST(HttpsListener, AReaderThatTakesItsAnswerIsHeardAsItTakesIt) {
     for (int i = 0; i < 3; ++i) {
         AwaitTaken(silent.emplace_back(std::make_unique<TlsClient>(port))->Raw());
     }
-    // Enough to be heard after the silent ones, however much the system had taken for it before.
-    for (const std::size_t before = taken; taken - before < 2 * listener::kTakenToBeHeard;) {
+    for (const auto end = Clock::now() + 300ms; Clock::now() < end;) {
         const std::size_t size = reader.ReadSome(kPart);
         ASSERT_GT(size, 0U);
         taken += size;
-        std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(10ms);
     }
     // Once the listener has filled the sockets again, only the reader's last parts tell it from the silent.
     AwaitFull(reader.Raw());
@@ -971,28 +969,27 @@ TEST(HttpsListener, PastTheBoundARequestThatTricklesGivesWayAndTheOneBehindItIsR
     EXPECT_EQ(log.Times("to arrive"), 0);
 }
 
-// At the cap a reader that takes nothing is heard for no part that the system takes into its buffers: it goes before a
-// client in the midst of its handshake whose last step came after the answer began, even when the system takes another
-// part after that step.
-TEST(HttpsListener, AReaderThatTakesNothingGivesItsPlaceBeforeAClientInTheMidstOfItsHandshake) {
+// At the cap a reader that has taken nothing for a second makes no progress: it goes before clients in the midst of
+// their handshakes, though the system took a part of its answer into its buffers after their last steps.
+TEST(HttpsListener, AReaderThatTakesNothingForASecondGivesItsPlaceBeforeClientsInTheMidstOfTheirHandshakes) {
+    // The clients in their handshakes wait for no more than the idle limit.
+    constexpr ListenerLimits kLimits{.idle = 1s, .arrival = 60s, .send = 60s, .connections = 4};
     std::optional<HttpsListener> listener(
         std::in_place,
         [](std::string_view, std::string_view, std::string_view) {
             return HttpAnswer{.body = std::string(8 << 20, 'x')};
         },
-        ServerFolder(), 0, kFourAtOnce);
+        ServerFolder(), 0, kLimits);
     const int port = PortOf(*listener);
-    const LogCapture log;
     TlsClient reader(port);
     ASSERT_TRUE(reader.Write(kGet));
     AwaitFull(reader.Raw());
-    SteppedClient honest(port);
-    ASSERT_TRUE(honest.ReachLastFlight());
-    ASSERT_TRUE(honest.SendLastFlight(5));
-    AwaitTaken(honest.Raw());
-    std::vector<std::unique_ptr<TlsClient>> silent;
-    for (int i = 0; i < 2; ++i) {
-        AwaitTaken(silent.emplace_back(std::make_unique<TlsClient>(port))->Raw());
+    std::vector<std::unique_ptr<SteppedClient>> midway;
+    for (int i = 0; i < 3; ++i) {
+        SteppedClient& client = *midway.emplace_back(std::make_unique<SteppedClient>(port));
+        ASSERT_TRUE(client.ReachLastFlight());
+        ASSERT_TRUE(client.SendLastFlight(5));
+        AwaitTaken(client.Raw());
     }
     // The system makes room for another part of the answer, as it may for a while after the buffers first filled: the
     // reader's receive buffer grows, and a look at it that takes nothing tells the listener's end so at once.
@@ -1010,13 +1007,13 @@ TEST(HttpsListener, AReaderThatTakesNothingGivesItsPlaceBeforeAClientInTheMidstO
     }
     ASSERT_GT(queued, before);
     AwaitFull(reader.Raw());
+    std::this_thread::sleep_for(kLimits.idle + 500ms);
 
     const Socket newcomer(port);
     EXPECT_TRUE(reader.Raw().IsClosedByServer(3s));
-    ASSERT_TRUE(honest.SendLastFlight());
-    EXPECT_EQ(honest.Get(), "HTTP/1.1 200 OK");
-    for (const auto& client : silent) {
-        EXPECT_FALSE(client->Raw().IsClosedByServer());
+    for (const auto& client : midway) {
+        ASSERT_TRUE(client->SendLastFlight());
+        EXPECT_EQ(client->Get(), "HTTP/1.1 200 OK");
     }
 }
 
