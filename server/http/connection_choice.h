@@ -37,14 +37,27 @@ struct Standing {
     short polled = 0;
     /// Of a reader: what the system holds of its answer that it has not sent yet, since the reader has not made room.
     std::size_t unsent = 0;
+    /// Of a reader: it has taken no part of its answer for the idle limit.
+    bool hasTakenNothingLately = false;
 };
+
+/// What a client whose request is held moves in a second, at least, when it makes progress past the bound: a TLS
+/// record, or all that its request lacks.
+constexpr std::size_t kLeastProgress = 16 << 10;
 
 /// What the system holds of what was written on `socket` that its client has not taken into its own buffers yet.
 std::size_t Unsent(int socket);
+/// What its client has sent on `socket` that the listener has not taken from the system yet.
+std::size_t Unread(int socket);
 
 /// Whether the client has the turn and has moved nothing that the listener has yet to handle: no byte of a handshake
 /// or a request waits in its socket, or a reader has not taken what was sent it (`unsent`), whatever it has sent.
 bool IsSilent(const Standing& standing);
+
+/// Whether a client of which the listener holds a part of a request has made no progress in a second: what the
+/// listener took of it meanwhile and what waits in its socket come to less than `kLeastProgress`, and less than all
+/// that the request `lacks`, when its header has told.
+bool MakesNoProgress(std::size_t moved, std::optional<std::size_t> lacks);
 
 /// The connection that makes room for a new one, in the order of docs/server.md ("At the cap"); none when each has a
 /// worker.

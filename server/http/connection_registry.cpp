@@ -18,6 +18,11 @@ std::size_t Unsent(int socket) {
     return ioctl(socket, SIOCOUTQ, &unsent) == 0 ? static_cast<std::size_t>(unsent) : 0;
 }
 
+std::size_t Unread(int socket) {
+    int unread = 0;
+    return ioctl(socket, FIONREAD, &unread) == 0 ? static_cast<std::size_t>(unread) : 0;
+}
+
 bool IsSilent(const Standing& standing) {
     switch (standing.turn) {
         case Turn::Client:
@@ -31,6 +36,10 @@ bool IsSilent(const Standing& standing) {
     }
 }
 
+bool MakesNoProgress(std::size_t moved, std::optional<std::size_t> lacks) {
+    return moved < std::min(kLeastProgress, lacks.value_or(kLeastProgress));
+}
+
 std::optional<std::size_t> ChooseToMakeRoom(std::span<const Standing> open) {
     // The lower, the sooner it goes.
     const auto rank = [](const Standing& standing) {
@@ -42,9 +51,14 @@ std::optional<std::size_t> ChooseToMakeRoom(std::span<const Standing> open) {
         }
         if (standing.turn == Turn::Queued) {
             // A request that has arrived whole is answered soon: it gives its place only when nothing else can.
+            return 4;
+        }
+        if (!IsSilent(standing)) {
             return 3;
         }
-        return IsSilent(standing) ? 1 : 2;
+        // A reader that has taken nothing for a second makes no progress, however lately the system took a part of
+        // its answer into its buffers: it goes before the silent, who may be in the midst of their handshakes.
+        return standing.turn == Turn::Reader && standing.hasTakenNothingLately ? 1 : 2;
     };
     std::optional<std::size_t> chosen;
     int chosenRank = 0;
@@ -104,10 +118,15 @@ std::vector<Standing> Registry::Standings() const {
     }
     poll(polled.data(), polled.size(), 0);
     std::vector<Standing> standings(open.size());
+    const auto now = Clock::now();
     for (std::size_t i = 0; i < open.size(); ++i) {
-        standings[i] = open[i]->holding;
+        const auto& holding = open[i]->holding;
+        standings[i] = holding;
         standings[i].polled = polled[i].revents;
-        standings[i].unsent = standings[i].turn == Turn::Reader ? Unsent(polled[i].fd) : 0;
+        if (holding.turn == Turn::Reader) {
+            standings[i].unsent = Unsent(polled[i].fd);
+            standings[i].hasTakenNothingLately = now - holding.lastTaken >= hub.limits.idle;
+        }
     }
     return standings;
 }
@@ -134,14 +153,22 @@ bool Registry::MayRead(Connection& connection, bool hasBegun) {
         return true;
     }
     holding.hasBegun = hasBegun;
-    stalled.push_back(connection.shared_from_this());
+    // One that was let go on and found the room taken by another keeps its place.
+    if (holding.stoppedAt == 0) {
+        holding.stoppedAt = ++sequence;
+    }
+    stalled.insert(std::ranges::upper_bound(stalled, holding.stoppedAt, {},
+                                            [](const auto& waiting) { return waiting->holding.stoppedAt; }),
+                   connection.shared_from_this());
     LetOneThroughIfStuck();
     return false;
 }
 
 void Registry::PartTaken(Connection& connection) {
     const std::scoped_lock lock(mutex);
-    connection.holding.heardSince = ++sequence;
+    auto& holding = connection.holding;
+    holding.heardSince = ++sequence;
+    holding.lastTaken = Clock::now();
 }
 
 void Registry::AnswerTaken(Connection& connection) {
@@ -160,6 +187,9 @@ bool Registry::Hold(Connection& connection, std::size_t bytes, bool isWhole) {
     }
     holding.turn = isWhole ? Turn::Queued : Turn::Listener;
     holding.isLetThrough = holding.isLetThrough && !isWhole;
+    if (isWhole) {
+        holding.stoppedAt = 0;
+    }
     Count(holding, bytes);
     return true;
 }
@@ -172,8 +202,10 @@ bool Registry::Answer(Connection& connection, std::size_t bytes) {
     }
     // The reader has the turn from its answer's start, however long its request waited for a worker.
     holding.heardSince = ++sequence;
+    holding.lastTaken = Clock::now();
     holding.turn = Turn::Reader;
     holding.isLetThrough = false;
+    holding.stoppedAt = 0;
     Count(holding, bytes);
     return true;
 }
@@ -243,13 +275,22 @@ void Registry::Remove(std::size_t index, std::vector<std::shared_ptr<Connection>
 }
 
 void Registry::ResumeIfRoom() {
-    const auto resumed = std::ranges::partition(stalled, [this](const auto& connection) {
+    const auto resumed = std::ranges::stable_partition(stalled, [this](const auto& connection) {
         return !listener::MayRead(connection->holding.hasBegun, heldBytes, hub.limits.heldBytes);
     });
+    // Those that have not begun go first, the smallest first by what waits in their sockets: the game's requests are
+    // small, and only large ones let a crowd hold the bound. Those that have begun follow in the order that they
+    // stopped, which `MayRead` keeps.
+    std::vector<std::pair<std::size_t, std::shared_ptr<Connection>>> going;
     for (const auto& connection : resumed) {
-        asio::post(connection->Executor(), [connection] { connection->Resume(); });
+        const auto& holding = connection->holding;
+        going.emplace_back(holding.hasBegun ? SIZE_MAX : Unread(holding.socket), connection);
     }
     stalled.erase(resumed.begin(), resumed.end());
+    std::ranges::stable_sort(going, {}, &decltype(going)::value_type::first);
+    for (const auto& [unread, connection] : going) {
+        asio::post(connection->Executor(), [connection] { connection->Resume(); });
+    }
     LetOneThroughIfStuck();
 }
 

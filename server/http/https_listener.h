@@ -18,8 +18,8 @@ struct HttpAnswer;
 /// How long a client may make the listener wait, and how much it may make it hold.
 struct ListenerLimits {
     /// A connection that sends nothing for this long after its accept, its handshake or its last answer is closed;
-    /// past the bound on what is held, one whose client moves nothing for this long while it holds a part of a request
-    /// or an answer is cut.
+    /// past the bound on what is held, one whose client makes no progress for this long while it holds a part of a
+    /// request or an answer is cut.
     std::chrono::milliseconds idle{1000};
     /// A request, handshake, header and body, arrives whole within this of the accept or of the last answer, or its
     /// connection is cut: on loopback the game's largest takes milliseconds.

@@ -75,8 +75,14 @@ template <class Next>
 void Connection::AwaitClient(Next next) {
     takenThisTurn = 0;
     registry.HandTurn(*this);
-    if (held > 0) {
-        WatchStillness();
+    // Watched from the first time that the client has the turn while a part of its request is held, over the bytes
+    // that come meanwhile, until the request is whole; a second that a wait to read broke goes on where it was.
+    if (held > 0 && !isWatched) {
+        if (watchLeft) {
+            WatchFor(*watchLeft);
+        } else {
+            WatchStillness();
+        }
     }
     WaitForClient(std::move(next));
 }
@@ -89,7 +95,6 @@ void Connection::WaitForClient(Next next) {
                                            Close();
                                            return;
                                        }
-                                       StopWatchingStillness();
                                        next();
                                    }));
 }
@@ -156,6 +161,7 @@ void Connection::ReadStep() {
     }
     if (!registry.MayRead(*this, hasSent)) {
         // Until what is held fits again, which is the listener's wait, not the client's.
+        PauseWatchingStillness();
         stalledSince = Clock::now();
         SetDeadline(Step::Stalled, Clock::time_point::max());
         return;
@@ -179,6 +185,7 @@ void Connection::ReadStep() {
         return;
     }
     takenThisTurn += size;
+    takenInWatch += size;
     OnRead(error, size);
 }
 
@@ -259,6 +266,7 @@ void Connection::Parse() {
 
 void Connection::Dispatch() {
     // From here the game, not the client, takes the time.
+    StopWatchingStillness();
     SetDeadline(Step::Worker, Clock::time_point::max());
     asio::post(hub.workers, [self = shared_from_this()] { self->Work(); });
 }
@@ -425,7 +433,14 @@ bool Connection::Hold(std::size_t bytes, bool isWhole) {
 }
 
 void Connection::WatchStillness() {
-    stillness.expires_after(hub.limits.idle);
+    takenInWatch = 0;
+    WatchFor(hub.limits.idle);
+}
+
+void Connection::WatchFor(Clock::duration left) {
+    isWatched = true;
+    watchLeft.reset();
+    stillness.expires_after(left);
     stillness.async_wait(Guarded([this, watch = ++stillnessWatch](ErrorCode error) {
         // A watch that was stopped or set anew since is not this one.
         if (error || isClosed || watch != stillnessWatch) {
@@ -441,16 +456,33 @@ void Connection::WatchStillness() {
 }
 
 void Connection::StopWatchingStillness() {
+    isWatched = false;
+    watchLeft.reset();
     ++stillnessWatch;
     stillness.cancel();
 }
 
+void Connection::PauseWatchingStillness() {
+    // One that waited to read and stops again before its client had the turn keeps what was left.
+    if (!isWatched) {
+        return;
+    }
+    const Clock::duration left = std::max(stillness.expiry() - Clock::now(), Clock::duration::zero());
+    StopWatchingStillness();
+    watchLeft = left;
+}
+
 bool Connection::IsStill() {
     const int socket = stream.next_layer().native_handle();
-    pollfd polled{.fd = socket, .events = POLLIN, .revents = 0};
-    poll(&polled, 1, 0);
-    return IsSilent({.turn = serializer ? Turn::Reader : Turn::Client,
-                     .polled = polled.revents,
-                     .unsent = serializer ? Unsent(socket) : 0});
+    if (serializer) {
+        return IsSilent({.turn = Turn::Reader, .unsent = Unsent(socket)});
+    }
+    std::optional<std::size_t> lacks;
+    if (parser && parser->is_header_done()) {
+        if (const auto remaining = parser->content_length_remaining()) {
+            lacks = static_cast<std::size_t>(*remaining);
+        }
+    }
+    return MakesNoProgress(takenInWatch + Unread(socket), lacks);
 }
 }  // namespace asteron::server::listener

@@ -80,7 +80,7 @@ struct Hub {
                     limits.connections),
         kWarningInterval};
     CountedWarning overfull{
-        fmt::format("[server] the requests and answers held pass {} MB; a connection whose client has moved nothing "
+        fmt::format("[server] the requests and answers held pass {} MB; a connection whose client makes no progress "
                     "for {} ms is cut",
                     limits.heldBytes >> 20, limits.idle.count()),
         kWarningInterval};
@@ -123,7 +123,7 @@ public:
     /// Takes the turn to read; false when the bytes held are past what `MayRead` allows, and the connection is
     /// resumed, on its strand, once it may read again. `hasBegun`: a byte of its request has been taken.
     bool MayRead(Connection& connection, bool hasBegun);
-    /// Notes that the reader has taken a part of its answer.
+    /// Notes that the reader has taken a part of its answer, or the system has taken it into the reader's buffers.
     void PartTaken(Connection& connection);
     /// Notes that the reader has taken the whole answer, which the connection no longer holds, and the client has the
     /// turn.
@@ -159,7 +159,7 @@ private:
     Hub& hub;
     std::mutex mutex;
     std::vector<std::shared_ptr<Connection>> open;
-    /// Those that wait to read, in the order that they stopped.
+    /// Those that wait to read, in the order that they first stopped for the request that they read.
     std::vector<std::shared_ptr<Connection>> stalled;
     std::size_t heldBytes = 0;
     /// Tells which wait began first.
@@ -185,8 +185,9 @@ public:
     void Close();
     /// Reads again, after the bytes held have passed their bound; on its strand.
     void Resume();
-    /// Whether the client has moved nothing that the listener has yet to handle (`IsSilent`), by its socket as it is
-    /// now: bytes that came as the watch of stillness ended, whose step has yet to run, are not stillness.
+    /// Whether, as the watch of stillness ends, the client has made no progress: a reader has taken nothing that was
+    /// sent it (`IsSilent`); a client whose request is held has sent less than `MakesNoProgress` allows, counting what
+    /// the listener took since the watch began and what waits in its socket now, whose step has yet to run.
     bool IsStill();
 
     /// Guarded by the registry's lock: whose turn it is, when its client was last heard, what it holds since when.
@@ -199,6 +200,11 @@ public:
         bool hasBegun = false;
         /// Reads on past the bound until its request is whole: see `LetOneThroughIfStuck`.
         bool isLetThrough = false;
+        /// When it first stopped reading for its request, which keeps its place among those that wait; 0 when it has
+        /// not.
+        std::uint64_t stoppedAt = 0;
+        /// When its reader last took a part of its answer, or its answer began.
+        Clock::time_point lastTaken;
     } holding;
 
 private:
@@ -237,10 +243,16 @@ private:
     void OnDeadline();
     /// Counts what is held of the request; false when the connection has been cut meanwhile.
     bool Hold(std::size_t bytes, bool isWhole);
-    /// While the connection holds bytes and its client has the turn: cuts it when the client has moved nothing for
-    /// the idle limit while the bytes held pass their bound, and looks again after as long otherwise.
+    /// Once the connection holds a part of a request and its client has the turn, or holds an answer: cuts it when the
+    /// client has made no progress (`IsStill`) in the idle limit while the bytes held pass their bound, and looks
+    /// again after as long otherwise. A reader's watch starts anew with each part that it takes.
     void WatchStillness();
+    /// Watches for what is left of a second that a wait to read broke, over what was taken in it so far.
+    void WatchFor(Clock::duration left);
     void StopWatchingStillness();
+    /// While the connection waits to read: the time is the listener's, so the second stops, to go on when the client
+    /// has the turn again.
+    void PauseWatchingStillness();
 
     Hub& hub;
     Registry& registry;
@@ -269,6 +281,11 @@ private:
     std::size_t held = 0;
     /// Tells the watch of stillness that is set from those stopped or set anew since.
     int stillnessWatch = 0;
+    bool isWatched = false;
+    /// What is left of a second that a wait to read broke.
+    std::optional<Clock::duration> watchLeft;
+    /// What the listener has taken of the request since the watch of stillness began.
+    std::size_t takenInWatch = 0;
 };
 
 }  // namespace asteron::server::listener

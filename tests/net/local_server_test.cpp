@@ -408,8 +408,8 @@ TEST_F(ClientAndServer, TheGameIsServedWhileOtherConnectionsHoldBodiesThatNeverE
         4);
     listener.reset();
     // Every cut was counted, in a line every five seconds at most.
-    const int lines = log.Count("a connection whose client has moved nothing");
-    EXPECT_GT(log.Times("a connection whose client has moved nothing"), lines);
+    const int lines = log.Count("a connection whose client makes no progress");
+    EXPECT_GT(log.Times("a connection whose client makes no progress"), lines);
     EXPECT_LE(lines, (Clock::now() - start) / 5s + 2);
 }
 

@@ -45,6 +45,16 @@ TEST(ConnectionChoice, ANewConnectionTakesThePlaceOfTheGoneThenTheLongestSilentT
         {"though the system has made room in its socket, whose answer still waits to be sent",
          {Silent(5), {.turn = Turn::Reader, .heardSince = 3, .polled = kWritable, .unsent = 1}},
          1},
+        {"a reader that has taken nothing for the idle limit goes before the silent, though heard after them",
+         {Silent(5), Silent(7), {.turn = Turn::Reader, .heardSince = 9, .unsent = 1, .hasTakenNothingLately = true}},
+         2},
+        {"but after a client that has gone",
+         {{.turn = Turn::Reader, .heardSince = 1, .unsent = 1, .hasTakenNothingLately = true},
+          {.turn = Turn::Client, .heardSince = 9, .polled = kHungUp}},
+         1},
+        {"and only while what was sent it waits in the system",
+         {Silent(5), {.turn = Turn::Reader, .heardSince = 9, .polled = kUnread, .hasTakenNothingLately = true}},
+         0},
         {"bytes that the listener has not read are its own wait",
          {{.turn = Turn::Client, .heardSince = 1, .polled = kUnread}, Silent(9)},
          1},
@@ -92,6 +102,31 @@ TEST(ConnectionChoice, PastTheBoundOnlyARequestThatHasBegunIsReadOn) {
     };
     for (const auto& test : cases) {
         EXPECT_EQ(MayRead(test.hasBegun, test.held, kBound), test.mayRead) << test.hasBegun << " " << test.held;
+    }
+}
+
+// Past the bound a client whose request is held makes progress with a TLS record in a second, or with all that its
+// request lacks when that is less; a byte at a time is none.
+TEST(ConnectionChoice, ARequestMakesProgressWithARecordOrWithAllThatItLacks) {
+    constexpr std::size_t kRecord = kLeastProgress;
+    const struct {
+        std::size_t moved;
+        std::optional<std::size_t> lacks;
+        bool isStill;
+    } cases[] = {
+        {0, std::nullopt, true},
+        {1, std::nullopt, true},
+        {kRecord - 1, std::nullopt, true},
+        {kRecord, std::nullopt, false},
+        {kRecord - 1, 1 << 20, true},
+        {kRecord, 1 << 20, false},
+        {4, 5, true},
+        {5, 5, false},
+        {0, 0, false},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(MakesNoProgress(test.moved, test.lacks), test.isStill)
+            << test.moved << " " << test.lacks.value_or(-1);
     }
 }
 

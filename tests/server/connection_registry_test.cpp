@@ -28,8 +28,11 @@ namespace {
 struct Registered {
     static constexpr std::size_t kBound = 100;
 
-    Hub hub{[](std::string_view, std::string_view, std::string_view) { return HttpAnswer{}; },
-            ListenerLimits{.heldBytes = kBound}};
+    explicit Registered(std::size_t connections = 512)
+        : hub([](std::string_view, std::string_view, std::string_view) { return HttpAnswer{}; },
+              ListenerLimits{.connections = connections, .heldBytes = kBound}) {}
+
+    Hub hub;
     Registry registry{hub};
     std::vector<int> peers;
 
@@ -105,14 +108,120 @@ TEST(ConnectionRegistry, WhenThoseThatStoppedHoldAllTheFirstReadsOn) {
     EXPECT_FALSE(first->holding.isLetThrough);
 }
 
-// The watch of stillness looks at the socket itself as its second ends: a client whose bytes have come, and wait for
-// the step that takes them, has not been still.
-TEST(ConnectionRegistry, AClientWhoseBytesWaitInItsSocketIsNotStill) {
+// Those that wait to read go on in the order that they stopped: one that goes on and finds the room taken by another
+// waits again in its place, so that the first in that order is the one let through once they hold every byte.
+TEST(ConnectionRegistry, ThoseThatWaitToReadKeepTheOrderInWhichTheyStopped) {
+    Registered test;
+    const auto whole = test.Open();
+    const auto first = test.Open();
+    const auto second = test.Open();
+    const auto third = test.Open();
+    ASSERT_TRUE(test.registry.Hold(*whole, 50, true));
+    ASSERT_TRUE(test.registry.Hold(*first, 30, false));
+    ASSERT_TRUE(test.registry.Hold(*second, 60, false));
+    ASSERT_TRUE(test.registry.Hold(*third, 70, false));
+    for (const auto& stopped : {first, second, third}) {
+        EXPECT_FALSE(test.registry.MayRead(*stopped, true));
+    }
+    // A worker makes room and all three may go on: the third takes it, and the others find it taken, the second first.
+    ASSERT_TRUE(test.registry.TakeForWorker(*whole));
+    ASSERT_TRUE(test.registry.MayRead(*third, true));
+    ASSERT_TRUE(test.registry.Hold(*third, 120, false));
+    EXPECT_FALSE(test.registry.MayRead(*second, true));
+    EXPECT_FALSE(test.registry.MayRead(*first, true));
+    EXPECT_FALSE(first->holding.isLetThrough);
+
+    // Now those that wait hold all.
+    EXPECT_FALSE(test.registry.MayRead(*third, true));
+    EXPECT_TRUE(first->holding.isLetThrough);
+    EXPECT_FALSE(second->holding.isLetThrough);
+    EXPECT_FALSE(third->holding.isLetThrough);
+}
+
+// When room comes for the requests that have begun and not for the new ones that wait among them, the begun go on in
+// the order that they stopped.
+TEST(ConnectionRegistry, ThoseThatGoOnGoInTheOrderInWhichTheyStopped) {
+    Registered test;
+    const auto whole = test.Open();
+    ASSERT_TRUE(test.registry.Hold(*whole, 195, true));
+    std::vector<std::shared_ptr<Connection>> begun;
+    for (const bool hasBegun : {false, true, false, true, false}) {
+        const auto waiting = test.Open();
+        if (hasBegun) {
+            ASSERT_TRUE(test.registry.Hold(*waiting, 10, false));
+            begun.push_back(waiting);
+        }
+        EXPECT_FALSE(test.registry.MayRead(*waiting, hasBegun));
+    }
+    // Past the bound, within twice it.
+    ASSERT_TRUE(test.registry.Hold(*whole, 100, true));
+
+    // The first that goes on looks again at once. These connections never took a byte of their own, so it finds the
+    // room taken for a new request and waits again as one.
+    test.hub.io.restart();
+    ASSERT_EQ(test.hub.io.poll_one(), 1U);
+    EXPECT_FALSE(begun[0]->holding.hasBegun);
+    EXPECT_TRUE(begun[1]->holding.hasBegun);
+}
+
+// When room comes for new requests, those that have not begun go on the smallest first, by what waits in their sockets,
+// whatever the order in which they stopped: a crowd holds the bound only with large requests, and the game's are small.
+TEST(ConnectionRegistry, NewRequestsThatWaitGoOnTheSmallestFirst) {
+    Registered test;
+    const auto whole = test.Open();
+    ASSERT_TRUE(test.registry.Hold(*whole, 150, true));
+    std::vector<std::shared_ptr<Connection>> waiting;
+    for (const std::size_t size : {300, 10, 100}) {
+        waiting.push_back(test.Open());
+        const std::string sent(size, 'x');
+        ASSERT_EQ(send(test.peers.back(), sent.data(), size, MSG_NOSIGNAL), static_cast<ssize_t>(size));
+        EXPECT_FALSE(test.registry.MayRead(*waiting.back(), false));
+    }
+    ASSERT_TRUE(test.registry.TakeForWorker(*whole));
+
+    // The first to go on reads, and these connections, which never made a handshake, end at their first read.
+    test.hub.io.restart();
+    ASSERT_EQ(test.hub.io.poll_one(), 1U);
+    EXPECT_TRUE(waiting[0]->holding.isListed);
+    EXPECT_FALSE(waiting[1]->holding.isListed);
+    EXPECT_TRUE(waiting[2]->holding.isListed);
+}
+
+// The watch of stillness counts what waits in the socket as its second ends, whose step has yet to run: a byte is no
+// progress, a TLS record's worth is.
+TEST(ConnectionRegistry, AClientWhoseRecordWaitsInItsSocketIsNotStillAndOneWhoseByteWaitsIs) {
     Registered test;
     const auto connection = test.Open();
     EXPECT_TRUE(connection->IsStill());
     ASSERT_EQ(send(test.peers.back(), "x", 1, MSG_NOSIGNAL), 1);
+    EXPECT_TRUE(connection->IsStill());
+    const std::string rest(kLeastProgress - 1, 'x');
+    ASSERT_EQ(send(test.peers.back(), rest.data(), rest.size(), MSG_NOSIGNAL), static_cast<ssize_t>(rest.size()));
     EXPECT_FALSE(connection->IsStill());
+}
+
+// At the cap a reader that has taken no part of its answer for the idle limit goes before the silent, though the system
+// took a part into its buffers after their last steps; one that took a part within it is ranked by when it was heard.
+TEST(ConnectionRegistry, AReaderThatHasTakenNothingForTheIdleLimitGoesBeforeTheSilent) {
+    for (const bool isLong : {false, true}) {
+        Registered test(4);
+        const auto reader = test.Open();
+        ASSERT_TRUE(test.registry.Answer(*reader, 8 << 20));
+        // Its client has read nothing of what was sent it.
+        ASSERT_EQ(send(reader->holding.socket, "answer", 6, MSG_NOSIGNAL), 6);
+        const auto honest = test.Open();
+        test.registry.HandTurn(*honest);
+        test.Open();
+        test.Open();
+        test.registry.PartTaken(*reader);
+        if (isLong) {
+            std::this_thread::sleep_for(test.hub.limits.idle + 100ms);
+        }
+
+        test.Open();
+        EXPECT_EQ(reader->holding.isListed, !isLong) << isLong;
+        EXPECT_EQ(honest->holding.isListed, isLong) << isLong;
+    }
 }
 
 /// A loopback connection whose server end the test carries itself, one step at a time, with a TLS client at the other.
@@ -121,7 +230,12 @@ struct Carried {
 
     /// The body of the request that reached the game, once one has.
     std::atomic<std::size_t> received = 0;
+    /// While it is set, the game keeps the worker that answers.
+    std::atomic<bool> isGameBusy = false;
     Hub hub{[this](std::string_view, std::string_view, std::string_view body) {
+                while (isGameBusy) {
+                    std::this_thread::sleep_for(1ms);
+                }
                 received = body.size();
                 return HttpAnswer{};
             },
@@ -186,6 +300,30 @@ struct Carried {
         }
     }
 
+    /// Another connection, which only holds bytes, on a socket pair.
+    std::shared_ptr<Connection> Beside() {
+        int ends[2] = {-1, -1};
+        EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends), 0);
+        besidePeer = ends[1];
+        tcp::socket socket(asio::make_strand(hub.io));
+        socket.assign(tcp::v4(), ends[0]);
+        auto beside = std::make_shared<Connection>(hub, registry, std::move(socket));
+        EXPECT_TRUE(registry.Admit(beside, ends[0]));
+        return beside;
+    }
+
+    /// Sends `bytes` and runs the server's end until it has taken them, and a moment more for the step after.
+    void SendAndStep(std::string_view bytes) {
+        SendAndStepUntil(bytes, [this] { return UnreadByServer() == 0; });
+        Steps(20ms);
+    }
+
+    /// Sends `bytes` and runs the server's end until `isDone`.
+    void SendAndStepUntil(std::string_view bytes, const std::function<bool()>& isDone) {
+        ASSERT_EQ(SSL_write(tls.get(), bytes.data(), static_cast<int>(bytes.size())), static_cast<int>(bytes.size()));
+        StepUntil(isDone);
+    }
+
     int UnreadByServer() const {
         int unread = 0;
         ioctl(serverEnd, FIONREAD, &unread);
@@ -193,11 +331,17 @@ struct Carried {
     }
 
     ~Carried() {
+        isGameBusy = false;
         asio::post(connection->Executor(), [this] { connection->Close(); });
         Steps(20ms);
         registry.Close();
         close(client);
+        if (besidePeer >= 0) {
+            close(besidePeer);
+        }
     }
+
+    int besidePeer = -1;
 };
 
 // A step takes a share of what has arrived, so that a large request does not keep the other connections of its io
@@ -221,6 +365,64 @@ TEST(ConnectionRegistry, AStepTakesAShareOfALargeRequestAndTheStepsAfterItTheRes
     test.StepUntil([&test] { return test.received == kBody; });
     EXPECT_EQ(test.UnreadByServer(), 0);
     EXPECT_EQ(test.received, kBody);
+}
+
+// Past the bound a request is watched for its progress only while its client has the turn: once it waits to read, or
+// has arrived whole and waits for the game, the wait is the listener's, and it is not cut for it however long it lasts.
+// Its body comes in chunks, so that no length tells that nothing more is lacking.
+TEST(ConnectionRegistry, ARequestThatWaitsToReadOrForAWorkerIsNotWatchedForProgress) {
+    constexpr std::string_view kEnd = "\r\n0\r\n\r\n";
+    for (const bool isWhole : {false, true}) {
+        Carried test;
+        test.isGameBusy = true;
+        // Begun within the bound, and then watched while the client has the turn: one chunk of 100,000 bytes.
+        test.SendAndStep("POST /p HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n186a0\r\n" + std::string(50'000, 'a'));
+        ASSERT_GT(test.connection->holding.bytes, 0U);
+        const auto beside = test.Beside();
+        // Past twice the bound, so that it waits to read; past the bound alone, so that it reads its rest and is whole.
+        const std::size_t bound = test.hub.limits.heldBytes;
+        ASSERT_TRUE(test.registry.Hold(*beside, isWhole ? bound + 1 : 2 * bound, true));
+        test.SendAndStep(isWhole ? std::string(50'000, 'a') + std::string(kEnd) : "a");
+        const Turn turn = test.connection->holding.turn;
+        EXPECT_TRUE(isWhole ? turn == Turn::Queued || turn == Turn::Worker : turn == Turn::Listener) << isWhole;
+
+        // Longer than the idle limit, twice.
+        test.Steps(3 * test.hub.limits.idle);
+        EXPECT_TRUE(test.connection->holding.isListed) << isWhole;
+        test.isGameBusy = false;
+        test.registry.Leave(*beside);
+        if (!isWhole) {
+            test.SendAndStep(std::string(49'999, 'a') + std::string(kEnd));
+        }
+        test.StepUntil([&test] { return test.received == 100'000; });
+        EXPECT_EQ(test.received, 100'000U) << isWhole;
+    }
+}
+
+// Past the bound a request's second of stillness is its client's own: a wait to read stops it, and it goes on where it
+// was, not anew, so that a client that moves nothing is cut however often the listener makes it wait.
+TEST(ConnectionRegistry, AWaitToReadStopsTheSecondOfStillnessWithoutStartingItAnew) {
+    Carried test;
+    test.SendAndStep("POST /p HTTP/1.1\r\nContent-Length: 100000\r\n\r\n" + std::string(50'000, 'a'));
+    const auto beside = test.Beside();
+    const std::size_t bound = test.hub.limits.heldBytes;
+    const auto idle = test.hub.limits.idle;
+    // Turns of the client of six tenths of the idle limit, each broken by a wait to read.
+    for (int turn = 0; turn < 4 && test.connection->holding.isListed; ++turn) {
+        ASSERT_TRUE(test.registry.Hold(*beside, 2 * bound, true));
+        test.SendAndStepUntil("a", [&test] { return test.connection->holding.turn == Turn::Listener; });
+        EXPECT_EQ(test.connection->holding.turn, Turn::Listener) << turn;
+        test.Steps(idle / 2);
+        // Let go on, it finds the room taken again before it reads.
+        ASSERT_TRUE(test.registry.Hold(*beside, bound + 1, true));
+        ASSERT_TRUE(test.registry.Hold(*beside, 2 * bound, true));
+        test.Steps(20ms);
+        EXPECT_EQ(test.connection->holding.turn, Turn::Listener) << turn;
+        // Room to read, and still past the bound.
+        ASSERT_TRUE(test.registry.Hold(*beside, bound + 1, true));
+        test.Steps(idle * 6 / 10);
+    }
+    EXPECT_FALSE(test.connection->holding.isListed);
 }
 
 }  // namespace

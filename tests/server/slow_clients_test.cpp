@@ -46,7 +46,7 @@ constexpr std::string_view kGet = "GET /BuildVersion.txt HTTP/1.1\r\nHost: 127.0
 constexpr std::string_view kCut = "took longer than 3000 ms to arrive";
 constexpr std::string_view kEvicted = "connections are open; one that keeps the listener waiting is closed";
 constexpr std::string_view kOverfull =
-    "held pass 64 MB; a connection whose client has moved nothing for 1000 ms is cut";
+    "held pass 64 MB; a connection whose client makes no progress for 1000 ms is cut";
 /// Limits that no wait of a test reaches, for tests of what does not hang on time.
 constexpr ListenerLimits kPatient{.idle = 60s, .arrival = 60s, .send = 60s};
 
@@ -907,27 +907,114 @@ TEST(HttpsListener, AReaderThatTakesItsAnswerIsHeardAsItTakesIt) {
     const LogCapture log;
     TlsClient reader(port);
     ASSERT_TRUE(reader.Write(kGet));
-    ASSERT_GT(reader.ReadSome(kPart), 0U);
+    std::size_t taken = reader.ReadSome(kPart);
+    ASSERT_GT(taken, 0U);
     std::vector<std::unique_ptr<TlsClient>> silent;
     for (int i = 0; i < 3; ++i) {
         AwaitTaken(silent.emplace_back(std::make_unique<TlsClient>(port))->Raw());
     }
     for (const auto end = Clock::now() + 300ms; Clock::now() < end;) {
-        ASSERT_GT(reader.ReadSome(kPart), 0U);
+        const std::size_t size = reader.ReadSome(kPart);
+        ASSERT_GT(size, 0U);
+        taken += size;
         std::this_thread::sleep_for(10ms);
     }
-    // Once the listener has filled the sockets again, only the reader's last part tells it from the silent.
+    // Once the listener has filled the sockets again, only the reader's last parts tell it from the silent.
     AwaitFull(reader.Raw());
 
     const Socket newcomer(port);
     EXPECT_TRUE(silent[0]->Raw().IsClosedByServer(3s));
-    std::size_t taken = 0;
     for (std::size_t size = 0; (size = reader.ReadSome(kPart)) > 0;) {
         taken += size;
     }
-    // What remains of the answer, to its last byte, before the listener closes it.
-    EXPECT_GT(taken, kLarge - (1 << 20));
+    // The whole answer, to its last byte, before the listener closes the connection.
+    EXPECT_GT(taken, kLarge);
     EXPECT_FALSE(silent[1]->Raw().IsClosedByServer());
+}
+
+// Past the bound a request that has begun and trickles in a byte at a time makes no progress: it gives way as its
+// second ends, long before its time to arrive, and a whole request that waited behind it is read.
+TEST(HttpsListener, PastTheBoundARequestThatTricklesGivesWayAndTheOneBehindItIsRead) {
+    constexpr std::size_t kBound = 1 << 20;
+    constexpr std::size_t kSent = 640 << 10;
+    std::optional<HttpsListener> listener(std::in_place, SizeOf, ServerFolder(), 0,
+                                          ListenerLimits{.idle = 1s, .arrival = 30s, .send = 60s, .heldBytes = kBound});
+    const int port = PortOf(*listener);
+    const LogCapture log;
+    // Both begin under the bound and are read on past it.
+    std::vector<std::unique_ptr<TlsClient>> tricklers;
+    for (int i = 0; i < 2; ++i) {
+        TlsClient& trickler = *tricklers.emplace_back(std::make_unique<TlsClient>(port));
+        ASSERT_TRUE(trickler.Write(
+            fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", 2 * kSent, std::string(kSent, 'a'))));
+        AwaitTaken(trickler.Raw());
+    }
+    std::jthread trickling([&tricklers](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            for (const auto& trickler : tricklers) {
+                trickler->Write("a");
+            }
+            std::this_thread::sleep_for(200ms);
+        }
+    });
+
+    TlsClient honest(port);
+    ASSERT_TRUE(honest.Write("POST /p HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello"));
+    EXPECT_EQ(Brief(honest.ReadAnswer()), "200 5");
+    trickling.request_stop();
+    trickling.join();
+    EXPECT_EQ(std::ranges::count_if(tricklers, [](const auto& trickler) { return trickler->Raw().IsHungUp(); }), 1);
+    listener.reset();
+    EXPECT_EQ(log.Times("a connection whose client makes no progress"), 1);
+    EXPECT_EQ(log.Times("to arrive"), 0);
+}
+
+// At the cap a reader that has taken nothing for a second makes no progress: it goes before clients in the midst of
+// their handshakes, though the system took a part of its answer into its buffers after their last steps.
+TEST(HttpsListener, AReaderThatTakesNothingForASecondGivesItsPlaceBeforeClientsInTheMidstOfTheirHandshakes) {
+    // The clients in their handshakes wait for no more than the idle limit.
+    constexpr ListenerLimits kLimits{.idle = 1s, .arrival = 60s, .send = 60s, .connections = 4};
+    std::optional<HttpsListener> listener(
+        std::in_place,
+        [](std::string_view, std::string_view, std::string_view) {
+            return HttpAnswer{.body = std::string(8 << 20, 'x')};
+        },
+        ServerFolder(), 0, kLimits);
+    const int port = PortOf(*listener);
+    TlsClient reader(port);
+    ASSERT_TRUE(reader.Write(kGet));
+    AwaitFull(reader.Raw());
+    std::vector<std::unique_ptr<SteppedClient>> midway;
+    for (int i = 0; i < 3; ++i) {
+        SteppedClient& client = *midway.emplace_back(std::make_unique<SteppedClient>(port));
+        ASSERT_TRUE(client.ReachLastFlight());
+        ASSERT_TRUE(client.SendLastFlight(5));
+        AwaitTaken(client.Raw());
+    }
+    // The system makes room for another part of the answer, as it may for a while after the buffers first filled: the
+    // reader's receive buffer grows, and a look at it that takes nothing tells the listener's end so at once.
+    const int readerEnd = reader.Raw().Get();
+    int before = 0;
+    ioctl(readerEnd, FIONREAD, &before);
+    const int larger = 256 << 10;
+    ASSERT_EQ(setsockopt(readerEnd, SOL_SOCKET, SO_RCVBUF, &larger, sizeof larger), 0);
+    char peeked = 0;
+    ASSERT_EQ(recv(readerEnd, &peeked, 1, MSG_PEEK), 1);
+    int queued = before;
+    for (const auto end = Clock::now() + 10s; queued <= before && Clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+        ioctl(readerEnd, FIONREAD, &queued);
+    }
+    ASSERT_GT(queued, before);
+    AwaitFull(reader.Raw());
+    std::this_thread::sleep_for(kLimits.idle + 500ms);
+
+    const Socket newcomer(port);
+    EXPECT_TRUE(reader.Raw().IsClosedByServer(3s));
+    for (const auto& client : midway) {
+        ASSERT_TRUE(client->SendLastFlight());
+        EXPECT_EQ(client->Get(), "HTTP/1.1 200 OK");
+    }
 }
 
 // Past the bound an answer whose reader has taken nothing for the idle limit gives way, however long its request waited
@@ -968,7 +1055,7 @@ TEST(HttpsListener, PastTheBoundAnAnswerWhoseReaderTakesNothingGivesWayAndOneTha
     EXPECT_GE(taken, kLarge);
     EXPECT_EQ(std::ranges::count_if(others, [](const auto& other) { return other->Raw().IsClosedByServer(); }), 1);
     listener.reset();
-    EXPECT_EQ(log.Times("a connection whose client has moved nothing"), 1);
+    EXPECT_EQ(log.Times("a connection whose client makes no progress"), 1);
 }
 
 // A request that has arrived whole and waits for a worker gives its place to a new connection only when nothing else
