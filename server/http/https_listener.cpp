@@ -1,6 +1,9 @@
 #include "server/http/https_listener.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -12,6 +15,7 @@
 #include <netinet/tcp.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -28,6 +32,9 @@ constexpr int kAcceptsAtOnce = 64;
 /// What the system holds of an answer on its way, which it doubles: small, so that a reader that takes its answer is
 /// heard each time it has taken a part, and what a reader leaves untaken waits where the listener counts it.
 constexpr int kSendBuffer = 64 << 10;
+/// Files that the rest of the program may open beside the connections: a content file for each worker, the save and
+/// its journals, the log, the listener's own.
+constexpr std::size_t kFilesKept = 16;
 /// The cheapest key exchanges, fastest first: a client that offers a costlier one first is asked again, so that
 /// another program that makes handshakes as fast as it can costs the server little each time.
 constexpr const char* kKeyExchangeGroups = "X25519:P-256";
@@ -50,6 +57,21 @@ int ListenOnLoopback(int& port) {
     }
     port = ntohs(address.sin_port);
     return socket;
+}
+
+/// `limits` with no more connections than the files that the program may still open, less those kept for the rest: a
+/// program started with few files then takes the place of a connection at the cap, at once, and does not run out.
+ListenerLimits WithinTheFiles(ListenerLimits limits) {
+    rlimit files{};
+    std::error_code error;
+    const auto open = static_cast<rlim_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd", error),
+                                                        std::filesystem::directory_iterator()));
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY || error) {
+        return limits;
+    }
+    const rlim_t free = files.rlim_cur > open + kFilesKept ? files.rlim_cur - open - kFilesKept : 1;
+    limits.connections = std::min(limits.connections, static_cast<std::size_t>(free));
+    return limits;
 }
 
 }  // namespace
@@ -100,7 +122,7 @@ private:
 
 HttpsListener::Service::Service(Handler handler, const CertificateFiles& files, int wantedPort,
                                 const ListenerLimits& limits)
-    : hub(std::move(handler), limits), port(wantedPort) {
+    : hub(std::move(handler), WithinTheFiles(limits)), port(wantedPort) {
     LoadCertificate(files);
     const int socket = ListenOnLoopback(port);
     if (socket < 0) {

@@ -1166,6 +1166,37 @@ TEST(HttpsListener, ANewConnectionThatFindsNoFileAndNoPlaceToTakeWaitsForAFile) 
     EXPECT_EQ(log.Times(kNoFileClosed), 0);
 }
 
+// A program started with few files takes no more connections than it has files for, beside those it keeps for the
+// rest: there a new connection takes the place of another at once, as at the cap of 512, and no file runs out.
+TEST(HttpsListener, TakesNoMoreConnectionsThanItHasFilesFor) {
+    constexpr int kPlaces = 8;
+    constexpr int kOver = 4;
+    constexpr int kKept = 16;
+    rlimit saved{};
+    getrlimit(RLIMIT_NOFILE, &saved);
+    rlimit few = saved;
+    few.rlim_cur = static_cast<rlim_t>(OpenFileCount() + kKept + kPlaces);
+    setrlimit(RLIMIT_NOFILE, &few);
+    std::optional<HttpsListener> listener(std::in_place, Echo, ServerFolder(), 0, kPatient);
+    // For this program's own ends of the connections.
+    setrlimit(RLIMIT_NOFILE, &saved);
+    const int port = PortOf(*listener);
+    const LogCapture log;
+
+    std::vector<Socket> idle;
+    for (int i = 0; i < kPlaces + kOver; ++i) {
+        idle.emplace_back(port);
+    }
+    for (int i = 0; i < kOver; ++i) {
+        EXPECT_TRUE(idle[i].IsClosedByServer(2s)) << i;
+    }
+    ExpectVersion(GetVersion(port), 5s);
+    EXPECT_EQ(ClosedCount(idle), kOver + 1);
+    listener.reset();
+    EXPECT_EQ(log.Times(fmt::format("[server] {} connections are open", kPlaces)), kOver + 1);
+    EXPECT_EQ(log.Times(kNoFileClosed), 0);
+}
+
 TEST(HttpsListener, ConnectionsLeaveNoFileOpenHoweverTheyEnd) {
     const std::ptrdiff_t before = OpenFileCount();
     LocalServer server({});
