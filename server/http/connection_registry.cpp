@@ -81,7 +81,7 @@ bool Registry::Admit(const std::shared_ptr<Connection>& connection, int socket) 
             auto& holding = connection->holding;
             holding = {};
             holding.socket = socket;
-            holding.heardSince = ++sequence;
+            Heard(*connection);
             holding.isListed = true;
             open.push_back(connection);
             isAdmitted = true;
@@ -92,6 +92,26 @@ bool Registry::Admit(const std::shared_ptr<Connection>& connection, int socket) 
     }
     CloseAll(cut);
     return isAdmitted;
+}
+
+Registry::Room Registry::MakeRoomForNext(Clock::time_point now) {
+    std::vector<std::shared_ptr<Connection>> cut;
+    const std::scoped_lock lock(mutex);
+    if (isClosed || open.size() < hub.limits.connections) {
+        return {};
+    }
+    const std::optional<std::size_t> chosen = ChooseToMakeRoom(Standings());
+    if (!chosen) {
+        // `Admit` refuses the new one.
+        return {};
+    }
+    const Clock::time_point kept = open[*chosen]->holding.heardAt + kPlaceKept;
+    if (kept > now) {
+        return {.wait = kept - now};
+    }
+    Remove(*chosen, cut);
+    hub.evicted.Count();
+    return {.dropped = cut.front()};
 }
 
 std::shared_ptr<Connection> Registry::DropForFile() {
@@ -126,7 +146,7 @@ bool Registry::MakeRoom(std::vector<std::shared_ptr<Connection>>& cut) {
 
 void Registry::HandTurn(Connection& connection) {
     const std::scoped_lock lock(mutex);
-    connection.holding.heardSince = ++sequence;
+    Heard(connection);
     connection.holding.turn = Turn::Client;
 }
 
@@ -154,7 +174,7 @@ void Registry::PartTaken(Connection& connection, std::size_t bytes) {
     auto& holding = connection.holding;
     holding.takenSinceHeard += bytes;
     if (holding.takenSinceHeard >= kTakenToBeHeard) {
-        holding.heardSince = ++sequence;
+        Heard(connection);
         holding.takenSinceHeard = 0;
     }
 }
@@ -162,7 +182,7 @@ void Registry::PartTaken(Connection& connection, std::size_t bytes) {
 void Registry::AnswerTaken(Connection& connection) {
     const std::scoped_lock lock(mutex);
     auto& holding = connection.holding;
-    holding.heardSince = ++sequence;
+    Heard(connection);
     holding.turn = Turn::Client;
     Count(holding, 0);
 }
@@ -189,7 +209,7 @@ bool Registry::Answer(Connection& connection, std::size_t bytes) {
         return false;
     }
     // The reader has the turn from its answer's start, however long its request waited for a worker.
-    holding.heardSince = ++sequence;
+    Heard(connection);
     holding.takenSinceHeard = 0;
     holding.turn = Turn::Reader;
     holding.isLetThrough = false;
@@ -238,6 +258,11 @@ std::vector<std::shared_ptr<Connection>> Registry::Close() {
     heldBytes = 0;
     stalled.clear();
     return std::exchange(open, {});
+}
+
+void Registry::Heard(Connection& connection) {
+    connection.holding.heardSince = ++sequence;
+    connection.holding.heardAt = Clock::now();
 }
 
 void Registry::Count(Standing& holding, std::size_t bytes) {

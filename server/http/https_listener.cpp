@@ -32,8 +32,9 @@ constexpr int kAcceptsAtOnce = 64;
 /// What the system holds of an answer on its way, which it doubles: small, so that a reader that takes its answer is
 /// heard each time it has taken a part, and what a reader leaves untaken waits where the listener counts it.
 constexpr int kSendBuffer = 64 << 10;
-/// Files that the rest of the program may open beside the connections: a content file for each worker, the save and
-/// its journals, the log, the listener's own.
+/// Files that the program opens beside the connections once the listener has counted those open (the save and its
+/// journals, the log): the io context's and the listening socket, a content file for each worker, and a connection that
+/// is being closed while the next one is taken.
 constexpr std::size_t kFilesKept = 16;
 /// The cheapest key exchanges, fastest first: a client that offers a costlier one first is asked again, so that
 /// another program that makes handshakes as fast as it can costs the server little each time.
@@ -97,13 +98,18 @@ private:
         /// Waits a moment once the connection closed for want of a file has given its own, so that a crowd of new
         /// ones does not keep the program at its limit.
         Dropped,
+        /// Waits until the connection that would give its place at the cap may: see `kPlaceKept`.
+        PlaceKept,
+        /// Waits until the connection that gave its place at the cap has closed, so that its file is free before the
+        /// next is taken, however many wait.
+        GaveWay,
     };
 
     /// Takes the new connections until the listener closes; it pauses a moment when there is no file left for them,
     /// or when the wait for them fails.
     void AwaitConnections();
-    /// Takes them again after `kAcceptPause`; on the acceptor's strand.
-    void PauseAccepting();
+    /// Takes them again after `pause`; on the acceptor's strand.
+    void PauseAccepting(Clock::duration pause = kAcceptPause);
     /// Takes what waits in the queue, some at a time.
     Accepted Accept();
     void Admit(int socket);
@@ -196,8 +202,8 @@ void HttpsListener::Service::AwaitConnections() {
     });
 }
 
-void HttpsListener::Service::PauseAccepting() {
-    acceptPause.expires_after(kAcceptPause);
+void HttpsListener::Service::PauseAccepting(Clock::duration pause) {
+    acceptPause.expires_after(pause);
     acceptPause.async_wait([this](ErrorCode paused) {
         if (!paused && !hub.isClosing) {
             AwaitConnections();
@@ -207,6 +213,28 @@ void HttpsListener::Service::PauseAccepting() {
 
 HttpsListener::Service::Accepted HttpsListener::Service::Accept() {
     for (int i = 0; i < kAcceptsAtOnce && !hub.isClosing; ++i) {
+        // A place is made only for one that waits in the queue.
+        pollfd queue{.fd = acceptor.native_handle(), .events = POLLIN, .revents = 0};
+        if (poll(&queue, 1, 0) <= 0) {
+            return Accepted::WaitForMore;
+        }
+        const Registry::Room room = registry.MakeRoomForNext(Clock::now());
+        if (room.wait > Clock::duration::zero()) {
+            hub.placesKept.Count();
+            PauseAccepting(room.wait);
+            return Accepted::PlaceKept;
+        }
+        if (room.dropped) {
+            asio::post(room.dropped->Executor(), [this, dropped = room.dropped] {
+                dropped->Close();
+                asio::post(acceptor.get_executor(), [this] {
+                    if (!hub.isClosing) {
+                        AwaitConnections();
+                    }
+                });
+            });
+            return Accepted::GaveWay;
+        }
         const int socket = accept4(acceptor.native_handle(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0) {
             if (errno == EINTR || errno == ECONNABORTED) {
@@ -216,7 +244,6 @@ HttpsListener::Service::Accepted HttpsListener::Service::Accept() {
                 return Accepted::WaitForMore;
             }
             // The program may have no file left with nobody waiting for one.
-            pollfd queue{.fd = acceptor.native_handle(), .events = POLLIN, .revents = 0};
             if (poll(&queue, 1, 0) <= 0) {
                 return Accepted::WaitForMore;
             }
@@ -272,8 +299,9 @@ void HttpsListener::Service::FlushWarnings() {
             return;
         }
         try {
-            for (CountedWarning* warning : {&hub.late, &hub.untaken, &hub.evicted, &hub.overfull, &hub.handshakeFailed,
-                                            &hub.goodbyeLate, &hub.outOfFiles, &hub.noFileToGive, &hub.awaitFailed}) {
+            for (CountedWarning* warning :
+                 {&hub.late, &hub.untaken, &hub.evicted, &hub.placesKept, &hub.overfull, &hub.handshakeFailed,
+                  &hub.goodbyeLate, &hub.outOfFiles, &hub.noFileToGive, &hub.awaitFailed}) {
                 warning->Flush();
             }
         } catch (const std::exception& thrown) {
