@@ -36,6 +36,9 @@ constexpr int kSendBuffer = 64 << 10;
 /// journals, the log): the io context's and the listening socket, a content file for each worker, and a connection that
 /// is being closed while the next one is taken.
 constexpr std::size_t kFilesKept = 16;
+/// The places that the files leave at least, however few: more than the game opens at once. Past them a program with
+/// so few files meets its file limit first, whose pause keeps it working, rather than close the game's connections.
+constexpr std::size_t kFewestPlaces = 8;
 /// The cheapest key exchanges, fastest first: a client that offers a costlier one first is asked again, so that
 /// another program that makes handshakes as fast as it can costs the server little each time.
 constexpr const char* kKeyExchangeGroups = "X25519:P-256";
@@ -70,8 +73,8 @@ ListenerLimits WithinTheFiles(ListenerLimits limits) {
     if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY || error) {
         return limits;
     }
-    const rlim_t free = files.rlim_cur > open + kFilesKept ? files.rlim_cur - open - kFilesKept : 1;
-    limits.connections = std::min(limits.connections, static_cast<std::size_t>(free));
+    const rlim_t free = files.rlim_cur > open + kFilesKept ? files.rlim_cur - open - kFilesKept : 0;
+    limits.connections = std::min(limits.connections, std::max(static_cast<std::size_t>(free), kFewestPlaces));
     return limits;
 }
 

@@ -1192,7 +1192,7 @@ TEST(HttpsListener, ANewConnectionThatFindsNoFileAndNoPlaceToTakeWaitsForAFile) 
 // A program started with few files takes no more connections than it has files for, beside those it keeps for the
 // rest: there a new connection takes the place of another at once, as at the cap of 512, and no file runs out.
 TEST(HttpsListener, TakesNoMoreConnectionsThanItHasFilesFor) {
-    constexpr int kPlaces = 8;
+    constexpr int kPlaces = 12;
     constexpr int kOver = 4;
     constexpr int kKept = 16;
     rlimit saved{};
@@ -1253,6 +1253,33 @@ TEST(HttpsListener, AtTheCapTheNextConnectionIsTakenOnceTheOneThatGaveItsPlaceHa
     EXPECT_EQ(log.Times(kNoFileClosed), 0);
     EXPECT_EQ(log.Times(kNoFileToGive), 0);
     EXPECT_EQ(log.Times(fmt::format("[server] 4 {}", kEvicted)), kCrowd);
+}
+
+// A program with fewer files than it keeps for the rest still takes a few connections, as many as the game opens at
+// once, and leaves the rest to its file limit.
+TEST(HttpsListener, AProgramWithFewerFilesThanItKeepsStillTakesAFewConnections) {
+    constexpr int kFew = 8;
+    rlimit saved{};
+    getrlimit(RLIMIT_NOFILE, &saved);
+    rlimit few = saved;
+    few.rlim_cur = static_cast<rlim_t>(OpenFileCount() + 12);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
+    std::optional<HttpsListener> listener(std::in_place, Echo, ServerFolder(), 0, kPatient);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+    const int port = PortOf(*listener);
+    const LogCapture log;
+
+    std::vector<Socket> idle;
+    for (int i = 0; i < kFew; ++i) {
+        idle.emplace_back(port);
+    }
+    // Long past the moment that a place is kept for.
+    std::this_thread::sleep_for(300ms);
+    const Socket newcomer(port);
+    EXPECT_TRUE(idle[0].IsClosedByServer(3s));
+    EXPECT_EQ(ClosedCount(idle, 200ms), 1);
+    listener.reset();
+    EXPECT_EQ(log.Times(fmt::format("[server] {} {}", kFew, kEvicted)), 1);
 }
 
 TEST(HttpsListener, ConnectionsLeaveNoFileOpenHoweverTheyEnd) {
