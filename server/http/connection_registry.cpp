@@ -91,7 +91,7 @@ bool Registry::Admit(const std::shared_ptr<Connection>& connection, int socket) 
             auto& holding = connection->holding;
             holding = {};
             holding.socket = socket;
-            holding.heardSince = ++sequence;
+            Heard(*connection);
             holding.isListed = true;
             open.push_back(connection);
             isAdmitted = true;
@@ -102,6 +102,26 @@ bool Registry::Admit(const std::shared_ptr<Connection>& connection, int socket) 
     }
     CloseAll(cut);
     return isAdmitted;
+}
+
+Registry::Room Registry::MakeRoomForNext(Clock::time_point now) {
+    std::vector<std::shared_ptr<Connection>> cut;
+    const std::scoped_lock lock(mutex);
+    if (isClosed || open.size() < hub.limits.connections) {
+        return {};
+    }
+    const std::optional<std::size_t> chosen = ChooseToMakeRoom(Standings());
+    if (!chosen) {
+        // `Admit` refuses the new one.
+        return {};
+    }
+    const Clock::time_point kept = open[*chosen]->holding.heardAt + kPlaceKept;
+    if (kept > now) {
+        return {.wait = kept - now};
+    }
+    Remove(*chosen, cut);
+    hub.evicted.Count();
+    return {.dropped = cut.front()};
 }
 
 std::shared_ptr<Connection> Registry::DropForFile() {
@@ -125,7 +145,7 @@ std::vector<Standing> Registry::Standings() const {
         standings[i].polled = polled[i].revents;
         if (holding.turn == Turn::Reader) {
             standings[i].unsent = Unsent(polled[i].fd);
-            standings[i].hasTakenNothingLately = now - holding.lastTaken >= hub.limits.idle;
+            standings[i].hasTakenNothingLately = now - holding.heardAt >= hub.limits.idle;
         }
     }
     return standings;
@@ -141,7 +161,7 @@ bool Registry::MakeRoom(std::vector<std::shared_ptr<Connection>>& cut) {
 
 void Registry::HandTurn(Connection& connection) {
     const std::scoped_lock lock(mutex);
-    connection.holding.heardSince = ++sequence;
+    Heard(connection);
     connection.holding.turn = Turn::Client;
 }
 
@@ -166,15 +186,13 @@ bool Registry::MayRead(Connection& connection, bool hasBegun) {
 
 void Registry::PartTaken(Connection& connection) {
     const std::scoped_lock lock(mutex);
-    auto& holding = connection.holding;
-    holding.heardSince = ++sequence;
-    holding.lastTaken = Clock::now();
+    Heard(connection);
 }
 
 void Registry::AnswerTaken(Connection& connection) {
     const std::scoped_lock lock(mutex);
     auto& holding = connection.holding;
-    holding.heardSince = ++sequence;
+    Heard(connection);
     holding.turn = Turn::Client;
     Count(holding, 0);
 }
@@ -201,8 +219,7 @@ bool Registry::Answer(Connection& connection, std::size_t bytes) {
         return false;
     }
     // The reader has the turn from its answer's start, however long its request waited for a worker.
-    holding.heardSince = ++sequence;
-    holding.lastTaken = Clock::now();
+    Heard(connection);
     holding.turn = Turn::Reader;
     holding.isLetThrough = false;
     holding.stoppedAt = 0;
@@ -250,6 +267,11 @@ std::vector<std::shared_ptr<Connection>> Registry::Close() {
     heldBytes = 0;
     stalled.clear();
     return std::exchange(open, {});
+}
+
+void Registry::Heard(Connection& connection) {
+    connection.holding.heardSince = ++sequence;
+    connection.holding.heardAt = Clock::now();
 }
 
 void Registry::Count(Standing& holding, std::size_t bytes) {

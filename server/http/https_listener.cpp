@@ -1,6 +1,9 @@
 #include "server/http/https_listener.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -12,6 +15,7 @@
 #include <netinet/tcp.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -28,6 +32,13 @@ constexpr int kAcceptsAtOnce = 64;
 /// What the system holds of an answer on its way, which it doubles: small, so that a reader that takes its answer is
 /// heard each time it has taken a part, and what a reader leaves untaken waits where the listener counts it.
 constexpr int kSendBuffer = 64 << 10;
+/// Files that the program opens beside the connections once the listener has counted those open (the save and its
+/// journals, the log): the io context's and the listening socket, a content file for each worker, and a connection that
+/// is being closed while the next one is taken.
+constexpr std::size_t kFilesKept = 16;
+/// The places that the files leave at least, however few: more than the game opens at once. Past them a program with
+/// so few files meets its file limit first, whose pause keeps it working, rather than close the game's connections.
+constexpr std::size_t kFewestPlaces = 8;
 /// The cheapest key exchanges, fastest first: a client that offers a costlier one first is asked again, so that
 /// another program that makes handshakes as fast as it can costs the server little each time.
 constexpr const char* kKeyExchangeGroups = "X25519:P-256";
@@ -50,6 +61,21 @@ int ListenOnLoopback(int& port) {
     }
     port = ntohs(address.sin_port);
     return socket;
+}
+
+/// `limits` with no more connections than the files that the program may still open, less those kept for the rest: a
+/// program started with few files then takes the place of a connection at the cap, at once, and does not run out.
+ListenerLimits WithinTheFiles(ListenerLimits limits) {
+    rlimit files{};
+    std::error_code error;
+    const auto open = static_cast<rlim_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd", error),
+                                                        std::filesystem::directory_iterator()));
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY || error) {
+        return limits;
+    }
+    const rlim_t free = files.rlim_cur > open + kFilesKept ? files.rlim_cur - open - kFilesKept : 0;
+    limits.connections = std::min(limits.connections, std::max(static_cast<std::size_t>(free), kFewestPlaces));
+    return limits;
 }
 
 }  // namespace
@@ -75,13 +101,18 @@ private:
         /// Waits a moment once the connection closed for want of a file has given its own, so that a crowd of new
         /// ones does not keep the program at its limit.
         Dropped,
+        /// Waits until the connection that would give its place at the cap may: see `kPlaceKept`.
+        PlaceKept,
+        /// Waits until the connection that gave its place at the cap has closed, so that its file is free before the
+        /// next is taken, however many wait.
+        GaveWay,
     };
 
     /// Takes the new connections until the listener closes; it pauses a moment when there is no file left for them,
     /// or when the wait for them fails.
     void AwaitConnections();
-    /// Takes them again after `kAcceptPause`; on the acceptor's strand.
-    void PauseAccepting();
+    /// Takes them again after `pause`; on the acceptor's strand.
+    void PauseAccepting(Clock::duration pause = kAcceptPause);
     /// Takes what waits in the queue, some at a time.
     Accepted Accept();
     void Admit(int socket);
@@ -100,7 +131,7 @@ private:
 
 HttpsListener::Service::Service(Handler handler, const CertificateFiles& files, int wantedPort,
                                 const ListenerLimits& limits)
-    : hub(std::move(handler), limits), port(wantedPort) {
+    : hub(std::move(handler), WithinTheFiles(limits)), port(wantedPort) {
     LoadCertificate(files);
     const int socket = ListenOnLoopback(port);
     if (socket < 0) {
@@ -174,8 +205,8 @@ void HttpsListener::Service::AwaitConnections() {
     });
 }
 
-void HttpsListener::Service::PauseAccepting() {
-    acceptPause.expires_after(kAcceptPause);
+void HttpsListener::Service::PauseAccepting(Clock::duration pause) {
+    acceptPause.expires_after(pause);
     acceptPause.async_wait([this](ErrorCode paused) {
         if (!paused && !hub.isClosing) {
             AwaitConnections();
@@ -185,6 +216,28 @@ void HttpsListener::Service::PauseAccepting() {
 
 HttpsListener::Service::Accepted HttpsListener::Service::Accept() {
     for (int i = 0; i < kAcceptsAtOnce && !hub.isClosing; ++i) {
+        // A place is made only for one that waits in the queue.
+        pollfd queue{.fd = acceptor.native_handle(), .events = POLLIN, .revents = 0};
+        if (poll(&queue, 1, 0) <= 0) {
+            return Accepted::WaitForMore;
+        }
+        const Registry::Room room = registry.MakeRoomForNext(Clock::now());
+        if (room.wait > Clock::duration::zero()) {
+            hub.placesKept.Count();
+            PauseAccepting(room.wait);
+            return Accepted::PlaceKept;
+        }
+        if (room.dropped) {
+            asio::post(room.dropped->Executor(), [this, dropped = room.dropped] {
+                dropped->Close();
+                asio::post(acceptor.get_executor(), [this] {
+                    if (!hub.isClosing) {
+                        AwaitConnections();
+                    }
+                });
+            });
+            return Accepted::GaveWay;
+        }
         const int socket = accept4(acceptor.native_handle(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0) {
             if (errno == EINTR || errno == ECONNABORTED) {
@@ -194,7 +247,6 @@ HttpsListener::Service::Accepted HttpsListener::Service::Accept() {
                 return Accepted::WaitForMore;
             }
             // The program may have no file left with nobody waiting for one.
-            pollfd queue{.fd = acceptor.native_handle(), .events = POLLIN, .revents = 0};
             if (poll(&queue, 1, 0) <= 0) {
                 return Accepted::WaitForMore;
             }
@@ -250,8 +302,9 @@ void HttpsListener::Service::FlushWarnings() {
             return;
         }
         try {
-            for (CountedWarning* warning : {&hub.late, &hub.untaken, &hub.evicted, &hub.overfull, &hub.handshakeFailed,
-                                            &hub.goodbyeLate, &hub.outOfFiles, &hub.noFileToGive, &hub.awaitFailed}) {
+            for (CountedWarning* warning :
+                 {&hub.late, &hub.untaken, &hub.evicted, &hub.placesKept, &hub.overfull, &hub.handshakeFailed,
+                  &hub.goodbyeLate, &hub.outOfFiles, &hub.noFileToGive, &hub.awaitFailed}) {
                 warning->Flush();
             }
         } catch (const std::exception& thrown) {

@@ -27,8 +27,9 @@ struct ListenerLimits {
     /// An answer is taken whole within this of its first byte, however slowly the client reads, or its connection is
     /// cut.
     std::chrono::milliseconds send{5000};
-    /// Far more than the game opens, and far fewer than the files a program may hold. Which one gives its place to a
-    /// new one is said in docs/server.md, under "Rules".
+    /// Far more than the game opens. A program that may open fewer files when the listener starts takes as many as it
+    /// may, less 16 that it keeps for the rest of the program, and 8 at least. Which one gives its place to a new one
+    /// is said in docs/server.md, under "Rules".
     std::size_t connections = 512;
     /// What the requests that arrive or wait for a worker and the answers that wait for their readers may hold before
     /// the listener holds back; what it then does is said in docs/server.md, under "Rules".

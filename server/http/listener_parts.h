@@ -52,6 +52,9 @@ constexpr auto kGoodbyeLimit = 1s;
 constexpr auto kWarningInterval = 5s;
 /// How long new connections stay in the queue when the program has no file left for them, or the wait for them failed.
 constexpr auto kAcceptPause = 100ms;
+/// How long a connection keeps its place at the cap after its client was last heard: new ones wait in the queue
+/// meanwhile, so that however fast another program makes connections, a client has this long for each step.
+constexpr auto kPlaceKept = 100ms;
 constexpr const char* kPlace = "a connection of the local server";
 
 using Request = http::request<http::string_body>;
@@ -78,6 +81,11 @@ struct Hub {
     CountedWarning evicted{
         fmt::format("[server] {} connections are open; one that keeps the listener waiting is closed",
                     limits.connections),
+        kWarningInterval};
+    CountedWarning placesKept{
+        fmt::format("[server] {} connections are open, and the one that would give its place was heard within {} ms; "
+                    "new ones wait",
+                    limits.connections, kPlaceKept.count()),
         kWarningInterval};
     CountedWarning overfull{
         fmt::format("[server] the requests and answers held pass {} MB; a connection whose client makes no progress "
@@ -115,6 +123,16 @@ public:
     /// Lists a new connection, making room when there are too many; false when there is none to make, or the
     /// listener closes.
     bool Admit(const std::shared_ptr<Connection>& connection, int socket);
+    /// What `MakeRoomForNext` did.
+    struct Room {
+        /// How long the new ones wait in the queue first.
+        Clock::duration wait{};
+        /// The connection that gives its place, for the caller to close.
+        std::shared_ptr<Connection> dropped;
+    };
+    /// At the cap, unlists the connection that `ChooseToMakeRoom` gives, for the next new one, unless its client was
+    /// heard within `kPlaceKept`: then the new ones wait.
+    Room MakeRoomForNext(Clock::time_point now);
     /// Unlists the connection that `ChooseToMakeRoom` gives, for a new one that finds no file, for the caller to close;
     /// null when there is none.
     std::shared_ptr<Connection> DropForFile();
@@ -145,6 +163,8 @@ private:
     /// Removes what `ChooseToMakeRoom` gives; false when none may be closed.
     bool MakeRoom(std::vector<std::shared_ptr<Connection>>& cut);
     std::vector<Standing> Standings() const;
+    /// Notes that the connection's client is heard now.
+    void Heard(Connection& connection);
     /// Sets what a connection holds, and lets those that stopped read again when that made room.
     void Count(Standing& holding, std::size_t bytes);
     void Remove(std::size_t index, std::vector<std::shared_ptr<Connection>>& cut);
@@ -203,8 +223,9 @@ public:
         /// When it first stopped reading for its request, which keeps its place among those that wait; 0 when it has
         /// not.
         std::uint64_t stoppedAt = 0;
-        /// When its reader last took a part of its answer, or its answer began.
-        Clock::time_point lastTaken;
+        /// When its client was last heard, by the clock: see `kPlaceKept`. Of a reader, when it last took a part of
+        /// its answer, or its answer began.
+        Clock::time_point heardAt;
     } holding;
 
 private:

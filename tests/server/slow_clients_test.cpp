@@ -881,6 +881,29 @@ TEST(HttpsListener, AClientInTheMidstOfItsHandshakeIsHeardFromTheListenersLastSt
     EXPECT_FALSE(silent[2]->Raw().IsClosedByServer());
 }
 
+// However fast new connections come at the cap, a client keeps its place for a moment each time that it is heard, and
+// those that came behind it wait in the queue meanwhile: one that was the first to come, silent till the crowd has
+// come, is not closed before its handshake, and the crowd takes the other places after.
+TEST(HttpsListener, AtTheCapAClientThatWasJustHeardKeepsItsPlaceAndNewOnesWait) {
+    constexpr int kCrowd = 24;
+    std::optional<HttpsListener> listener(std::in_place, Echo, ServerFolder(), 0, kFourAtOnce);
+    const int port = PortOf(*listener);
+    const LogCapture log;
+    SteppedClient honest(port);
+    std::vector<Socket> crowd;
+    for (int i = 0; i < kCrowd; ++i) {
+        crowd.emplace_back(port).Send(kHandshakeStart);
+    }
+    ASSERT_TRUE(honest.ReachLastFlight());
+    ASSERT_TRUE(honest.SendLastFlight());
+    EXPECT_EQ(honest.Get(), "HTTP/1.1 200 OK");
+    // Behind the crowd in the queue.
+    ExpectVersion(GetVersion(port), 5s);
+    EXPECT_GE(ClosedCount(crowd, 200ms), kCrowd - 3);
+    listener.reset();
+    EXPECT_GE(log.Times("the one that would give its place was heard within 100 ms; new ones wait"), 1);
+}
+
 // A request in records of a byte each, which arrive faster than the listener takes them, is read as any other.
 TEST(HttpsListener, TakesARequestSentInRecordsOfAByteEach) {
     constexpr std::size_t kBody = 200'000;
@@ -1161,6 +1184,99 @@ TEST(HttpsListener, ANewConnectionThatFindsNoFileAndNoPlaceToTakeWaitsForAFile) 
     listener.reset();
     EXPECT_GE(log.Times(kNoFileToGive), 1);
     EXPECT_EQ(log.Times(kNoFileClosed), 0);
+}
+
+// A program started with few files takes no more connections than it has files for, beside those it keeps for the
+// rest: there a new connection takes the place of another at once, as at the cap of 512, and no file runs out.
+TEST(HttpsListener, TakesNoMoreConnectionsThanItHasFilesFor) {
+    constexpr int kPlaces = 12;
+    constexpr int kOver = 4;
+    constexpr int kKept = 16;
+    rlimit saved{};
+    getrlimit(RLIMIT_NOFILE, &saved);
+    rlimit few = saved;
+    few.rlim_cur = static_cast<rlim_t>(OpenFileCount() + kKept + kPlaces);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
+    std::optional<HttpsListener> listener(std::in_place, Echo, ServerFolder(), 0, kPatient);
+    // For this program's own ends of the connections.
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+    const int port = PortOf(*listener);
+    const LogCapture log;
+
+    std::vector<Socket> idle;
+    for (int i = 0; i < kPlaces + kOver; ++i) {
+        idle.emplace_back(port);
+    }
+    for (int i = 0; i < kOver; ++i) {
+        EXPECT_TRUE(idle[i].IsClosedByServer(2s)) << i;
+    }
+    ExpectVersion(GetVersion(port), 5s);
+    EXPECT_EQ(ClosedCount(idle), kOver + 1);
+    listener.reset();
+    EXPECT_EQ(log.Times(fmt::format("[server] {} {}", kPlaces, kEvicted)), kOver + 1);
+    EXPECT_EQ(log.Times(kNoFileClosed), 0);
+}
+
+// At the cap the next new connection is taken once the one that gave its place has closed, so that a program with no
+// file to spare beside its connections takes a crowd of new ones without running out.
+TEST(HttpsListener, AtTheCapTheNextConnectionIsTakenOnceTheOneThatGaveItsPlaceHasClosed) {
+    // As many as the places, each of which is given.
+    constexpr int kCrowd = 4;
+    std::optional<HttpsListener> listener(std::in_place, Echo, ServerFolder(), 0, kFourAtOnce);
+    const int port = PortOf(*listener);
+    const LogCapture log;
+    std::vector<Socket> idle;
+    for (int i = 0; i < 4; ++i) {
+        idle.emplace_back(port);
+    }
+    // Long enough unheard to give their places at once.
+    std::this_thread::sleep_for(300ms);
+    // Opened before the files are taken; a connect takes none.
+    std::vector<int> crowd(kCrowd);
+    std::ranges::generate(crowd, [] { return ::socket(AF_INET, SOCK_STREAM, 0); });
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+
+    FilesTakenUp files;
+    for (const int socket : crowd) {
+        EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    for (const Socket& socket : idle) {
+        EXPECT_TRUE(socket.IsClosedByServer(3s));
+    }
+    files.GiveBack();
+    std::ranges::for_each(crowd, close);
+    listener.reset();
+    EXPECT_EQ(log.Times(kNoFileClosed), 0);
+    EXPECT_EQ(log.Times(kNoFileToGive), 0);
+    EXPECT_EQ(log.Times(fmt::format("[server] 4 {}", kEvicted)), kCrowd);
+}
+
+// A program with fewer files than it keeps for the rest still takes a few connections, as many as the game opens at
+// once, and leaves the rest to its file limit.
+TEST(HttpsListener, AProgramWithFewerFilesThanItKeepsStillTakesAFewConnections) {
+    constexpr int kFew = 8;
+    rlimit saved{};
+    getrlimit(RLIMIT_NOFILE, &saved);
+    rlimit few = saved;
+    few.rlim_cur = static_cast<rlim_t>(OpenFileCount() + 12);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
+    std::optional<HttpsListener> listener(std::in_place, Echo, ServerFolder(), 0, kPatient);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+    const int port = PortOf(*listener);
+    const LogCapture log;
+
+    std::vector<Socket> idle;
+    for (int i = 0; i < kFew; ++i) {
+        idle.emplace_back(port);
+    }
+    // Long past the moment that a place is kept for.
+    std::this_thread::sleep_for(300ms);
+    const Socket newcomer(port);
+    EXPECT_TRUE(idle[0].IsClosedByServer(3s));
+    EXPECT_EQ(ClosedCount(idle, 200ms), 1);
+    listener.reset();
+    EXPECT_EQ(log.Times(fmt::format("[server] {} {}", kFew, kEvicted)), 1);
 }
 
 TEST(HttpsListener, ConnectionsLeaveNoFileOpenHoweverTheyEnd) {
