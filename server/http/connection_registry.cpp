@@ -297,22 +297,14 @@ void Registry::Remove(std::size_t index, std::vector<std::shared_ptr<Connection>
 }
 
 void Registry::ResumeIfRoom() {
+    // In the order that they stopped, which `MayRead` keeps.
     const auto resumed = std::ranges::stable_partition(stalled, [this](const auto& connection) {
         return !listener::MayRead(connection->holding.hasBegun, heldBytes, hub.limits.heldBytes);
     });
-    // Those that have not begun go first, the smallest first by what waits in their sockets: the game's requests are
-    // small, and only large ones let a crowd hold the bound. Those that have begun follow in the order that they
-    // stopped, which `MayRead` keeps.
-    std::vector<std::pair<std::size_t, std::shared_ptr<Connection>>> going;
     for (const auto& connection : resumed) {
-        const auto& holding = connection->holding;
-        going.emplace_back(holding.hasBegun ? SIZE_MAX : Unread(holding.socket), connection);
-    }
-    stalled.erase(resumed.begin(), resumed.end());
-    std::ranges::stable_sort(going, {}, &decltype(going)::value_type::first);
-    for (const auto& [unread, connection] : going) {
         asio::post(connection->Executor(), [connection] { connection->Resume(); });
     }
+    stalled.erase(resumed.begin(), resumed.end());
     LetOneThroughIfStuck();
 }
 

@@ -164,29 +164,6 @@ TEST(ConnectionRegistry, ThoseThatGoOnGoInTheOrderInWhichTheyStopped) {
     EXPECT_TRUE(begun[1]->holding.hasBegun);
 }
 
-// When room comes for new requests, those that have not begun go on the smallest first, by what waits in their sockets,
-// whatever the order in which they stopped: a crowd holds the bound only with large requests, and the game's are small.
-TEST(ConnectionRegistry, NewRequestsThatWaitGoOnTheSmallestFirst) {
-    Registered test;
-    const auto whole = test.Open();
-    ASSERT_TRUE(test.registry.Hold(*whole, 150, true));
-    std::vector<std::shared_ptr<Connection>> waiting;
-    for (const std::size_t size : {300, 10, 100}) {
-        waiting.push_back(test.Open());
-        const std::string sent(size, 'x');
-        ASSERT_EQ(send(test.peers.back(), sent.data(), size, MSG_NOSIGNAL), static_cast<ssize_t>(size));
-        EXPECT_FALSE(test.registry.MayRead(*waiting.back(), false));
-    }
-    ASSERT_TRUE(test.registry.TakeForWorker(*whole));
-
-    // The first to go on reads, and these connections, which never made a handshake, end at their first read.
-    test.hub.io.restart();
-    ASSERT_EQ(test.hub.io.poll_one(), 1U);
-    EXPECT_TRUE(waiting[0]->holding.isListed);
-    EXPECT_FALSE(waiting[1]->holding.isListed);
-    EXPECT_TRUE(waiting[2]->holding.isListed);
-}
-
 // The watch of stillness counts what waits in the socket as its second ends, whose step has yet to run: a byte is no
 // progress, a TLS record's worth is.
 TEST(ConnectionRegistry, AClientWhoseRecordWaitsInItsSocketIsNotStillAndOneWhoseByteWaitsIs) {
