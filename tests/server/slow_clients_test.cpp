@@ -1030,10 +1030,31 @@ TEST(HttpsListener, AReaderThatTakesNothingForASecondGivesItsPlaceBeforeClientsI
     }
     ASSERT_GT(queued, before);
     AwaitFull(reader.Raw());
-    std::this_thread::sleep_for(kLimits.idle + 500ms);
+    // Until the system has moved nothing of the answer for longer than the idle limit, however late a busy machine
+    // lets it make the last room.
+    const int serverEnd = ServerEnd(reader.Raw());
+    ASSERT_GE(serverEnd, 0);
+    const auto unsent = [serverEnd] {
+        int bytes = 0;
+        ioctl(serverEnd, SIOCOUTQ, &bytes);
+        return bytes;
+    };
+    auto stillSince = Clock::now();
+    for (int last = unsent(); Clock::now() - stillSince < kLimits.idle + 300ms;) {
+        std::this_thread::sleep_for(50ms);
+        if (const int now = unsent(); now != last) {
+            last = now;
+            stillSince = Clock::now();
+        }
+    }
 
     const Socket newcomer(port);
-    EXPECT_TRUE(reader.Raw().IsClosedByServer(3s));
+    // The listener's end is gone. Reading would have the reader take a part, and the system cannot send the close behind
+    // what it holds.
+    for (const auto end = Clock::now() + 5s; ServerEnd(reader.Raw()) >= 0 && Clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_LT(ServerEnd(reader.Raw()), 0);
     for (const auto& client : midway) {
         ASSERT_TRUE(client->SendLastFlight());
         EXPECT_EQ(client->Get(), "HTTP/1.1 200 OK");
