@@ -1049,8 +1049,8 @@ TEST(HttpsListener, AReaderThatTakesNothingForASecondGivesItsPlaceBeforeClientsI
     }
 
     const Socket newcomer(port);
-    // The listener's end is gone. Reading would have the reader take a part, and the system cannot send the close behind
-    // what it holds.
+    // The listener's end is gone. Reading would have the reader take a part, and the system cannot send the close
+    // behind what it holds.
     for (const auto end = Clock::now() + 5s; ServerEnd(reader.Raw()) >= 0 && Clock::now() < end;) {
         std::this_thread::sleep_for(10ms);
     }
@@ -1207,20 +1207,27 @@ TEST(HttpsListener, ANewConnectionThatFindsNoFileAndNoPlaceToTakeWaitsForAFile) 
     EXPECT_EQ(log.Times(kNoFileClosed), 0);
 }
 
+/// Starts `listener` as a program that may open `spare` files more than it holds, then lets this program open as many
+/// as before, for its own ends of the connections.
+void ListenWithFewFiles(std::optional<HttpsListener>& listener, int spare) {
+    rlimit saved{};
+    getrlimit(RLIMIT_NOFILE, &saved);
+    rlimit few = saved;
+    few.rlim_cur = static_cast<rlim_t>(OpenFileCount() + spare);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
+    listener.emplace(Echo, ServerFolder(), 0, kPatient);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+}
+
 // A program started with few files takes no more connections than it has files for, beside those it keeps for the
 // rest: there a new connection takes the place of another at once, as at the cap of 512, and no file runs out.
 TEST(HttpsListener, TakesNoMoreConnectionsThanItHasFilesFor) {
     constexpr int kPlaces = 12;
     constexpr int kOver = 4;
     constexpr int kKept = 16;
-    rlimit saved{};
-    getrlimit(RLIMIT_NOFILE, &saved);
-    rlimit few = saved;
-    few.rlim_cur = static_cast<rlim_t>(OpenFileCount() + kKept + kPlaces);
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
-    std::optional<HttpsListener> listener(std::in_place, Echo, ServerFolder(), 0, kPatient);
-    // For this program's own ends of the connections.
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+    std::optional<HttpsListener> listener;
+    ListenWithFewFiles(listener, kKept + kPlaces);
+    ASSERT_TRUE(listener.has_value());
     const int port = PortOf(*listener);
     const LogCapture log;
 
@@ -1277,13 +1284,9 @@ TEST(HttpsListener, AtTheCapTheNextConnectionIsTakenOnceTheOneThatGaveItsPlaceHa
 // once, and leaves the rest to its file limit.
 TEST(HttpsListener, AProgramWithFewerFilesThanItKeepsStillTakesAFewConnections) {
     constexpr int kFew = 8;
-    rlimit saved{};
-    getrlimit(RLIMIT_NOFILE, &saved);
-    rlimit few = saved;
-    few.rlim_cur = static_cast<rlim_t>(OpenFileCount() + 12);
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
-    std::optional<HttpsListener> listener(std::in_place, Echo, ServerFolder(), 0, kPatient);
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+    std::optional<HttpsListener> listener;
+    ListenWithFewFiles(listener, 12);
+    ASSERT_TRUE(listener.has_value());
     const int port = PortOf(*listener);
     const LogCapture log;
 
