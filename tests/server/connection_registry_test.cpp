@@ -166,10 +166,16 @@ TEST(ConnectionRegistry, ThoseThatGoOnGoInTheOrderInWhichTheyStopped) {
 
 // When room comes for new requests, those that have not begun go on the smallest first, by what waits in their sockets,
 // whatever the order in which they stopped: a crowd holds the bound only with large requests, and the game's are small.
-TEST(ConnectionRegistry, NewRequestsThatWaitGoOnTheSmallestFirst) {
+// One that has begun goes after them, though it stopped first.
+TEST(ConnectionRegistry, NewRequestsThatWaitGoOnTheSmallestFirstAndTheBegunAfterThem) {
     Registered test;
     const auto whole = test.Open();
-    ASSERT_TRUE(test.registry.Hold(*whole, 150, true));
+    ASSERT_TRUE(test.registry.Hold(*whole, 195, true));
+    // Its client has sent least of all.
+    const auto begun = test.Open();
+    ASSERT_EQ(send(test.peers.back(), "x", 1, MSG_NOSIGNAL), 1);
+    ASSERT_TRUE(test.registry.Hold(*begun, 10, false));
+    EXPECT_FALSE(test.registry.MayRead(*begun, true));
     std::vector<std::shared_ptr<Connection>> waiting;
     for (const std::size_t size : {300, 10, 100}) {
         waiting.push_back(test.Open());
@@ -179,12 +185,15 @@ TEST(ConnectionRegistry, NewRequestsThatWaitGoOnTheSmallestFirst) {
     }
     ASSERT_TRUE(test.registry.TakeForWorker(*whole));
 
-    // The first to go on reads, and these connections, which never made a handshake, end at their first read.
+    // Each that goes on reads, and these connections, which never made a handshake, end at their first read.
+    const std::vector<std::shared_ptr<Connection>> order = {waiting[1], waiting[2], waiting[0], begun};
     test.hub.io.restart();
-    ASSERT_EQ(test.hub.io.poll_one(), 1U);
-    EXPECT_TRUE(waiting[0]->holding.isListed);
-    EXPECT_FALSE(waiting[1]->holding.isListed);
-    EXPECT_TRUE(waiting[2]->holding.isListed);
+    for (std::size_t gone = 0; gone < order.size(); ++gone) {
+        ASSERT_EQ(test.hub.io.poll_one(), 1U);
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            EXPECT_EQ(order[i]->holding.isListed, i > gone) << gone << " " << i;
+        }
+    }
 }
 
 // The watch of stillness counts what waits in the socket as its second ends, whose step has yet to run: a byte is no
@@ -400,29 +409,42 @@ TEST(ConnectionRegistry, ARequestThatWaitsToReadOrForAWorkerIsNotWatchedForProgr
 }
 
 // Past the bound a request's second of stillness is its client's own: a wait to read stops it, and it goes on where it
-// was, not anew, so that a client that moves nothing is cut however often the listener makes it wait.
+// was, with what was taken in it, not anew. So a client that moves nothing is cut however often the listener makes it
+// wait, but only once it has had the turn for a second, and one that moves a TLS record's worth across the waits is
+// not.
 TEST(ConnectionRegistry, AWaitToReadStopsTheSecondOfStillnessWithoutStartingItAnew) {
-    Carried test;
-    test.SendAndStep("POST /p HTTP/1.1\r\nContent-Length: 100000\r\n\r\n" + std::string(50'000, 'a'));
-    const auto beside = test.Beside();
-    const std::size_t bound = test.hub.limits.heldBytes;
-    const auto idle = test.hub.limits.idle;
-    // Turns of the client of six tenths of the idle limit, each broken by a wait to read.
-    for (int turn = 0; turn < 4 && test.connection->holding.isListed; ++turn) {
-        ASSERT_TRUE(test.registry.Hold(*beside, 2 * bound, true));
-        test.SendAndStepUntil("a", [&test] { return test.connection->holding.turn == Turn::Listener; });
-        EXPECT_EQ(test.connection->holding.turn, Turn::Listener) << turn;
-        test.Steps(idle / 2);
-        // Let go on, it finds the room taken again before it reads.
-        ASSERT_TRUE(test.registry.Hold(*beside, bound + 1, true));
-        ASSERT_TRUE(test.registry.Hold(*beside, 2 * bound, true));
-        test.Steps(20ms);
-        EXPECT_EQ(test.connection->holding.turn, Turn::Listener) << turn;
-        // Room to read, and still past the bound.
-        ASSERT_TRUE(test.registry.Hold(*beside, bound + 1, true));
-        test.Steps(idle * 6 / 10);
+    for (const std::size_t sent : {std::size_t{1}, kLeastProgress / 2}) {
+        const bool isStill = sent == 1;
+        Carried test;
+        test.SendAndStep("POST /p HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n" + std::string(50'000, 'a'));
+        const auto beside = test.Beside();
+        const std::size_t bound = test.hub.limits.heldBytes;
+        const auto idle = test.hub.limits.idle;
+        // Turns of the client of four tenths of the idle limit, each broken by a wait to read of six tenths, which
+        // passes what is left of the second by the second turn.
+        for (int turn = 0; turn < 4 && test.connection->holding.isListed; ++turn) {
+            ASSERT_TRUE(test.registry.Hold(*beside, 2 * bound, true));
+            test.SendAndStepUntil(std::string(sent, 'a'),
+                                  [&test] { return test.connection->holding.turn == Turn::Listener; });
+            EXPECT_EQ(test.connection->holding.turn, Turn::Listener) << sent << " " << turn;
+            // Nothing of it runs while it waits.
+            std::this_thread::sleep_for(idle * 6 / 10);
+            // Let go on, it finds the room taken again before it reads.
+            ASSERT_TRUE(test.registry.Hold(*beside, bound + 1, true));
+            ASSERT_TRUE(test.registry.Hold(*beside, 2 * bound, true));
+            test.Steps(20ms);
+            EXPECT_EQ(test.connection->holding.turn, Turn::Listener) << sent << " " << turn;
+            // Room to read, and still past the bound.
+            ASSERT_TRUE(test.registry.Hold(*beside, bound + 1, true));
+            test.Steps(20ms);
+            if (turn < 2) {
+                // It has had the turn for less than half of its second.
+                EXPECT_TRUE(test.connection->holding.isListed) << sent << " " << turn;
+            }
+            test.Steps(idle * 4 / 10);
+        }
+        EXPECT_EQ(test.connection->holding.isListed, !isStill) << sent;
     }
-    EXPECT_FALSE(test.connection->holding.isListed);
 }
 
 }  // namespace
