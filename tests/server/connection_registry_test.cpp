@@ -9,6 +9,7 @@
 #include <arpa/inet.h>
 #include <boost/asio/strand.hpp>
 #include <gmock/gmock.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <sys/ioctl.h>
@@ -321,9 +322,10 @@ struct Carried {
         return beside;
     }
 
-    /// Sends `bytes` and runs the server's end until it has taken them, and a moment more for the step after.
+    /// Sends `bytes` and runs the server's end until it has taken them, and a moment more for the step after. On a busy
+    /// machine the system may hand them to the server's end late: until then they wait in the client's socket.
     void SendAndStep(std::string_view bytes) {
-        SendAndStepUntil(bytes, [this] { return UnreadByServer() == 0; });
+        SendAndStepUntil(bytes, [this] { return UnsentByClient() == 0 && UnreadByServer() == 0; });
         Steps(20ms);
     }
 
@@ -331,6 +333,12 @@ struct Carried {
     void SendAndStepUntil(std::string_view bytes, const std::function<bool()>& isDone) {
         ASSERT_EQ(SSL_write(tls.get(), bytes.data(), static_cast<int>(bytes.size())), static_cast<int>(bytes.size()));
         StepUntil(isDone);
+    }
+
+    int UnsentByClient() const {
+        int unsent = 0;
+        ioctl(client, SIOCOUTQ, &unsent);
+        return unsent;
     }
 
     int UnreadByServer() const {
@@ -391,9 +399,12 @@ TEST(ConnectionRegistry, ARequestThatWaitsToReadOrForAWorkerIsNotWatchedForProgr
         // Past twice the bound, so that it waits to read; past the bound alone, so that it reads its rest and is whole.
         const std::size_t bound = test.hub.limits.heldBytes;
         ASSERT_TRUE(test.registry.Hold(*beside, isWhole ? bound + 1 : 2 * bound, true));
-        test.SendAndStep(isWhole ? std::string(50'000, 'a') + std::string(kEnd) : "a");
-        const Turn turn = test.connection->holding.turn;
-        EXPECT_TRUE(isWhole ? turn == Turn::Queued || turn == Turn::Worker : turn == Turn::Listener) << isWhole;
+        const auto isWaiting = [&test, isWhole] {
+            const Turn turn = test.connection->holding.turn;
+            return isWhole ? turn == Turn::Queued || turn == Turn::Worker : turn == Turn::Listener;
+        };
+        test.SendAndStepUntil(isWhole ? std::string(50'000, 'a') + std::string(kEnd) : "a", isWaiting);
+        EXPECT_TRUE(isWaiting()) << isWhole;
 
         // Longer than the idle limit, twice.
         test.Steps(3 * test.hub.limits.idle);

@@ -1008,7 +1008,13 @@ TEST(HttpsListener, AReaderThatTakesNothingForASecondGivesItsPlaceBeforeClientsI
     }
     ASSERT_GT(queued, before);
     AwaitFull(reader.Raw());
-    std::this_thread::sleep_for(kLimits.idle + 500ms);
+    // On a busy machine the reader's buffers may go on growing for a while: until the system has taken nothing more
+    // for longer than the idle limit.
+    for (int last = -1, round = 0; queued != last && round < 10; ++round) {
+        last = queued;
+        std::this_thread::sleep_for(kLimits.idle + 500ms);
+        ioctl(readerEnd, FIONREAD, &queued);
+    }
 
     const Socket newcomer(port);
     EXPECT_TRUE(reader.Raw().IsClosedByServer(3s));
