@@ -1008,12 +1008,20 @@ TEST(HttpsListener, AReaderThatTakesNothingForASecondGivesItsPlaceBeforeClientsI
     }
     ASSERT_GT(queued, before);
     AwaitFull(reader.Raw());
-    // On a busy machine the reader's buffers may go on growing for a while: until the system has taken nothing more
-    // for longer than the idle limit.
-    for (int last = -1, round = 0; queued != last && round < 10; ++round) {
-        last = queued;
+    // On a busy machine the reader's buffers may go on growing for a while: until the listener has written nothing
+    // more, into its socket or the reader's, for longer than the idle limit.
+    const int listenerEnd = ServerEnd(reader.Raw());
+    const auto written = [readerEnd, listenerEnd] {
+        int unread = 0;
+        int unsent = 0;
+        ioctl(readerEnd, FIONREAD, &unread);
+        ioctl(listenerEnd, SIOCOUTQ, &unsent);
+        return unread + unsent;
+    };
+    for (int last = -1, now = written(), round = 0; now != last && round < 10; ++round) {
+        last = now;
         std::this_thread::sleep_for(kLimits.idle + 500ms);
-        ioctl(readerEnd, FIONREAD, &queued);
+        now = written();
     }
 
     const Socket newcomer(port);
