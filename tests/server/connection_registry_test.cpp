@@ -9,6 +9,7 @@
 #include <arpa/inet.h>
 #include <boost/asio/strand.hpp>
 #include <gmock/gmock.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <sys/ioctl.h>
@@ -289,9 +290,10 @@ struct Carried {
         return beside;
     }
 
-    /// Sends `bytes` and runs the server's end until it has taken them, and a moment more for the step after.
+    /// Sends `bytes` and runs the server's end until it has taken them, and a moment more for the step after. On a busy
+    /// machine the system may hand them to the server's end late: until then they wait in the client's socket.
     void SendAndStep(std::string_view bytes) {
-        SendAndStepUntil(bytes, [this] { return UnreadByServer() == 0; });
+        SendAndStepUntil(bytes, [this] { return UnsentByClient() == 0 && UnreadByServer() == 0; });
         Steps(20ms);
     }
 
@@ -299,6 +301,12 @@ struct Carried {
     void SendAndStepUntil(std::string_view bytes, const std::function<bool()>& isDone) {
         ASSERT_EQ(SSL_write(tls.get(), bytes.data(), static_cast<int>(bytes.size())), static_cast<int>(bytes.size()));
         StepUntil(isDone);
+    }
+
+    int UnsentByClient() const {
+        int unsent = 0;
+        ioctl(client, SIOCOUTQ, &unsent);
+        return unsent;
     }
 
     int UnreadByServer() const {
@@ -359,9 +367,12 @@ TEST(ConnectionRegistry, ARequestThatWaitsToReadOrForAWorkerIsNotWatchedForProgr
         // Past twice the bound, so that it waits to read; past the bound alone, so that it reads its rest and is whole.
         const std::size_t bound = test.hub.limits.heldBytes;
         ASSERT_TRUE(test.registry.Hold(*beside, isWhole ? bound + 1 : 2 * bound, true));
-        test.SendAndStep(isWhole ? std::string(50'000, 'a') + std::string(kEnd) : "a");
-        const Turn turn = test.connection->holding.turn;
-        EXPECT_TRUE(isWhole ? turn == Turn::Queued || turn == Turn::Worker : turn == Turn::Listener) << isWhole;
+        const auto isWaiting = [&test, isWhole] {
+            const Turn turn = test.connection->holding.turn;
+            return isWhole ? turn == Turn::Queued || turn == Turn::Worker : turn == Turn::Listener;
+        };
+        test.SendAndStepUntil(isWhole ? std::string(50'000, 'a') + std::string(kEnd) : "a", isWaiting);
+        EXPECT_TRUE(isWaiting()) << isWhole;
 
         // Longer than the idle limit, twice.
         test.Steps(3 * test.hub.limits.idle);
@@ -377,29 +388,42 @@ TEST(ConnectionRegistry, ARequestThatWaitsToReadOrForAWorkerIsNotWatchedForProgr
 }
 
 // Past the bound a request's second of stillness is its client's own: a wait to read stops it, and it goes on where it
-// was, not anew, so that a client that moves nothing is cut however often the listener makes it wait.
+// was, with what was taken in it, not anew. So a client that moves nothing is cut however often the listener makes it
+// wait, but only once it has had the turn for a second, and one that moves a TLS record's worth across the waits is
+// not.
 TEST(ConnectionRegistry, AWaitToReadStopsTheSecondOfStillnessWithoutStartingItAnew) {
-    Carried test;
-    test.SendAndStep("POST /p HTTP/1.1\r\nContent-Length: 100000\r\n\r\n" + std::string(50'000, 'a'));
-    const auto beside = test.Beside();
-    const std::size_t bound = test.hub.limits.heldBytes;
-    const auto idle = test.hub.limits.idle;
-    // Turns of the client of six tenths of the idle limit, each broken by a wait to read.
-    for (int turn = 0; turn < 4 && test.connection->holding.isListed; ++turn) {
-        ASSERT_TRUE(test.registry.Hold(*beside, 2 * bound, true));
-        test.SendAndStepUntil("a", [&test] { return test.connection->holding.turn == Turn::Listener; });
-        EXPECT_EQ(test.connection->holding.turn, Turn::Listener) << turn;
-        test.Steps(idle / 2);
-        // Let go on, it finds the room taken again before it reads.
-        ASSERT_TRUE(test.registry.Hold(*beside, bound + 1, true));
-        ASSERT_TRUE(test.registry.Hold(*beside, 2 * bound, true));
-        test.Steps(20ms);
-        EXPECT_EQ(test.connection->holding.turn, Turn::Listener) << turn;
-        // Room to read, and still past the bound.
-        ASSERT_TRUE(test.registry.Hold(*beside, bound + 1, true));
-        test.Steps(idle * 6 / 10);
+    for (const std::size_t sent : {std::size_t{1}, kLeastProgress / 2}) {
+        const bool isStill = sent == 1;
+        Carried test;
+        test.SendAndStep("POST /p HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n" + std::string(50'000, 'a'));
+        const auto beside = test.Beside();
+        const std::size_t bound = test.hub.limits.heldBytes;
+        const auto idle = test.hub.limits.idle;
+        // Turns of the client of four tenths of the idle limit, each broken by a wait to read of six tenths, which
+        // passes what is left of the second by the second turn.
+        for (int turn = 0; turn < 4 && test.connection->holding.isListed; ++turn) {
+            ASSERT_TRUE(test.registry.Hold(*beside, 2 * bound, true));
+            test.SendAndStepUntil(std::string(sent, 'a'),
+                                  [&test] { return test.connection->holding.turn == Turn::Listener; });
+            EXPECT_EQ(test.connection->holding.turn, Turn::Listener) << sent << " " << turn;
+            // Nothing of it runs while it waits.
+            std::this_thread::sleep_for(idle * 6 / 10);
+            // Let go on, it finds the room taken again before it reads.
+            ASSERT_TRUE(test.registry.Hold(*beside, bound + 1, true));
+            ASSERT_TRUE(test.registry.Hold(*beside, 2 * bound, true));
+            test.Steps(20ms);
+            EXPECT_EQ(test.connection->holding.turn, Turn::Listener) << sent << " " << turn;
+            // Room to read, and still past the bound.
+            ASSERT_TRUE(test.registry.Hold(*beside, bound + 1, true));
+            test.Steps(20ms);
+            if (turn < 2) {
+                // It has had the turn for less than half of its second.
+                EXPECT_TRUE(test.connection->holding.isListed) << sent << " " << turn;
+            }
+            test.Steps(idle * 4 / 10);
+        }
+        EXPECT_EQ(test.connection->holding.isListed, !isStill) << sent;
     }
-    EXPECT_FALSE(test.connection->holding.isListed);
 }
 
 }  // namespace

@@ -995,7 +995,8 @@ TEST(HttpsListener, PastTheBoundARequestThatTricklesGivesWayAndTheOneBehindItIsR
 // At the cap a reader that has taken nothing for a second makes no progress: it goes before clients in the midst of
 // their handshakes, though the system took a part of its answer into its buffers after their last steps.
 TEST(HttpsListener, AReaderThatTakesNothingForASecondGivesItsPlaceBeforeClientsInTheMidstOfTheirHandshakes) {
-    // The clients in their handshakes wait for no more than the idle limit.
+    // The clients in their handshakes are not cut for the time that they take, which may pass the default time to
+    // arrive on a busy machine.
     constexpr ListenerLimits kLimits{.idle = 1s, .arrival = 60s, .send = 60s, .connections = 4};
     std::optional<HttpsListener> listener(
         std::in_place,
