@@ -22,6 +22,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "server/http/connection_choice.h"
 #include "server/http/https_listener.h"
 #include "server/local_server.h"
 #include "tests/support/log_capture.h"
@@ -547,8 +548,8 @@ TEST(HttpsListener, ANewConnectionTakesThePlaceOfTheOneThatWaitedLongest) {
     EXPECT_EQ(log.Times(kEvicted), kOver + 1);
 }
 
-// Past the bound no new request is read, and a request whose client has sent nothing for the idle limit gives way:
-// here every one of five bodies of 14 MB stops short of its end, and one going is enough.
+// Past the bound no new request larger than a small one is read, and a request whose client has sent nothing for the
+// idle limit gives way: here every one of five bodies of 14 MB stops short of its end, and one going is enough.
 TEST(HttpsListener, PastTheBoundARequestWhoseClientSendsNothingGivesWay) {
     constexpr ListenerLimits kLimits{.idle = 1s, .arrival = 60s, .send = 60s};
     std::optional<HttpsListener> listener(
@@ -568,7 +569,12 @@ TEST(HttpsListener, PastTheBoundARequestWhoseClientSendsNothingGivesWay) {
         ASSERT_TRUE(sender.Write(fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n", size + 1)));
         ASSERT_TRUE(sender.Write(std::string(size, 'a')));
     }
-    ExpectVersion(GetVersion(port), 5s);
+    // Read once one has given way.
+    const std::size_t kNew = listener::kSmallRequest + 1;
+    TlsClient newcomer(port);
+    ASSERT_TRUE(
+        newcomer.Write(fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kNew, std::string(kNew, 'n'))));
+    EXPECT_EQ(Brief(newcomer.ReadAnswer()), fmt::format("200 {}", kNew));
     std::vector<std::size_t> cut;
     for (std::size_t i = 0; i < senders.size(); ++i) {
         if (senders[i]->Raw().IsHungUp()) {
@@ -667,8 +673,8 @@ void AwaitFull(const Socket& client) {
 }
 
 // The bound on the bytes held never cuts a request that has arrived whole, however long it waits for a worker, nor one
-// that it stopped: past it no new request is read, one that has begun is read on to twice the bound and then waits
-// with what it has read, and the time to arrive of those that wait stops meanwhile.
+// that it stopped: past it no new request is read but a small one, one that has begun is read on to twice the bound
+// and then waits with what it has read, and the time to arrive of those that wait stops meanwhile.
 TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerIsNeverCutAndTheRestWaitToBeRead) {
     constexpr std::size_t kBound = 8 << 20;
     constexpr std::size_t kWhole = 3 << 20;
@@ -687,14 +693,15 @@ TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerIsNeverCutAndTheRestWaitToBe
     }
     AwaitEntered(entered, 4);
 
-    // Two wait whole for a worker when the third passes the bound; it stops at twice the bound, and the fourth is not
-    // begun.
-    const std::size_t sizes[] = {kWhole, kWhole, 4 * kWhole, 3};
+    // Two wait whole for a worker when the third passes the bound; it stops at twice the bound, and the fourth, larger
+    // than a small request, is not begun. The fifth is small: it is read whole, and waits for a worker.
+    constexpr std::size_t kSmall = 3;
+    const std::size_t sizes[] = {kWhole, kWhole, 4 * kWhole, listener::kSmallRequest, kSmall};
     std::vector<std::unique_ptr<TlsClient>> senders;
     std::vector<std::future<bool>> sent;
     for (const std::size_t size : sizes) {
         sent.push_back(PostInTheBackground(*senders.emplace_back(std::make_unique<TlsClient>(port)), size));
-        if (size == kWhole) {
+        if (size == kWhole || size == kSmall) {
             ASSERT_EQ(sent.back().wait_for(10s), std::future_status::ready);
             AwaitTaken(senders.back()->Raw());
         } else {
@@ -714,6 +721,52 @@ TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerIsNeverCutAndTheRestWaitToBe
         ASSERT_EQ(sent[i].wait_for(10s), std::future_status::ready) << i;
         EXPECT_TRUE(sent[i].get()) << i;
         EXPECT_EQ(Brief(senders[i]->ReadAnswer()), fmt::format("200 {}", sizes[i])) << i;
+    }
+    listener.reset();
+    EXPECT_EQ(log.Times("held pass"), 0);
+}
+
+// Past the bound a small request is read, but taking it does not begin it: a body that comes after its header,
+// larger than a small request, waits in its socket like a new request's, where one that had begun would be read on up
+// to twice the bound.
+TEST(HttpsListener, PastTheBoundASmallRequestIsReadAndWhatComesAfterItWaits) {
+    constexpr std::size_t kBound = 8 << 20;
+    constexpr std::size_t kWhole = 3 << 20;
+    constexpr std::size_t kBody = 1 << 20;
+    constexpr ListenerLimits kLimits{.idle = 3s, .arrival = 60s, .send = 60s, .heldBytes = kBound};
+    std::atomic<bool> isReleased = false;
+    std::atomic<int> entered = 0;
+    std::optional<HttpsListener> listener(std::in_place, HeldAtWait(isReleased, entered, SizeOf), ServerFolder(), 0,
+                                          kLimits);
+    const Release release{isReleased};
+    const int port = PortOf(*listener);
+    const LogCapture log;
+    std::vector<std::unique_ptr<TlsClient>> clients;
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(clients.emplace_back(std::make_unique<TlsClient>(port))->Write("GET /wait HTTP/1.1\r\n\r\n"));
+    }
+    AwaitEntered(entered, 4);
+    // Three wait whole for a worker: past the bound, within twice it.
+    std::vector<std::future<bool>> sent;
+    for (int i = 0; i < 3; ++i) {
+        sent.push_back(PostInTheBackground(*clients.emplace_back(std::make_unique<TlsClient>(port)), kWhole));
+        ASSERT_EQ(sent.back().wait_for(10s), std::future_status::ready);
+        AwaitTaken(clients.back()->Raw());
+    }
+
+    TlsClient& late = *clients.emplace_back(std::make_unique<TlsClient>(port));
+    ASSERT_TRUE(late.Write(fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n", kBody)));
+    AwaitTaken(late.Raw());
+    ASSERT_TRUE(late.Write(std::string(kBody, 'a')));
+    for (const auto end = Clock::now() + 1500ms; Clock::now() < end;) {
+        ASSERT_GT(UnreadByServer(late.Raw()), 0);
+        std::this_thread::sleep_for(10ms);
+    }
+
+    isReleased = true;
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+        const std::size_t expected = i < 4 ? 0 : i < 7 ? kWhole : kBody;
+        EXPECT_EQ(Brief(clients[i]->ReadAnswer()), fmt::format("200 {}", expected)) << i;
     }
     listener.reset();
     EXPECT_EQ(log.Times("held pass"), 0);
@@ -956,7 +1009,8 @@ TEST(HttpsListener, AReaderThatTakesItsAnswerIsHeardAsItTakesIt) {
 }
 
 // Past the bound a request that has begun and trickles in a byte at a time makes no progress: it gives way as its
-// second ends, long before its time to arrive, and a whole request that waited behind it is read.
+// second ends, long before its time to arrive, and a whole request larger than a small one that waited behind it is
+// read.
 TEST(HttpsListener, PastTheBoundARequestThatTricklesGivesWayAndTheOneBehindItIsRead) {
     constexpr std::size_t kBound = 1 << 20;
     constexpr std::size_t kSent = 640 << 10;
@@ -981,9 +1035,11 @@ TEST(HttpsListener, PastTheBoundARequestThatTricklesGivesWayAndTheOneBehindItIsR
         }
     });
 
+    const std::size_t kHonest = listener::kSmallRequest + 1;
     TlsClient honest(port);
-    ASSERT_TRUE(honest.Write("POST /p HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello"));
-    EXPECT_EQ(Brief(honest.ReadAnswer()), "200 5");
+    ASSERT_TRUE(honest.Write(
+        fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kHonest, std::string(kHonest, 'h'))));
+    EXPECT_EQ(Brief(honest.ReadAnswer()), fmt::format("200 {}", kHonest));
     trickling.request_stop();
     trickling.join();
     EXPECT_EQ(std::ranges::count_if(tricklers, [](const auto& trickler) { return trickler->Raw().IsHungUp(); }), 1);
