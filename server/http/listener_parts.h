@@ -294,7 +294,7 @@ private:
     bool hasSent = false;
     /// A byte of the request was taken with `Take::All`, which lets it read on past the bound.
     bool hasBegun = false;
-    /// What the listener has taken of the request.
+    /// What the listener has taken of the request, with what came along with the last one.
     std::size_t takenOfRequest = 0;
     /// Within a read, and asked for another.
     bool isReading = false;

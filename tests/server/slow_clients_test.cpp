@@ -772,6 +772,63 @@ TEST(HttpsListener, PastTheBoundASmallRequestIsReadAndWhatComesAfterItWaits) {
     EXPECT_EQ(log.Times("held pass"), 0);
 }
 
+// A request that follows another on its connection has not begun with it, and what came along with the last counts
+// towards a small one: past the bound, what comes of it beyond a small request waits in its socket.
+TEST(HttpsListener, PastTheBoundARequestThatFollowsAnotherOnItsConnectionHasNotBegun) {
+    constexpr std::size_t kBound = 8 << 20;
+    constexpr std::size_t kUnfinished = 4 << 20;
+    constexpr std::size_t kSentOfIt = 3 << 20;
+    constexpr std::size_t kBody = 64 << 10;
+    constexpr std::size_t kCarried = 12 << 10;
+    constexpr std::size_t kRest = 8 << 10;
+    std::optional<HttpsListener> listener(
+        std::in_place, SizeOf, ServerFolder(), 0,
+        ListenerLimits{.idle = 60s, .arrival = 60s, .send = 60s, .heldBytes = kBound});
+    const int port = PortOf(*listener);
+    const LogCapture log;
+    const auto post = [](std::size_t size, std::size_t sent) {
+        return fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", size, std::string(sent, 'a'));
+    };
+
+    // Its first request is read under the bound, and so has begun.
+    TlsClient keptAlive(port);
+    ASSERT_TRUE(keptAlive.Write(post(kBody, kBody)));
+    EXPECT_EQ(Brief(keptAlive.ReadAnswer()), fmt::format("200 {}", kBody));
+    // Three bodies that have begun hold past the bound, within twice it, until their clients go on at the end.
+    std::vector<std::unique_ptr<TlsClient>> unfinished;
+    for (int i = 0; i < 3; ++i) {
+        TlsClient& client = *unfinished.emplace_back(std::make_unique<TlsClient>(port));
+        ASSERT_TRUE(client.Write(post(kUnfinished, kSentOfIt)));
+        AwaitTaken(client.Raw());
+    }
+
+    ASSERT_TRUE(keptAlive.Write(post(kBody, 0)));
+    AwaitTaken(keptAlive.Raw());
+    ASSERT_TRUE(keptAlive.Write(std::string(kBody, 'a')));
+    // A small request brings the start of the next along; it is answered, and then the next one lacks more than a small
+    // request may take.
+    TlsClient pipelined(port);
+    ASSERT_TRUE(pipelined.Write("GET /a HTTP/1.1\r\n\r\n" + post(kCarried + kRest, kCarried)));
+    EXPECT_EQ(Brief(pipelined.ReadAnswer()), "200 0");
+    ASSERT_TRUE(pipelined.Write(std::string(kRest, 'a')));
+    for (const auto end = Clock::now() + 1500ms; Clock::now() < end;) {
+        ASSERT_GT(UnreadByServer(keptAlive.Raw()), 0);
+        ASSERT_GT(UnreadByServer(pipelined.Raw()), 0);
+        std::this_thread::sleep_for(10ms);
+    }
+
+    for (const auto& client : unfinished) {
+        ASSERT_TRUE(client->Write(std::string(kUnfinished - kSentOfIt, 'a')));
+    }
+    for (const auto& client : unfinished) {
+        EXPECT_EQ(Brief(client->ReadAnswer()), fmt::format("200 {}", kUnfinished));
+    }
+    EXPECT_EQ(Brief(keptAlive.ReadAnswer()), fmt::format("200 {}", kBody));
+    EXPECT_EQ(Brief(pipelined.ReadAnswer()), fmt::format("200 {}", kCarried + kRest));
+    listener.reset();
+    EXPECT_EQ(log.Times("held pass"), 0);
+}
+
 // Past the bound the listener holds back: a crowd of whole requests waits in its sockets, while what has begun, a
 // request larger than a turn's share that is arriving or an answer that is being taken, goes on to its end.
 TEST(HttpsListener, ACrowdOfWholeRequestsPastTheBoundCutsNoRequestThatArrivesAndNoAnswerThatIsTaken) {
