@@ -732,7 +732,8 @@ TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerIsNeverCutAndTheRestWaitToBe
 TEST(HttpsListener, PastTheBoundASmallRequestIsReadAndWhatComesAfterItWaits) {
     constexpr std::size_t kBound = 8 << 20;
     constexpr std::size_t kWhole = 3 << 20;
-    constexpr std::size_t kBody = 1 << 20;
+    // Within what the sockets of loopback take while nobody reads, so that it is written whole.
+    constexpr std::size_t kBody = 64 << 10;
     constexpr ListenerLimits kLimits{.idle = 3s, .arrival = 60s, .send = 60s, .heldBytes = kBound};
     std::atomic<bool> isReleased = false;
     std::atomic<int> entered = 0;
