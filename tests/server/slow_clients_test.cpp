@@ -672,6 +672,34 @@ void AwaitFull(const Socket& client) {
     std::this_thread::sleep_for(100ms);
 }
 
+/// A listener that answers with the body's size, each of whose four workers holds a request for "/wait" until they
+/// are released, however the test ends.
+struct WorkersHeld {
+    std::atomic<bool> isReleased = false;
+    std::atomic<int> entered = 0;
+    std::optional<HttpsListener> listener;
+    const Release release{isReleased};
+    int port = 0;
+    std::vector<std::unique_ptr<TlsClient>> waiting;
+
+    explicit WorkersHeld(const ListenerLimits& limits)
+        : listener(std::in_place, HeldAtWait(isReleased, entered, SizeOf), ServerFolder(), 0, limits),
+          port(PortOf(*listener)) {
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_TRUE(waiting.emplace_back(std::make_unique<TlsClient>(port))->Write("GET /wait HTTP/1.1\r\n\r\n"));
+        }
+        AwaitEntered(entered, 4);
+    }
+
+    /// Lets the workers go, and reads the answers of the requests that they held.
+    void ReleaseWorkers() {
+        isReleased = true;
+        for (const auto& client : waiting) {
+            EXPECT_EQ(Brief(client->ReadAnswer()), "200 0");
+        }
+    }
+};
+
 // The bound on the bytes held never cuts a request that has arrived whole, however long it waits for a worker, nor one
 // that it stopped: past it no new request is read but a small one, one that has begun is read on to twice the bound
 // and then waits with what it has read, and the time to arrive of those that wait stops meanwhile.
@@ -680,18 +708,9 @@ TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerIsNeverCutAndTheRestWaitToBe
     constexpr std::size_t kWhole = 3 << 20;
     // Shorter than the workers are held.
     constexpr ListenerLimits kLimits{.idle = 2s, .arrival = 2s, .heldBytes = kBound};
-    std::atomic<bool> isReleased = false;
-    std::atomic<int> entered = 0;
-    std::optional<HttpsListener> listener(std::in_place, HeldAtWait(isReleased, entered, SizeOf), ServerFolder(), 0,
-                                          kLimits);
-    const Release release{isReleased};
-    const int port = PortOf(*listener);
+    WorkersHeld test(kLimits);
+    const int port = test.port;
     const LogCapture log;
-    std::vector<std::unique_ptr<TlsClient>> held;
-    for (int i = 0; i < 4; ++i) {
-        ASSERT_TRUE(held.emplace_back(std::make_unique<TlsClient>(port))->Write("GET /wait HTTP/1.1\r\n\r\n"));
-    }
-    AwaitEntered(entered, 4);
 
     // Two wait whole for a worker when the third passes the bound; it stops at twice the bound, and the fourth, larger
     // than a small request, is not begun. The fifth is small: it is read whole, and waits for a worker.
@@ -713,16 +732,13 @@ TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerIsNeverCutAndTheRestWaitToBe
         EXPECT_FALSE(sender->Raw().IsHungUp());
     }
 
-    isReleased = true;
-    for (const auto& client : held) {
-        EXPECT_EQ(Brief(client->ReadAnswer()), "200 0");
-    }
+    test.ReleaseWorkers();
     for (std::size_t i = 0; i < senders.size(); ++i) {
         ASSERT_EQ(sent[i].wait_for(10s), std::future_status::ready) << i;
         EXPECT_TRUE(sent[i].get()) << i;
         EXPECT_EQ(Brief(senders[i]->ReadAnswer()), fmt::format("200 {}", sizes[i])) << i;
     }
-    listener.reset();
+    test.listener.reset();
     EXPECT_EQ(log.Times("held pass"), 0);
 }
 
@@ -735,18 +751,10 @@ TEST(HttpsListener, PastTheBoundASmallRequestIsReadAndWhatComesAfterItWaits) {
     // Within what the sockets of loopback take while nobody reads, so that it is written whole.
     constexpr std::size_t kBody = 64 << 10;
     constexpr ListenerLimits kLimits{.idle = 3s, .arrival = 60s, .send = 60s, .heldBytes = kBound};
-    std::atomic<bool> isReleased = false;
-    std::atomic<int> entered = 0;
-    std::optional<HttpsListener> listener(std::in_place, HeldAtWait(isReleased, entered, SizeOf), ServerFolder(), 0,
-                                          kLimits);
-    const Release release{isReleased};
-    const int port = PortOf(*listener);
+    WorkersHeld test(kLimits);
+    const int port = test.port;
     const LogCapture log;
     std::vector<std::unique_ptr<TlsClient>> clients;
-    for (int i = 0; i < 4; ++i) {
-        ASSERT_TRUE(clients.emplace_back(std::make_unique<TlsClient>(port))->Write("GET /wait HTTP/1.1\r\n\r\n"));
-    }
-    AwaitEntered(entered, 4);
     // Three wait whole for a worker: past the bound, within twice it.
     std::vector<std::future<bool>> sent;
     for (int i = 0; i < 3; ++i) {
@@ -764,12 +772,12 @@ TEST(HttpsListener, PastTheBoundASmallRequestIsReadAndWhatComesAfterItWaits) {
         std::this_thread::sleep_for(10ms);
     }
 
-    isReleased = true;
+    test.ReleaseWorkers();
     for (std::size_t i = 0; i < clients.size(); ++i) {
-        const std::size_t expected = i < 4 ? 0 : i < 7 ? kWhole : kBody;
+        const std::size_t expected = i < 3 ? kWhole : kBody;
         EXPECT_EQ(Brief(clients[i]->ReadAnswer()), fmt::format("200 {}", expected)) << i;
     }
-    listener.reset();
+    test.listener.reset();
     EXPECT_EQ(log.Times("held pass"), 0);
 }
 
