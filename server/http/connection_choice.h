@@ -63,8 +63,23 @@ bool MakesNoProgress(std::size_t moved, std::optional<std::size_t> lacks);
 /// worker.
 std::optional<std::size_t> ChooseToMakeRoom(std::span<const Standing> open);
 
-/// Whether a connection may read while `held` bytes are held, by the rule of docs/server.md ("Past the bound");
-/// `hasBegun`: the listener has taken a byte of its request.
+/// Whether a connection may read as much as comes while `held` bytes are held, by the rule of docs/server.md ("Past
+/// the bound"); `hasBegun`: the listener has taken a byte of its request so (`Take::All`).
 bool MayRead(bool hasBegun, std::size_t held, std::size_t bound);
+
+/// A request of which the listener has taken and the client's socket holds no more than this, a TLS record, is read
+/// however much is held: it costs each open connection two records at most, since the last read may bring one that TLS
+/// had taken from the socket already, and the game's calls, but for the sync that a long outage gathers, are smaller.
+constexpr std::size_t kSmallRequest = 16 << 10;
+
+/// What a connection may take of its request.
+enum class Take {
+    /// Nothing: it waits until what is held allows it.
+    Nothing,
+    /// What a small request asks (`kSmallRequest`): taking it does not begin the request.
+    Small,
+    /// As much as comes.
+    All,
+};
 
 }  // namespace asteron::server::listener

@@ -165,12 +165,15 @@ void Registry::HandTurn(Connection& connection) {
     connection.holding.turn = Turn::Client;
 }
 
-bool Registry::MayRead(Connection& connection, bool hasBegun) {
+Take Registry::MayRead(Connection& connection, bool hasBegun, std::size_t taken) {
     const std::scoped_lock lock(mutex);
     auto& holding = connection.holding;
     holding.turn = Turn::Listener;
     if (!holding.isListed || holding.isLetThrough || listener::MayRead(hasBegun, heldBytes, hub.limits.heldBytes)) {
-        return true;
+        return Take::All;
+    }
+    if (taken + Unread(holding.socket) <= kSmallRequest) {
+        return Take::Small;
     }
     holding.hasBegun = hasBegun;
     // One that was let go on and found the room taken by another keeps its place.
@@ -181,7 +184,7 @@ bool Registry::MayRead(Connection& connection, bool hasBegun) {
                                             [](const auto& waiting) { return waiting->holding.stoppedAt; }),
                    connection.shared_from_this());
     LetOneThroughIfStuck();
-    return false;
+    return Take::Nothing;
 }
 
 void Registry::PartTaken(Connection& connection) {

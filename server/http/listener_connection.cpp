@@ -123,8 +123,10 @@ void Connection::BeginRequest(Clock::time_point now) {
     parser->header_limit(kMaxHeaderBytes);
     parser->body_limit(kMaxBodyBytes);
     isContinueSent = false;
-    // A request that came right behind the last one may be there already.
+    // A request that came right behind the last one may be there already: taken with the last, it has not begun.
     hasSent = buffer.size() > 0;
+    hasBegun = false;
+    takenOfRequest = buffer.size();
     if (hasSent) {
         SetDeadline(Step::Arrival, waitingSince + hub.limits.arrival);
         Parse();
@@ -153,13 +155,14 @@ void Connection::Read() {
 }
 
 void Connection::ReadStep() {
-    const std::size_t room = std::min(kReadSlice, buffer.max_size() - buffer.size());
-    if (room == 0) {
+    const std::size_t space = std::min(kReadSlice, buffer.max_size() - buffer.size());
+    if (space == 0) {
         // A line that the parser cannot end within the header's limit.
         Refuse(HttpAnswer::kBadRequest);
         return;
     }
-    if (!registry.MayRead(*this, hasSent)) {
+    const Take take = registry.MayRead(*this, hasBegun, takenOfRequest);
+    if (take == Take::Nothing) {
         // Until what is held fits again, which is the listener's wait, not the client's.
         PauseWatchingStillness();
         stalledSince = Clock::now();
@@ -179,13 +182,15 @@ void Connection::ReadStep() {
     // What has arrived is taken at once, up to a share: a large request does not wait its turn among all the other
     // connections again for each record. A synchronous TLS read on the non-blocking socket (see `Handshake`).
     ErrorCode error;
-    const std::size_t size = stream.read_some(buffer.prepare(room), error);
+    const std::size_t size = stream.read_some(buffer.prepare(space), error);
     if (error == asio::error::would_block) {
         AwaitClient([this] { Read(); });
         return;
     }
     takenThisTurn += size;
     takenInWatch += size;
+    takenOfRequest += size;
+    hasBegun = hasBegun || (take == Take::All && size > 0);
     OnRead(error, size);
 }
 

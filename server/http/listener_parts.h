@@ -138,9 +138,11 @@ public:
     std::shared_ptr<Connection> DropForFile();
     /// Notes that the listener has handled all that came and waits for the client.
     void HandTurn(Connection& connection);
-    /// Takes the turn to read; false when the bytes held are past what `MayRead` allows, and the connection is
-    /// resumed, on its strand, once it may read again. `hasBegun`: a byte of its request has been taken.
-    bool MayRead(Connection& connection, bool hasBegun);
+    /// Takes the turn to read; `Take::Nothing` when the bytes held are past what `MayRead` allows, and the request is
+    /// not small, and the connection is resumed, on its strand, once it may read again. `hasBegun`: a byte of its
+    /// request has been taken with `Take::All`; `taken`: what has been taken of it, to which what waits in its socket
+    /// adds.
+    Take MayRead(Connection& connection, bool hasBegun, std::size_t taken);
     /// Notes that the reader has taken a part of its answer, or the system has taken it into the reader's buffers.
     void PartTaken(Connection& connection);
     /// Notes that the reader has taken the whole answer, which the connection no longer holds, and the client has the
@@ -290,6 +292,10 @@ private:
     Clock::time_point waitingSince;
     Clock::time_point stalledSince;
     bool hasSent = false;
+    /// A byte of the request was taken with `Take::All`, which lets it read on past the bound.
+    bool hasBegun = false;
+    /// What the listener has taken of the request, with what came along with the last one.
+    std::size_t takenOfRequest = 0;
     /// Within a read, and asked for another.
     bool isReading = false;
     bool isReadAgain = false;

@@ -48,6 +48,20 @@ struct Registered {
         return connection;
     }
 
+    /// Takes the turn to read for a request larger than a small one.
+    bool MayRead(Connection& connection, bool hasBegun) {
+        return registry.MayRead(connection, hasBegun, kSmallRequest + 1) != Take::Nothing;
+    }
+
+    /// Has the client of the connection opened `index`-th send `bytes`, which wait in its socket.
+    void Send(std::size_t index, std::size_t bytes) {
+        if (bytes == 0) {
+            return;
+        }
+        const std::string sent(bytes, 'x');
+        ASSERT_EQ(write(peers.at(index), sent.data(), sent.size()), static_cast<ssize_t>(bytes));
+    }
+
     /// Runs what the registry has posted: resumed or closed connections.
     std::size_t Posted() {
         hub.io.restart();
@@ -73,8 +87,8 @@ TEST(ConnectionRegistry, ARequestThatStoppedReadingKeepsWhatItReadInEveryOrder) 
     ASSERT_TRUE(test.registry.Hold(*whole, 150, true));
     ASSERT_TRUE(test.registry.Hold(*stopped, 60, false));
     // Past twice the bound even a request that has begun waits.
-    EXPECT_FALSE(test.registry.MayRead(*stopped, true));
-    EXPECT_FALSE(test.registry.MayRead(*newcomer, false));
+    EXPECT_FALSE(test.MayRead(*stopped, true));
+    EXPECT_FALSE(test.MayRead(*newcomer, false));
     ASSERT_TRUE(test.registry.Answer(*answer, 1));
     ASSERT_TRUE(test.registry.Hold(*stopped, 60, false));
     for (const auto& connection : {whole, stopped, newcomer, answer}) {
@@ -87,6 +101,35 @@ TEST(ConnectionRegistry, ARequestThatStoppedReadingKeepsWhatItReadInEveryOrder) 
     EXPECT_GE(test.Posted(), 2U);
 }
 
+// However much is held, a request that is small, what the listener has taken of it and what waits in its socket
+// together, may be read; that taking it does not begin it is the connection's to keep.
+TEST(ConnectionRegistry, PastTwiceTheBoundOnlyASmallRequestMayBeRead) {
+    Registered test;
+    const auto whole = test.Open();
+    ASSERT_TRUE(test.registry.Hold(*whole, 3 * Registered::kBound, true));
+    const struct {
+        std::size_t taken;
+        std::size_t waiting;
+        Take take;
+    } cases[] = {
+        {0, 0, Take::Small},
+        {0, 300, Take::Small},
+        {0, kSmallRequest, Take::Small},
+        {0, kSmallRequest + 1, Take::Nothing},
+        {kSmallRequest - 50, 100, Take::Nothing},
+        {kSmallRequest, 0, Take::Small},
+    };
+    for (const auto& row : cases) {
+        const auto connection = test.Open();
+        test.Send(test.peers.size() - 1, row.waiting);
+        EXPECT_EQ(test.registry.MayRead(*connection, false, row.taken), row.take) << row.taken << " " << row.waiting;
+        // Even one that has begun.
+        EXPECT_EQ(test.registry.MayRead(*connection, true, row.taken), row.take);
+    }
+    test.registry.Leave(*whole);
+    EXPECT_EQ(test.registry.MayRead(*test.Open(), false, kSmallRequest + 1), Take::All);
+}
+
 // When those that stopped hold every byte held, nothing else can make room: the first of them reads on alone, until
 // its request is whole.
 TEST(ConnectionRegistry, WhenThoseThatStoppedHoldAllTheFirstReadsOn) {
@@ -97,14 +140,14 @@ TEST(ConnectionRegistry, WhenThoseThatStoppedHoldAllTheFirstReadsOn) {
     ASSERT_TRUE(test.registry.Hold(*first, 120, false));
     ASSERT_TRUE(test.registry.Hold(*second, 90, false));
     ASSERT_TRUE(test.registry.Hold(*third, 10, false));
-    EXPECT_FALSE(test.registry.MayRead(*first, true));
-    EXPECT_FALSE(test.registry.MayRead(*second, true));
+    EXPECT_FALSE(test.MayRead(*first, true));
+    EXPECT_FALSE(test.MayRead(*second, true));
     EXPECT_EQ(test.Posted(), 0U);
     // The last that did not wait leaves.
     test.registry.Leave(*third);
     EXPECT_TRUE(first->holding.isLetThrough);
     EXPECT_FALSE(second->holding.isLetThrough);
-    EXPECT_TRUE(test.registry.MayRead(*first, true));
+    EXPECT_TRUE(test.MayRead(*first, true));
     ASSERT_TRUE(test.registry.Hold(*first, 130, true));
     EXPECT_FALSE(first->holding.isLetThrough);
 }
@@ -122,18 +165,18 @@ TEST(ConnectionRegistry, ThoseThatWaitToReadKeepTheOrderInWhichTheyStopped) {
     ASSERT_TRUE(test.registry.Hold(*second, 60, false));
     ASSERT_TRUE(test.registry.Hold(*third, 70, false));
     for (const auto& stopped : {first, second, third}) {
-        EXPECT_FALSE(test.registry.MayRead(*stopped, true));
+        EXPECT_FALSE(test.MayRead(*stopped, true));
     }
     // A worker makes room and all three may go on: the third takes it, and the others find it taken, the second first.
     ASSERT_TRUE(test.registry.TakeForWorker(*whole));
-    ASSERT_TRUE(test.registry.MayRead(*third, true));
+    ASSERT_TRUE(test.MayRead(*third, true));
     ASSERT_TRUE(test.registry.Hold(*third, 120, false));
-    EXPECT_FALSE(test.registry.MayRead(*second, true));
-    EXPECT_FALSE(test.registry.MayRead(*first, true));
+    EXPECT_FALSE(test.MayRead(*second, true));
+    EXPECT_FALSE(test.MayRead(*first, true));
     EXPECT_FALSE(first->holding.isLetThrough);
 
     // Now those that wait hold all.
-    EXPECT_FALSE(test.registry.MayRead(*third, true));
+    EXPECT_FALSE(test.MayRead(*third, true));
     EXPECT_TRUE(first->holding.isLetThrough);
     EXPECT_FALSE(second->holding.isLetThrough);
     EXPECT_FALSE(third->holding.isLetThrough);
@@ -148,11 +191,13 @@ TEST(ConnectionRegistry, ThoseThatGoOnGoInTheOrderInWhichTheyStopped) {
     std::vector<std::shared_ptr<Connection>> begun;
     for (const bool hasBegun : {false, true, false, true, false}) {
         const auto waiting = test.Open();
+        // More than a small request waits in each socket.
+        test.Send(test.peers.size() - 1, kSmallRequest + 1);
         if (hasBegun) {
             ASSERT_TRUE(test.registry.Hold(*waiting, 10, false));
             begun.push_back(waiting);
         }
-        EXPECT_FALSE(test.registry.MayRead(*waiting, hasBegun));
+        EXPECT_FALSE(test.MayRead(*waiting, hasBegun));
     }
     // Past the bound, within twice it.
     ASSERT_TRUE(test.registry.Hold(*whole, 100, true));

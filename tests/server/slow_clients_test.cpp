@@ -22,6 +22,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "server/http/connection_choice.h"
 #include "server/http/https_listener.h"
 #include "server/local_server.h"
 #include "tests/support/log_capture.h"
@@ -547,8 +548,8 @@ TEST(HttpsListener, ANewConnectionTakesThePlaceOfTheOneThatWaitedLongest) {
     EXPECT_EQ(log.Times(kEvicted), kOver + 1);
 }
 
-// Past the bound no new request is read, and a request whose client has sent nothing for the idle limit gives way:
-// here every one of five bodies of 14 MB stops short of its end, and one going is enough.
+// Past the bound no new request larger than a small one is read, and a request whose client has sent nothing for the
+// idle limit gives way: here every one of five bodies of 14 MB stops short of its end, and one going is enough.
 TEST(HttpsListener, PastTheBoundARequestWhoseClientSendsNothingGivesWay) {
     constexpr ListenerLimits kLimits{.idle = 1s, .arrival = 60s, .send = 60s};
     std::optional<HttpsListener> listener(
@@ -568,7 +569,12 @@ TEST(HttpsListener, PastTheBoundARequestWhoseClientSendsNothingGivesWay) {
         ASSERT_TRUE(sender.Write(fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n", size + 1)));
         ASSERT_TRUE(sender.Write(std::string(size, 'a')));
     }
-    ExpectVersion(GetVersion(port), 5s);
+    // Read once one has given way.
+    const std::size_t kNew = listener::kSmallRequest + 1;
+    TlsClient newcomer(port);
+    ASSERT_TRUE(
+        newcomer.Write(fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kNew, std::string(kNew, 'n'))));
+    EXPECT_EQ(Brief(newcomer.ReadAnswer()), fmt::format("200 {}", kNew));
     std::vector<std::size_t> cut;
     for (std::size_t i = 0; i < senders.size(); ++i) {
         if (senders[i]->Raw().IsHungUp()) {
@@ -666,35 +672,55 @@ void AwaitFull(const Socket& client) {
     std::this_thread::sleep_for(100ms);
 }
 
+/// A listener that answers with the body's size, each of whose four workers holds a request for "/wait" until they
+/// are released, however the test ends.
+struct WorkersHeld {
+    std::atomic<bool> isReleased = false;
+    std::atomic<int> entered = 0;
+    std::optional<HttpsListener> listener;
+    const Release release{isReleased};
+    int port = 0;
+    std::vector<std::unique_ptr<TlsClient>> waiting;
+
+    explicit WorkersHeld(const ListenerLimits& limits)
+        : listener(std::in_place, HeldAtWait(isReleased, entered, SizeOf), ServerFolder(), 0, limits),
+          port(PortOf(*listener)) {
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_TRUE(waiting.emplace_back(std::make_unique<TlsClient>(port))->Write("GET /wait HTTP/1.1\r\n\r\n"));
+        }
+        AwaitEntered(entered, 4);
+    }
+
+    /// Lets the workers go, and reads the answers of the requests that they held.
+    void ReleaseWorkers() {
+        isReleased = true;
+        for (const auto& client : waiting) {
+            EXPECT_EQ(Brief(client->ReadAnswer()), "200 0");
+        }
+    }
+};
+
 // The bound on the bytes held never cuts a request that has arrived whole, however long it waits for a worker, nor one
-// that it stopped: past it no new request is read, one that has begun is read on to twice the bound and then waits
-// with what it has read, and the time to arrive of those that wait stops meanwhile.
+// that it stopped: past it no new request is read but a small one, one that has begun is read on to twice the bound
+// and then waits with what it has read, and the time to arrive of those that wait stops meanwhile.
 TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerIsNeverCutAndTheRestWaitToBeRead) {
     constexpr std::size_t kBound = 8 << 20;
     constexpr std::size_t kWhole = 3 << 20;
     // Shorter than the workers are held.
     constexpr ListenerLimits kLimits{.idle = 2s, .arrival = 2s, .heldBytes = kBound};
-    std::atomic<bool> isReleased = false;
-    std::atomic<int> entered = 0;
-    std::optional<HttpsListener> listener(std::in_place, HeldAtWait(isReleased, entered, SizeOf), ServerFolder(), 0,
-                                          kLimits);
-    const Release release{isReleased};
-    const int port = PortOf(*listener);
+    WorkersHeld test(kLimits);
+    const int port = test.port;
     const LogCapture log;
-    std::vector<std::unique_ptr<TlsClient>> held;
-    for (int i = 0; i < 4; ++i) {
-        ASSERT_TRUE(held.emplace_back(std::make_unique<TlsClient>(port))->Write("GET /wait HTTP/1.1\r\n\r\n"));
-    }
-    AwaitEntered(entered, 4);
 
-    // Two wait whole for a worker when the third passes the bound; it stops at twice the bound, and the fourth is not
-    // begun.
-    const std::size_t sizes[] = {kWhole, kWhole, 4 * kWhole, 3};
+    // Two wait whole for a worker when the third passes the bound; it stops at twice the bound, and the fourth, larger
+    // than a small request, is not begun. The fifth is small: it is read whole, and waits for a worker.
+    constexpr std::size_t kSmall = 3;
+    const std::size_t sizes[] = {kWhole, kWhole, 4 * kWhole, listener::kSmallRequest, kSmall};
     std::vector<std::unique_ptr<TlsClient>> senders;
     std::vector<std::future<bool>> sent;
     for (const std::size_t size : sizes) {
         sent.push_back(PostInTheBackground(*senders.emplace_back(std::make_unique<TlsClient>(port)), size));
-        if (size == kWhole) {
+        if (size == kWhole || size == kSmall) {
             ASSERT_EQ(sent.back().wait_for(10s), std::future_status::ready);
             AwaitTaken(senders.back()->Raw());
         } else {
@@ -706,15 +732,108 @@ TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerIsNeverCutAndTheRestWaitToBe
         EXPECT_FALSE(sender->Raw().IsHungUp());
     }
 
-    isReleased = true;
-    for (const auto& client : held) {
-        EXPECT_EQ(Brief(client->ReadAnswer()), "200 0");
-    }
+    test.ReleaseWorkers();
     for (std::size_t i = 0; i < senders.size(); ++i) {
         ASSERT_EQ(sent[i].wait_for(10s), std::future_status::ready) << i;
         EXPECT_TRUE(sent[i].get()) << i;
         EXPECT_EQ(Brief(senders[i]->ReadAnswer()), fmt::format("200 {}", sizes[i])) << i;
     }
+    test.listener.reset();
+    EXPECT_EQ(log.Times("held pass"), 0);
+}
+
+// Past the bound a small request is read, but taking it does not begin it: a body that comes after its header,
+// larger than a small request, waits in its socket like a new request's, where one that had begun would be read on up
+// to twice the bound.
+TEST(HttpsListener, PastTheBoundASmallRequestIsReadAndWhatComesAfterItWaits) {
+    constexpr std::size_t kBound = 8 << 20;
+    constexpr std::size_t kWhole = 3 << 20;
+    // Within what the sockets of loopback take while nobody reads, so that it is written whole.
+    constexpr std::size_t kBody = 64 << 10;
+    constexpr ListenerLimits kLimits{.idle = 3s, .arrival = 60s, .send = 60s, .heldBytes = kBound};
+    WorkersHeld test(kLimits);
+    const int port = test.port;
+    const LogCapture log;
+    std::vector<std::unique_ptr<TlsClient>> clients;
+    // Three wait whole for a worker: past the bound, within twice it.
+    std::vector<std::future<bool>> sent;
+    for (int i = 0; i < 3; ++i) {
+        sent.push_back(PostInTheBackground(*clients.emplace_back(std::make_unique<TlsClient>(port)), kWhole));
+        ASSERT_EQ(sent.back().wait_for(10s), std::future_status::ready);
+        AwaitTaken(clients.back()->Raw());
+    }
+
+    TlsClient& late = *clients.emplace_back(std::make_unique<TlsClient>(port));
+    ASSERT_TRUE(late.Write(fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n", kBody)));
+    AwaitTaken(late.Raw());
+    ASSERT_TRUE(late.Write(std::string(kBody, 'a')));
+    for (const auto end = Clock::now() + 1500ms; Clock::now() < end;) {
+        ASSERT_GT(UnreadByServer(late.Raw()), 0);
+        std::this_thread::sleep_for(10ms);
+    }
+
+    test.ReleaseWorkers();
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+        const std::size_t expected = i < 3 ? kWhole : kBody;
+        EXPECT_EQ(Brief(clients[i]->ReadAnswer()), fmt::format("200 {}", expected)) << i;
+    }
+    test.listener.reset();
+    EXPECT_EQ(log.Times("held pass"), 0);
+}
+
+// A request that follows another on its connection has not begun with it, and what came along with the last counts
+// towards a small one: past the bound, what comes of it beyond a small request waits in its socket.
+TEST(HttpsListener, PastTheBoundARequestThatFollowsAnotherOnItsConnectionHasNotBegun) {
+    constexpr std::size_t kBound = 8 << 20;
+    constexpr std::size_t kUnfinished = 4 << 20;
+    constexpr std::size_t kSentOfIt = 3 << 20;
+    constexpr std::size_t kBody = 64 << 10;
+    constexpr std::size_t kCarried = 12 << 10;
+    constexpr std::size_t kRest = 8 << 10;
+    std::optional<HttpsListener> listener(
+        std::in_place, SizeOf, ServerFolder(), 0,
+        ListenerLimits{.idle = 60s, .arrival = 60s, .send = 60s, .heldBytes = kBound});
+    const int port = PortOf(*listener);
+    const LogCapture log;
+    const auto post = [](std::size_t size, std::size_t sent) {
+        return fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", size, std::string(sent, 'a'));
+    };
+
+    // Its first request is read under the bound, and so has begun.
+    TlsClient keptAlive(port);
+    ASSERT_TRUE(keptAlive.Write(post(kBody, kBody)));
+    EXPECT_EQ(Brief(keptAlive.ReadAnswer()), fmt::format("200 {}", kBody));
+    // Three bodies that have begun hold past the bound, within twice it, until their clients go on at the end.
+    std::vector<std::unique_ptr<TlsClient>> unfinished;
+    for (int i = 0; i < 3; ++i) {
+        TlsClient& client = *unfinished.emplace_back(std::make_unique<TlsClient>(port));
+        ASSERT_TRUE(client.Write(post(kUnfinished, kSentOfIt)));
+        AwaitTaken(client.Raw());
+    }
+
+    ASSERT_TRUE(keptAlive.Write(post(kBody, 0)));
+    AwaitTaken(keptAlive.Raw());
+    ASSERT_TRUE(keptAlive.Write(std::string(kBody, 'a')));
+    // A small request brings the start of the next along; it is answered, and then the next one lacks more than a small
+    // request may take.
+    TlsClient pipelined(port);
+    ASSERT_TRUE(pipelined.Write("GET /a HTTP/1.1\r\n\r\n" + post(kCarried + kRest, kCarried)));
+    EXPECT_EQ(Brief(pipelined.ReadAnswer()), "200 0");
+    ASSERT_TRUE(pipelined.Write(std::string(kRest, 'a')));
+    for (const auto end = Clock::now() + 1500ms; Clock::now() < end;) {
+        ASSERT_GT(UnreadByServer(keptAlive.Raw()), 0);
+        ASSERT_GT(UnreadByServer(pipelined.Raw()), 0);
+        std::this_thread::sleep_for(10ms);
+    }
+
+    for (const auto& client : unfinished) {
+        ASSERT_TRUE(client->Write(std::string(kUnfinished - kSentOfIt, 'a')));
+    }
+    for (const auto& client : unfinished) {
+        EXPECT_EQ(Brief(client->ReadAnswer()), fmt::format("200 {}", kUnfinished));
+    }
+    EXPECT_EQ(Brief(keptAlive.ReadAnswer()), fmt::format("200 {}", kBody));
+    EXPECT_EQ(Brief(pipelined.ReadAnswer()), fmt::format("200 {}", kCarried + kRest));
     listener.reset();
     EXPECT_EQ(log.Times("held pass"), 0);
 }
@@ -956,7 +1075,8 @@ TEST(HttpsListener, AReaderThatTakesItsAnswerIsHeardAsItTakesIt) {
 }
 
 // Past the bound a request that has begun and trickles in a byte at a time makes no progress: it gives way as its
-// second ends, long before its time to arrive, and a whole request that waited behind it is read.
+// second ends, long before its time to arrive, and a whole request larger than a small one that waited behind it is
+// read.
 TEST(HttpsListener, PastTheBoundARequestThatTricklesGivesWayAndTheOneBehindItIsRead) {
     constexpr std::size_t kBound = 1 << 20;
     constexpr std::size_t kSent = 640 << 10;
@@ -981,9 +1101,11 @@ TEST(HttpsListener, PastTheBoundARequestThatTricklesGivesWayAndTheOneBehindItIsR
         }
     });
 
+    const std::size_t kHonest = listener::kSmallRequest + 1;
     TlsClient honest(port);
-    ASSERT_TRUE(honest.Write("POST /p HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello"));
-    EXPECT_EQ(Brief(honest.ReadAnswer()), "200 5");
+    ASSERT_TRUE(honest.Write(
+        fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kHonest, std::string(kHonest, 'h'))));
+    EXPECT_EQ(Brief(honest.ReadAnswer()), fmt::format("200 {}", kHonest));
     trickling.request_stop();
     trickling.join();
     EXPECT_EQ(std::ranges::count_if(tricklers, [](const auto& trickler) { return trickler->Raw().IsHungUp(); }), 1);
