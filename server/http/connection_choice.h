@@ -68,15 +68,15 @@ std::optional<std::size_t> ChooseToMakeRoom(std::span<const Standing> open);
 bool MayRead(bool hasBegun, std::size_t held, std::size_t bound);
 
 /// A request of which the listener has taken and the client's socket holds no more than this, a TLS record, is read
-/// however much is held: it costs each open connection two records at most, since the last read may bring one that TLS
-/// had taken from the socket already, and the game's calls, but for the sync that a long outage gathers, are smaller.
+/// however much is held, up to this: it costs each open connection a record at most, and the game's calls, but for the
+/// sync that a long outage gathers, are smaller.
 constexpr std::size_t kSmallRequest = 16 << 10;
 
 /// What a connection may take of its request.
 enum class Take {
     /// Nothing: it waits until what is held allows it.
     Nothing,
-    /// What a small request asks (`kSmallRequest`): taking it does not begin the request.
+    /// What a small request asks, up to `kSmallRequest` of it in all: taking it does not begin the request.
     Small,
     /// As much as comes.
     All,

@@ -180,9 +180,12 @@ void Connection::ReadStep() {
         return;
     }
     // What has arrived is taken at once, up to a share: a large request does not wait its turn among all the other
-    // connections again for each record. A synchronous TLS read on the non-blocking socket (see `Handshake`).
+    // connections again for each record. A synchronous TLS read on the non-blocking socket (see `Handshake`). Of a
+    // small request no more is taken than it may ask, whatever has come since `MayRead` looked: TLS keeps the rest of a
+    // record that it has read.
+    const std::size_t most = take == Take::Small ? std::min(space, kSmallRequest - takenOfRequest) : space;
     ErrorCode error;
-    const std::size_t size = stream.read_some(buffer.prepare(space), error);
+    const std::size_t size = stream.read_some(buffer.prepare(most), error);
     if (error == asio::error::would_block) {
         AwaitClient([this] { Read(); });
         return;

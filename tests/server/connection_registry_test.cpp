@@ -117,7 +117,9 @@ TEST(ConnectionRegistry, PastTwiceTheBoundOnlyASmallRequestMayBeRead) {
         {0, kSmallRequest, Take::Small},
         {0, kSmallRequest + 1, Take::Nothing},
         {kSmallRequest - 50, 100, Take::Nothing},
-        {kSmallRequest, 0, Take::Small},
+        {kSmallRequest - 1, 0, Take::Small},
+        // All that it may take is taken.
+        {kSmallRequest, 0, Take::Nothing},
     };
     for (const auto& row : cases) {
         const auto connection = test.Open();

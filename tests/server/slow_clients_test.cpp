@@ -820,9 +820,11 @@ TEST(HttpsListener, PastTheBoundARequestThatFollowsAnotherOnItsConnectionHasNotB
     ASSERT_TRUE(pipelined.Write("GET /a HTTP/1.1\r\n\r\n" + post(kCarried + kRest, kCarried)));
     EXPECT_EQ(Brief(pipelined.ReadAnswer()), "200 0");
     ASSERT_TRUE(pipelined.Write(std::string(kRest, 'a')));
+    // Of the pipelined one, the listener may take the rest of its record, which TLS keeps: it is not answered.
     for (const auto end = Clock::now() + 1500ms; Clock::now() < end;) {
         ASSERT_GT(UnreadByServer(keptAlive.Raw()), 0);
-        ASSERT_GT(UnreadByServer(pipelined.Raw()), 0);
+        pollfd answer{.fd = pipelined.Raw().Get(), .events = POLLIN, .revents = 0};
+        ASSERT_EQ(poll(&answer, 1, 0), 0);
         std::this_thread::sleep_for(10ms);
     }
 
