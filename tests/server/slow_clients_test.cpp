@@ -840,6 +840,95 @@ TEST(HttpsListener, PastTheBoundARequestThatFollowsAnotherOnItsConnectionHasNotB
     EXPECT_EQ(log.Times("held pass"), 0);
 }
 
+// What TLS has taken from the socket, which the socket no longer shows, is not for a small request to take past its
+// record: the first request holds its worker while the next two and the start of a third's body wait unread, the second
+// is taken with its record, which brings the third's header along and TLS takes the start of the record behind it,
+// and the third has not begun when its turn comes past the bound.
+TEST(HttpsListener, PastTheBoundASmallRequestTakesNoMoreThanItsRecordOfWhatTlsHasTakenFromTheSocket) {
+    constexpr std::size_t kBound = 8 << 20;
+    constexpr std::size_t kUnfinished = 4 << 20;
+    constexpr std::size_t kSentOfIt = 3 << 20;
+    constexpr std::size_t kCarried = 12 << 10;
+    constexpr std::size_t kRest = 8 << 10;
+    std::atomic<bool> isFirstReleased = false;
+    std::atomic<bool> isSecondReleased = false;
+    std::atomic<int> entered = 0;
+    const Release releaseFirst{isFirstReleased};
+    const Release releaseSecond{isSecondReleased};
+    std::optional<HttpsListener> listener(
+        std::in_place,
+        [&](std::string_view method, std::string_view path, std::string_view body) {
+            const std::atomic<bool>* gate = path == "/first"    ? &isFirstReleased
+                                            : path == "/second" ? &isSecondReleased
+                                                                : nullptr;
+            if (gate != nullptr) {
+                ++entered;
+                while (!*gate) {
+                    std::this_thread::sleep_for(5ms);
+                }
+            }
+            return SizeOf(method, path, body);
+        },
+        ServerFolder(), 0, ListenerLimits{.idle = 60s, .arrival = 60s, .send = 60s, .heldBytes = kBound});
+    const int port = PortOf(*listener);
+    const LogCapture log;
+    // What waits in the listener's end of the socket, not in the client's.
+    const auto unread = [](const TlsClient& client) {
+        int bytes = 0;
+        ioctl(ServerEnd(client.Raw()), FIONREAD, &bytes);
+        return static_cast<std::size_t>(bytes);
+    };
+
+    TlsClient pipelined(port);
+    ASSERT_TRUE(pipelined.Write("GET /first HTTP/1.1\r\n\r\n"));
+    AwaitEntered(entered, 1);
+    // The second request and the third's header and start in one record, and the rest of the third in another.
+    ASSERT_TRUE(
+        pipelined.Write(fmt::format("GET /second HTTP/1.1\r\n\r\nPOST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}",
+                                    kCarried + kRest, std::string(kCarried, 'a'))));
+    ASSERT_TRUE(pipelined.Write(std::string(kRest, 'a')));
+    for (const auto end = Clock::now() + 10s; unread(pipelined) < kCarried + kRest && Clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    isFirstReleased = true;
+    EXPECT_EQ(Brief(pipelined.ReadAnswer()), "200 0");
+    AwaitEntered(entered, 2);
+    // TLS took more from the socket than the second's record: the start of the third's last record.
+    ASSERT_GT(unread(pipelined), 0);
+    ASSERT_LT(unread(pipelined), kRest);
+
+    // Three bodies that have begun hold past the bound, within twice it, until their clients go on at the end.
+    std::vector<std::unique_ptr<TlsClient>> unfinished;
+    for (int i = 0; i < 3; ++i) {
+        TlsClient& client = *unfinished.emplace_back(std::make_unique<TlsClient>(port));
+        ASSERT_TRUE(client.Write(
+            fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kUnfinished, std::string(kSentOfIt, 'a'))));
+        AwaitTaken(client.Raw());
+    }
+    isSecondReleased = true;
+    EXPECT_EQ(Brief(pipelined.ReadAnswer()), "200 0");
+    const auto used = ProcessorTime();
+    for (const auto end = Clock::now() + 1500ms; Clock::now() < end;) {
+        pollfd answer{.fd = pipelined.Raw().Get(), .events = POLLIN, .revents = 0};
+        ASSERT_EQ(poll(&answer, 1, 0), 0);
+        std::this_thread::sleep_for(10ms);
+    }
+    // It waits, and does not ask again and again for what it may no longer take.
+    EXPECT_LT(ProcessorTime() - used, 300ms);
+    // Its rest waits in TLS, not in the socket: it goes on once what is held allows it, without a byte more.
+    EXPECT_EQ(unread(pipelined), 0);
+
+    for (const auto& client : unfinished) {
+        ASSERT_TRUE(client->Write(std::string(kUnfinished - kSentOfIt, 'a')));
+    }
+    for (const auto& client : unfinished) {
+        EXPECT_EQ(Brief(client->ReadAnswer()), fmt::format("200 {}", kUnfinished));
+    }
+    EXPECT_EQ(Brief(pipelined.ReadAnswer()), fmt::format("200 {}", kCarried + kRest));
+    listener.reset();
+    EXPECT_EQ(log.Times("held pass"), 0);
+}
+
 // Past the bound the listener holds back: a crowd of whole requests waits in its sockets, while what has begun, a
 // request larger than a turn's share that is arriving or an answer that is being taken, goes on to its end.
 TEST(HttpsListener, ACrowdOfWholeRequestsPastTheBoundCutsNoRequestThatArrivesAndNoAnswerThatIsTaken) {
