@@ -656,6 +656,34 @@ void AwaitTaken(const Socket& client) {
     std::this_thread::sleep_for(100ms);
 }
 
+/// Three bodies of 4 MB that begin under a bound of 8 MB with 3 MB each, and so hold past it, within twice it, until
+/// `End` has their clients send the rest and sees them answered.
+struct UnfinishedBodies {
+    static constexpr std::size_t kBound = 8 << 20;
+    static constexpr std::size_t kSize = 4 << 20;
+    static constexpr std::size_t kSent = 3 << 20;
+
+    explicit UnfinishedBodies(int port) {
+        for (int i = 0; i < 3; ++i) {
+            TlsClient& client = *clients.emplace_back(std::make_unique<TlsClient>(port));
+            EXPECT_TRUE(client.Write(
+                fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kSize, std::string(kSent, 'a'))));
+            AwaitTaken(client.Raw());
+        }
+    }
+
+    void End() {
+        for (const auto& client : clients) {
+            EXPECT_TRUE(client->Write(std::string(kSize - kSent, 'a')));
+        }
+        for (const auto& client : clients) {
+            EXPECT_EQ(Brief(client->ReadAnswer()), fmt::format("200 {}", kSize));
+        }
+    }
+
+    std::vector<std::unique_ptr<TlsClient>> clients;
+};
+
 /// Waits until the listener's end of the connection takes no more of an answer that the client does not read, and a
 /// moment for the step that wrote last to end.
 void AwaitFull(const Socket& client) {
@@ -784,9 +812,7 @@ TEST(HttpsListener, PastTheBoundASmallRequestIsReadAndWhatComesAfterItWaits) {
 // A request that follows another on its connection has not begun with it, and what came along with the last counts
 // towards a small one: past the bound, what comes of it beyond a small request waits in its socket.
 TEST(HttpsListener, PastTheBoundARequestThatFollowsAnotherOnItsConnectionHasNotBegun) {
-    constexpr std::size_t kBound = 8 << 20;
-    constexpr std::size_t kUnfinished = 4 << 20;
-    constexpr std::size_t kSentOfIt = 3 << 20;
+    constexpr std::size_t kBound = UnfinishedBodies::kBound;
     constexpr std::size_t kBody = 64 << 10;
     constexpr std::size_t kCarried = 12 << 10;
     constexpr std::size_t kRest = 8 << 10;
@@ -803,13 +829,7 @@ TEST(HttpsListener, PastTheBoundARequestThatFollowsAnotherOnItsConnectionHasNotB
     TlsClient keptAlive(port);
     ASSERT_TRUE(keptAlive.Write(post(kBody, kBody)));
     EXPECT_EQ(Brief(keptAlive.ReadAnswer()), fmt::format("200 {}", kBody));
-    // Three bodies that have begun hold past the bound, within twice it, until their clients go on at the end.
-    std::vector<std::unique_ptr<TlsClient>> unfinished;
-    for (int i = 0; i < 3; ++i) {
-        TlsClient& client = *unfinished.emplace_back(std::make_unique<TlsClient>(port));
-        ASSERT_TRUE(client.Write(post(kUnfinished, kSentOfIt)));
-        AwaitTaken(client.Raw());
-    }
+    UnfinishedBodies unfinished(port);
 
     ASSERT_TRUE(keptAlive.Write(post(kBody, 0)));
     AwaitTaken(keptAlive.Raw());
@@ -828,12 +848,7 @@ TEST(HttpsListener, PastTheBoundARequestThatFollowsAnotherOnItsConnectionHasNotB
         std::this_thread::sleep_for(10ms);
     }
 
-    for (const auto& client : unfinished) {
-        ASSERT_TRUE(client->Write(std::string(kUnfinished - kSentOfIt, 'a')));
-    }
-    for (const auto& client : unfinished) {
-        EXPECT_EQ(Brief(client->ReadAnswer()), fmt::format("200 {}", kUnfinished));
-    }
+    unfinished.End();
     EXPECT_EQ(Brief(keptAlive.ReadAnswer()), fmt::format("200 {}", kBody));
     EXPECT_EQ(Brief(pipelined.ReadAnswer()), fmt::format("200 {}", kCarried + kRest));
     listener.reset();
@@ -845,9 +860,7 @@ TEST(HttpsListener, PastTheBoundARequestThatFollowsAnotherOnItsConnectionHasNotB
 // is taken with its record, which brings the third's header along and TLS takes the start of the record behind it,
 // and the third has not begun when its turn comes past the bound.
 TEST(HttpsListener, PastTheBoundASmallRequestTakesNoMoreThanItsRecordOfWhatTlsHasTakenFromTheSocket) {
-    constexpr std::size_t kBound = 8 << 20;
-    constexpr std::size_t kUnfinished = 4 << 20;
-    constexpr std::size_t kSentOfIt = 3 << 20;
+    constexpr std::size_t kBound = UnfinishedBodies::kBound;
     constexpr std::size_t kCarried = 12 << 10;
     constexpr std::size_t kRest = 8 << 10;
     std::atomic<bool> isFirstReleased = false;
@@ -897,14 +910,7 @@ TEST(HttpsListener, PastTheBoundASmallRequestTakesNoMoreThanItsRecordOfWhatTlsHa
     ASSERT_GT(unread(pipelined), 0);
     ASSERT_LT(unread(pipelined), kRest);
 
-    // Three bodies that have begun hold past the bound, within twice it, until their clients go on at the end.
-    std::vector<std::unique_ptr<TlsClient>> unfinished;
-    for (int i = 0; i < 3; ++i) {
-        TlsClient& client = *unfinished.emplace_back(std::make_unique<TlsClient>(port));
-        ASSERT_TRUE(client.Write(
-            fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kUnfinished, std::string(kSentOfIt, 'a'))));
-        AwaitTaken(client.Raw());
-    }
+    UnfinishedBodies unfinished(port);
     isSecondReleased = true;
     EXPECT_EQ(Brief(pipelined.ReadAnswer()), "200 0");
     const auto used = ProcessorTime();
@@ -918,12 +924,7 @@ TEST(HttpsListener, PastTheBoundASmallRequestTakesNoMoreThanItsRecordOfWhatTlsHa
     // Its rest waits in TLS, not in the socket: it goes on once what is held allows it, without a byte more.
     EXPECT_EQ(unread(pipelined), 0);
 
-    for (const auto& client : unfinished) {
-        ASSERT_TRUE(client->Write(std::string(kUnfinished - kSentOfIt, 'a')));
-    }
-    for (const auto& client : unfinished) {
-        EXPECT_EQ(Brief(client->ReadAnswer()), fmt::format("200 {}", kUnfinished));
-    }
+    unfinished.End();
     EXPECT_EQ(Brief(pipelined.ReadAnswer()), fmt::format("200 {}", kCarried + kRest));
     listener.reset();
     EXPECT_EQ(log.Times("held pass"), 0);
