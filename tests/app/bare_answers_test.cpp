@@ -9,9 +9,14 @@
 #include "base/prefs.h"
 #include "core/schema/json_convert.h"
 #include "core/schema/rows/account.h"
+#include "core/schema/rows/battle.h"
+#include "core/schema/rows/cards.h"
+#include "core/schema/rows/costumes.h"
+#include "core/schema/rows/equipment.h"
 #include "core/schema/rows/heroes.h"
 #include "core/schema/rows/quests.h"
 #include "core/store/rows.h"
+#include "engine/graphics/text.h"
 #include "engine/node.h"
 #include "modes/delegation/delegate_info.h"
 #include "modes/delegation/delegate_manager.h"
@@ -23,9 +28,11 @@
 #include "quests/achievements/mission_views.h"
 #include "quests/jobs/quest_info.h"
 #include "quests/jobs/quest_manager.h"
+#include "story_pvp/story/story_clear.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/played_game.h"
 #include "tests/support/replaced_action.h"
+#include "ui/dialogs/simple_noti.h"
 #include "ui/notices/base_notice.h"
 #include "ui/notices/notice_manager.h"
 #include "ui/popups/popup_container.h"
@@ -417,6 +424,186 @@ TEST_P(BareAnswers, ApplyNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, BareAnswers, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<BareAnswer>& row) { return row.param.name; });
+
+// The shop, the items, the heroes, the companions and the stories.
+
+/// The last toast shown, also once it has faded.
+Json LastToast() {
+    return SimpleNoti::instance->simpleNotiText->GetText();
+}
+
+void ForgetToasts() {
+    SimpleNoti::instance->simpleNotiText->SetText("");
+}
+
+/// What a draw of the equipment gacha counts, and what the player holds of it.
+Json EquipmentDraws() {
+    int owned = 0;
+    for (const Row<PlayerEquipData>& piece : AllRows<PlayerEquipData>()) {
+        owned += piece->count;
+    }
+    Json coupons = Json::Array();
+    for (const PlayerInfoData::PlayerCouponData& stack : PlayerInfo()->coupon) {
+        coupons.Add(stack.coupon_id + " " + std::to_string(stack.count));
+    }
+    return Json::Object({{"bought", BareAnswers::Count(GoalType::BUY_PRODUCT, "GACHA_EQUIP_1")},
+                         {"draws", BareAnswers::Count(GoalType::GACHA, "GACHA")},
+                         {"equipment draws", BareAnswers::Count(GoalType::GACHA, "EQUIP_GACHA_COUNT")},
+                         {"pieces drawn", BareAnswers::Count(GoalType::GACHA, "EQUIP_GACHA")},
+                         {"coupons", coupons},
+                         {"owned", owned}});
+}
+
+/// A coupon goes before dia, so the first draw of the equipment card spends one of the account's coupons.
+BareAnswer CouponDraw(std::string name, Json inPlace) {
+    return {
+        .name = std::move(name),
+        .actions = {"use_player_gacha_coupon"},
+        .inPlace = std::move(inPlace),
+        .arrange = [](BareAnswers& game) { game.Play("tap GachaButton\nwait-for GACHA_EQUIP/Draw1\nwait 0.5"); },
+        .act = [](BareAnswers& game) { game.Play("tap GACHA_EQUIP/Draw1"); },
+        .kept = [](BareAnswers&) { return EquipmentDraws(); },
+    };
+}
+
+/// The card page of the upgrade popup, past its guide, on the main hero's first card.
+void OpenCards(BareAnswers& game) {
+    game.Play(
+        "tap HeroUpgradeButton\nwait 1\ntap Tab3\nwait-for CardGuideUI/Next 20\ntap CardGuideUI/Next\n"
+        "wait-gone CardGuideUI");
+}
+
+Json Cards() {
+    Json shown = Json::Array();
+    for (const Row<PlayerCharacterCardData>& card : AllRows<PlayerCharacterCardData>()) {
+        shown.Add(card->card_id + " +" + std::to_string(card->enchant_level) + " Lv." + std::to_string(card->level) +
+                  " x" + std::to_string(card->count));
+    }
+    return Json::Object(
+        {{"cards", shown}, {"levels", BareAnswers::Count(GoalType::CARD_LEVEL_UPGRADE)}, {"toast", LastToast()}});
+}
+
+/// The costume page of the equipment popup, past its guide and tutorial.
+void OpenCostumes(BareAnswers& game) {
+    game.Play(
+        "tap InventoryButton\nwait-for EquipPopup\ntap CostumeToggle\nwait-for CostumeGuideUI/Next\n"
+        "tap CostumeGuideUI/Next\nwait-for Tutorial\ntap Tutorial\nwait-for \"30개 보유\"\nwait 1");
+    ForgetToasts();
+}
+
+Json Costumes() {
+    Json shown = Json::Array();
+    for (const Row<PlayerCostumeData>& costume : AllRows<PlayerCostumeData>()) {
+        shown.Add(costume->costume_id + " Lv." + std::to_string(costume->level));
+    }
+    Json worn = Json::Array();
+    for (const Row<PlayerCharacterData>& hero : AllRows<PlayerCharacterData>()) {
+        worn.Add(hero->costume_id);
+    }
+    return Json::Object({{"costumes", shown},
+                         {"worn", worn},
+                         {"skein", PlayerInfo()->skein.ToString()},
+                         {"dia", PlayerInfo()->dia},
+                         {"toast", LastToast()}});
+}
+
+const BareAnswer kShopAndItemRows[] = {
+    CouponDraw("GachaCouponDrawWithAList", Json::Array()),
+    CouponDraw("GachaCouponDrawWithAText", Json("done")),
+    {
+        .name = "CardEnchant",
+        .actions = {"card_enchant"},
+        .inPlace = Json::Array(),
+        .arrange =
+            [](BareAnswers& game) {
+                OpenCards(game);
+                ForgetToasts();
+            },
+        .act = [](BareAnswers& game) { game.Play("tap Card/Enchant"); },
+        .kept = [](BareAnswers&) { return Cards(); },
+    },
+    {
+        .name = "CardLevelUp",
+        .actions = {"card_level_up"},
+        .inPlace = Json("done"),
+        .arrange =
+            [](BareAnswers& game) {
+                OpenCards(game);
+                game.Play(
+                    "tap Card/Enchant\nwait-for Card/\"합성 강화 +1 (21)\"\ntap EnchantAll\nwait-for Card/LevelUp");
+                ForgetToasts();
+            },
+        .act = [](BareAnswers& game) { game.Play("tap Card/LevelUp"); },
+        .kept = [](BareAnswers&) { return Cards(); },
+    },
+    {
+        .name = "CostumeLevelUp",
+        .actions = {"costume_level_up"},
+        .inPlace = Json::Array(),
+        .arrange = OpenCostumes,
+        .act = [](BareAnswers& game) { game.Play("tap RiZuru_1/LevelUp"); },
+        .kept = [](BareAnswers&) { return Costumes(); },
+    },
+    {
+        .name = "CostumeWear",
+        .actions = {"set_player_costume"},
+        .inPlace = Json("done"),
+        .arrange = OpenCostumes,
+        .act = [](BareAnswers& game) { game.Play("tap RiZuru_1/Wear"); },
+        .kept = [](BareAnswers&) { return Costumes(); },
+    },
+    {
+        .name = "FreeBuff",
+        .actions = {"main_quest_buff"},
+        .inPlace = Json::Array(),
+        .arrange =
+            [](BareAnswers& game) {
+                game.Play("tap BuffButton\nwait-for BuffGuideUI/Next 20\ntap BuffGuideUI/Next\nwait-gone BuffGuideUI");
+            },
+        .act = [](BareAnswers& game) { game.Play("tap buff_speed/Free"); },
+        .kept =
+            [](BareAnswers&) {
+                return Json::Object({{"buffs", BareAnswers::Count(GoalType::USE_BUFF)},
+                                     {"free speed", BareAnswers::Count(GoalType::USE_BUFF, "buff_speed")},
+                                     {"seconds", GetRow<PlayerBuffData>("buff_speed")->sec}});
+            },
+    },
+    {
+        .name = "ShopPurchase",
+        .actions = {"buy_shop_product"},
+        .inPlace = Json::Array(),
+        .arrange =
+            [](BareAnswers& game) {
+                game.Play("tap ShopButton\ntap FREE_DIA/Buy\nwait-for ShopPurchasePopup/Buy");
+                ForgetToasts();
+            },
+        .act = [](BareAnswers& game) { game.Play("tap ShopPurchasePopup/Buy"); },
+        .kept =
+            [](BareAnswers&) {
+                return Json::Object({{"bought", BareAnswers::Count(GoalType::BUY_PRODUCT, "FREE_DIA")},
+                                     {"dia", PlayerInfo()->dia},
+                                     {"toast", LastToast()}});
+            },
+    },
+    {
+        // Outside the story the clear opens no popup, so only what it counts and moves shows.
+        .name = "StoryClear",
+        .actions = {"end_story"},
+        .inPlace = Json::Array(),
+        .act = [](BareAnswers&) { ReportStoryClear(PlayerInfo()->playable_story, [] {}); },
+        .kept =
+            [](BareAnswers&) {
+                return Json::Object(
+                    {{"story", PlayerInfo()->playable_story},
+                     {"wave", PlayerInfo()->playable_story_wave},
+                     {"clears", BareAnswers::Count(GoalType::STORY_CLEAR, PlayerInfo()->playable_story)},
+                     {"exp", PlayerInfo()->exp.ToString()}});
+            },
+    },
+};
+
+INSTANTIATE_TEST_SUITE_P(ShopAndItems, BareAnswers, testing::ValuesIn(kShopAndItemRows),
                          [](const testing::TestParamInfo<BareAnswer>& row) { return row.param.name; });
 
 }  // namespace
