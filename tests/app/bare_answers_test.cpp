@@ -7,10 +7,12 @@
 #include "app/guides/guide_ui.h"
 #include "app/hud/game_scene_ui.h"
 #include "base/prefs.h"
+#include "battle/mode_controller.h"
 #include "core/schema/json_convert.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/battle.h"
 #include "core/schema/rows/cards.h"
+#include "core/schema/rows/collect_event.h"
 #include "core/schema/rows/costumes.h"
 #include "core/schema/rows/equipment.h"
 #include "core/schema/rows/heroes.h"
@@ -18,6 +20,7 @@
 #include "core/store/rows.h"
 #include "engine/graphics/text.h"
 #include "engine/node.h"
+#include "items/model/equip_manager.h"
 #include "modes/delegation/delegate_info.h"
 #include "modes/delegation/delegate_manager.h"
 #include "modes/delegation/delegate_popup.h"
@@ -58,6 +61,8 @@ struct BareAnswer {
     std::function<Json(BareAnswers&)> kept;
     /// The popups that open all the same: the end of a fight, from which the player leaves.
     std::vector<std::string> stillOpened;
+    /// The sample account that plays the row.
+    std::string account = "mid";
 };
 
 void PrintTo(const BareAnswer& row, std::ostream* out) {
@@ -66,7 +71,7 @@ void PrintTo(const BareAnswer& row, std::ostream* out) {
 
 class BareAnswers : public PlayedGame, public testing::WithParamInterface<BareAnswer> {
 protected:
-    BareAnswers() : PlayedGame("mid") {}
+    BareAnswers() : PlayedGame(GetParam().account) {}
 
     void SetUp() override {
         Play("login\nhold-fire");
@@ -508,6 +513,32 @@ Json Costumes() {
                          {"toast", LastToast()}});
 }
 
+/// The badge page of the equipment popup, past its guide and tutorial.
+void OpenBadges(BareAnswers& game) {
+    game.Play(
+        "tap InventoryButton\nwait-for EquipPopup\ntap CostumeBadgeToggle\nwait-for BadgeGuideUI/Next\ntap "
+        "BadgeGuideUI/Next");
+    for (int page = 0; page < 6; ++page) {
+        game.Play("wait-for BadgeGuideUI/Next\ntap BadgeGuideUI/Next");
+    }
+    game.Play("wait-for Tutorial");
+    ForgetToasts();
+}
+
+Json Badges() {
+    const std::optional<PlayerBingoInfo>& board = EquipManager::Instance().playerBingoInfo;
+    return Json::Object({{"board", board ? ToJson(*board) : Json()},
+                         {"dice", PlayerInfo()->dice},
+                         {"tutorial", EquipManager::Instance().isBingoTuto},
+                         {"toast", LastToast()}});
+}
+
+/// The collect event's popup, on the page that its tab opens.
+void OpenCollectEvent(BareAnswers& game, const std::string& tab) {
+    game.Play("tap CollectEventButton\nwait-for \"50개 소모\"\n" + tab + "wait 0.5");
+    ForgetToasts();
+}
+
 const BareAnswer kShopAndItemRows[] = {
     CouponDraw("GachaCouponDrawWithAList", Json::Array()),
     CouponDraw("GachaCouponDrawWithAText", Json("done")),
@@ -585,6 +616,81 @@ const BareAnswer kShopAndItemRows[] = {
                                      {"dia", PlayerInfo()->dia},
                                      {"toast", LastToast()}});
             },
+    },
+    {
+        .name = "CardCombine",
+        .actions = {"card_combine"},
+        .inPlace = Json("done"),
+        .arrange =
+            [](BareAnswers& game) {
+                OpenCards(game);
+                game.Play(
+                    "tap Card/Enchant\nwait-for Card/\"합성 강화 +1 (21)\"\ntap EnchantAll\nwait-for Grade2/\"+5\"\n"
+                    "tap Card/LevelUp\nwait-for Card/\"Lv.2 / MAX 20\"\ntap Card/TenLevelUp\n"
+                    "wait-for Card/\"Lv.12 / MAX 20\"");
+                ForgetToasts();
+            },
+        .act = [](BareAnswers& game) { game.Play("tap Card/Combine"); },
+        .kept = [](BareAnswers&) { return Cards(); },
+    },
+    {
+        .name = "BadgeTutorial",
+        .actions = {"tuto_bingo"},
+        .inPlace = Json::Array(),
+        .arrange = OpenBadges,
+        .act = [](BareAnswers& game) { game.Play("tap Tutorial"); },
+        .kept = [](BareAnswers&) { return Badges(); },
+        .account = "late",
+    },
+    {
+        .name = "BadgeBoardStart",
+        .actions = {"set_player_bingo"},
+        .inPlace = Json("done"),
+        .arrange =
+            [](BareAnswers& game) {
+                OpenBadges(game);
+                game.Play("tap Tutorial\nwait-for DiceHeld/\"36\"\ntap RiZuru_2/Slot1");
+                ForgetToasts();
+            },
+        .act = [](BareAnswers& game) { game.Play("tap Start"); },
+        .kept = [](BareAnswers&) { return Badges(); },
+        .account = "late",
+    },
+    {
+        .name = "CollectEventExchange",
+        .actions = {"buy_event_shop"},
+        .inPlace = Json::Array(),
+        .arrange = [](BareAnswers& game) { OpenCollectEvent(game, "tap \"교환소\"\n"); },
+        .act = [](BareAnswers& game) { game.Play("tap ExchangeRow[1]/Exchange"); },
+        .kept =
+            [](BareAnswers&) {
+                Json limits = Json::Array();
+                for (const Row<PlayerContentsEventShopData>& bought : AllRows<PlayerContentsEventShopData>()) {
+                    limits.Add(bought->item_id + " " + std::to_string(bought->buy_count));
+                }
+                return Json::Object({{"bought", limits}, {"toast", LastToast()}});
+            },
+    },
+    {
+        .name = "CollectEventEntry",
+        .actions = {"set_player_party"},
+        .inPlace = Json("done"),
+        .arrange = [](BareAnswers& game) { OpenCollectEvent(game, ""); },
+        .act = [](BareAnswers& game) { game.Play("tap Start\nwait 2"); },
+        .kept = [](BareAnswers&) { return Json(ModeController::Is(BattleMode::CollectEvent)); },
+    },
+    {
+        .name = "GuildApplication",
+        .actions = {"request_join_guild"},
+        .inPlace = Json::Array(),
+        .arrange =
+            [](BareAnswers& game) {
+                game.Play("tap GuildButton\ntap SearchInput\ntype \"토끼\"\nkey enter\nwait-for GuildRow/SmallButton");
+                ForgetToasts();
+            },
+        .act = [](BareAnswers& game) { game.Play("tap GuildRow/SmallButton"); },
+        .kept = [](BareAnswers&) { return Json::Object({{"guild", PlayerInfo()->guild_id}, {"toast", LastToast()}}); },
+        .account = "late",
     },
     {
         // Outside the story the clear opens no popup, so only what it counts and moves shows.

@@ -77,7 +77,11 @@ void OnEnchanted(const Response& response) {
     ShowSuccess(kEnchanted);
 }
 
+/// Its answer is the list of the card rows that changed, and one without that list changes nothing.
 void OnCombined(const Response& response) {
+    if (!response.Payload().IsArray()) {
+        return;
+    }
     ApplyCombinedRows(response.Payload());
     ShowSuccess(kCombined);
 }
@@ -122,7 +126,7 @@ Routine CoCombine(std::shared_ptr<BuffCardInfo> card) {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("card_combine")
         .SetParams({{"card_id", card->pCharCardData->id}})
-        .SetOnObject(OnCombined)
+        .SetOnSucceed(OnCombined)
         .CoCall();
 }
 
