@@ -539,6 +539,35 @@ void OpenCollectEvent(BareAnswers& game, const std::string& tab) {
     ForgetToasts();
 }
 
+/// The shown nodes of that name, below `under`.
+int CountShown(const std::string& name, const Node& under = Node::Root()) {
+    int shown = 0;
+    for (const std::unique_ptr<Node>& child : under.ChildNodes()) {
+        if (child->IsActive()) {
+            shown += (child->Name() == name) + CountShown(name, *child);
+        }
+    }
+    return shown;
+}
+
+/// The founding form of a guild, filled in.
+void FillGuildForm(BareAnswers& game) {
+    game.Play("tap GuildButton\nwait-for GuildRow\nwait 1\ntap Create\ntap NameInput\ntype \"은하수\"");
+    game.Play("tap \"승인 후 가입\"");
+    ForgetToasts();
+}
+
+/// A guild of the player's own, founded for real, with its main screen open.
+void FoundGuild(BareAnswers& game) {
+    FillGuildForm(game);
+    game.Play("tap Found\nwait-for GuildMainPopup/\"은하수\"\nwait 1");
+    ForgetToasts();
+}
+
+Json Guild() {
+    return Json::Object({{"guild", PlayerInfo()->guild_id}, {"dia", PlayerInfo()->dia}, {"toast", LastToast()}});
+}
+
 const BareAnswer kShopAndItemRows[] = {
     CouponDraw("GachaCouponDrawWithAList", Json::Array()),
     CouponDraw("GachaCouponDrawWithAText", Json("done")),
@@ -690,6 +719,81 @@ const BareAnswer kShopAndItemRows[] = {
             },
         .act = [](BareAnswers& game) { game.Play("tap GuildRow/SmallButton"); },
         .kept = [](BareAnswers&) { return Json::Object({{"guild", PlayerInfo()->guild_id}, {"toast", LastToast()}}); },
+        .account = "late",
+    },
+    {
+        .name = "GuildSearch",
+        .actions = {"search_guild"},
+        .inPlace = Json::Array(),
+        .arrange = [](BareAnswers& game) { game.Play("tap GuildButton\nwait-for GuildRow\nwait 1"); },
+        .act = [](BareAnswers& game) { game.Play("tap SearchInput\ntype \"토끼\"\nkey enter"); },
+        .kept = [](BareAnswers&) { return Json(CountShown("GuildRow")); },
+        .account = "late",
+    },
+    {
+        .name = "GuildFounding",
+        .actions = {"create_guild"},
+        .inPlace = Json::Array(),
+        .arrange = FillGuildForm,
+        .act = [](BareAnswers& game) { game.Play("tap Found"); },
+        .kept = [](BareAnswers&) { return Guild(); },
+        .account = "late",
+    },
+    {
+        .name = "GuildBuffPurchase",
+        .actions = {"buy_guild_item"},
+        .inPlace = Json::Array(),
+        .arrange = FoundGuild,
+        .act = [](BareAnswers& game) { game.Play("tap BuyBuff"); },
+        .kept = [](BareAnswers&) { return Guild(); },
+        .account = "late",
+    },
+    {
+        .name = "GuildPromotion",
+        .actions = {"set_guild_promotion"},
+        .inPlace = Json("done"),
+        .arrange =
+            [](BareAnswers& game) {
+                FoundGuild(game);
+                game.Play("tap Manage\nwait-for Promote");
+            },
+        .act = [](BareAnswers& game) { game.Play("tap Promote"); },
+        .kept = [](BareAnswers&) { return Guild(); },
+        .account = "late",
+    },
+    {
+        .name = "GuildLeaving",
+        .actions = {"withrow_guild_self"},
+        .inPlace = Json::Array(),
+        .arrange =
+            [](BareAnswers& game) {
+                FoundGuild(game);
+                game.Play("tap \"길드 해체\"\nwait-for SimpleTextPopup");
+            },
+        .act = [](BareAnswers& game) { game.Play("tap SimpleTextPopup/\"확인\""); },
+        .kept =
+            [](BareAnswers&) {
+                return Json::Object(
+                    {{"account", Guild()}, {"open", PopupContainer::FindPopup<BasePopup>() != nullptr}});
+            },
+        .account = "late",
+    },
+    {
+        .name = "ArenaRankingRefresh",
+        .actions = {"pvp_ranking"},
+        .inPlace = Json::Array(),
+        .arrange =
+            [](BareAnswers& game) {
+                game.Play(
+                    "open PvP\nwait-for Match\ntap RankTab\nwait-for MyList\ntap MyList\nwait-for PvPRankerView\n"
+                    "wait 11");
+            },
+        .act = [](BareAnswers& game) { game.Play("tap Refresh"); },
+        .kept =
+            [](BareAnswers&) {
+                return Json::Object({{"rows", CountShown("PvPRankerView")},
+                                     {"locked", Node::Root().Find("refreshCountText")->IsActive()}});
+            },
         .account = "late",
     },
     {
