@@ -647,6 +647,28 @@ const BareAnswer kShopAndItemRows[] = {
             },
     },
     {
+        .name = "CardCollectionClaim",
+        .actions = {"card_collection_reward"},
+        .inPlace = Json::Array(),
+        .arrange =
+            [](BareAnswers& game) {
+                OpenCards(game);
+                game.Play(
+                    "tap Card/Enchant\nwait-for Card/\"합성 강화 +1 (21)\"\ntap EnchantAll\nwait-for Grade2/\"+5\"\n"
+                    "tap Card/TenLevelUp\nwait-for Card/\"Lv.11 / MAX 20\"\ntap Card/Combine\nwait 0.5\ntap Grade3\n"
+                    "tap CombineAll\nwait-for Grade3/\"+1\"\ntap Collection\nwait-for Claim");
+            },
+        .act = [](BareAnswers& game) { game.Play("tap Claim"); },
+        .kept =
+            [](BareAnswers&) {
+                Json claimed = Json::Array();
+                for (const Row<CharacterCardCollectionData>& collection : AllRows<CharacterCardCollectionData>()) {
+                    claimed.Add(BareAnswers::Count(GoalType::CARD_COLLECTION, collection->id));
+                }
+                return Json::Object({{"claimed", claimed}, {"dia", PlayerInfo()->dia}});
+            },
+    },
+    {
         .name = "CardCombine",
         .actions = {"card_combine"},
         .inPlace = Json("done"),
@@ -683,6 +705,36 @@ const BareAnswer kShopAndItemRows[] = {
             },
         .act = [](BareAnswers& game) { game.Play("tap Start"); },
         .kept = [](BareAnswers&) { return Badges(); },
+        .account = "late",
+    },
+    {
+        .name = "BadgeBoardRetire",
+        .actions = {"end_bingo"},
+        .inPlace = Json::Array(),
+        .arrange =
+            [](BareAnswers& game) {
+                OpenBadges(game);
+                game.Play(
+                    "tap Tutorial\nwait-for DiceHeld/\"36\"\ntap RiZuru_2/Slot1\ntap Start\nwait-for DiceHeld/\"27\"\n"
+                    "tap Retire\nwait-for SimpleTextPopup");
+                ForgetToasts();
+            },
+        .act = [](BareAnswers& game) { game.Play("tap SimpleTextPopup/\"포기\""); },
+        .kept = [](BareAnswers&) { return Badges(); },
+        .account = "late",
+    },
+    {
+        // The event's pass is bought only while the server's time says that the event runs.
+        .name = "EventPassPurchase",
+        .actions = {"get_server_time"},
+        .inPlace = Json::Array(),
+        .arrange =
+            [](BareAnswers& game) {
+                game.Play("tap PassEventButton\nwait-for \"별사탕 축제\"\nwait 0.5");
+                ForgetToasts();
+            },
+        .act = [](BareAnswers& game) { game.Play("tap BuyPass"); },
+        .kept = [](BareAnswers&) { return Json::Object({{"dia", PlayerInfo()->dia}, {"toast", LastToast()}}); },
         .account = "late",
     },
     {
@@ -775,6 +827,57 @@ const BareAnswer kShopAndItemRows[] = {
             [](BareAnswers&) {
                 return Json::Object(
                     {{"account", Guild()}, {"open", PopupContainer::FindPopup<BasePopup>() != nullptr}});
+            },
+        .account = "late",
+    },
+    {
+        // The buff would start the fight over with the server's new enemies, closing the guild's screen.
+        .name = "GuildBuffUse",
+        .actions = {"share_guild_item"},
+        .inPlace = Json::Array(),
+        .arrange =
+            [](BareAnswers& game) {
+                FoundGuild(game);
+                game.Play("tap BuyBuff\nwait-for \"창고에 10개\"\nwait 1");
+                ForgetToasts();
+            },
+        .act = [](BareAnswers& game) { game.Play("tap UseBuff"); },
+        .kept =
+            [](BareAnswers&) {
+                return Json::Object({{"account", Guild()},
+                                     {"buffs", std::ssize(PlayerInfo()->buff_time_item)},
+                                     {"open", PopupContainer::FindPopup<BasePopup>() != nullptr}});
+            },
+        .account = "late",
+    },
+    {
+        .name = "GuildSettings",
+        .actions = {"set_guild_info"},
+        .inPlace = Json("done"),
+        .arrange =
+            [](BareAnswers& game) {
+                FoundGuild(game);
+                game.Play("tap Manage\ntap NoticeInput\ntype \"오늘도 힘내요\"\ntap \"승인 후 가입\"");
+            },
+        .act = [](BareAnswers& game) { game.Play("tap Save"); },
+        .kept = [](BareAnswers&) { return Guild(); },
+        .account = "late",
+    },
+    {
+        .name = "GuildAttendance",
+        .actions = {"attendance_guild"},
+        .inPlace = Json::Array(),
+        .arrange =
+            [](BareAnswers& game) {
+                FoundGuild(game);
+                game.Play("tap Attend\nwait-for Cell[3]\nwait 0.5");
+            },
+        .act = [](BareAnswers& game) { game.Play("tap Cell[3]"); },
+        .kept =
+            [](BareAnswers&) {
+                return Json::Object({{"account", Guild()},
+                                     {"points", PlayerInfo()->guild_point},
+                                     {"may attend", Node::Root().Find("AttendDot")->IsActive()}});
             },
         .account = "late",
     },
