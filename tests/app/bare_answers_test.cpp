@@ -16,6 +16,7 @@
 #include "core/schema/rows/costumes.h"
 #include "core/schema/rows/equipment.h"
 #include "core/schema/rows/heroes.h"
+#include "core/schema/rows/pets.h"
 #include "core/schema/rows/quests.h"
 #include "core/store/rows.h"
 #include "engine/graphics/text.h"
@@ -614,6 +615,26 @@ const BareAnswer kShopAndItemRows[] = {
         .kept = [](BareAnswers&) { return Costumes(); },
     },
     {
+        // The account comes beside the object, and must not be taken without it.
+        .name = "RelicLevelUp",
+        .actions = {"relic_level_up"},
+        .inPlace = Json::Array(),
+        .arrange =
+            [](BareAnswers& game) {
+                game.Play("tap InventoryButton\nwait-for EquipPopup\ntap RelicToggle\ntap all\ntap Relic401/fireStone");
+            },
+        .act = [](BareAnswers& game) { game.Play("tap Relic401/LevelUp"); },
+        .kept =
+            [](BareAnswers&) {
+                Json stones = Json::Array();
+                for (const Row<PlayerStoneData>& stone : AllRows<PlayerStoneData>()) {
+                    stones.Add(stone->stone_id + " " + std::to_string(stone->count));
+                }
+                return Json::Object(
+                    {{"levels", BareAnswers::Count(GoalType::RELIC_LEVEL_UPGRADE)}, {"stones", stones}});
+            },
+    },
+    {
         .name = "FreeBuff",
         .actions = {"main_quest_buff"},
         .inPlace = Json::Array(),
@@ -667,6 +688,27 @@ const BareAnswer kShopAndItemRows[] = {
                 }
                 return Json::Object({{"claimed", claimed}, {"dia", PlayerInfo()->dia}});
             },
+    },
+    {
+        // The dia paid comes beside the object, and must not be taken without it.
+        .name = "PetUnlock",
+        .actions = {"unlock_pet"},
+        .inPlace = Json::Array(),
+        .arrange =
+            [](BareAnswers& game) {
+                game.Play(
+                    "tap PetButton\nwait-for PetEnchantGuideUI/Next 20\ntap PetEnchantGuideUI/Next\n"
+                    "wait-gone PetEnchantGuideUI\ntap UpgradeTab/Crow");
+                ForgetToasts();
+            },
+        .act = [](BareAnswers& game) { game.Play("tap Unlock"); },
+        .kept =
+            [](BareAnswers&) {
+                return Json::Object({{"pets", std::ssize(AllRows<PlayerPetData>())},
+                                     {"dia", PlayerInfo()->dia},
+                                     {"toast", LastToast()}});
+            },
+        .account = "late",
     },
     {
         .name = "CardCombine",
