@@ -432,112 +432,11 @@ TEST_P(BareAnswers, ApplyNothing) {
 INSTANTIATE_TEST_SUITE_P(Actions, BareAnswers, testing::ValuesIn(kRows),
                          [](const testing::TestParamInfo<BareAnswer>& row) { return row.param.name; });
 
-// The shop, the items, the heroes, the companions and the stories.
+// The shop, the items, the heroes, the companions, the guild and the stories.
 
 /// The last toast shown, also once it has faded.
 Json LastToast() {
     return SimpleNoti::instance->simpleNotiText->GetText();
-}
-
-void ForgetToasts() {
-    SimpleNoti::instance->simpleNotiText->SetText("");
-}
-
-/// What a draw of the equipment gacha counts, and what the player holds of it.
-Json EquipmentDraws() {
-    int owned = 0;
-    for (const Row<PlayerEquipData>& piece : AllRows<PlayerEquipData>()) {
-        owned += piece->count;
-    }
-    Json coupons = Json::Array();
-    for (const PlayerInfoData::PlayerCouponData& stack : PlayerInfo()->coupon) {
-        coupons.Add(stack.coupon_id + " " + std::to_string(stack.count));
-    }
-    return Json::Object({{"bought", BareAnswers::Count(GoalType::BUY_PRODUCT, "GACHA_EQUIP_1")},
-                         {"draws", BareAnswers::Count(GoalType::GACHA, "GACHA")},
-                         {"equipment draws", BareAnswers::Count(GoalType::GACHA, "EQUIP_GACHA_COUNT")},
-                         {"pieces drawn", BareAnswers::Count(GoalType::GACHA, "EQUIP_GACHA")},
-                         {"coupons", coupons},
-                         {"owned", owned}});
-}
-
-/// A coupon goes before dia, so the first draw of the equipment card spends one of the account's coupons.
-BareAnswer CouponDraw(std::string name, Json inPlace) {
-    return {
-        .name = std::move(name),
-        .actions = {"use_player_gacha_coupon"},
-        .inPlace = std::move(inPlace),
-        .arrange = [](BareAnswers& game) { game.Play("tap GachaButton\nwait-for GACHA_EQUIP/Draw1\nwait 0.5"); },
-        .act = [](BareAnswers& game) { game.Play("tap GACHA_EQUIP/Draw1"); },
-        .kept = [](BareAnswers&) { return EquipmentDraws(); },
-    };
-}
-
-/// The card page of the upgrade popup, past its guide, on the main hero's first card.
-void OpenCards(BareAnswers& game) {
-    game.Play(
-        "tap HeroUpgradeButton\nwait 1\ntap Tab3\nwait-for CardGuideUI/Next 20\ntap CardGuideUI/Next\n"
-        "wait-gone CardGuideUI");
-}
-
-Json Cards() {
-    Json shown = Json::Array();
-    for (const Row<PlayerCharacterCardData>& card : AllRows<PlayerCharacterCardData>()) {
-        shown.Add(card->card_id + " +" + std::to_string(card->enchant_level) + " Lv." + std::to_string(card->level) +
-                  " x" + std::to_string(card->count));
-    }
-    return Json::Object(
-        {{"cards", shown}, {"levels", BareAnswers::Count(GoalType::CARD_LEVEL_UPGRADE)}, {"toast", LastToast()}});
-}
-
-/// The costume page of the equipment popup, past its guide and tutorial.
-void OpenCostumes(BareAnswers& game) {
-    game.Play(
-        "tap InventoryButton\nwait-for EquipPopup\ntap CostumeToggle\nwait-for CostumeGuideUI/Next\n"
-        "tap CostumeGuideUI/Next\nwait-for Tutorial\ntap Tutorial\nwait-for \"30개 보유\"\nwait 1");
-    ForgetToasts();
-}
-
-Json Costumes() {
-    Json shown = Json::Array();
-    for (const Row<PlayerCostumeData>& costume : AllRows<PlayerCostumeData>()) {
-        shown.Add(costume->costume_id + " Lv." + std::to_string(costume->level));
-    }
-    Json worn = Json::Array();
-    for (const Row<PlayerCharacterData>& hero : AllRows<PlayerCharacterData>()) {
-        worn.Add(hero->costume_id);
-    }
-    return Json::Object({{"costumes", shown},
-                         {"worn", worn},
-                         {"skein", PlayerInfo()->skein.ToString()},
-                         {"dia", PlayerInfo()->dia},
-                         {"toast", LastToast()}});
-}
-
-/// The badge page of the equipment popup, past its guide and tutorial.
-void OpenBadges(BareAnswers& game) {
-    game.Play(
-        "tap InventoryButton\nwait-for EquipPopup\ntap CostumeBadgeToggle\nwait-for BadgeGuideUI/Next\ntap "
-        "BadgeGuideUI/Next");
-    for (int page = 0; page < 6; ++page) {
-        game.Play("wait-for BadgeGuideUI/Next\ntap BadgeGuideUI/Next");
-    }
-    game.Play("wait-for Tutorial");
-    ForgetToasts();
-}
-
-Json Badges() {
-    const std::optional<PlayerBingoInfo>& board = EquipManager::Instance().playerBingoInfo;
-    return Json::Object({{"board", board ? ToJson(*board) : Json()},
-                         {"dice", PlayerInfo()->dice},
-                         {"tutorial", EquipManager::Instance().isBingoTuto},
-                         {"toast", LastToast()}});
-}
-
-/// The collect event's popup, on the page that its tab opens.
-void OpenCollectEvent(BareAnswers& game, const std::string& tab) {
-    game.Play("tap CollectEventButton\nwait-for \"50개 소모\"\n" + tab + "wait 0.5");
-    ForgetToasts();
 }
 
 /// The shown nodes of that name, below `under`.
@@ -551,396 +450,231 @@ int CountShown(const std::string& name, const Node& under = Node::Root()) {
     return shown;
 }
 
+/// The card page of the upgrade popup, past its guide, on the main hero's first card.
+void OpenCards(BareAnswers& game) {
+    game.Play(
+        "tap HeroUpgradeButton\nwait 1\ntap Tab3\nwait-for CardGuideUI/Next 20\ntap CardGuideUI/Next\n"
+        "wait-gone CardGuideUI");
+}
+
+/// The costume page of the equipment popup, past its guide and tutorial.
+void OpenCostumes(BareAnswers& game) {
+    game.Play(
+        "tap InventoryButton\nwait-for EquipPopup\ntap CostumeToggle\nwait-for CostumeGuideUI/Next\n"
+        "tap CostumeGuideUI/Next\nwait-for Tutorial\ntap Tutorial\nwait-for \"30개 보유\"\nwait 1");
+}
+
+/// The badge page of the equipment popup, past its guide.
+void OpenBadges(BareAnswers& game) {
+    game.Play("tap InventoryButton\nwait-for EquipPopup\ntap CostumeBadgeToggle");
+    for (int page = 0; page < 7; ++page) {
+        game.Play("wait-for BadgeGuideUI/Next\ntap BadgeGuideUI/Next");
+    }
+    game.Play("wait-for Tutorial");
+}
+
 /// The founding form of a guild, filled in.
 void FillGuildForm(BareAnswers& game) {
     game.Play("tap GuildButton\nwait-for GuildRow\nwait 1\ntap Create\ntap NameInput\ntype \"은하수\"");
     game.Play("tap \"승인 후 가입\"");
-    ForgetToasts();
 }
 
 /// A guild of the player's own, founded for real, with its main screen open.
 void FoundGuild(BareAnswers& game) {
     FillGuildForm(game);
     game.Play("tap Found\nwait-for GuildMainPopup/\"은하수\"\nwait 1");
-    ForgetToasts();
+}
+
+/// A row in which the player opens a screen, goes on by the lines `then` and taps `target`. The toasts of the way there
+/// are forgotten, so that `kept` sees one that the answer shows.
+BareAnswer Tapping(std::string name, std::string action, Json inPlace, void (*open)(BareAnswers&), std::string then,
+                   std::string target, Json (*kept)(), std::string account = "mid") {
+    return {
+        .name = std::move(name),
+        .actions = {std::move(action)},
+        .inPlace = std::move(inPlace),
+        .arrange =
+            [open, then](BareAnswers& game) {
+                if (open) {
+                    open(game);
+                }
+                game.Play(then);
+                SimpleNoti::instance->simpleNotiText->SetText("");
+            },
+        .act = [target](BareAnswers& game) { game.Play("tap " + target); },
+        .kept = [kept](BareAnswers&) { return kept(); },
+        .account = std::move(account),
+    };
+}
+
+/// A line for each stored row of `T`.
+template <class T, class Line>
+Json Lines(Line line) {
+    Json lines = Json::Array();
+    for (const Row<T>& row : AllRows<T>()) {
+        lines.Add(line(*row));
+    }
+    return lines;
+}
+
+/// What a draw of the equipment gacha counts, and what the player holds of it.
+Json EquipmentDraws() {
+    Json coupons = Json::Array();
+    for (const PlayerInfoData::PlayerCouponData& stack : PlayerInfo()->coupon) {
+        coupons.Add(stack.coupon_id + " " + std::to_string(stack.count));
+    }
+    return Json::Object({{"bought", BareAnswers::Count(GoalType::BUY_PRODUCT, "GACHA_EQUIP_1")},
+                         {"draws", BareAnswers::Count(GoalType::GACHA, "GACHA")},
+                         {"equipment draws", BareAnswers::Count(GoalType::GACHA, "EQUIP_GACHA_COUNT")},
+                         {"pieces drawn", BareAnswers::Count(GoalType::GACHA, "EQUIP_GACHA")},
+                         {"coupons", coupons},
+                         {"pieces", Lines<PlayerEquipData>([](const PlayerEquipData& piece) { return piece.count; })}});
+}
+
+Json Cards() {
+    const Json shown = Lines<PlayerCharacterCardData>([](const PlayerCharacterCardData& card) {
+        return card.card_id + " +" + std::to_string(card.enchant_level) + " Lv." + std::to_string(card.level) + " x" +
+               std::to_string(card.count);
+    });
+    const Json collections = Lines<CharacterCardCollectionData>([](const CharacterCardCollectionData& collection) {
+        return BareAnswers::Count(GoalType::CARD_COLLECTION, collection.id);
+    });
+    return Json::Object({{"cards", shown},
+                         {"levels", BareAnswers::Count(GoalType::CARD_LEVEL_UPGRADE)},
+                         {"collections", collections},
+                         {"dia", PlayerInfo()->dia},
+                         {"toast", LastToast()}});
+}
+
+Json Costumes() {
+    return Json::Object(
+        {{"costumes", Lines<PlayerCostumeData>([](const PlayerCostumeData& costume) {
+              return costume.costume_id + " Lv." + std::to_string(costume.level);
+          })},
+         {"worn", Lines<PlayerCharacterData>([](const PlayerCharacterData& hero) { return hero.costume_id; })},
+         {"skein", PlayerInfo()->skein.ToString()},
+         {"dia", PlayerInfo()->dia},
+         {"toast", LastToast()}});
+}
+
+Json Relics() {
+    return Json::Object({{"levels", BareAnswers::Count(GoalType::RELIC_LEVEL_UPGRADE)},
+                         {"stones", Lines<PlayerStoneData>([](const PlayerStoneData& stone) {
+                              return stone.stone_id + " " + std::to_string(stone.count);
+                          })}});
+}
+
+Json Badges() {
+    const std::optional<PlayerBingoInfo>& board = EquipManager::Instance().playerBingoInfo;
+    return Json::Object({{"board", board ? ToJson(*board) : Json()},
+                         {"dice", PlayerInfo()->dice},
+                         {"tutorial", EquipManager::Instance().isBingoTuto},
+                         {"toast", LastToast()}});
+}
+
+/// What the account holds and counts of buffs, pets, purchases and exchanges.
+Json Holdings() {
+    const Json exchanged = Lines<PlayerContentsEventShopData>([](const PlayerContentsEventShopData& bought) {
+        return bought.item_id + " " + std::to_string(bought.buy_count);
+    });
+    return Json::Object({{"buffs", BareAnswers::Count(GoalType::USE_BUFF)},
+                         {"free speed", BareAnswers::Count(GoalType::USE_BUFF, "buff_speed")},
+                         {"speed seconds", GetRow<PlayerBuffData>("buff_speed")->sec},
+                         {"pets", std::ssize(AllRows<PlayerPetData>())},
+                         {"free dia bought", BareAnswers::Count(GoalType::BUY_PRODUCT, "FREE_DIA")},
+                         {"exchanged", exchanged},
+                         {"in the event", ModeController::Is(BattleMode::CollectEvent)},
+                         {"dia", PlayerInfo()->dia},
+                         {"toast", LastToast()}});
 }
 
 Json Guild() {
-    return Json::Object({{"guild", PlayerInfo()->guild_id}, {"dia", PlayerInfo()->dia}, {"toast", LastToast()}});
+    return Json::Object({{"guild", PlayerInfo()->guild_id},
+                         {"points", PlayerInfo()->guild_point},
+                         {"buffs", std::ssize(PlayerInfo()->buff_time_item)},
+                         {"dia", PlayerInfo()->dia},
+                         {"toast", LastToast()},
+                         {"screen open", PopupContainer::FindPopup<BasePopup>() != nullptr},
+                         {"listed", CountShown("GuildRow")},
+                         {"may attend", Node::Root().Find("AttendDot") && Node::Root().Find("AttendDot")->IsActive()}});
+}
+
+Json Ranking() {
+    return Json::Object(
+        {{"rows", CountShown("PvPRankerView")}, {"locked", Node::Root().Find("refreshCountText")->IsActive()}});
 }
 
 const BareAnswer kShopAndItemRows[] = {
-    CouponDraw("GachaCouponDrawWithAList", Json::Array()),
-    CouponDraw("GachaCouponDrawWithAText", Json("done")),
-    {
-        .name = "CardEnchant",
-        .actions = {"card_enchant"},
-        .inPlace = Json::Array(),
-        .arrange =
-            [](BareAnswers& game) {
-                OpenCards(game);
-                ForgetToasts();
-            },
-        .act = [](BareAnswers& game) { game.Play("tap Card/Enchant"); },
-        .kept = [](BareAnswers&) { return Cards(); },
-    },
-    {
-        .name = "CardLevelUp",
-        .actions = {"card_level_up"},
-        .inPlace = Json("done"),
-        .arrange =
-            [](BareAnswers& game) {
-                OpenCards(game);
-                game.Play(
-                    "tap Card/Enchant\nwait-for Card/\"합성 강화 +1 (21)\"\ntap EnchantAll\nwait-for Card/LevelUp");
-                ForgetToasts();
-            },
-        .act = [](BareAnswers& game) { game.Play("tap Card/LevelUp"); },
-        .kept = [](BareAnswers&) { return Cards(); },
-    },
-    {
-        .name = "CostumeLevelUp",
-        .actions = {"costume_level_up"},
-        .inPlace = Json::Array(),
-        .arrange = OpenCostumes,
-        .act = [](BareAnswers& game) { game.Play("tap RiZuru_1/LevelUp"); },
-        .kept = [](BareAnswers&) { return Costumes(); },
-    },
-    {
-        .name = "CostumeWear",
-        .actions = {"set_player_costume"},
-        .inPlace = Json("done"),
-        .arrange = OpenCostumes,
-        .act = [](BareAnswers& game) { game.Play("tap RiZuru_1/Wear"); },
-        .kept = [](BareAnswers&) { return Costumes(); },
-    },
-    {
-        // The account comes beside the object, and must not be taken without it.
-        .name = "RelicLevelUp",
-        .actions = {"relic_level_up"},
-        .inPlace = Json::Array(),
-        .arrange =
-            [](BareAnswers& game) {
-                game.Play("tap InventoryButton\nwait-for EquipPopup\ntap RelicToggle\ntap all\ntap Relic401/fireStone");
-            },
-        .act = [](BareAnswers& game) { game.Play("tap Relic401/LevelUp"); },
-        .kept =
-            [](BareAnswers&) {
-                Json stones = Json::Array();
-                for (const Row<PlayerStoneData>& stone : AllRows<PlayerStoneData>()) {
-                    stones.Add(stone->stone_id + " " + std::to_string(stone->count));
-                }
-                return Json::Object(
-                    {{"levels", BareAnswers::Count(GoalType::RELIC_LEVEL_UPGRADE)}, {"stones", stones}});
-            },
-    },
-    {
-        .name = "FreeBuff",
-        .actions = {"main_quest_buff"},
-        .inPlace = Json::Array(),
-        .arrange =
-            [](BareAnswers& game) {
-                game.Play("tap BuffButton\nwait-for BuffGuideUI/Next 20\ntap BuffGuideUI/Next\nwait-gone BuffGuideUI");
-            },
-        .act = [](BareAnswers& game) { game.Play("tap buff_speed/Free"); },
-        .kept =
-            [](BareAnswers&) {
-                return Json::Object({{"buffs", BareAnswers::Count(GoalType::USE_BUFF)},
-                                     {"free speed", BareAnswers::Count(GoalType::USE_BUFF, "buff_speed")},
-                                     {"seconds", GetRow<PlayerBuffData>("buff_speed")->sec}});
-            },
-    },
-    {
-        .name = "ShopPurchase",
-        .actions = {"buy_shop_product"},
-        .inPlace = Json::Array(),
-        .arrange =
-            [](BareAnswers& game) {
-                game.Play("tap ShopButton\ntap FREE_DIA/Buy\nwait-for ShopPurchasePopup/Buy");
-                ForgetToasts();
-            },
-        .act = [](BareAnswers& game) { game.Play("tap ShopPurchasePopup/Buy"); },
-        .kept =
-            [](BareAnswers&) {
-                return Json::Object({{"bought", BareAnswers::Count(GoalType::BUY_PRODUCT, "FREE_DIA")},
-                                     {"dia", PlayerInfo()->dia},
-                                     {"toast", LastToast()}});
-            },
-    },
-    {
-        .name = "CardCollectionClaim",
-        .actions = {"card_collection_reward"},
-        .inPlace = Json::Array(),
-        .arrange =
-            [](BareAnswers& game) {
-                OpenCards(game);
-                game.Play(
-                    "tap Card/Enchant\nwait-for Card/\"합성 강화 +1 (21)\"\ntap EnchantAll\nwait-for Grade2/\"+5\"\n"
-                    "tap Card/TenLevelUp\nwait-for Card/\"Lv.11 / MAX 20\"\ntap Card/Combine\nwait 0.5\ntap Grade3\n"
-                    "tap CombineAll\nwait-for Grade3/\"+1\"\ntap Collection\nwait-for Claim");
-            },
-        .act = [](BareAnswers& game) { game.Play("tap Claim"); },
-        .kept =
-            [](BareAnswers&) {
-                Json claimed = Json::Array();
-                for (const Row<CharacterCardCollectionData>& collection : AllRows<CharacterCardCollectionData>()) {
-                    claimed.Add(BareAnswers::Count(GoalType::CARD_COLLECTION, collection->id));
-                }
-                return Json::Object({{"claimed", claimed}, {"dia", PlayerInfo()->dia}});
-            },
-    },
-    {
-        // The dia paid comes beside the object, and must not be taken without it.
-        .name = "PetUnlock",
-        .actions = {"unlock_pet"},
-        .inPlace = Json::Array(),
-        .arrange =
-            [](BareAnswers& game) {
-                game.Play(
-                    "tap PetButton\nwait-for PetEnchantGuideUI/Next 20\ntap PetEnchantGuideUI/Next\n"
-                    "wait-gone PetEnchantGuideUI\ntap UpgradeTab/Crow");
-                ForgetToasts();
-            },
-        .act = [](BareAnswers& game) { game.Play("tap Unlock"); },
-        .kept =
-            [](BareAnswers&) {
-                return Json::Object({{"pets", std::ssize(AllRows<PlayerPetData>())},
-                                     {"dia", PlayerInfo()->dia},
-                                     {"toast", LastToast()}});
-            },
-        .account = "late",
-    },
-    {
-        .name = "CardCombine",
-        .actions = {"card_combine"},
-        .inPlace = Json("done"),
-        .arrange =
-            [](BareAnswers& game) {
-                OpenCards(game);
-                game.Play(
-                    "tap Card/Enchant\nwait-for Card/\"합성 강화 +1 (21)\"\ntap EnchantAll\nwait-for Grade2/\"+5\"\n"
-                    "tap Card/LevelUp\nwait-for Card/\"Lv.2 / MAX 20\"\ntap Card/TenLevelUp\n"
-                    "wait-for Card/\"Lv.12 / MAX 20\"");
-                ForgetToasts();
-            },
-        .act = [](BareAnswers& game) { game.Play("tap Card/Combine"); },
-        .kept = [](BareAnswers&) { return Cards(); },
-    },
-    {
-        .name = "BadgeTutorial",
-        .actions = {"tuto_bingo"},
-        .inPlace = Json::Array(),
-        .arrange = OpenBadges,
-        .act = [](BareAnswers& game) { game.Play("tap Tutorial"); },
-        .kept = [](BareAnswers&) { return Badges(); },
-        .account = "late",
-    },
-    {
-        .name = "BadgeBoardStart",
-        .actions = {"set_player_bingo"},
-        .inPlace = Json("done"),
-        .arrange =
-            [](BareAnswers& game) {
-                OpenBadges(game);
-                game.Play("tap Tutorial\nwait-for DiceHeld/\"36\"\ntap RiZuru_2/Slot1");
-                ForgetToasts();
-            },
-        .act = [](BareAnswers& game) { game.Play("tap Start"); },
-        .kept = [](BareAnswers&) { return Badges(); },
-        .account = "late",
-    },
-    {
-        .name = "BadgeBoardRetire",
-        .actions = {"end_bingo"},
-        .inPlace = Json::Array(),
-        .arrange =
-            [](BareAnswers& game) {
-                OpenBadges(game);
-                game.Play(
-                    "tap Tutorial\nwait-for DiceHeld/\"36\"\ntap RiZuru_2/Slot1\ntap Start\nwait-for DiceHeld/\"27\"\n"
-                    "tap Retire\nwait-for SimpleTextPopup");
-                ForgetToasts();
-            },
-        .act = [](BareAnswers& game) { game.Play("tap SimpleTextPopup/\"포기\""); },
-        .kept = [](BareAnswers&) { return Badges(); },
-        .account = "late",
-    },
-    {
-        // The event's pass is bought only while the server's time says that the event runs.
-        .name = "EventPassPurchase",
-        .actions = {"get_server_time"},
-        .inPlace = Json::Array(),
-        .arrange =
-            [](BareAnswers& game) {
-                game.Play("tap PassEventButton\nwait-for \"별사탕 축제\"\nwait 0.5");
-                ForgetToasts();
-            },
-        .act = [](BareAnswers& game) { game.Play("tap BuyPass"); },
-        .kept = [](BareAnswers&) { return Json::Object({{"dia", PlayerInfo()->dia}, {"toast", LastToast()}}); },
-        .account = "late",
-    },
-    {
-        .name = "CollectEventExchange",
-        .actions = {"buy_event_shop"},
-        .inPlace = Json::Array(),
-        .arrange = [](BareAnswers& game) { OpenCollectEvent(game, "tap \"교환소\"\n"); },
-        .act = [](BareAnswers& game) { game.Play("tap ExchangeRow[1]/Exchange"); },
-        .kept =
-            [](BareAnswers&) {
-                Json limits = Json::Array();
-                for (const Row<PlayerContentsEventShopData>& bought : AllRows<PlayerContentsEventShopData>()) {
-                    limits.Add(bought->item_id + " " + std::to_string(bought->buy_count));
-                }
-                return Json::Object({{"bought", limits}, {"toast", LastToast()}});
-            },
-    },
-    {
-        .name = "CollectEventEntry",
-        .actions = {"set_player_party"},
-        .inPlace = Json("done"),
-        .arrange = [](BareAnswers& game) { OpenCollectEvent(game, ""); },
-        .act = [](BareAnswers& game) { game.Play("tap Start\nwait 2"); },
-        .kept = [](BareAnswers&) { return Json(ModeController::Is(BattleMode::CollectEvent)); },
-    },
-    {
-        .name = "GuildApplication",
-        .actions = {"request_join_guild"},
-        .inPlace = Json::Array(),
-        .arrange =
-            [](BareAnswers& game) {
-                game.Play("tap GuildButton\ntap SearchInput\ntype \"토끼\"\nkey enter\nwait-for GuildRow/SmallButton");
-                ForgetToasts();
-            },
-        .act = [](BareAnswers& game) { game.Play("tap GuildRow/SmallButton"); },
-        .kept = [](BareAnswers&) { return Json::Object({{"guild", PlayerInfo()->guild_id}, {"toast", LastToast()}}); },
-        .account = "late",
-    },
-    {
-        .name = "GuildSearch",
-        .actions = {"search_guild"},
-        .inPlace = Json::Array(),
-        .arrange = [](BareAnswers& game) { game.Play("tap GuildButton\nwait-for GuildRow\nwait 1"); },
-        .act = [](BareAnswers& game) { game.Play("tap SearchInput\ntype \"토끼\"\nkey enter"); },
-        .kept = [](BareAnswers&) { return Json(CountShown("GuildRow")); },
-        .account = "late",
-    },
-    {
-        .name = "GuildFounding",
-        .actions = {"create_guild"},
-        .inPlace = Json::Array(),
-        .arrange = FillGuildForm,
-        .act = [](BareAnswers& game) { game.Play("tap Found"); },
-        .kept = [](BareAnswers&) { return Guild(); },
-        .account = "late",
-    },
-    {
-        .name = "GuildBuffPurchase",
-        .actions = {"buy_guild_item"},
-        .inPlace = Json::Array(),
-        .arrange = FoundGuild,
-        .act = [](BareAnswers& game) { game.Play("tap BuyBuff"); },
-        .kept = [](BareAnswers&) { return Guild(); },
-        .account = "late",
-    },
-    {
-        .name = "GuildPromotion",
-        .actions = {"set_guild_promotion"},
-        .inPlace = Json("done"),
-        .arrange =
-            [](BareAnswers& game) {
-                FoundGuild(game);
-                game.Play("tap Manage\nwait-for Promote");
-            },
-        .act = [](BareAnswers& game) { game.Play("tap Promote"); },
-        .kept = [](BareAnswers&) { return Guild(); },
-        .account = "late",
-    },
-    {
-        .name = "GuildLeaving",
-        .actions = {"withrow_guild_self"},
-        .inPlace = Json::Array(),
-        .arrange =
-            [](BareAnswers& game) {
-                FoundGuild(game);
-                game.Play("tap \"길드 해체\"\nwait-for SimpleTextPopup");
-            },
-        .act = [](BareAnswers& game) { game.Play("tap SimpleTextPopup/\"확인\""); },
-        .kept =
-            [](BareAnswers&) {
-                return Json::Object(
-                    {{"account", Guild()}, {"open", PopupContainer::FindPopup<BasePopup>() != nullptr}});
-            },
-        .account = "late",
-    },
-    {
-        // The buff would start the fight over with the server's new enemies, closing the guild's screen.
-        .name = "GuildBuffUse",
-        .actions = {"share_guild_item"},
-        .inPlace = Json::Array(),
-        .arrange =
-            [](BareAnswers& game) {
-                FoundGuild(game);
-                game.Play("tap BuyBuff\nwait-for \"창고에 10개\"\nwait 1");
-                ForgetToasts();
-            },
-        .act = [](BareAnswers& game) { game.Play("tap UseBuff"); },
-        .kept =
-            [](BareAnswers&) {
-                return Json::Object({{"account", Guild()},
-                                     {"buffs", std::ssize(PlayerInfo()->buff_time_item)},
-                                     {"open", PopupContainer::FindPopup<BasePopup>() != nullptr}});
-            },
-        .account = "late",
-    },
-    {
-        .name = "GuildSettings",
-        .actions = {"set_guild_info"},
-        .inPlace = Json("done"),
-        .arrange =
-            [](BareAnswers& game) {
-                FoundGuild(game);
-                game.Play("tap Manage\ntap NoticeInput\ntype \"오늘도 힘내요\"\ntap \"승인 후 가입\"");
-            },
-        .act = [](BareAnswers& game) { game.Play("tap Save"); },
-        .kept = [](BareAnswers&) { return Guild(); },
-        .account = "late",
-    },
-    {
-        .name = "GuildAttendance",
-        .actions = {"attendance_guild"},
-        .inPlace = Json::Array(),
-        .arrange =
-            [](BareAnswers& game) {
-                FoundGuild(game);
-                game.Play("tap Attend\nwait-for Cell[3]\nwait 0.5");
-            },
-        .act = [](BareAnswers& game) { game.Play("tap Cell[3]"); },
-        .kept =
-            [](BareAnswers&) {
-                return Json::Object({{"account", Guild()},
-                                     {"points", PlayerInfo()->guild_point},
-                                     {"may attend", Node::Root().Find("AttendDot")->IsActive()}});
-            },
-        .account = "late",
-    },
-    {
-        .name = "ArenaRankingRefresh",
-        .actions = {"pvp_ranking"},
-        .inPlace = Json::Array(),
-        .arrange =
-            [](BareAnswers& game) {
-                game.Play(
-                    "open PvP\nwait-for Match\ntap RankTab\nwait-for MyList\ntap MyList\nwait-for PvPRankerView\n"
-                    "wait 11");
-            },
-        .act = [](BareAnswers& game) { game.Play("tap Refresh"); },
-        .kept =
-            [](BareAnswers&) {
-                return Json::Object({{"rows", CountShown("PvPRankerView")},
-                                     {"locked", Node::Root().Find("refreshCountText")->IsActive()}});
-            },
-        .account = "late",
-    },
+    // A coupon goes before dia, so the first draw of the equipment card spends one of the account's coupons.
+    Tapping("GachaCouponDrawWithAList", "use_player_gacha_coupon", Json::Array(), nullptr,
+            "tap GachaButton\nwait-for GACHA_EQUIP/Draw1\nwait 0.5", "GACHA_EQUIP/Draw1", EquipmentDraws),
+    Tapping("GachaCouponDrawWithAText", "use_player_gacha_coupon", Json("done"), nullptr,
+            "tap GachaButton\nwait-for GACHA_EQUIP/Draw1\nwait 0.5", "GACHA_EQUIP/Draw1", EquipmentDraws),
+    Tapping("ShopPurchase", "buy_shop_product", Json::Array(), nullptr,
+            "tap ShopButton\ntap FREE_DIA/Buy\nwait-for ShopPurchasePopup/Buy", "ShopPurchasePopup/Buy", Holdings),
+    // The event's pass is bought only while the server's time says that the event runs.
+    Tapping("EventPassPurchase", "get_server_time", Json::Array(), nullptr,
+            "tap PassEventButton\nwait-for \"별사탕 축제\"\nwait 0.5", "BuyPass", Holdings, "late"),
+    Tapping("CardEnchant", "card_enchant", Json::Array(), OpenCards, "", "Card/Enchant", Cards),
+    Tapping("CardLevelUp", "card_level_up", Json("done"), OpenCards,
+            "tap Card/Enchant\nwait-for Card/\"합성 강화 +1 (21)\"\ntap EnchantAll\nwait-for Card/LevelUp",
+            "Card/LevelUp", Cards),
+    Tapping("CardCombine", "card_combine", Json("done"), OpenCards,
+            "tap Card/Enchant\nwait-for Card/\"합성 강화 +1 (21)\"\ntap EnchantAll\nwait-for Grade2/\"+5\"\n"
+            "tap Card/TenLevelUp\nwait-for Card/\"Lv.11 / MAX 20\"",
+            "Card/Combine", Cards),
+    Tapping("CardCollectionClaim", "card_collection_reward", Json::Array(), OpenCards,
+            "tap Card/Enchant\nwait-for Card/\"합성 강화 +1 (21)\"\ntap EnchantAll\nwait-for Grade2/\"+5\"\n"
+            "tap Card/TenLevelUp\nwait-for Card/\"Lv.11 / MAX 20\"\ntap Card/Combine\nwait 0.5\ntap Grade3\n"
+            "tap CombineAll\nwait-for Grade3/\"+1\"\ntap Collection\nwait-for Claim",
+            "Claim", Cards),
+    // The dia paid comes beside the object, and must not be taken without it.
+    Tapping("PetUnlock", "unlock_pet", Json::Array(), nullptr,
+            "tap PetButton\nwait-for PetEnchantGuideUI/Next 20\ntap PetEnchantGuideUI/Next\n"
+            "wait-gone PetEnchantGuideUI\ntap UpgradeTab/Crow",
+            "Unlock", Holdings, "late"),
+    Tapping("FreeBuff", "main_quest_buff", Json::Array(), nullptr,
+            "tap BuffButton\nwait-for BuffGuideUI/Next 20\ntap BuffGuideUI/Next\nwait-gone BuffGuideUI",
+            "buff_speed/Free", Holdings),
+    // So does the account of a relic's level.
+    Tapping("RelicLevelUp", "relic_level_up", Json::Array(), nullptr,
+            "tap InventoryButton\nwait-for EquipPopup\ntap RelicToggle\ntap all\ntap Relic401/fireStone",
+            "Relic401/LevelUp", Relics),
+    Tapping("CostumeLevelUp", "costume_level_up", Json::Array(), OpenCostumes, "", "RiZuru_1/LevelUp", Costumes),
+    Tapping("CostumeWear", "set_player_costume", Json("done"), OpenCostumes, "", "RiZuru_1/Wear", Costumes),
+    Tapping("BadgeTutorial", "tuto_bingo", Json::Array(), OpenBadges, "", "Tutorial", Badges, "late"),
+    Tapping("BadgeBoardStart", "set_player_bingo", Json("done"), OpenBadges,
+            "tap Tutorial\nwait-for DiceHeld/\"36\"\ntap RiZuru_2/Slot1", "Start", Badges, "late"),
+    Tapping("BadgeBoardRetire", "end_bingo", Json::Array(), OpenBadges,
+            "tap Tutorial\nwait-for DiceHeld/\"36\"\ntap RiZuru_2/Slot1\ntap Start\nwait-for DiceHeld/\"27\"\n"
+            "tap Retire\nwait-for SimpleTextPopup",
+            "SimpleTextPopup/\"포기\"", Badges, "late"),
+    Tapping("CollectEventExchange", "buy_event_shop", Json::Array(), nullptr,
+            "tap CollectEventButton\nwait-for \"50개 소모\"\ntap \"교환소\"\nwait 0.5", "ExchangeRow[1]/Exchange",
+            Holdings),
+    Tapping("CollectEventEntry", "set_player_party", Json("done"), nullptr,
+            "tap CollectEventButton\nwait-for \"50개 소모\"\nwait 0.5", "Start\nwait 2", Holdings),
+    Tapping("GuildApplication", "request_join_guild", Json::Array(), nullptr,
+            "tap GuildButton\ntap SearchInput\ntype \"토끼\"\nkey enter\nwait 1\nwait-for GuildRow/SmallButton",
+            "GuildRow/SmallButton", Guild, "late"),
+    Tapping("GuildSearch", "search_guild", Json::Array(), nullptr, "tap GuildButton\nwait-for GuildRow\nwait 1",
+            "SearchInput\ntype \"토끼\"\nkey enter", Guild, "late"),
+    Tapping("GuildFounding", "create_guild", Json::Array(), FillGuildForm, "", "Found", Guild, "late"),
+    Tapping("GuildBuffPurchase", "buy_guild_item", Json::Array(), FoundGuild, "", "BuyBuff", Guild, "late"),
+    // The buff would start the fight over with the server's new enemies, closing the guild's screen.
+    Tapping("GuildBuffUse", "share_guild_item", Json::Array(), FoundGuild,
+            "tap BuyBuff\nwait-for \"창고에 10개\"\nwait 1", "UseBuff", Guild, "late"),
+    Tapping("GuildPromotion", "set_guild_promotion", Json("done"), FoundGuild, "tap Manage\nwait-for Promote",
+            "Promote", Guild, "late"),
+    Tapping("GuildSettings", "set_guild_info", Json("done"), FoundGuild,
+            "tap Manage\ntap NoticeInput\ntype \"오늘도 힘내요\"\ntap \"승인 후 가입\"", "Save", Guild, "late"),
+    Tapping("GuildAttendance", "attendance_guild", Json::Array(), FoundGuild, "tap Attend\nwait-for Cell[3]\nwait 0.5",
+            "Cell[3]", Guild, "late"),
+    Tapping("GuildLeaving", "withrow_guild_self", Json::Array(), FoundGuild,
+            "tap \"길드 해체\"\nwait-for SimpleTextPopup", "SimpleTextPopup/\"확인\"", Guild, "late"),
+    Tapping("ArenaRankingRefresh", "pvp_ranking", Json::Array(), nullptr,
+            "open PvP\nwait-for Match\ntap RankTab\nwait-for MyList\ntap MyList\nwait-for PvPRankerView\nwait 11",
+            "Refresh", Ranking, "late"),
     {
         // Outside the story the clear opens no popup, so only what it counts and moves shows.
         .name = "StoryClear",
