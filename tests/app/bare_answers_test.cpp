@@ -676,6 +676,20 @@ const BareAnswer kShopAndItemRows[] = {
             "open PvP\nwait-for Match\ntap RankTab\nwait-for MyList\ntap MyList\nwait-for PvPRankerView\nwait 11",
             "Refresh", Ranking, "late"),
     {
+        // The popup of the clear is the way out of the event's fight, so it opens all the same, empty.
+        .name = "CollectEventClear",
+        .actions = {"clear_collect_event_dungeon"},
+        .arrange =
+            [](BareAnswers& game) {
+                game.Play(
+                    "tap CollectEventButton\nwait-for \"50개 소모\"\nwait 0.5\ntap Start\n"
+                    "wait-for \"1단계 이벤트 던전\"\nwait 1");
+            },
+        .act = [](BareAnswers& game) { game.Play("hold-fire off\nwait-for TweenSideRewardPopup 60"); },
+        .kept = [](BareAnswers&) { return Holdings(); },
+        .stillOpened = {"TweenSideRewardPopup"},
+    },
+    {
         // Outside the story the clear opens no popup, so only what it counts and moves shows.
         .name = "StoryClear",
         .actions = {"end_story"},
