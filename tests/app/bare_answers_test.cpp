@@ -596,6 +596,7 @@ Json Guild() {
                          {"toast", LastToast()},
                          {"screen open", PopupContainer::FindPopup<BasePopup>() != nullptr},
                          {"listed", CountShown("GuildRow")},
+                         {"members and applicants", CountShown("Member")},
                          {"may attend", Node::Root().Find("AttendDot") && Node::Root().Find("AttendDot")->IsActive()}});
 }
 
@@ -603,6 +604,10 @@ Json Ranking() {
     return Json::Object(
         {{"rows", CountShown("PvPRankerView")}, {"locked", Node::Root().Find("refreshCountText")->IsActive()}});
 }
+
+/// Takes the first of the sample players who have applied to a new guild, and shows the members.
+const std::string kWithAMember =
+    "tap \"신청 목록\"\nwait-for Member[3]\ntap Member[1]/\"수락\"\nwait-for \"2/10\"\ntap \"길드원 목록\"\nwait 0.5\n";
 
 const BareAnswer kShopAndItemRows[] = {
     // A coupon goes before dia, so the first draw of the equipment card spends one of the account's coupons.
@@ -670,6 +675,13 @@ const BareAnswer kShopAndItemRows[] = {
             "tap Manage\ntap NoticeInput\ntype \"오늘도 힘내요\"\ntap \"승인 후 가입\"", "Save", Guild, "late"),
     Tapping("GuildAttendance", "attendance_guild", Json::Array(), FoundGuild, "tap Attend\nwait-for Cell[3]\nwait 0.5",
             "Cell[3]", Guild, "late"),
+    Tapping("GuildApplicationDecision", "confirm_join_guild", Json::Array(), FoundGuild,
+            "tap \"신청 목록\"\nwait-for Member[3]", "Member[1]/\"수락\"", Guild, "late"),
+    Tapping("GuildCrewGrade", "set_guild_crew_grade", Json("done"), FoundGuild,
+            kWithAMember + "tap Member[2]/Detail\nwait-for \"부길드장 임명\"", "\"부길드장 임명\"", Guild, "late"),
+    Tapping("GuildExpulsion", "withrow_guild", Json::Array(), FoundGuild,
+            kWithAMember + "tap Member[2]/Detail\nwait-for \"(2/2)\"\ntap \"(2/2)\"\nwait-for SimpleTextPopup",
+            "SimpleTextPopup/\"확인\"", Guild, "late"),
     Tapping("GuildLeaving", "withrow_guild_self", Json::Array(), FoundGuild,
             "tap \"길드 해체\"\nwait-for SimpleTextPopup", "SimpleTextPopup/\"확인\"", Guild, "late"),
     Tapping("ArenaRankingRefresh", "pvp_ranking", Json::Array(), nullptr,
