@@ -647,6 +647,11 @@ const BareAnswer kShopAndItemRows[] = {
             "Relic401/LevelUp", Relics),
     Tapping("CostumeLevelUp", "costume_level_up", Json::Array(), OpenCostumes, "", "RiZuru_1/LevelUp", Costumes),
     Tapping("CostumeWear", "set_player_costume", Json("done"), OpenCostumes, "", "RiZuru_1/Wear", Costumes),
+    // The growth option's reel keeps spinning, as it does for any answer that changes nothing.
+    Tapping("CostumeOptionReroll", "change_costume_option", Json::Array(), nullptr,
+            "tap InventoryButton\nwait-for EquipPopup\ntap CostumeToggle\ntap RiZuru_1/StepTen\n"
+            "tap RiZuru_1/LevelUpTen\nwait-for RiZuru_1/\"Lv.100/100\"",
+            "RiZuru_1/Reroll", Costumes, "late"),
     Tapping("BadgeTutorial", "tuto_bingo", Json::Array(), OpenBadges, "", "Tutorial", Badges, "late"),
     Tapping("BadgeBoardStart", "set_player_bingo", Json("done"), OpenBadges,
             "tap Tutorial\nwait-for DiceHeld/\"36\"\ntap RiZuru_2/Slot1", "Start", Badges, "late"),
