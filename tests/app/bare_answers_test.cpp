@@ -13,6 +13,7 @@
 #include "core/schema/rows/quests.h"
 #include "core/store/rows.h"
 #include "engine/node.h"
+#include "items/model/equip_manager.h"
 #include "modes/delegation/delegate_info.h"
 #include "modes/delegation/delegate_manager.h"
 #include "modes/delegation/delegate_popup.h"
@@ -24,7 +25,9 @@
 #include "quests/achievements/mission_views.h"
 #include "quests/jobs/quest_info.h"
 #include "quests/jobs/quest_manager.h"
+#include "shop/passes/pass_manager.h"
 #include "stage/enemies/enemy_manager.h"
+#include "stage/ranking/stage_ranking_manager.h"
 #include "stage/select/move_stage.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/played_game.h"
@@ -438,6 +441,71 @@ const BareAnswer kRows[] = {
         .inPlace = Json(""),
         .act = [](BareAnswers&) { MoveStage(std::to_string(std::stoi(PlayerInfo()->playing_stage) - 1), 1, {}); },
         .kept = [](BareAnswers&) { return RoadAndPause(); },
+    },
+    // Beside the road.
+    {
+        .name = "Nickname",
+        .actions = {"set_playername"},
+        .arrange =
+            [](BareAnswers& game) {
+                game.Play("tap MenuButton\ntap MyInfoButton\ntap NicknameButton\ntap NicknameInput\ntype \"은하수7\"");
+            },
+        .act = [](BareAnswers& game) { game.Play("tap \"확인\""); },
+        .kept =
+            [](BareAnswers&) {
+                return Json::Array(
+                    {PlayerInfo()->name, PlayerInfo()->is_set_nick, BareAnswers::Count(GoalType::SET_NICK)});
+            },
+    },
+    {
+        .name = "PotionPurchase",
+        .actions = {"buy_shop_product"},
+        .arrange = [](BareAnswers& game) { game.Play("tap PotionButton\nwait-for \"회복 물약 구매\"\nwait 0.5"); },
+        .act = [](BareAnswers& game) { game.Play("tap POTION_2/Buy"); },
+        .kept =
+            [](BareAnswers&) {
+                return Json::Array({PlayerInfo()->dia, PlayerInfo()->potion_heal,
+                                    BareAnswers::Count(GoalType::BUY_PRODUCT, "POTION_2")});
+            },
+    },
+    {
+        .name = "Bingo",
+        .actions = {"get_player_bingo"},
+        .arrange =
+            [](BareAnswers&) {
+                EquipManager::Instance().SetPlayerBingoInfo(PlayerBingoInfo{});
+                EquipManager::Instance().SetIsBingoTutorial(true);
+            },
+        .act = [](BareAnswers& game) { game.Play("tap InventoryButton"); },
+        .kept =
+            [](BareAnswers&) {
+                const EquipManager& equipment = EquipManager::Instance();
+                return Json::Array({PlayerInfo()->dice, equipment.playerBingoInfo.has_value(), equipment.isBingoTuto});
+            },
+        .stillOpened = {"EquipPopup"},
+    },
+    {
+        .name = "StageRanking",
+        .actions = {"get_stage_ranking"},
+        .inPlace = Json(""),
+        .arrange = [](BareAnswers& game) { game.Play("tap MenuButton"); },
+        .act = [](BareAnswers& game) { game.Play("tap RankingButton"); },
+        .kept = [](BareAnswers&) { return Json(StageRankingManager::myRank.rank); },
+    },
+    {
+        .name = "Bookmark",
+        .actions = {"set_book_mark_stage"},
+        .arrange =
+            [](BareAnswers& game) { game.Play("tap StageCard\nwait-for StageSelectPopup\nwait 0.5\ntap PrevStage"); },
+        .act = [](BareAnswers& game) { game.Play("tap Bookmark"); },
+        .kept = [](BareAnswers&) { return Json::Array({PlayerInfo()->book_mark_stage, PlayerInfo()->book_mark_wave}); },
+    },
+    {
+        .name = "CollectEventPasses",
+        .actions = {"get_playerpassinfo"},
+        .act = [](BareAnswers& game) { game.Play("tap CollectEventButton"); },
+        .kept = [](BareAnswers&) { return Json(std::ssize(PassManager::Instance().cPassInfoList)); },
+        .stillOpened = {"CollectEventPopup"},
     },
 };
 

@@ -35,7 +35,7 @@ Routine CoCollectEventClick() {
     // Before the passes, which count their points from it.
     load.Add("get_player_collect_event").SetOnSucceed(StoreEventRecord);
     load.Add("get_player_event_limit_product");
-    load.Add("get_playerpassinfo").SetOnSucceed(StoreEventPasses);
+    load.Add("get_playerpassinfo").SetOnObject(StoreEventPasses);
     co_await load.CoCall();
     if (!load.IsSucceed() || !model.playerInfo || !model.LoadExchangeInfo()) {
         co_return;
