@@ -267,6 +267,7 @@ const BareAnswer kRows[] = {
         .arrange = [](BareAnswers& game) { game.Play("tap MenuButton\nwait 0.5"); },
         .act = [](BareAnswers& game) { game.Play("tap MailButton"); },
         .kept = [](BareAnswers&) { return Json(NoticeManager::IsLit(NType::Mail_)); },
+        .stillOpened = {"MailBoxPopup"},
     },
     {
         .name = "DelegationMap",
