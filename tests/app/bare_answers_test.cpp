@@ -29,6 +29,7 @@
 #include "stage/enemies/enemy_manager.h"
 #include "stage/ranking/stage_ranking_manager.h"
 #include "stage/select/move_stage.h"
+#include "story_pvp/collect_event/data_manager.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/played_game.h"
 #include "tests/support/replaced_action.h"
@@ -507,6 +508,22 @@ const BareAnswer kRows[] = {
         .act = [](BareAnswers& game) { game.Play("tap CollectEventButton"); },
         .kept = [](BareAnswers&) { return Json(std::ssize(PassManager::Instance().cPassInfoList)); },
         .stillOpened = {"CollectEventPopup"},
+    },
+    {
+        .name = "CollectEventTime",
+        .actions = {"get_server_time"},
+        .inPlace = Json(""),
+        .act = [](BareAnswers& game) { game.Play("tap CollectEventButton"); },
+        .kept = [](BareAnswers&) { return Json(CollectEvent::DataManager::isOverExpire); },
+        .stillOpened = {"CollectEventPopup"},
+    },
+    {
+        .name = "PassEventTime",
+        .actions = {"get_server_time"},
+        .inPlace = Json(""),
+        .act = [](BareAnswers& game) { game.Play("tap PassButton"); },
+        .kept = [](BareAnswers&) { return Json(GameManager::instance->passEventButtonObj->IsActiveSelf()); },
+        .stillOpened = {"ShopPassPopup"},
     },
 };
 
