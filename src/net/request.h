@@ -16,7 +16,7 @@ namespace asteron {
 ///
 ///     co_await NetConnection::NewRequest("buy_shop_product")
 ///         .SetParams({{"item_id", potionGoodsId}})
-///         .SetOnSucceed([product = GetRow<ShopData>(potionGoodsId)](const Response& response) {
+///         .SetOnObject([product = GetRow<ShopData>(potionGoodsId)](const Response& response) {
 ///             ApplyPurchase(response, *product);  // holds even when the popup has closed
 ///         })
 ///         .SetOnSucceed(WhileAlive(&IngamePotionShopPopup::Close))  // takes a `const Response&`, or nothing
