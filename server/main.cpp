@@ -8,6 +8,7 @@
 
 #include "base/config.h"
 #include "base/enum_names.h"
+#include "base/files.h"
 #include "base/paths.h"
 #include "base/strings.h"
 #include "server/http/https_listener.h"
@@ -65,6 +66,7 @@ void ServeUntilStopped(const Arguments& arguments) {
     sigaddset(&stops, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
+    Files::CheckWritable(arguments.options.folder);
     LocalServer server(arguments.options);
     const HttpsListener listener(server, arguments.options.folder, arguments.port);
     fmt::print("Listening on {} with the certificate {}\n", listener.Origin(), listener.CertificateFile().string());

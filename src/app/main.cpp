@@ -8,6 +8,7 @@
 #include "app/wiring/wiring.h"
 #include "base/config.h"
 #include "base/enum_names.h"
+#include "base/files.h"
 #include "base/log.h"
 #include "base/paths.h"
 #include "base/strings.h"
@@ -94,13 +95,17 @@ void Play(Window& window) {
 }
 
 int Run(const Options& options) {
-    // A bad settings file is refused the same way whether or not the window can open.
+    // A bad settings file or data folder is refused the same way whether or not the window can open.
     const bool needsServer = LoadSettings(options.configFile);
+    ChooseDataFolder(options);
+    Files::CheckWritable(Paths::Data());
+    if (needsServer) {
+        Files::CheckWritable(server::ServerFolder());
+    }
     if (std::getenv("SDL_VIDEODRIVER") == nullptr && !Window::HasDisplay()) {
         fmt::print(stderr, "asteron: there is no display to open the window on\n");
         return kNoDisplay;
     }
-    ChooseDataFolder(options);
     // Each takes a good part of a second, so the server starts while the window opens.
     auto startingServer = std::async(
         std::launch::async, [&] { return needsServer ? std::make_unique<EmbeddedServer>(options.account) : nullptr; });
