@@ -24,6 +24,7 @@ constexpr const char* kUsage =
     "[--admit-bots]";
 
 struct Arguments {
+    bool isHelpAsked = false;
     ServerOptions options;
     int port = kDefaultPort;
 };
@@ -38,6 +39,10 @@ Arguments ReadArguments(std::span<char*> words) {
     };
     while (!words.empty()) {
         const std::string_view name = next();
+        if (name == "--help") {
+            arguments.isHelpAsked = true;
+            return arguments;
+        }
         if (name == "--port") {
             arguments.port = ParseInt(next());
         } else if (name == "--account") {
@@ -81,7 +86,12 @@ void ServeUntilStopped(const Arguments& arguments) {
 int main(int argc, char** argv) {
     using namespace asteron::server;
     try {
-        ServeUntilStopped(ReadArguments({argv + 1, argv + argc}));
+        const Arguments arguments = ReadArguments({argv + 1, argv + argc});
+        if (arguments.isHelpAsked) {
+            fmt::print("{}\n", kUsage);
+        } else {
+            ServeUntilStopped(arguments);
+        }
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "asteron-server: {}\n", error.what());

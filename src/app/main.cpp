@@ -27,6 +27,7 @@ constexpr int kFailed = 1;
 constexpr int kNoDisplay = 3;
 
 struct Options {
+    bool isHelpAsked = false;
     server::AccountKind account = server::AccountKind::Fresh;
     std::filesystem::path dataDir;
     std::filesystem::path configFile;
@@ -34,8 +35,15 @@ struct Options {
 
 Options ReadOptions(std::span<char*> words) {
     Options options;
-    for (; words.size() >= 2; words = words.subspan(2)) {
+    for (; !words.empty(); words = words.subspan(2)) {
         const std::string_view name = words[0];
+        if (name == "--help") {
+            options.isHelpAsked = true;
+            return options;
+        }
+        if (words.size() < 2) {
+            throw std::invalid_argument(kUsage);
+        }
         if (name == "--account") {
             options.account = ParseOption<server::AccountKind>(name, words[1]);
         } else if (name == "--data-dir") {
@@ -43,11 +51,8 @@ Options ReadOptions(std::span<char*> words) {
         } else if (name == "--config") {
             options.configFile = words[1];
         } else {
-            break;
+            throw std::invalid_argument(kUsage);
         }
-    }
-    if (!words.empty()) {
-        throw std::invalid_argument(kUsage);
     }
     return options;
 }
@@ -95,6 +100,10 @@ void Play(Window& window) {
 }
 
 int Run(const Options& options) {
+    if (options.isHelpAsked) {
+        fmt::print("{}\n", kUsage);
+        return 0;
+    }
     // A bad settings file or data folder is refused the same way whether or not the window can open.
     const bool needsServer = LoadSettings(options.configFile);
     ChooseDataFolder(options);
