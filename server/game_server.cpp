@@ -217,7 +217,9 @@ Json GameServer::Respond(const Batch& batch, const Json& request) {
         world.Save();
         return response;
     } catch (const Refusal& refusal) {
-        refusals.Count(RefusalCause(NamedAction(action), refusal));
+        if (!refusal.isExpected) {
+            refusals.Count(RefusalCause(NamedAction(action), refusal));
+        }
         return Failure(request, refusal.what());
     } catch (const std::exception& error) {
         Log::Exception(error, "the server's action " + action);

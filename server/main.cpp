@@ -8,6 +8,7 @@
 
 #include "base/config.h"
 #include "base/enum_names.h"
+#include "base/files.h"
 #include "base/paths.h"
 #include "base/strings.h"
 #include "server/http/https_listener.h"
@@ -23,6 +24,7 @@ constexpr const char* kUsage =
     "[--admit-bots]";
 
 struct Arguments {
+    bool isHelpAsked = false;
     ServerOptions options;
     int port = kDefaultPort;
 };
@@ -37,6 +39,10 @@ Arguments ReadArguments(std::span<char*> words) {
     };
     while (!words.empty()) {
         const std::string_view name = next();
+        if (name == "--help") {
+            arguments.isHelpAsked = true;
+            return arguments;
+        }
         if (name == "--port") {
             arguments.port = ParseInt(next());
         } else if (name == "--account") {
@@ -65,6 +71,7 @@ void ServeUntilStopped(const Arguments& arguments) {
     sigaddset(&stops, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
+    Files::CheckWritable(arguments.options.folder);
     LocalServer server(arguments.options);
     const HttpsListener listener(server, arguments.options.folder, arguments.port);
     fmt::print("Listening on {} with the certificate {}\n", listener.Origin(), listener.CertificateFile().string());
@@ -79,7 +86,12 @@ void ServeUntilStopped(const Arguments& arguments) {
 int main(int argc, char** argv) {
     using namespace asteron::server;
     try {
-        ServeUntilStopped(ReadArguments({argv + 1, argv + argc}));
+        const Arguments arguments = ReadArguments({argv + 1, argv + argc});
+        if (arguments.isHelpAsked) {
+            fmt::print("{}\n", kUsage);
+        } else {
+            ServeUntilStopped(arguments);
+        }
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "asteron-server: {}\n", error.what());

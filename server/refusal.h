@@ -20,11 +20,21 @@ public:
 
     /// For the log, where the code alone does not say what was refused, such as the parameter; never for the client.
     std::string reason;
+    /// An answer that the game asks for and expects, such as that nothing waits to be collected. The game tells the
+    /// player itself, so the log keeps no line of it.
+    bool isExpected = false;
 };
 
 /// Ends the action with an error code and undoes all that it has changed.
 [[noreturn]] inline void Refuse(std::string_view code) {
     throw Refusal(code);
+}
+
+/// Refuses with a code that the game asks for and expects as an answer; see `Refusal::isExpected`.
+[[noreturn]] inline void RefuseAsExpected(std::string_view code) {
+    Refusal refusal(code);
+    refusal.isExpected = true;
+    throw refusal;
 }
 
 inline void Require(bool holds, std::string_view code = kBadRequest) {

@@ -266,7 +266,11 @@ bool IsAnythingHeld(Context& context) {
 
 /// One product that can no longer be handed over holds back nothing else.
 Json ReceivePaidProducts(Context& context) {
-    Require(IsAnythingHeld(context), "ERROR_SHOP_NOT_EXIST_IAP_PRODUCT");
+    if (!IsAnythingHeld(context)) {
+        // The game asks whenever a product may be waiting, as the settings do on the player's word, and takes this as
+        // its answer.
+        RefuseAsExpected("ERROR_SHOP_NOT_EXIST_IAP_PRODUCT");
+    }
     Drops drops;
     Json keys = Json::Array();
     Json orders = Json::Array();

@@ -18,34 +18,23 @@ namespace {
 constexpr int kBusyTimeoutMilliseconds = 5000;
 
 /// Why the file failed, in the system's words, where the file or its folder is the cause.
-std::string SystemCause(sqlite3* connection, const std::filesystem::path& file) {
+std::string SystemCause(sqlite3* connection) {
     const int kind = sqlite3_errcode(connection) & 0xff;
     if (kind != SQLITE_CANTOPEN && kind != SQLITE_IOERR && kind != SQLITE_READONLY) {
         return "";
     }
-    if (const int code = sqlite3_system_errno(connection); code != 0) {
-        return ": " + std::generic_category().message(code);
-    }
-    // A save that could only be opened for reading gives no cause of its own.
-    const std::pair<std::filesystem::path, std::string_view> places[] = {{file.parent_path(), "its folder"},
-                                                                         {file, "the file"}};
-    for (const auto& [place, name] : places) {
-        if (!place.empty() && access(place.c_str(), W_OK) != 0) {
-            return fmt::format(": {} cannot be written: {}", name, std::generic_category().message(errno));
-        }
-    }
-    return "";
+    const int code = sqlite3_system_errno(connection);
+    return code != 0 ? ": " + std::generic_category().message(code) : "";
 }
 
-/// Names the file, and the cause where the system gives one, such as a folder that cannot be written.
+/// Names the file, and the cause where the system gives one, such as a journal that cannot be made.
 [[noreturn]] void Fail(sqlite3* connection, std::filesystem::path file = {}) {
     // An open that ran out of memory leaves no connection to ask.
     if (const char* name = file.empty() && connection != nullptr ? sqlite3_db_filename(connection, "main") : nullptr;
         name != nullptr) {
         file = name;
     }
-    const std::string problem =
-        fmt::format("save file: {}{}", sqlite3_errmsg(connection), SystemCause(connection, file));
+    const std::string problem = fmt::format("save file: {}{}", sqlite3_errmsg(connection), SystemCause(connection));
     if (file.empty()) {
         throw std::runtime_error(problem);
     }
@@ -88,6 +77,13 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
     connection.reset(opened);
     if (status != SQLITE_OK) {
         Fail(opened, file);
+    }
+    // SQLite falls back to reading a save that it may not write, which would fail only at the player's next change.
+    if (sqlite3_db_readonly(opened, "main") == 1) {
+        const int denial = access(file.c_str(), W_OK) == 0 ? 0 : errno;
+        throw FileError(file,
+                        fmt::format("save file: cannot write: {}",
+                                    denial != 0 ? std::generic_category().message(denial) : "opened for reading only"));
     }
     sqlite3_busy_timeout(opened, kBusyTimeoutMilliseconds);
     // A commit reaches the write-ahead log before its answer leaves, so it survives the death of the process.

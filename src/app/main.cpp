@@ -8,6 +8,7 @@
 #include "app/wiring/wiring.h"
 #include "base/config.h"
 #include "base/enum_names.h"
+#include "base/files.h"
 #include "base/log.h"
 #include "base/paths.h"
 #include "base/strings.h"
@@ -26,6 +27,7 @@ constexpr int kFailed = 1;
 constexpr int kNoDisplay = 3;
 
 struct Options {
+    bool isHelpAsked = false;
     server::AccountKind account = server::AccountKind::Fresh;
     std::filesystem::path dataDir;
     std::filesystem::path configFile;
@@ -33,8 +35,15 @@ struct Options {
 
 Options ReadOptions(std::span<char*> words) {
     Options options;
-    for (; words.size() >= 2; words = words.subspan(2)) {
+    for (; !words.empty(); words = words.subspan(2)) {
         const std::string_view name = words[0];
+        if (name == "--help") {
+            options.isHelpAsked = true;
+            return options;
+        }
+        if (words.size() < 2) {
+            throw std::invalid_argument(kUsage);
+        }
         if (name == "--account") {
             options.account = ParseOption<server::AccountKind>(name, words[1]);
         } else if (name == "--data-dir") {
@@ -42,11 +51,8 @@ Options ReadOptions(std::span<char*> words) {
         } else if (name == "--config") {
             options.configFile = words[1];
         } else {
-            break;
+            throw std::invalid_argument(kUsage);
         }
-    }
-    if (!words.empty()) {
-        throw std::invalid_argument(kUsage);
     }
     return options;
 }
@@ -94,13 +100,21 @@ void Play(Window& window) {
 }
 
 int Run(const Options& options) {
-    // A bad settings file is refused the same way whether or not the window can open.
+    if (options.isHelpAsked) {
+        fmt::print("{}\n", kUsage);
+        return 0;
+    }
+    // A bad settings file or data folder is refused the same way whether or not the window can open.
     const bool needsServer = LoadSettings(options.configFile);
+    ChooseDataFolder(options);
+    Files::CheckWritable(Paths::Data());
+    if (needsServer) {
+        Files::CheckWritable(server::ServerFolder());
+    }
     if (std::getenv("SDL_VIDEODRIVER") == nullptr && !Window::HasDisplay()) {
         fmt::print(stderr, "asteron: there is no display to open the window on\n");
         return kNoDisplay;
     }
-    ChooseDataFolder(options);
     // Each takes a good part of a second, so the server starts while the window opens.
     auto startingServer = std::async(
         std::launch::async, [&] { return needsServer ? std::make_unique<EmbeddedServer>(options.account) : nullptr; });

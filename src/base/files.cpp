@@ -17,6 +17,8 @@ namespace asteron {
 namespace {
 
 constexpr size_t kReadBlockSize = 16 * 1024;
+/// A block of the disk, since a disk that is full still makes an empty file.
+constexpr size_t kProbeSize = 4096;
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
@@ -82,6 +84,29 @@ void Files::Write(const std::filesystem::path& path, std::string_view bytes) {
         const int code = errno;
         std::remove(temporary.c_str());
         throw SystemError(path, "write", code);
+    }
+}
+
+void Files::CheckWritable(const std::filesystem::path& folder) {
+    const auto refuse = [&folder](int code) {
+        return FileError(folder,
+                         fmt::format("the folder cannot be written: {}", std::generic_category().message(code)));
+    };
+    std::error_code folderError;
+    std::filesystem::create_directories(folder, folderError);
+    if (folderError) {
+        throw refuse(folderError.value());
+    }
+    std::string probe = (folder / ".writable.XXXXXX").string();
+    const int descriptor = mkstemp(probe.data());
+    if (descriptor < 0) {
+        throw refuse(errno);
+    }
+    const bool isWritten = WriteDurably(descriptor, std::string(kProbeSize, '\0'));
+    const int code = errno;
+    std::remove(probe.c_str());
+    if (!isWritten) {
+        throw refuse(code);
     }
 }
 

@@ -29,6 +29,11 @@ Json ReadJson(const std::filesystem::path& path);
 /// content or the new, never a mixture.
 void Write(const std::filesystem::path& path, std::string_view bytes);
 
+/// Makes the folder and proves by a real write, of a block that a full disk refuses too, that files can be saved in
+/// it; throws a `FileError` that names the folder and the system's cause. Opening what is there proves nothing: a save
+/// that a crash left opens for reading alone, and would fail only at its first write.
+void CheckWritable(const std::filesystem::path& folder);
+
 /// The files below `folder` with this extension (".xml"; empty for all), sorted. A missing folder has none; one that
 /// cannot be read throws.
 std::vector<std::filesystem::path> List(const std::filesystem::path& folder, std::string_view extension = {});

@@ -22,6 +22,9 @@ class NetConnection : public MonoSingleton<NetConnection> {
 public:
     /// What `OnError` reports when the retries are used up.
     static constexpr std::string_view kRequestTimeout = "REQUEST_TIMEOUT";
+    /// What a request that cannot do without its answer's object meets when the answer lacks it
+    /// (`Request::RequireObject`).
+    static constexpr std::string_view kAnswerWithoutObject = "ANSWER_WITHOUT_OBJECT";
 
     /// Once, before the first scene: from then on each scene gets a loading indicator and the store takes every
     /// answer's rows.
@@ -51,8 +54,8 @@ public:
     static inline Event<const Response&> OnResponse;
     /// A batch whose requests were all answered.
     static inline Event<> OnReceived;
-    /// A stopping error code or `kRequestTimeout`. The batch is dropped: its handlers never run, and its hold on the
-    /// indicator stays until `Exit`.
+    /// A stopping error code or `kRequestTimeout`: the batch is dropped, its handlers never run, and its hold on the
+    /// indicator stays until `Exit`. Or `kAnswerWithoutObject`, after the handlers of the one request that met it.
     static inline Event<const std::string&> OnError;
     /// A text for the player while a batch is being retried.
     static inline Event<const std::string&> OnWarning;

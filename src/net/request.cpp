@@ -28,6 +28,13 @@ ResponseDelegate OnlyWhen(bool isSucceed, ResponseDelegate handler) {
     };
 }
 
+/// The same answer, refused for want of its object.
+Response RefusalInPlaceOf(const Response& response) {
+    Json refusal = response.json;
+    refusal.Set("result", "false").Set("error_code", std::string(NetConnection::kAnswerWithoutObject));
+    return Response(std::move(refusal));
+}
+
 }  // namespace
 
 struct Request::State {
@@ -36,6 +43,8 @@ struct Request::State {
     Json param;
     std::vector<ResponseDelegate> handlers;
     std::optional<int> loadingHandle;
+    bool isObjectRequired = false;
+    bool hasFaultHandler = false;
     bool isAnswered = false;
 };
 
@@ -84,7 +93,13 @@ Request& Request::SetOnObject(ResponseDelegate handler) {
 }
 
 Request& Request::SetOnFault(ResponseDelegate handler) {
+    state->hasFaultHandler = state->hasFaultHandler || handler;
     return SetOnResponse(OnlyWhen(false, std::move(handler)));
+}
+
+Request& Request::RequireObject() {
+    state->isObjectRequired = true;
+    return *this;
 }
 
 void Request::Call(bool useShotLoading) {
@@ -119,15 +134,26 @@ void Request::InvokeOnResponse(const Response& response) const {
     if (state->loadingHandle) {
         NetConnection::Decrease(*state->loadingHandle);
     }
+    const bool isRefusedForLackOfObject = state->isObjectRequired && response.IsSucceed() && !response.HasObject();
+    std::optional<Response> refusal;
+    if (isRefusedForLackOfObject) {
+        Log::Warning("the answer to {} came without its object", state->action);
+        refusal.emplace(RefusalInPlaceOf(response));
+    }
+    const Response& answer = refusal ? *refusal : response;
     for (const ResponseDelegate& handler : std::exchange(state->handlers, {})) {
         try {
-            handler(response);
+            handler(answer);
         } catch (const std::exception& error) {
             Log::Write(Log::Level::Exception, fmt::format("[Response]Dispatch Exception\naction : {}\nexception : {}",
                                                           state->action, error.what()));
         }
     }
+    const bool isLeftToTheErrorHandler = isRefusedForLackOfObject && !state->hasFaultHandler;
     *state = {.uniqueKey = state->uniqueKey, .isAnswered = true};
+    if (isLeftToTheErrorHandler) {
+        NetConnection::OnError(std::string(NetConnection::kAnswerWithoutObject));
+    }
 }
 
 }  // namespace asteron

@@ -16,7 +16,7 @@ namespace asteron {
 ///
 ///     co_await NetConnection::NewRequest("buy_shop_product")
 ///         .SetParams({{"item_id", potionGoodsId}})
-///         .SetOnSucceed([product = GetRow<ShopData>(potionGoodsId)](const Response& response) {
+///         .SetOnObject([product = GetRow<ShopData>(potionGoodsId)](const Response& response) {
 ///             ApplyPurchase(response, *product);  // holds even when the popup has closed
 ///         })
 ///         .SetOnSucceed(WhileAlive(&IngamePotionShopPopup::Close))  // takes a `const Response&`, or nothing
@@ -40,6 +40,11 @@ public:
     /// redraw what is shown go to `SetOnSucceed`.
     Request& SetOnObject(ResponseDelegate handler);
     Request& SetOnFault(ResponseDelegate handler);
+    /// For an answer that the game cannot go on without, such as the stage clear's: one that succeeds without its
+    /// object is met as a refusal with the code `NetConnection::kAnswerWithoutObject`. The fault handlers run in place
+    /// of the others; a request that has none hands the code to `NetConnection::OnError`, which tells the player and
+    /// restarts the game.
+    Request& RequireObject();
 
     /// Queues it, with the loading indicator until it is answered. While a restart is pending it is silently dropped.
     void Call(bool useShotLoading = true);

@@ -10,6 +10,7 @@ namespace asteron {
 Request NewResumeStageRequest() {
     return NetConnection::NewRequest("start_battle")
         .SetParams({{"stage_id", PlayerInfo()->playing_stage}, {"wave_id", PlayerInfo()->playing_wave}})
+        .RequireObject()
         .SetOnSucceed(
             [](const Response& response) { IngameNetManager::SetBattleInfo(response.Payload()["battle_info"]); });
 }

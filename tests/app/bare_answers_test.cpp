@@ -28,10 +28,16 @@
 #include "modes/gold_land/gold_land_manager.h"
 #include "modes/gold_land/gold_land_popup.h"
 #include "modes/rush_tower/rush_tower_popup.h"
+#include "net/sync/ingame_net_manager.h"
 #include "quests/achievements/achievement_manager.h"
 #include "quests/achievements/mission_views.h"
 #include "quests/jobs/quest_info.h"
 #include "quests/jobs/quest_manager.h"
+#include "shop/passes/pass_manager.h"
+#include "stage/enemies/enemy_manager.h"
+#include "stage/ranking/stage_ranking_manager.h"
+#include "stage/select/move_stage.h"
+#include "story_pvp/collect_event/data_manager.h"
 #include "story_pvp/story/story_clear.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/played_game.h"
@@ -60,8 +66,10 @@ struct BareAnswer {
     std::function<void(BareAnswers&)> act;
     /// What must read the same after the answer.
     std::function<Json(BareAnswers&)> kept;
-    /// The popups that open all the same: the end of a fight, from which the player leaves.
+    /// The popups that open all the same: the end of a fight, from which the player leaves, or the notice of a restart.
     std::vector<std::string> stillOpened;
+    /// What the answer changes all the same, from what `kept` read before to what it must read after.
+    std::function<Json(Json)> stillChanged;
     /// The sample account that plays the row.
     std::string account = "mid";
 };
@@ -206,6 +214,26 @@ BareAnswer Claim(std::string name, std::string action, Json inPlace, Row<Achieve
     };
 }
 
+/// Where the main fight stands, and what it fights next.
+Json Road() {
+    const Row<PlayerInfoData> account = PlayerInfo();
+    return Json::Object({{"playing", account->playing_stage + "-" + std::to_string(account->playing_wave)},
+                         {"playable", account->playable_stage + "-" + std::to_string(account->playable_wave)},
+                         {"clears", BareAnswers::Count(GoalType::STAGE_CLEAR, account->playing_stage)},
+                         {"enemies", !IngameNetManager::monsterList.empty()},
+                         {"boss", IngameNetManager::bossStruct.id}});
+}
+
+Json RoadAndPause() {
+    return Road().Set("paused", GameManager::instance->isBattlePause);
+}
+
+/// The heroes hold their fire, so the waves before the boss pass by hand.
+void CallBoss(BareAnswers& game, std::string_view seconds) {
+    EnemyManager::instance->curWaveCount = EnemyManager::instance->bossWaveCount;
+    game.Play(fmt::format("setting boss_battle_time {}\ntap BossButton\nwait-for BossTimer 5", seconds));
+}
+
 const BareAnswer kRows[] = {
     Claim("DailyMissionClaim", "mission_reward", Json(), &BareAnswers::FirstDailyMission, "", GoalType::MISSION_CLEAR,
           [] {
@@ -252,6 +280,7 @@ const BareAnswer kRows[] = {
         .arrange = [](BareAnswers& game) { game.Play("tap MenuButton\nwait 0.5"); },
         .act = [](BareAnswers& game) { game.Play("tap MailButton"); },
         .kept = [](BareAnswers&) { return Json(NoticeManager::IsLit(NType::Mail_)); },
+        .stillOpened = {"MailBoxPopup"},
     },
     {
         .name = "DelegationMap",
@@ -387,6 +416,126 @@ const BareAnswer kRows[] = {
                     {BareAnswers::Count(GoalType::DUNGEON_CLEAR, "GOLD_LAND"), PlayerInfo()->dungeon_ticket});
             },
         .stillOpened = {"SideRewardPopup"},
+        // The server has counted the win.
+        .stillChanged =
+            [](Json before) {
+                before[0] = std::to_string(std::stoll(before[0].AsString()) + 1);
+                return before;
+            },
+    },
+    // The main road cannot go on without these answers: one without its object is met as a refused one is, by the
+    // error handler's restart or by the way back that a refusal takes, and the fight never stands paused for good.
+    {
+        .name = "StageClear",
+        .actions = {"end_battle"},
+        .arrange = [](BareAnswers& game) { CallBoss(game, "300"); },
+        .act = [](BareAnswers&) { GameManager::instance->StageClear(); },
+        .kept = [](BareAnswers&) { return Road(); },
+        .stillOpened = {"AlertPopup"},
+    },
+    {
+        .name = "NextStage",
+        .actions = {"start_battle"},
+        .inPlace = Json::Array(),
+        .arrange = [](BareAnswers& game) { CallBoss(game, "300"); },
+        .act = [](BareAnswers&) { GameManager::instance->StageClear(); },
+        .kept = [](BareAnswers&) { return Json::Array({Road()["enemies"], Road()["boss"]}); },
+        .stillOpened = {"SideRewardPopup", "AlertPopup"},
+    },
+    {
+        .name = "BossFallBack",
+        .actions = {"start_battle"},
+        .arrange = [](BareAnswers& game) { CallBoss(game, "2"); },
+        .act = [](BareAnswers& game) { game.Play("wait-for TimeOver 5\nwait 2"); },
+        .kept = [](BareAnswers&) { return RoadAndPause(); },
+    },
+    {
+        .name = "StageMove",
+        .actions = {"start_battle"},
+        .inPlace = Json(""),
+        .act = [](BareAnswers&) { MoveStage(std::to_string(std::stoi(PlayerInfo()->playing_stage) - 1), 1, {}); },
+        .kept = [](BareAnswers&) { return RoadAndPause(); },
+    },
+    // Beside the road.
+    {
+        .name = "Nickname",
+        .actions = {"set_playername"},
+        .arrange =
+            [](BareAnswers& game) {
+                game.Play("tap MenuButton\ntap MyInfoButton\ntap NicknameButton\ntap NicknameInput\ntype \"은하수7\"");
+            },
+        .act = [](BareAnswers& game) { game.Play("tap \"확인\""); },
+        .kept =
+            [](BareAnswers&) {
+                return Json::Array(
+                    {PlayerInfo()->name, PlayerInfo()->is_set_nick, BareAnswers::Count(GoalType::SET_NICK)});
+            },
+    },
+    {
+        .name = "PotionPurchase",
+        .actions = {"buy_shop_product"},
+        .arrange = [](BareAnswers& game) { game.Play("tap PotionButton\nwait-for \"회복 물약 구매\"\nwait 0.5"); },
+        .act = [](BareAnswers& game) { game.Play("tap POTION_2/Buy"); },
+        .kept =
+            [](BareAnswers&) {
+                return Json::Array({PlayerInfo()->dia, PlayerInfo()->potion_heal,
+                                    BareAnswers::Count(GoalType::BUY_PRODUCT, "POTION_2")});
+            },
+    },
+    {
+        .name = "Bingo",
+        .actions = {"get_player_bingo"},
+        .arrange =
+            [](BareAnswers&) {
+                EquipManager::Instance().SetPlayerBingoInfo(PlayerBingoInfo{});
+                EquipManager::Instance().SetIsBingoTutorial(true);
+            },
+        .act = [](BareAnswers& game) { game.Play("tap InventoryButton"); },
+        .kept =
+            [](BareAnswers&) {
+                const EquipManager& equipment = EquipManager::Instance();
+                return Json::Array({PlayerInfo()->dice, equipment.playerBingoInfo.has_value(), equipment.isBingoTuto});
+            },
+        .stillOpened = {"EquipPopup"},
+    },
+    {
+        .name = "StageRanking",
+        .actions = {"get_stage_ranking"},
+        .inPlace = Json(""),
+        .arrange = [](BareAnswers& game) { game.Play("tap MenuButton"); },
+        .act = [](BareAnswers& game) { game.Play("tap RankingButton"); },
+        .kept = [](BareAnswers&) { return Json(StageRankingManager::myRank.rank); },
+    },
+    {
+        .name = "Bookmark",
+        .actions = {"set_book_mark_stage"},
+        .arrange =
+            [](BareAnswers& game) { game.Play("tap StageCard\nwait-for StageSelectPopup\nwait 0.5\ntap PrevStage"); },
+        .act = [](BareAnswers& game) { game.Play("tap Bookmark"); },
+        .kept = [](BareAnswers&) { return Json::Array({PlayerInfo()->book_mark_stage, PlayerInfo()->book_mark_wave}); },
+    },
+    {
+        .name = "CollectEventPasses",
+        .actions = {"get_playerpassinfo"},
+        .act = [](BareAnswers& game) { game.Play("tap CollectEventButton"); },
+        .kept = [](BareAnswers&) { return Json(std::ssize(PassManager::Instance().cPassInfoList)); },
+        .stillOpened = {"CollectEventPopup"},
+    },
+    {
+        .name = "CollectEventTime",
+        .actions = {"get_server_time"},
+        .inPlace = Json(""),
+        .act = [](BareAnswers& game) { game.Play("tap CollectEventButton"); },
+        .kept = [](BareAnswers&) { return Json(CollectEvent::DataManager::isOverExpire); },
+        .stillOpened = {"CollectEventPopup"},
+    },
+    {
+        .name = "PassEventTime",
+        .actions = {"get_server_time"},
+        .inPlace = Json(""),
+        .act = [](BareAnswers& game) { game.Play("tap PassButton"); },
+        .kept = [](BareAnswers&) { return Json(GameManager::instance->passEventButtonObj->IsActiveSelf()); },
+        .stillOpened = {"ShopPassPopup"},
     },
 };
 
@@ -423,7 +572,7 @@ TEST_P(BareAnswers, ApplyNothing) {
     Play("wait 1.5");
 
     EXPECT_EQ(answered, std::ssize(row.actions)) << "every bare answer was asked for";
-    EXPECT_EQ(row.kept(*this), before);
+    EXPECT_EQ(row.kept(*this), row.stillChanged ? row.stillChanged(before) : before);
     const std::scoped_lock lock(mutex);
     EXPECT_EQ(opened, row.stillOpened);
     EXPECT_THAT(exceptions, testing::IsEmpty());

@@ -59,8 +59,9 @@ TEST_F(GameHud, PrintedFieldsReadAsTheHudShowsThem) {
     GameManager::instance->SetStageName(GetRow<StageData>("100060"));
     GameManager::instance->RefreshWealthUI();
     testing::internal::CaptureStdout();
-    Play("print playing_stage shown\nprint gold shown\nprint gold");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "playing_stage = 60-1\ngold = 7조6320억\ngold = 7632012345678\n");
+    Play("print \"Stage {playing_stage}, with {gold} gold\"\nprint playing_stage shown\nprint gold shown\nprint gold");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Stage 60-1, with 7조6320억 gold\nplaying_stage = 60-1\ngold = 7조6320억\ngold = 7632012345678\n");
     Play("expect Hud/StageCard/\"60-1\"\nexpect Wallet/Gold/\"7조6320억\"");
 }
 

@@ -146,6 +146,22 @@ TEST_F(GameStart, ARefusedLoginIsToldAndThePlayerCanStartAgain) {
     EXPECT_TRUE(player.RunUntil([] { return Scenes::Current() == "Game"; }, 20));
 }
 
+// The start cannot go on without the account or the fight's enemies: an answer that lacks either is met as a refused
+// one.
+TEST_F(GameStart, AStartWhoseAnswerLacksItsObjectIsToldAndThePlayerCanStartAgain) {
+    const std::pair<std::string, std::string> told[] = {{"get_player_account_info", "사용자 정보를 받지 못했습니다"},
+                                                        {"start_battle", "전투를 시작하지 못했습니다"}};
+    Play("login");
+    for (const auto& [action, text] : told) {
+        Play("bare-answer " + action);
+        PressStartAgain();
+        Play("wait-for \"" + text + "\"\nexpect-not processSlider\nexpect startText");
+        EXPECT_EQ(Scenes::Current(), "Title") << action;
+        Play("bare-answer off\nwait 4\ntap startButtonObj");
+        EXPECT_TRUE(player.RunUntil([] { return Scenes::Current() == "Game"; }, 20)) << action;
+    }
+}
+
 // After a restart by itself the title logs in and presses start without the player, and asks a failing platform again
 // every 4 s; a login that the game server refuses may never be let in, so it waits for the player.
 TEST_F(GameStart, AfterAnAutomaticRestartARefusedLoginWaitsForThePlayer) {

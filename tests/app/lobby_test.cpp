@@ -2,6 +2,7 @@
 #include "core/schema/rows/heroes.h"
 #include "core/store/rows.h"
 #include "engine/animation/figure.h"
+#include "engine/scenes.h"
 #include "tests/support/played_game.h"
 
 namespace asteron {
@@ -25,6 +26,15 @@ TEST_F(Lobby, AHeroWithoutAFigureLeavesTheStageFreeForTheOneShownBefore) {
 
     lobby->ShowSpineCharacter("200");
     EXPECT_TRUE(isFigureShown());
+}
+
+// Without its enemies the fight cannot begin: the player is told, and a new login finds the fight where the server has
+// it.
+TEST_F(Lobby, AFightAnswerWithoutItsObjectLeavesTheMapForARestart) {
+    Play("login\nopen Lobby\ntap Battle\nwait-for Party\nwait 0.6\nbare-answer start_battle\ntap Party/Go");
+    Play("wait-for \"통신이 불안정합니다\" 5\nbare-answer off");
+    EXPECT_EQ(Scenes::Current(), "Lobby");
+    Play("tap \"재시작\"\nwait-for MenuButton 30");
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 // The platform's stand-in keeps the device's members in a file of the data folder, and a damaged one loses nobody.
+#include <atomic>
+
 #include <gmock/gmock.h>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "base/paths.h"
+#include "base/strings.h"
 #include "core/schema/rows/account.h"
 #include "core/store/rows.h"
 #include "engine/engine.h"
+#include "engine/scenes.h"
+#include "net/net_connection.h"
 #include "platform/login/member_book.h"
 #include "tests/support/log_capture.h"
 #include "tools/play/player.h"
@@ -55,6 +61,100 @@ TEST(MemberFile, AfterItIsDamagedTheGameStartsWithTheAccountAsItWas) {
     const LogCapture log;
     EXPECT_EQ(MemberBook().LastLoginType(), LoginType::None);
     EXPECT_EQ(log.Count("members.json: damaged, and without a copy"), 1);
+}
+
+/// A file in the place of the book's folder, and then the folder again. Root may write where the folder's rights forbid it, so a file
+/// takes the folder's place.
+class BlockedBook {
+public:
+    void Block() {
+        if (std::filesystem::exists(folder)) {
+            std::filesystem::rename(folder, aside);
+        }
+        Files::Write(folder, "");
+    }
+    void Free() {
+        std::filesystem::remove(folder);
+        if (std::filesystem::exists(aside)) {
+            std::filesystem::rename(aside, folder);
+        }
+    }
+
+private:
+    std::filesystem::path folder = Paths::Data() / "platform";
+    std::filesystem::path aside = Paths::Data() / "platform.aside";
+};
+
+constexpr std::string_view kUnsaved = "기기에 로그인 정보를 저장하지 못했습니다";
+
+/// A play on the title, which counts the warnings that name the book.
+class TitleOverBlockedBook {
+public:
+    explicit TitleOverBlockedBook(std::string account) : player({.account = account, .dataDir = Paths::Data()}) {}
+
+    void Play(std::string_view script) {
+        for (const std::string& line : Split(script, '\n', SplitOptions::RemoveEmpty)) {
+            play::Step::Run(player, play::Line::Parse(line));
+        }
+    }
+
+    /// The toast says what failed, and no spinner is left turning.
+    void ExpectTold(std::string_view toast) {
+        Play(fmt::format("wait-for \"{}{}\" 10", toast, kUnsaved));
+        EXPECT_FALSE(NetConnection::IsLoadingShown()) << toast;
+        // Its 3.7 s pass before the next one is looked for.
+        Play("wait 4");
+    }
+
+    play::Player player;
+    BlockedBook book;
+    std::atomic<int> warnings = 0;
+
+private:
+    Subscription watch = Log::Listen([this](Log::Level level, std::string_view line) {
+        warnings += level == Log::Level::Warning && Contains(line, "members.json: cannot write");
+    });
+};
+
+// A disk that fills, or a folder taken away, while the title is up: each change of the member that cannot be saved
+// is told, the spinner goes and the buttons stay, and once the book can be saved the player goes on as the same member.
+TEST(MemberFile, AChangeThatCannotBeSavedIsToldAndCanBeTriedAgain) {
+    const PlayerInfoData before = LogInOnce();
+    TitleOverBlockedBook title("mid");
+    title.Play("start\nwait 1");
+    title.book.Block();
+    title.ExpectTold("Login Failed - ");
+    title.Play("expect-not startButtonObj\ntap GuestLogin");
+    title.ExpectTold("Login Failed - ");
+    title.Play("expect-not startButtonObj");
+    title.book.Free();
+    title.Play("tap GuestLogin\nwait-for startButtonObj");
+
+    title.book.Block();
+    title.Play("tap \"계정\"\ntap googleLinkButtonObj\ntap \"계속\"");
+    title.ExpectTold("계정 연동 실패 : ");
+    title.Play("tap \"로그아웃\"");
+    title.ExpectTold("로그아웃 실패:");
+    EXPECT_EQ(title.warnings, 4);
+    title.book.Free();
+    title.Play("key escape\ntap startButtonObj");
+    EXPECT_TRUE(title.player.RunUntil([] { return Scenes::Current() == "Game"; }, 20));
+    EXPECT_EQ(PlayerInfo()->pid, before.pid);
+    title.player.Finish();
+}
+
+// A new device's agreement to the terms is saved too, and is told the same way.
+TEST(MemberFile, TermsThatCannotBeSavedAreToldAndCanBeAgreedAgain) {
+    TitleOverBlockedBook title("fresh");
+    title.Play("start\nwait-for GuestLogin");
+    title.book.Block();
+    const std::string_view agree = "tap \"[필수] 이용약관\"\ntap \"[필수] 개인정보 처리 방침\"\ntap agreeButton";
+    title.Play(fmt::format("tap GuestLogin\n{}", agree));
+    title.ExpectTold("Login Failed - ");
+    EXPECT_EQ(title.warnings, 1);
+    title.book.Free();
+    title.Play("tap GuestLogin\nwait-for startButtonObj");
+    title.player.Finish();
 }
 
 }  // namespace

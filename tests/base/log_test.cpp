@@ -1,7 +1,12 @@
 #include "base/log.h"
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -56,6 +61,31 @@ TEST(Log, AListenerIsNotHearingOnceItsCancelReturns) {
     changed.notify_all();
     writer.join();
     EXPECT_FALSE(isHeardAfterCancel);
+}
+
+// Hearing a line, a listener may cancel a subscription of the log, its own or another's, on the thread that wrote it.
+TEST(Log, AListenerMayCancelASubscriptionWhileItHears) {
+    std::optional<Subscription> other = Log::Listen([](Log::Level, std::string_view) {});
+    std::optional<Subscription> self;
+    std::atomic<int> heard = 0;
+    self = Log::Listen([&](Log::Level, std::string_view) {
+        ++heard;
+        other.reset();
+        self.reset();
+    });
+    std::promise<void> written;
+    std::thread writer([&] {
+        Log::Info("a line that cancels");
+        written.set_value();
+    });
+    if (written.get_future().wait_for(10s) != std::future_status::ready) {
+        // The writer holds the log for good, so nothing after this could report.
+        std::fputs("The cancel waits for ever for the line that its listener is hearing\n", stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    writer.join();
+    Log::Info("a line that nobody hears");
+    EXPECT_EQ(heard, 1);
 }
 
 TEST(CountedWarning, WritesTheFirstAtOnceAndTheRestAsOneLineWithTheirNumber) {

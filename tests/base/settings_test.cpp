@@ -49,6 +49,20 @@ TEST(Files, AFailedWriteNamesTheFileAndLeavesNothingBehind) {
     EXPECT_THAT(Files::List(folder), testing::ElementsAre(folder / "taken/file"));
 }
 
+TEST(Files, AFolderIsProvedWritableByAWriteThatLeavesNothingBehind) {
+    const auto folder = Paths::Data() / "saves";
+    Files::CheckWritable(folder / "new");
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "new"));
+    EXPECT_THAT(Files::List(folder), testing::IsEmpty());
+    Files::Write(folder / "taken", "x");
+    EXPECT_THAT([&] { Files::CheckWritable(folder / "taken"); },
+                ThrowsMessage<FileError>(HasSubstr("saves/taken: the folder cannot be written: ")));
+    EXPECT_THAT(
+        [&] { Files::CheckWritable(folder / "taken/inside"); },
+        ThrowsMessage<FileError>(HasSubstr("saves/taken/inside: the folder cannot be written: Not a directory")));
+    EXPECT_THAT(Files::List(folder), testing::ElementsAre(folder / "taken"));
+}
+
 TEST(Config, AFileOverridesOnlyWhatItNames) {
     const std::string key = Config::Get("request_key");
     const auto file = Paths::Data() / "other/config.json";

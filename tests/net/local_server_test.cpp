@@ -140,9 +140,10 @@ protected:
     /// Another program that does what it likes with the server's port, on threads of its own, until it is stopped.
     using Intruder = std::function<void(const std::stop_token&, int port)>;
 
-    /// Each call of the game is answered within two seconds, and none is tried again, while `intrude` runs on
-    /// `threads` threads: a few times over, after the server has closed the connection that the game kept, it logs in
-    /// on a new one, sends the sync that a long outage gathers, and fetches a file.
+    /// Each call of the game is answered without an error, none is tried again, and each request ends within the
+    /// game's own time-out, while `intrude` runs on `threads` threads: a few times over, after the server has closed
+    /// the connection that the game kept, it logs in on a new one, sends the sync that a long outage gathers, and
+    /// fetches a file. How brisk the answers are is for the benchmarks: other builds may share this machine.
     void ExpectServedWhile(const Intruder& intrude, int threads) {
         constexpr int kRounds = 3;
         // What the game gathers in a long outage comes to about 300 KB.
@@ -161,26 +162,25 @@ protected:
         }
         std::this_thread::sleep_for(1s);
 
-        const auto expectBrisk = [](const char* what, const std::function<void()>& call) {
+        const auto expectWithinTimeOut = [](const char* what, const std::function<void()>& call) {
             const auto start = Clock::now();
             call();
-            EXPECT_LT(Clock::now() - start, 2s) << what;
+            EXPECT_LT(Clock::now() - start, std::chrono::seconds(NetConnection::networkTimeOut)) << what;
         };
         for (int round = 0; round < kRounds; ++round) {
             std::this_thread::sleep_for(1200ms);
-            expectBrisk("login", [] { LogIn(); });
-            expectBrisk("sync", [] {
+            expectWithinTimeOut("login", [] { LogIn(); });
+            expectWithinTimeOut("sync", [] {
                 for (int event = 0; event < kOutageEvents; ++event) {
                     IngameNetManager::instance->AddEvent(IngameNetManager::EventType::USE_POTION);
                 }
                 IngameNetManager::Sync();
                 Settle();
             });
-            expectBrisk("file", [] {
-                const WebRequest file = WebRequest::Get(ContentServerUrl("Bundle/Android/Preload.json"));
-                RunUntil([&] { return file.IsDone(); });
-                EXPECT_TRUE(file.IsSucceed()) << file.Error();
-            });
+            // A download is bounded by its connection's and its stalls' time-outs, either of which fails it.
+            const WebRequest file = WebRequest::Get(ContentServerUrl("Bundle/Android/Preload.json"));
+            RunUntil([&] { return file.IsDone(); });
+            EXPECT_TRUE(file.IsSucceed()) << file.Error();
         }
         intruders.clear();
         EXPECT_THAT(errors, testing::IsEmpty());
@@ -226,8 +226,8 @@ TEST_F(ClientAndServer, ARequestIsSentOnlyOnceItHasAConnection) {
     EXPECT_EQ(missing.Error(), "HTTP 404");
     EXPECT_TRUE(missing.IsSent());
 
-    // The handler holds its answer back until the client has given up; the time-out leaves the handshake time to spare
-    // on a loaded machine.
+    // The handler holds its answer back until the client has given up, after the game's own time-out, which is what
+    // the game gives the handshake too.
     std::atomic<bool> isAnswering = false;
     listener.emplace(
         [&](std::string_view, std::string_view, std::string_view) {
@@ -240,7 +240,7 @@ TEST_F(ClientAndServer, ARequestIsSentOnlyOnceItHasAConnection) {
     const WebRequest unanswered =
         WebRequest::Send({.url = listener->Origin() + std::string(server::LocalServer::kStoreNoticePath),
                           .form = "order_id=1",
-                          .timeoutSeconds = 5,
+                          .timeoutSeconds = static_cast<float>(NetConnection::networkTimeOut),
                           .certificate = CertPublicKey::Pinned()});
     RunUntil([&] { return unanswered.IsDone(); });
     isAnswering = true;

@@ -75,6 +75,24 @@ TEST_F(ServerShop, RefusesWhatIsNotOnSale) {
     EXPECT_EQ(player.Refusal("receive_paid_product"), "ERROR_SHOP_NOT_EXIST_IAP_PRODUCT");
 }
 
+// The settings' redelivery asks with nothing held, and the game tells the player so itself: the terminal says nothing
+// of it. A refusal that the game does not expect, of the same action too, still warns there.
+TEST_F(ServerShop, ACollectionOfNothingIsNoWarningInTheTerminal) {
+    Log::SetPrintedLevel(Log::Level::Warning);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(player.Refusal("receive_paid_product"), "ERROR_SHOP_NOT_EXIST_IAP_PRODUCT");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Buy("NOTHING"), "ERROR_SHOP_NO_PRODUCT");
+    // A login elsewhere has ended this session.
+    const TestPlayer elsewhere(player.server, "player");
+    EXPECT_EQ(player.Refusal("receive_paid_product"), "ERROR_SESSION_CHANGED_SID");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "warning: [server] refused \"buy_shop_product\": ERROR_SHOP_NO_PRODUCT (1 time)\n"
+              "warning: [server] refused \"receive_paid_product\": ERROR_SESSION_CHANGED_SID (1 time)\n");
+}
+
 // The store tells of a purchase on a path of its own. Only a notice for an account, with the token that the account is
 // bound to, has the server hold a paid product, and then exactly that one.
 TEST_F(ServerShop, TheStoresNoticeHoldsThePaidProductForTheAccountWhoseTokenItCarries) {

@@ -1,4 +1,6 @@
 #include <httplib.h>
+#include <sys/fsuid.h>
+#include <unistd.h>
 
 #include "base/files.h"
 #include "base/paths.h"
@@ -116,17 +118,54 @@ TEST(Content, EveryListedBundleOpensWithItsDigestAndNothingElseIsServed) {
     }
 }
 
-// A file that is there but cannot be opened, for want of files, is a failure of the server that the game tries again,
-// never a missing one.
+/// Has this thread open files as an ordinary user would, so that the permissions of a file hold for it even when the
+/// tests run as root. The filesystem user is the thread's own.
+class OpenedAsAnotherUser {
+public:
+    static constexpr uid_t kNobody = 65534;
+
+    OpenedAsAnotherUser() : saved(static_cast<uid_t>(setfsuid(kNobody))) {}
+    ~OpenedAsAnotherUser() { setfsuid(saved); }
+    OpenedAsAnotherUser(const OpenedAsAnotherUser&) = delete;
+    OpenedAsAnotherUser& operator=(const OpenedAsAnotherUser&) = delete;
+
+private:
+    uid_t saved;
+};
+
+// A file that is there but cannot be opened now is a failure of the server that the game tries again, never a missing
+// one: whether the folder cannot be listed, for want of files, or the file that the listing found cannot be opened.
 TEST(Content, AFileThatCannotBeOpenedNowIsUnavailableNotMissing) {
     TestPlayer player;
-    const auto get = [&](const char* path) { return player.server->Handle("GET", path, ""); };
+    const auto get = [&](const std::string& path) { return player.server->Handle("GET", path, ""); };
     const LogCapture log;
-    FilesTakenUp files;
-    const HttpAnswer unavailable = get("/Bundle/Android/Pet.json");
-    files.GiveBack();
-    EXPECT_EQ(unavailable.status, HttpAnswer::kUnavailable);
-    EXPECT_EQ(log.Count("cannot list: Too many open files; the download is answered 503"), 1);
+    {
+        FilesTakenUp files;
+        const HttpAnswer unavailable = get("/Bundle/Android/Pet.json");
+        files.GiveBack();
+        EXPECT_EQ(unavailable.status, HttpAnswer::kUnavailable);
+        EXPECT_EQ(log.Count("cannot list: Too many open files; the download is answered 503"), 1);
+    }
+    {
+        // Named for this process, as other test programs may read the same folder meanwhile.
+        const std::string name = fmt::format("Unopened{}.json", getpid());
+        const std::filesystem::path folder = Paths::Generated() / "labels";
+        const bool isNewFolder = !std::filesystem::exists(folder);
+        Files::Write(folder / name, "{}");
+        std::filesystem::permissions(folder / name, std::filesystem::perms::none);
+        HttpAnswer unavailable;
+        {
+            const OpenedAsAnotherUser nobody;
+            unavailable = get("/Bundle/Android/" + name);
+        }
+        std::filesystem::remove(folder / name);
+        if (isNewFolder) {
+            std::error_code inUse;
+            std::filesystem::remove(folder, inUse);
+        }
+        EXPECT_EQ(unavailable.status, HttpAnswer::kUnavailable);
+        EXPECT_EQ(log.Count("cannot read: Permission denied; the download is answered 503"), 1);
+    }
 
     const HttpAnswer file = get("/Bundle/Android/Pet.json");
     EXPECT_EQ(file.status, HttpAnswer::kOk);

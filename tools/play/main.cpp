@@ -66,6 +66,10 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "asteron-play: {}\nusage: {}\nsteps:\n{}", error.what(), Options::kUsage, Step::Help());
         return kMisused;
     }
+    if (options.isHelpAsked) {
+        fmt::print("usage: {}\nsteps:\n{}", Options::kUsage, Step::Help());
+        return 0;
+    }
     try {
         return Run(options);
     } catch (const std::exception& error) {

@@ -49,6 +49,10 @@ Options Options::Parse(std::span<char*> arguments) {
     Options options;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string argument = arguments[i];
+        if (argument == "--help") {
+            options.isHelpAsked = true;
+            return options;
+        }
         if (argument.starts_with("--") && i + 1 < arguments.size()) {
             Set(options, argument, arguments[++i]);
         } else if (!argument.starts_with("--") && options.script.empty()) {

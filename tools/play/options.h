@@ -23,6 +23,8 @@ struct Options {
     /// Throws for anything that it does not understand.
     static Options Parse(std::span<char*> arguments);
 
+    /// Then nothing else is read.
+    bool isHelpAsked = false;
     std::string account = "fresh";
 
     /// Empty: a temporary folder.

@@ -38,9 +38,8 @@ std::filesystem::path MakeTemporaryFolder() {
 
 /// A folder that cannot be written, or a font that cannot be read, would otherwise only show as a failed step later.
 void CheckWhatTheGameNeeds(const std::filesystem::path& dataFolder) {
-    const std::filesystem::path probe = dataFolder / ".writable";
-    Files::Write(probe, "");
-    std::filesystem::remove(probe);
+    Files::CheckWritable(dataFolder);
+    Files::CheckWritable(server::ServerFolder());
     Font::Open();
 }
 

@@ -68,8 +68,8 @@ void NicknameSettingPopup::CheckNickName() {
     }
     NetConnection::NewRequest("set_playername")
         .SetParams({{"playername", name}})
-        .SetOnSucceed(ApplyNickname)
-        .SetOnSucceed(WhileAlive(&NicknameSettingPopup::ShowRenamed))
+        .SetOnObject(ApplyNickname)
+        .SetOnObject(WhileAlive(&NicknameSettingPopup::ShowRenamed))
         .Call();
 }
 

@@ -72,8 +72,10 @@ void GameManager::StageClear() {
 Routine GameManager::CoStageClear() {
     isBattlePause = true;
     co_await FlushPlayEvents(/*isDroneCheck=*/false);
+    // Without its object the answer tells neither the next stage nor the reward: a new login asks the server.
     co_await NetConnection::NewRequest("end_battle")
         .SetParams({{"is_clear", true}})
+        .RequireObject()
         .SetOnSucceed(WhileAlive(&GameManager::OnStageCleared))
         .CoCall();
 }
@@ -127,6 +129,7 @@ Routine GameManager::CoGoToNextStage() {
     const auto battleInfo = std::make_shared<std::optional<Json>>();
     co_await NetConnection::NewRequest("start_battle")
         .SetParams({{"stage_id", PlayerInfo()->playing_stage}, {"wave_id", PlayerInfo()->playing_wave}})
+        .RequireObject()
         .SetOnSucceed([battleInfo](const Response& response) { *battleInfo = response.Payload()["battle_info"]; })
         .CoCall();
     if (!battleInfo->has_value()) {

@@ -97,7 +97,8 @@ Routine CoFetchAccountRows() {
     AskForGoals(goals);
     // Answers come in the order of the requests, so to await the last is to await them all.
     co_await NetConnection::NewRequest("get_chat_black_player").SetOnSucceed(ReadChatBlockList).CoCall();
-    if (goals->achievements.IsNull() || !goals->tracking.IsObject() || goals->dailyMissions.IsNull()) {
+    // What is asked next, the kill counters first, reads the account.
+    if (!PlayerInfo() || goals->achievements.IsNull() || !goals->tracking.IsObject() || goals->dailyMissions.IsNull()) {
         throw StartFailure(kAccountFailed);
     }
     AchievementManager::Instance().InitJsonData(goals->achievements, goals->tracking, goals->dailyMissions);

@@ -155,6 +155,7 @@ Routine TitleManager::CoNetConnectionProcess() {
 void TitleManager::BattlePlay() {
     NetConnection::NewRequest("start_battle")
         .SetParams({{"stage_id", PlayerInfo()->playing_stage}, {"wave_id", PlayerInfo()->playing_wave}})
+        .RequireObject()
         .SetOnSucceed(WhileAlive([this](const Response& response) {
             isAutoLogin = false;
             isIgnoreAutoLogin = false;

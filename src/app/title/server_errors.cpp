@@ -150,7 +150,7 @@ void TitleManager::OnServerError(const std::string& status) {
                                    "자리를 오래 비우셨네요 재접속 하시고 오프라인 보상을 확인하세요!"));
     } else if (status == "ERROR_SYNC_INVALID_WALLET" || status == "ERROR_SYNC_INVALID_PRIORITY") {
         RestartByItself(TextOfCode(status));
-    } else if (status == NetConnection::kRequestTimeout) {
+    } else if (status == NetConnection::kRequestTimeout || status == NetConnection::kAnswerWithoutObject) {
         RestartByItself("통신이 불안정합니다. 네트워크 상태를 확인해주세요");
     } else if (status == "ERROR_GAMEPOT_AUTH_ERROR") {
         OfferRestart({.message = "게임팟 인증 에러입니다. 네트워크 상태를 확인해주세요"});

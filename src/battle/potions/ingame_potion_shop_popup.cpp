@@ -126,7 +126,7 @@ Routine IngamePotionShopPopup::CoBuy(std::string potionGoodsId) {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("buy_shop_product")
         .SetParams({{"item_id", potionGoodsId}})
-        .SetOnSucceed([product = GetRow<ShopData>(potionGoodsId)](const Response& response) {
+        .SetOnObject([product = GetRow<ShopData>(potionGoodsId)](const Response& response) {
             ApplyPurchase(response, *product);
         })
         .SetOnSucceed(WhileAlive(&IngamePotionShopPopup::Close))

@@ -32,7 +32,8 @@ constexpr int kSmokeCount = 10;
 constexpr int kCoinCount = 100;
 constexpr std::string_view kPenguin = "pet_penguin";
 
-/// The account takes the win even when the scene is gone before the answer; only an answer with its object confirms it.
+/// The account takes the win even when the scene is gone before the answer. The server has counted the clear whatever
+/// the answer carries, so an answer without its object still counts the achievement, with nothing to take.
 void ApplyClear(const Response& response) {
     const Json& answer = response.Payload();
     if (const Json& account = answer["player_account_info"]; account.IsObject()) {
@@ -110,7 +111,7 @@ Routine GoldLandManager::CoGoldLandClear() {
     co_await NetConnection::NewRequest("clear_gold_dungeon")
         .SetParams(
             {{"stage_id", goldLandData->id}, {"group", GoldLand::GroupName(curGoldLandStruct.Key)}, {"is_clear", 1}})
-        .SetOnObject(ApplyClear)
+        .SetOnSucceed(ApplyClear)
         .SetOnSucceed(WhileAlive(&GoldLandManager::ShowClear))
         .CoCall();
 }

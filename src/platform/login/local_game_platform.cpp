@@ -2,6 +2,8 @@
 // "failing", "banned", "update" or "maintenance".
 #include "base/config.h"
 #include "base/enum_names.h"
+#include "base/files.h"
+#include "base/log.h"
 #include "base/runs.h"
 #include "platform/login/game_platform.h"
 #include "platform/login/member_book.h"
@@ -15,6 +17,19 @@ const PlatformError kUnreachable{1000, "서버에 연결할 수 없습니다"};
 const PlatformError kNotLoggedIn{1001, "로그인이 필요합니다"};
 const PlatformError kBanned{1002, "이용이 차단된 계정입니다"};
 const PlatformError kTaken{PlatformError::kAlreadyLinked, "다른 게임 계정에 연동되어 있습니다"};
+const PlatformError kUnsaved{1003, "기기에 로그인 정보를 저장하지 못했습니다"};
+
+/// Changes the book. One that cannot be saved, on a disk that filled or a folder taken away while the game runs, fails
+/// the call as a service whose storage fails does: a caller waits for an answer, and must not wait for ever.
+std::optional<PlatformError> Saved(const Action& change) {
+    try {
+        change();
+        return std::nullopt;
+    } catch (const FileError& error) {
+        Log::Warning("{}", error.what());
+        return kUnsaved;
+    }
+}
 
 std::optional<PlatformError> Outage() {
     const std::string status = Config::Get("platform_status");
@@ -121,7 +136,9 @@ private:
             if (!push) {
                 return onDone({.result = LoginResult::Cancelled});
             }
-            book->Agree(*push);
+            if (const auto error = Saved([&] { book->Agree(*push); })) {
+                return onDone({.error = *error});
+            }
             Authorize(type, onDone);
         });
     }
@@ -129,8 +146,14 @@ private:
     /// A provider asks for consent, except the one that the device used last.
     void Authorize(LoginType type, const OnLogin& onDone) {
         const auto finish = [=, this](bool isYes) {
-            onDone(isYes ? LoginAnswer{.result = LoginResult::Success, .user = book->SignIn(type)}
-                         : LoginAnswer{.result = LoginResult::Cancelled});
+            if (!isYes) {
+                return onDone({.result = LoginResult::Cancelled});
+            }
+            PlatformUser user;
+            if (const auto error = Saved([&] { user = book->SignIn(type); })) {
+                return onDone({.error = *error});
+            }
+            onDone({.result = LoginResult::Success, .user = user});
         };
         if (type == LoginType::Guest || type == LastLoginType()) {
             finish(true);
@@ -145,7 +168,11 @@ private:
         if (const auto error = Obstacle()) {
             return {.error = *error};
         }
-        if (!book->Link(provider)) {
+        bool isLinked = false;
+        if (const auto error = Saved([&] { isLinked = book->Link(provider); })) {
+            return {.error = *error};
+        }
+        if (!isLinked) {
             return {.error = kTaken};
         }
         return {.result = LinkResult::Success, .user = *book->Current()};
@@ -153,9 +180,9 @@ private:
 
     void ChangeMember(Action change, Completion onDone) {
         AnswerLater([=, this] {
-            const auto error = Obstacle();
+            auto error = Obstacle();
             if (!error) {
-                change();
+                error = Saved(change);
             }
             onDone(!error, error.value_or(PlatformError()));
         });

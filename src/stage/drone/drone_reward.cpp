@@ -1,5 +1,7 @@
 #include "stage/drone/drone_reward.h"
 
+#include <memory>
+
 #include "app/ads/ads_manager.h"
 #include "app/game/game_manager.h"
 #include "base/format.h"
@@ -63,21 +65,25 @@ bool ApplyClaim(const Json& payload) {
 
 Routine CoGetRewardClick(Ref<SideRewardPopup> popup, bool isAd, BigInteger gold) {
     co_await FlushPlayEvents();
+    const auto isClaimed = std::make_shared<bool>(false);
     NetConnection::NewRequest("drone_reward")
         .SetParams({{"is_ad", isAd ? 1 : 0}})
-        .SetOnSucceed([popup, gold](const Response& response) {
+        .SetOnSucceed([popup, gold, isClaimed](const Response& response) {
             if (!ApplyClaim(response.Payload())) {
                 return;
             }
+            *isClaimed = true;
             SimpleNoti::Show(ExtensionContainer::ToShortString(gold) + " 골드 획득 !");
             if (popup) {
                 popup->Close();
             }
         })
         .Call();
-    // A claim that fails leaves the box open, so from now on it needs a way out.
     co_await While(NetConnection::IsSending);
-    popup->SetActiveCloseButton(true);
+    // A claim that fails leaves the box open, so from now on it needs a way out. A claimed box slides out without one.
+    if (!*isClaimed) {
+        popup->SetActiveCloseButton(true);
+    }
 }
 
 Action Claim(const Ref<SideRewardPopup>& popup, bool isAd, const BigInteger& gold) {

@@ -28,7 +28,8 @@ Routine CoMoveStage(std::string stageId, int wave, Ref<BasePopup> opener) {
     ScreenLoad load;
     load.Add("start_battle").SetParams({{"stage_id", stageId}, {"wave_id", wave}});
     co_await load.CoCall();
-    if (load.IsSucceed()) {
+    // An answer without its object leaves the player where they were, as a refused one does.
+    if (load["start_battle"].IsObject()) {
         EnterStage(load["start_battle"]["battle_info"], stageId, wave);
         if (opener) {
             opener->Close();

@@ -208,7 +208,7 @@ Routine StageSelectPopup::CoBookmarkStage(std::string stageId, int wave) {
     co_await WaitForNetwork();
     NetConnection::NewRequest("set_book_mark_stage")
         .SetParams({{"stage", stageId}, {"wave", wave}})
-        .SetOnSucceed([stageId, wave](const Response&) {
+        .SetOnObject([stageId, wave](const Response&) {
             PlayerInfo()->book_mark_stage = stageId;
             PlayerInfo()->book_mark_wave = wave;
         })

@@ -11,6 +11,7 @@
 #include "base/paths.h"
 #include "base/strings.h"
 #include "engine/engine.h"
+#include "net/net_connection.h"
 #include "net/platform_service/zum_crypt.h"
 #include "server/http/certificate.h"
 #include "tests/support/log_capture.h"
@@ -130,7 +131,8 @@ TEST_F(PlatformService, EachFailureReachesTheCallbackWithItsError) {
     EXPECT_EQ(ErrorOfPostTo(origin + "/odd"), (HttpRequestError{599, "request error code : 599"}));
     EXPECT_EQ(ErrorOfPostTo(origin + "/empty"), (HttpRequestError{200, "request error : response length <= 0"}));
     EXPECT_EQ(ErrorOfPostTo(origin + "/echo"), std::nullopt) << "a rejected envelope has no error";
-    VqHttpsObject::Instance()->SetTimeOut(2000);
+    // A peer that never answers, after a time-out that leaves the handshake as long as the game's own requests have.
+    VqHttpsObject::Instance()->SetTimeOut(NetConnection::networkTimeOut * 1000);
     EXPECT_EQ(ErrorOfPostTo(origin + "/hang"), (HttpRequestError{200, "request error : response == null"}));
 }
 
@@ -150,15 +152,18 @@ TEST_F(PlatformService, ThePlainClientGoesOnAfterACallbackThrows) {
     EXPECT_EQ(log.Count("clumsy"), 1);
 }
 
+// Shutdown does not wait for the request's own time-out; how soon it ends is the machine's.
 TEST_F(PlatformService, APeerThatHangsDoesNotBlockShutdown) {
+    constexpr auto kTimeOut = 60s;
     const auto client = Brisk<ZumHttpsObject>();
+    client->SetTimeOut(std::chrono::milliseconds(kTimeOut).count());
     client->requestUrl = origin + "/hang";
     client->Post("a", Collect());
     RunUntil([&] { return isHanging.load(); });
 
     const auto start = std::chrono::steady_clock::now();
     client->Dispose();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kTimeOut);
     EXPECT_EQ(client->Post("never sent", Collect()), 2);
     RunUntil([frames = 20]() mutable { return --frames == 0; });
     EXPECT_THAT(ids, ElementsAre(1));

@@ -55,7 +55,24 @@ std::string Shown(const std::string& name) {
     return number ? ExtensionContainer::ToShortString(*number) : value;
 }
 
+/// A text whose {FIELD} parts are filled in as the game shows them, as in "stage {playing_stage}".
+std::string Filled(std::string_view text) {
+    std::string filled;
+    for (size_t open; (open = text.find('{')) != text.npos;) {
+        const size_t close = text.find('}', open);
+        if (close == text.npos) {
+            throw Failure("a { is left open");
+        }
+        filled.append(text.substr(0, open)).append(Shown(std::string(text.substr(open + 1, close - open - 1))));
+        text.remove_prefix(close + 1);
+    }
+    return filled.append(text);
+}
+
 void Print(Player&, const Line& line) {
+    if (line.At(0).isQuoted && line.arguments.size() == 1) {
+        return fmt::print("{}\n", Filled(line.At(0).text));
+    }
     const std::string& name = line.At(0).text;
     const bool isShown = line.arguments.size() > 1;
     if (isShown && line.At(1).text != "shown") {
@@ -124,7 +141,7 @@ void WaitField(Player& player, const Line& line) {
 
 const Step kPrint("print FIELD [shown]",
                   "prints a field of the account row, such as gold, or the chips of a key such as chip_b; shown prints "
-                  "it as the game shows it",
+                  "it as the game shows it, and so does a quoted text for each {FIELD} in it",
                   Print);
 
 const Step kRemember("remember FIELD", "keeps its value, also for the next run",

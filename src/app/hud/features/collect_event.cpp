@@ -12,9 +12,7 @@ namespace asteron {
 namespace {
 
 void CheckEventTime(const Response& response) {
-    if (!response.Payload().IsNull()) {
-        CollectEvent::DataManager::SetCheckEventTime(response.Payload()["server_time"].AsDateTime());
-    }
+    CollectEvent::DataManager::SetCheckEventTime(response.Payload()["server_time"].AsDateTime());
 }
 
 void StoreEventRecord(const Response& response) {
@@ -31,11 +29,11 @@ Routine CoCollectEventClick() {
     model.Clear();
 
     ScreenLoad load;
-    load.Add("get_server_time").SetOnSucceed(CheckEventTime);
+    load.Add("get_server_time").SetOnObject(CheckEventTime);
     // Before the passes, which count their points from it.
     load.Add("get_player_collect_event").SetOnSucceed(StoreEventRecord);
     load.Add("get_player_event_limit_product");
-    load.Add("get_playerpassinfo").SetOnSucceed(StoreEventPasses);
+    load.Add("get_playerpassinfo").SetOnObject(StoreEventPasses);
     co_await load.CoCall();
     if (!load.IsSucceed() || !model.playerInfo || !model.LoadExchangeInfo()) {
         co_return;

@@ -12,8 +12,8 @@ Routine CoMailPopup() {
     ScreenLoad load;
     load.Add("get_player_mail_box");
     co_await load.CoCall();
-    // An answer without its object tells nothing of the mails: no box opens, rather than an empty one.
-    if (load["get_player_mail_box"].IsObject() && !GameSceneUI::IsCanclePopup()) {
+    // An answer without its object opens an empty box, which takes nothing from the mails that the red dot tells of.
+    if (load.IsSucceed() && !GameSceneUI::IsCanclePopup()) {
         MailBoxPopup::Open(load["get_player_mail_box"]);
     }
 }

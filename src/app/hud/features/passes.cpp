@@ -12,9 +12,7 @@ namespace asteron {
 namespace {
 
 void CheckEventTime(const Response& response) {
-    if (!response.Payload().IsNull()) {
-        PassManager::SetCheckEventTime(response.Payload()["server_time"].AsDateTime());
-    }
+    PassManager::SetCheckEventTime(response.Payload()["server_time"].AsDateTime());
 }
 
 /// The event's tab exists only while the HUD shows the event's button.
@@ -29,7 +27,7 @@ Routine CoPassShop(bool isOnClick, Shop::PassType tabType) {
     co_await FlushPlayEvents();
 
     ScreenLoad load;
-    load.Add("get_server_time").SetOnSucceed(CheckEventTime);
+    load.Add("get_server_time").SetOnObject(CheckEventTime);
     load.Add("get_playerpassinfo");
     co_await load.CoCall();
     const Json& passInfo = load["get_playerpassinfo"];

@@ -34,7 +34,7 @@ void PublishTeamIfListed(const Response& response) {
 }
 
 void OpenRanking(const Response& response) {
-    if (!GameSceneUI::Instance() || GameSceneUI::IsCanclePopup() || response.Payload().IsNull()) {
+    if (!GameSceneUI::Instance() || GameSceneUI::IsCanclePopup()) {
         return;
     }
     StoreRanking(response.Payload());
@@ -42,7 +42,7 @@ void OpenRanking(const Response& response) {
 }
 
 void OnStageRankingClick(GameSceneUI&) {
-    NetConnection::NewRequest("get_stage_ranking").SetOnSucceed(OpenRanking).Call();
+    NetConnection::NewRequest("get_stage_ranking").SetOnObject(OpenRanking).Call();
 }
 
 const HudButton kStageRanking("OnStageRankingClick", OnStageRankingClick);
@@ -50,7 +50,7 @@ const HudButton kStageRanking("OnStageRankingClick", OnStageRankingClick);
 }  // namespace
 
 void GameManager::RequestStageRanking() {
-    NetConnection::NewRequest("get_stage_ranking").SetOnSucceed(PublishTeamIfListed).Call();
+    NetConnection::NewRequest("get_stage_ranking").SetOnObject(PublishTeamIfListed).Call();
 }
 
 }  // namespace asteron
