@@ -7,11 +7,19 @@
 #include "app/guides/guide_ui.h"
 #include "app/hud/game_scene_ui.h"
 #include "base/prefs.h"
+#include "battle/mode_controller.h"
 #include "core/schema/json_convert.h"
 #include "core/schema/rows/account.h"
+#include "core/schema/rows/battle.h"
+#include "core/schema/rows/cards.h"
+#include "core/schema/rows/collect_event.h"
+#include "core/schema/rows/costumes.h"
+#include "core/schema/rows/equipment.h"
 #include "core/schema/rows/heroes.h"
+#include "core/schema/rows/pets.h"
 #include "core/schema/rows/quests.h"
 #include "core/store/rows.h"
+#include "engine/graphics/text.h"
 #include "engine/node.h"
 #include "items/model/equip_manager.h"
 #include "modes/delegation/delegate_info.h"
@@ -30,9 +38,11 @@
 #include "stage/ranking/stage_ranking_manager.h"
 #include "stage/select/move_stage.h"
 #include "story_pvp/collect_event/data_manager.h"
+#include "story_pvp/story/story_clear.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/played_game.h"
 #include "tests/support/replaced_action.h"
+#include "ui/dialogs/simple_noti.h"
 #include "ui/notices/base_notice.h"
 #include "ui/notices/notice_manager.h"
 #include "ui/popups/popup_container.h"
@@ -60,6 +70,8 @@ struct BareAnswer {
     std::vector<std::string> stillOpened;
     /// What the answer changes all the same, from what `kept` read before to what it must read after.
     std::function<Json(Json)> stillChanged;
+    /// The sample account that plays the row.
+    std::string account = "mid";
 };
 
 void PrintTo(const BareAnswer& row, std::ostream* out) {
@@ -68,7 +80,7 @@ void PrintTo(const BareAnswer& row, std::ostream* out) {
 
 class BareAnswers : public PlayedGame, public testing::WithParamInterface<BareAnswer> {
 protected:
-    BareAnswers() : PlayedGame("mid") {}
+    BareAnswers() : PlayedGame(GetParam().account) {}
 
     void SetUp() override {
         Play("login\nhold-fire");
@@ -567,6 +579,300 @@ TEST_P(BareAnswers, ApplyNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, BareAnswers, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<BareAnswer>& row) { return row.param.name; });
+
+// The shop, the items, the heroes, the companions, the guild and the stories.
+
+/// The last toast shown, also once it has faded.
+Json LastToast() {
+    return SimpleNoti::instance->simpleNotiText->GetText();
+}
+
+/// The shown nodes of that name, below `under`.
+int CountShown(const std::string& name, const Node& under = Node::Root()) {
+    int shown = 0;
+    for (const std::unique_ptr<Node>& child : under.ChildNodes()) {
+        if (child->IsActive()) {
+            shown += (child->Name() == name) + CountShown(name, *child);
+        }
+    }
+    return shown;
+}
+
+/// The card page of the upgrade popup, past its guide, on the main hero's first card.
+void OpenCards(BareAnswers& game) {
+    game.Play(
+        "tap HeroUpgradeButton\nwait 1\ntap Tab3\nwait-for CardGuideUI/Next 20\ntap CardGuideUI/Next\n"
+        "wait-gone CardGuideUI");
+}
+
+/// The costume page of the equipment popup, past its guide and tutorial.
+void OpenCostumes(BareAnswers& game) {
+    game.Play(
+        "tap InventoryButton\nwait-for EquipPopup\ntap CostumeToggle\nwait-for CostumeGuideUI/Next\n"
+        "tap CostumeGuideUI/Next\nwait-for Tutorial\ntap Tutorial\nwait-for \"30개 보유\"\nwait 1");
+}
+
+/// The badge page of the equipment popup, past its guide.
+void OpenBadges(BareAnswers& game) {
+    game.Play("tap InventoryButton\nwait-for EquipPopup\ntap CostumeBadgeToggle");
+    for (int page = 0; page < 7; ++page) {
+        game.Play("wait-for BadgeGuideUI/Next\ntap BadgeGuideUI/Next");
+    }
+    game.Play("wait-for Tutorial");
+}
+
+/// The founding form of a guild, filled in.
+void FillGuildForm(BareAnswers& game) {
+    game.Play("tap GuildButton\nwait-for GuildRow\nwait 1\ntap Create\ntap NameInput\ntype \"은하수\"");
+    game.Play("tap \"승인 후 가입\"");
+}
+
+/// A guild of the player's own, founded for real, with its main screen open.
+void FoundGuild(BareAnswers& game) {
+    FillGuildForm(game);
+    game.Play("tap Found\nwait-for GuildMainPopup/\"은하수\"\nwait 1");
+}
+
+/// A row in which the player opens a screen, goes on by the lines `then` and taps `target`. The toasts of the way there
+/// are forgotten, so that `kept` sees one that the answer shows.
+BareAnswer Tapping(std::string name, std::string action, Json inPlace, void (*open)(BareAnswers&), std::string then,
+                   std::string target, Json (*kept)(), std::string account = "mid") {
+    return {
+        .name = std::move(name),
+        .actions = {std::move(action)},
+        .inPlace = std::move(inPlace),
+        .arrange =
+            [open, then](BareAnswers& game) {
+                if (open) {
+                    open(game);
+                }
+                game.Play(then);
+                SimpleNoti::instance->simpleNotiText->SetText("");
+            },
+        .act = [target](BareAnswers& game) { game.Play("tap " + target); },
+        .kept = [kept](BareAnswers&) { return kept(); },
+        .account = std::move(account),
+    };
+}
+
+/// A line for each stored row of `T`.
+template <class T, class Line>
+Json Lines(Line line) {
+    Json lines = Json::Array();
+    for (const Row<T>& row : AllRows<T>()) {
+        lines.Add(line(*row));
+    }
+    return lines;
+}
+
+/// What a draw of the equipment gacha counts, and what the player holds of it.
+Json EquipmentDraws() {
+    Json coupons = Json::Array();
+    for (const PlayerInfoData::PlayerCouponData& stack : PlayerInfo()->coupon) {
+        coupons.Add(stack.coupon_id + " " + std::to_string(stack.count));
+    }
+    return Json::Object({{"bought", BareAnswers::Count(GoalType::BUY_PRODUCT, "GACHA_EQUIP_1")},
+                         {"draws", BareAnswers::Count(GoalType::GACHA, "GACHA")},
+                         {"equipment draws", BareAnswers::Count(GoalType::GACHA, "EQUIP_GACHA_COUNT")},
+                         {"pieces drawn", BareAnswers::Count(GoalType::GACHA, "EQUIP_GACHA")},
+                         {"coupons", coupons},
+                         {"pieces", Lines<PlayerEquipData>([](const PlayerEquipData& piece) { return piece.count; })}});
+}
+
+Json Cards() {
+    const Json shown = Lines<PlayerCharacterCardData>([](const PlayerCharacterCardData& card) {
+        return card.card_id + " +" + std::to_string(card.enchant_level) + " Lv." + std::to_string(card.level) + " x" +
+               std::to_string(card.count);
+    });
+    const Json collections = Lines<CharacterCardCollectionData>([](const CharacterCardCollectionData& collection) {
+        return BareAnswers::Count(GoalType::CARD_COLLECTION, collection.id);
+    });
+    return Json::Object({{"cards", shown},
+                         {"levels", BareAnswers::Count(GoalType::CARD_LEVEL_UPGRADE)},
+                         {"collections", collections},
+                         {"dia", PlayerInfo()->dia},
+                         {"toast", LastToast()}});
+}
+
+Json Costumes() {
+    return Json::Object(
+        {{"costumes", Lines<PlayerCostumeData>([](const PlayerCostumeData& costume) {
+              return costume.costume_id + " Lv." + std::to_string(costume.level);
+          })},
+         {"worn", Lines<PlayerCharacterData>([](const PlayerCharacterData& hero) { return hero.costume_id; })},
+         {"skein", PlayerInfo()->skein.ToString()},
+         {"dia", PlayerInfo()->dia},
+         {"toast", LastToast()}});
+}
+
+Json Relics() {
+    return Json::Object({{"levels", BareAnswers::Count(GoalType::RELIC_LEVEL_UPGRADE)},
+                         {"stones", Lines<PlayerStoneData>([](const PlayerStoneData& stone) {
+                              return stone.stone_id + " " + std::to_string(stone.count);
+                          })}});
+}
+
+Json Badges() {
+    const std::optional<PlayerBingoInfo>& board = EquipManager::Instance().playerBingoInfo;
+    return Json::Object({{"board", board ? ToJson(*board) : Json()},
+                         {"dice", PlayerInfo()->dice},
+                         {"tutorial", EquipManager::Instance().isBingoTuto},
+                         {"toast", LastToast()}});
+}
+
+/// What the account holds and counts of buffs, pets, purchases and exchanges.
+Json Holdings() {
+    const Json exchanged = Lines<PlayerContentsEventShopData>([](const PlayerContentsEventShopData& bought) {
+        return bought.item_id + " " + std::to_string(bought.buy_count);
+    });
+    return Json::Object({{"buffs", BareAnswers::Count(GoalType::USE_BUFF)},
+                         {"free speed", BareAnswers::Count(GoalType::USE_BUFF, "buff_speed")},
+                         {"speed seconds", GetRow<PlayerBuffData>("buff_speed")->sec},
+                         {"pets", std::ssize(AllRows<PlayerPetData>())},
+                         {"free dia bought", BareAnswers::Count(GoalType::BUY_PRODUCT, "FREE_DIA")},
+                         {"exchanged", exchanged},
+                         {"in the event", ModeController::Is(BattleMode::CollectEvent)},
+                         {"dia", PlayerInfo()->dia},
+                         {"toast", LastToast()}});
+}
+
+Json Guild() {
+    return Json::Object({{"guild", PlayerInfo()->guild_id},
+                         {"points", PlayerInfo()->guild_point},
+                         {"buffs", std::ssize(PlayerInfo()->buff_time_item)},
+                         {"dia", PlayerInfo()->dia},
+                         {"toast", LastToast()},
+                         {"screen open", PopupContainer::FindPopup<BasePopup>() != nullptr},
+                         {"listed", CountShown("GuildRow")},
+                         {"members and applicants", CountShown("Member")},
+                         {"may attend", Node::Root().Find("AttendDot") && Node::Root().Find("AttendDot")->IsActive()}});
+}
+
+Json Ranking() {
+    return Json::Object(
+        {{"rows", CountShown("PvPRankerView")}, {"locked", Node::Root().Find("refreshCountText")->IsActive()}});
+}
+
+/// Takes the first of the sample players who have applied to a new guild, and shows the members.
+const std::string kWithAMember =
+    "tap \"신청 목록\"\nwait-for Member[3]\ntap Member[1]/\"수락\"\nwait-for \"2/10\"\ntap \"길드원 목록\"\nwait 0.5\n";
+
+const BareAnswer kShopAndItemRows[] = {
+    // A coupon goes before dia, so the first draw of the equipment card spends one of the account's coupons.
+    Tapping("GachaCouponDrawWithAList", "use_player_gacha_coupon", Json::Array(), nullptr,
+            "tap GachaButton\nwait-for GACHA_EQUIP/Draw1\nwait 0.5", "GACHA_EQUIP/Draw1", EquipmentDraws),
+    Tapping("GachaCouponDrawWithAText", "use_player_gacha_coupon", Json("done"), nullptr,
+            "tap GachaButton\nwait-for GACHA_EQUIP/Draw1\nwait 0.5", "GACHA_EQUIP/Draw1", EquipmentDraws),
+    Tapping("ShopPurchase", "buy_shop_product", Json::Array(), nullptr,
+            "tap ShopButton\ntap FREE_DIA/Buy\nwait-for ShopPurchasePopup/Buy", "ShopPurchasePopup/Buy", Holdings),
+    // The event's pass is bought only while the server's time says that the event runs.
+    Tapping("EventPassPurchase", "get_server_time", Json::Array(), nullptr,
+            "tap PassEventButton\nwait-for \"별사탕 축제\"\nwait 0.5", "BuyPass", Holdings, "late"),
+    Tapping("CardEnchant", "card_enchant", Json::Array(), OpenCards, "", "Card/Enchant", Cards),
+    Tapping("CardLevelUp", "card_level_up", Json("done"), OpenCards,
+            "tap Card/Enchant\nwait-for Card/\"합성 강화 +1 (21)\"\ntap EnchantAll\nwait-for Card/LevelUp",
+            "Card/LevelUp", Cards),
+    Tapping("CardCombine", "card_combine", Json("done"), OpenCards,
+            "tap Card/Enchant\nwait-for Card/\"합성 강화 +1 (21)\"\ntap EnchantAll\nwait-for Grade2/\"+5\"\n"
+            "tap Card/TenLevelUp\nwait-for Card/\"Lv.11 / MAX 20\"",
+            "Card/Combine", Cards),
+    Tapping("CardCollectionClaim", "card_collection_reward", Json::Array(), OpenCards,
+            "tap Card/Enchant\nwait-for Card/\"합성 강화 +1 (21)\"\ntap EnchantAll\nwait-for Grade2/\"+5\"\n"
+            "tap Card/TenLevelUp\nwait-for Card/\"Lv.11 / MAX 20\"\ntap Card/Combine\nwait 0.5\ntap Grade3\n"
+            "tap CombineAll\nwait-for Grade3/\"+1\"\ntap Collection\nwait-for Claim",
+            "Claim", Cards),
+    // The dia paid comes beside the object, and must not be taken without it.
+    Tapping("PetUnlock", "unlock_pet", Json::Array(), nullptr,
+            "tap PetButton\nwait-for PetEnchantGuideUI/Next 20\ntap PetEnchantGuideUI/Next\n"
+            "wait-gone PetEnchantGuideUI\ntap UpgradeTab/Crow",
+            "Unlock", Holdings, "late"),
+    Tapping("FreeBuff", "main_quest_buff", Json::Array(), nullptr,
+            "tap BuffButton\nwait-for BuffGuideUI/Next 20\ntap BuffGuideUI/Next\nwait-gone BuffGuideUI",
+            "buff_speed/Free", Holdings),
+    // So does the account of a relic's level.
+    Tapping("RelicLevelUp", "relic_level_up", Json::Array(), nullptr,
+            "tap InventoryButton\nwait-for EquipPopup\ntap RelicToggle\ntap all\ntap Relic401/fireStone",
+            "Relic401/LevelUp", Relics),
+    Tapping("CostumeLevelUp", "costume_level_up", Json::Array(), OpenCostumes, "", "RiZuru_1/LevelUp", Costumes),
+    Tapping("CostumeWear", "set_player_costume", Json("done"), OpenCostumes, "", "RiZuru_1/Wear", Costumes),
+    // The growth option's reel keeps spinning, as it does for any answer that changes nothing.
+    Tapping("CostumeOptionReroll", "change_costume_option", Json::Array(), nullptr,
+            "tap InventoryButton\nwait-for EquipPopup\ntap CostumeToggle\ntap RiZuru_1/StepTen\n"
+            "tap RiZuru_1/LevelUpTen\nwait-for RiZuru_1/\"Lv.100/100\"",
+            "RiZuru_1/Reroll", Costumes, "late"),
+    Tapping("BadgeTutorial", "tuto_bingo", Json::Array(), OpenBadges, "", "Tutorial", Badges, "late"),
+    Tapping("BadgeBoardStart", "set_player_bingo", Json("done"), OpenBadges,
+            "tap Tutorial\nwait-for DiceHeld/\"36\"\ntap RiZuru_2/Slot1", "Start", Badges, "late"),
+    Tapping("BadgeBoardRetire", "end_bingo", Json::Array(), OpenBadges,
+            "tap Tutorial\nwait-for DiceHeld/\"36\"\ntap RiZuru_2/Slot1\ntap Start\nwait-for DiceHeld/\"27\"\n"
+            "tap Retire\nwait-for SimpleTextPopup",
+            "SimpleTextPopup/\"포기\"", Badges, "late"),
+    Tapping("CollectEventExchange", "buy_event_shop", Json::Array(), nullptr,
+            "tap CollectEventButton\nwait-for \"50개 소모\"\ntap \"교환소\"\nwait 0.5", "ExchangeRow[1]/Exchange",
+            Holdings),
+    Tapping("CollectEventEntry", "set_player_party", Json("done"), nullptr,
+            "tap CollectEventButton\nwait-for \"50개 소모\"\nwait 0.5", "Start\nwait 2", Holdings),
+    Tapping("GuildApplication", "request_join_guild", Json::Array(), nullptr,
+            "tap GuildButton\ntap SearchInput\ntype \"토끼\"\nkey enter\nwait 1\nwait-for GuildRow/SmallButton",
+            "GuildRow/SmallButton", Guild, "late"),
+    Tapping("GuildSearch", "search_guild", Json::Array(), nullptr, "tap GuildButton\nwait-for GuildRow\nwait 1",
+            "SearchInput\ntype \"토끼\"\nkey enter", Guild, "late"),
+    Tapping("GuildFounding", "create_guild", Json::Array(), FillGuildForm, "", "Found", Guild, "late"),
+    Tapping("GuildBuffPurchase", "buy_guild_item", Json::Array(), FoundGuild, "", "BuyBuff", Guild, "late"),
+    // The buff would start the fight over with the server's new enemies, closing the guild's screen.
+    Tapping("GuildBuffUse", "share_guild_item", Json::Array(), FoundGuild,
+            "tap BuyBuff\nwait-for \"창고에 10개\"\nwait 1", "UseBuff", Guild, "late"),
+    Tapping("GuildPromotion", "set_guild_promotion", Json("done"), FoundGuild, "tap Manage\nwait-for Promote",
+            "Promote", Guild, "late"),
+    Tapping("GuildSettings", "set_guild_info", Json("done"), FoundGuild,
+            "tap Manage\ntap NoticeInput\ntype \"오늘도 힘내요\"\ntap \"승인 후 가입\"", "Save", Guild, "late"),
+    Tapping("GuildAttendance", "attendance_guild", Json::Array(), FoundGuild, "tap Attend\nwait-for Cell[3]\nwait 0.5",
+            "Cell[3]", Guild, "late"),
+    Tapping("GuildApplicationDecision", "confirm_join_guild", Json::Array(), FoundGuild,
+            "tap \"신청 목록\"\nwait-for Member[3]", "Member[1]/\"수락\"", Guild, "late"),
+    Tapping("GuildCrewGrade", "set_guild_crew_grade", Json("done"), FoundGuild,
+            kWithAMember + "tap Member[2]/Detail\nwait-for \"부길드장 임명\"", "\"부길드장 임명\"", Guild, "late"),
+    Tapping("GuildExpulsion", "withrow_guild", Json::Array(), FoundGuild,
+            kWithAMember + "tap Member[2]/Detail\nwait-for \"(2/2)\"\ntap \"(2/2)\"\nwait-for SimpleTextPopup",
+            "SimpleTextPopup/\"확인\"", Guild, "late"),
+    Tapping("GuildLeaving", "withrow_guild_self", Json::Array(), FoundGuild,
+            "tap \"길드 해체\"\nwait-for SimpleTextPopup", "SimpleTextPopup/\"확인\"", Guild, "late"),
+    Tapping("ArenaRankingRefresh", "pvp_ranking", Json::Array(), nullptr,
+            "open PvP\nwait-for Match\ntap RankTab\nwait-for MyList\ntap MyList\nwait-for PvPRankerView\nwait 11",
+            "Refresh", Ranking, "late"),
+    {
+        // The popup of the clear is the way out of the event's fight, so it opens all the same, empty.
+        .name = "CollectEventClear",
+        .actions = {"clear_collect_event_dungeon"},
+        .arrange =
+            [](BareAnswers& game) {
+                game.Play(
+                    "tap CollectEventButton\nwait-for \"50개 소모\"\nwait 0.5\ntap Start\n"
+                    "wait-for \"1단계 이벤트 던전\"\nwait 1");
+            },
+        .act = [](BareAnswers& game) { game.Play("hold-fire off\nwait-for TweenSideRewardPopup 60"); },
+        .kept = [](BareAnswers&) { return Holdings(); },
+        .stillOpened = {"TweenSideRewardPopup"},
+    },
+    {
+        // Outside the story the clear opens no popup, so only what it counts and moves shows.
+        .name = "StoryClear",
+        .actions = {"end_story"},
+        .inPlace = Json::Array(),
+        .act = [](BareAnswers&) { ReportStoryClear(PlayerInfo()->playable_story, [] {}); },
+        .kept =
+            [](BareAnswers&) {
+                return Json::Object(
+                    {{"story", PlayerInfo()->playable_story},
+                     {"wave", PlayerInfo()->playable_story_wave},
+                     {"clears", BareAnswers::Count(GoalType::STORY_CLEAR, PlayerInfo()->playable_story)},
+                     {"exp", PlayerInfo()->exp.ToString()}});
+            },
+    },
+};
+
+INSTANTIATE_TEST_SUITE_P(ShopAndItems, BareAnswers, testing::ValuesIn(kShopAndItemRows),
                          [](const testing::TestParamInfo<BareAnswer>& row) { return row.param.name; });
 
 }  // namespace

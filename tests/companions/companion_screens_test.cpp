@@ -130,21 +130,16 @@ TEST_F(CompanionScreens, APetsLevelsReachTheFightsFinalDamageWhenItsPopupCloses)
     EXPECT_GT(DamageCalculator::GetFinalDamageBuffPer(hero), before);
 }
 
-TEST_F(CompanionScreens, ABulkAnswerWithoutItsCardsIsNoSuccess) {
+// Without its cards the answer applies none, and the tab still says what the server has answered: a success.
+TEST_F(CompanionScreens, ABulkAnswerWithoutItsCardsIsStillShownAsASuccess) {
     OpenUpgradePage("Tab3", "CardGuideUI");
-    const struct {
-        const char* payload;
-        bool isToasted;
-    } cases[] = {{"{}", false}, {R"({"player_card_info": []})", true}};
-    for (const auto& [payload, isToasted] : cases) {
+    for (const char* payload : {"{}", "[]", R"({"player_card_info": []})"}) {
         CardRequests::OnEnchantedAll(Response(Json::Object(
             {{"api", "card_enchant_all"}, {"result", "true"}, {"card_enchant_all", Json::Parse(payload)}})));
-        Play("wait 0.5");
-        Play(isToasted ? "expect \"강화 성공 !\"" : "expect-not \"강화 성공 !\"");
-        Play("wait 5");
+        Play("wait 0.5\nexpect \"강화 성공 !\"\nwait 5");
     }
     CardRequests::OnCombinedAll(Response(Json::Object({{"api", "card_combine_all"}, {"result", "true"}})));
-    Play("wait 0.5\nexpect-not \"합성 성공 !\"");
+    Play("wait 0.5\nexpect \"합성 성공 !\"");
 }
 
 }  // namespace

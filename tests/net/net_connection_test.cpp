@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "base/config.h"
 #include "core/schema/rows/battle.h"
 #include "core/store/rows.h"
@@ -36,6 +38,21 @@ TEST(Response, OnlyTrueSucceeds) {
     const std::pair<Json, bool> cases[] = {{"TRUE", true}, {true, true}, {false, false}, {1, false}, {Json(), false}};
     for (const auto& [result, isSucceed] : cases) {
         EXPECT_EQ(Response(Json::Object({{"result", result}})).IsSucceed(), isSucceed) << result;
+    }
+}
+
+// Whatever stands under the action's name in place of an object holds nothing to apply, for every feature alike.
+TEST(Response, OnlyAnObjectUnderTheActionsNameHoldsAnything) {
+    const std::pair<std::optional<Json>, bool> cases[] = {
+        {std::nullopt, false}, {Json(), false},          {Json::Array(), false},
+        {Json(""), false},     {Json("done"), false},    {Json(0), false},
+        {Json(true), false},   {Json::Object({}), true}, {Json::Object({{"rewards", Json::Array()}}), true}};
+    for (const auto& [payload, hasObject] : cases) {
+        Json element = Json::Object({{"api", "use_player_gacha_coupon"}, {"result", "true"}});
+        if (payload) {
+            element.Set("use_player_gacha_coupon", *payload);
+        }
+        EXPECT_EQ(Response(element).HasObject(), hasObject) << element;
     }
 }
 

@@ -143,7 +143,7 @@ Routine BuffCardCollectionPopup::CoCardCollectionReward() {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("card_collection_reward")
         .SetParams({{"collection_id", collection->id}})
-        .SetOnSucceed([collection](const Response& response) { OnClaimed(*collection, response.Payload()); })
+        .SetOnObject([collection](const Response& response) { OnClaimed(*collection, response.Payload()); })
         .SetOnSucceed(WhileAlive(&BuffCardCollectionPopup::Refresh))
         .CoCall();
 }

@@ -53,24 +53,14 @@ void TakeChipCount(const BuffCardInfo& card, const Json& chips) {
 }
 
 /// Answers the card tab; none when it is not shown.
-Ref<UpgradeBuffCardTabView> ShowAnswer() {
+Ref<UpgradeBuffCardTabView> ShowSuccess(const std::string& toast) {
     const Ref<UpgradeBuffCardTabView> tab = UpgradeBuffCardTabView::Shown();
     if (tab) {
         tab->Refresh();
     }
     Rules::Events().heroStatsChanged();
-    return tab;
-}
-
-Ref<UpgradeBuffCardTabView> ShowSuccess(const std::string& toast) {
-    const Ref<UpgradeBuffCardTabView> tab = ShowAnswer();
     SimpleNoti::Show(toast);
     return tab;
-}
-
-/// An answer of the bulk actions without its card rows changed nothing, so it is no success to announce.
-Ref<UpgradeBuffCardTabView> ShowBulkAnswer(const Json& rows, const std::string& toast) {
-    return rows.IsArray() ? ShowSuccess(toast) : ShowAnswer();
 }
 
 void OnLevelledUp(const BuffCardInfo& card, int levels, const Response& response) {
@@ -87,7 +77,11 @@ void OnEnchanted(const Response& response) {
     ShowSuccess(kEnchanted);
 }
 
+/// Its answer is the list of the card rows that changed, and one without that list changes nothing.
 void OnCombined(const Response& response) {
+    if (!response.Payload().IsArray()) {
+        return;
+    }
     ApplyCombinedRows(response.Payload());
     ShowSuccess(kCombined);
 }
@@ -100,14 +94,14 @@ void OnEnchantedAll(const Response& response) {
     for (const Json& row : rows.Items()) {
         levels[row["card_id"].AsString()] = ApplyRow(row, &BuffCardInfo::EnchantLevel);
     }
-    if (const auto tab = ShowBulkAnswer(rows, kEnchanted)) {
+    if (const auto tab = ShowSuccess(kEnchanted)) {
         tab->MoveTweenGradeUIByEnchantAll(levels);
     }
 }
 
 void OnCombinedAll(const Response& response) {
     const Gains copies = ApplyCombinedRows(response.Payload());
-    if (const auto tab = ShowBulkAnswer(response.Payload(), kCombined)) {
+    if (const auto tab = ShowSuccess(kCombined)) {
         tab->MoveTweenGradeUIByCombineAll(copies);
     }
 }
@@ -116,7 +110,7 @@ Routine CoLevelUpgrade(std::shared_ptr<BuffCardInfo> card, int levelUpCount) {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("card_level_up")
         .SetParams({{"card_id", card->pCharCardData->id}, {"count", levelUpCount}})
-        .SetOnSucceed([card, levelUpCount](const Response& response) { OnLevelledUp(*card, levelUpCount, response); })
+        .SetOnObject([card, levelUpCount](const Response& response) { OnLevelledUp(*card, levelUpCount, response); })
         .CoCall();
 }
 
@@ -124,7 +118,7 @@ Routine CoEnchant(std::shared_ptr<BuffCardInfo> card) {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("card_enchant")
         .SetParams({{"card_id", card->pCharCardData->id}})
-        .SetOnSucceed(OnEnchanted)
+        .SetOnObject(OnEnchanted)
         .CoCall();
 }
 

@@ -22,7 +22,8 @@ Routine CoCombine(std::shared_ptr<BuffCardInfo> card);
 Routine CoEnchantAllByCharacter(std::string heroKey);
 Routine CoCombineAllByCharacter(std::string heroKey);
 
-/// What the two answers above do to the account and the card tab.
+/// What the two answers above do to the account and the card tab. An answer without its cards changes none, and is
+/// still shown as the success that the server has answered.
 void OnEnchantedAll(const Response& response);
 void OnCombinedAll(const Response& response);
 

@@ -92,7 +92,7 @@ Routine CoBuyPet(std::string petId) {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("unlock_pet")
         .SetParams({{"pet_id", petId}})
-        .SetOnSucceed([petId](const Response& response) { OnUnlocked(petId, response); })
+        .SetOnObject([petId](const Response& response) { OnUnlocked(petId, response); })
         .CoCall();
 }
 

@@ -62,7 +62,7 @@ Routine CoBuy(std::string buffId, BType way, Action onBought) {
         Ui::Events().wealthRefreshWanted();
     };
     co_await FlushPlayEvents();
-    co_await NewPurchase(buffId, way).SetOnSucceed(takeBuff).CoCall();
+    co_await NewPurchase(buffId, way).SetOnObject(takeBuff).CoCall();
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ Routine CostumeBadgeBingoGroupInfo::CoDailyRewardClick() {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("mission_reward")
         .SetParams({{"mission_ids", Json::Array().Add(std::string(AchievementManager::kBadgeBingoMissionId))}})
-        .SetOnSucceed(TakeDailyReward)
+        .SetOnObject(TakeDailyReward)
         .SetOnSucceed(WhileAlive(&CostumeBadgeBingoGroupInfo::Refresh))
         .CoCall();
 }

@@ -201,7 +201,7 @@ Routine CostumeBadgeBingoGroupInfo::CoBingoStart(std::string costumeId, int slot
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("set_player_bingo")
         .SetParams({{"costume_id", costumeId}, {"slot", slot}})
-        .SetOnSucceed(TakeStart)
+        .SetOnObject(TakeStart)
         .SetOnSucceed(WhileAlive(&CostumeBadgeBingoGroupInfo::RefreshTab))
         .CoCall();
 }
@@ -224,7 +224,7 @@ void CostumeBadgeBingoGroupInfo::OnBingoCompleteClick() {
 Routine CostumeBadgeBingoGroupInfo::CoBingoComplete() {
     co_await NetConnection::NewRequest("end_bingo")
         .SetParams({{"is_setting", 1}})
-        .SetOnSucceed(TakeBadges)
+        .SetOnObject(TakeBadges)
         .SetOnSucceed(WhileAlive(&CostumeBadgeBingoGroupInfo::ShowEquippedBadge))
         .CoCall();
 }
@@ -246,7 +246,7 @@ void CostumeBadgeBingoGroupInfo::OnBingoResetClick() {
 Routine CostumeBadgeBingoGroupInfo::CoBingoReset() {
     co_await NetConnection::NewRequest("end_bingo")
         .SetParams({{"is_setting", 0}})
-        .SetOnSucceed(TakeRetirement)
+        .SetOnObject(TakeRetirement)
         .SetOnSucceed(WhileAlive(&CostumeBadgeBingoGroupInfo::RefreshTab))
         .CoCall();
 }

@@ -27,9 +27,6 @@ namespace {
 constexpr float kRowPitch = 170;
 
 void TakeTutorialReward(const Response& answer) {
-    if (answer.Payload().IsNull()) {
-        return;
-    }
     CommonUtil::GetDrops(FromJson<std::vector<S::DropStruct>>(answer.Payload()["rewards"]));
     SimpleNoti::ShowText("text_tutorial_costume_simple_noti");
     EquipManager::Instance().SetIsBingoTutorial(true);
@@ -133,7 +130,7 @@ void CostumeBadgeTabView::OnBingoTutorial() {
 Routine CostumeBadgeTabView::CoBingoTutorial() {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("tuto_bingo")
-        .SetOnSucceed(TakeTutorialReward)
+        .SetOnObject(TakeTutorialReward)
         .SetOnSucceed(WhileAlive(&CostumeBadgeTabView::Refresh))
         .CoCall();
 }

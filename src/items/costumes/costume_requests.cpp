@@ -16,14 +16,10 @@
 namespace asteron {
 namespace {
 
-/// Hands the payload of an answer to `take`, if there is one. The tab's redraws go through it too, so that such an
-/// answer leaves a spinning reel spinning.
+/// Hands the payload of an answer to `take`. Every handler of the tab goes on `SetOnObject`, its redraws too, so that
+/// an answer without its object is ignored whole and leaves a spinning reel spinning.
 ResponseDelegate WithPayload(std::function<void(const Json&)> take) {
-    return [take = std::move(take)](const Response& answer) {
-        if (!answer.Payload().IsNull()) {
-            take(answer.Payload());
-        }
-    };
+    return [take = std::move(take)](const Response& answer) { take(answer.Payload()); };
 }
 
 std::string NameOf(const PlayerCostumeData& owned) {
@@ -104,8 +100,8 @@ Routine CostumeTabView::CoEquip(CostumeState costume) {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("set_player_costume")
         .SetParams({{"char_id", costume.pCharData->id}, {"costume_id", costume.pCostumeData->id}})
-        .SetOnSucceed(WithPayload([costume](const Json& payload) { TakeWorn(payload, costume); }))
-        .SetOnSucceed(WithPayload(WhileAlive(&CostumeTabView::RefreshUI)))
+        .SetOnObject(WithPayload([costume](const Json& payload) { TakeWorn(payload, costume); }))
+        .SetOnObject(WithPayload(WhileAlive(&CostumeTabView::RefreshUI)))
         .CoCall();
 }
 
@@ -113,9 +109,9 @@ Routine CostumeTabView::CoLevelUp(Row<PlayerCostumeData> costume, int count) {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("costume_level_up")
         .SetParams({{"costume_id", costume->id}, {"count", count}})
-        .SetOnSucceed(WithPayload([costume, count](const Json& payload) { TakeLevels(payload, *costume, count); }))
-        .SetOnSucceed(WithPayload(WhileAlive(&CostumeTabView::RefreshCards)))
-        .SetOnSucceed(WithPayload(WhileAlive(&CostumeTabView::RefreshUI)))
+        .SetOnObject(WithPayload([costume, count](const Json& payload) { TakeLevels(payload, *costume, count); }))
+        .SetOnObject(WithPayload(WhileAlive(&CostumeTabView::RefreshCards)))
+        .SetOnObject(WithPayload(WhileAlive(&CostumeTabView::RefreshUI)))
         .CoCall();
 }
 
@@ -124,9 +120,9 @@ Routine CostumeTabView::CoChangeSlot(CostumeState costume) {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("change_costume_option")
         .SetParams({{"costume_id", owned->id}})
-        .SetOnSucceed(WithPayload([owned](const Json& payload) { TakeOption(payload, *owned); }))
-        .SetOnSucceed(WithPayload(WhileAlive([this, owned] { StopReel(owned->id); })))
-        .SetOnSucceed(WithPayload(WhileAlive(&CostumeTabView::RefreshUI)))
+        .SetOnObject(WithPayload([owned](const Json& payload) { TakeOption(payload, *owned); }))
+        .SetOnObject(WithPayload(WhileAlive([this, owned] { StopReel(owned->id); })))
+        .SetOnObject(WithPayload(WhileAlive(&CostumeTabView::RefreshUI)))
         .SetOnFault(WhileAlive(&CostumeTabView::RefreshCards))
         .CoCall();
 }
@@ -134,16 +130,16 @@ Routine CostumeTabView::CoChangeSlot(CostumeState costume) {
 Routine CostumeTabView::CoTutorial() {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("tuto_costume")
-        .SetOnSucceed(WithPayload(TakeTutorial))
-        .SetOnSucceed(WithPayload(WhileAlive(&CostumeTabView::RefreshUI)))
+        .SetOnObject(WithPayload(TakeTutorial))
+        .SetOnObject(WithPayload(WhileAlive(&CostumeTabView::RefreshUI)))
         .CoCall();
 }
 
 Routine CostumeTabView::CoChangeSkein() {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("change_skein")
-        .SetOnSucceed(WithPayload(TakeExchange))
-        .SetOnSucceed(WithPayload(WhileAlive(&CostumeTabView::RefreshUI)))
+        .SetOnObject(WithPayload(TakeExchange))
+        .SetOnObject(WithPayload(WhileAlive(&CostumeTabView::RefreshUI)))
         .CoCall();
 }
 

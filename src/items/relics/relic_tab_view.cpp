@@ -29,11 +29,11 @@ constexpr const char* kStoneKinds[] = {"water", "fire", "nature"};
 constexpr float kCounterWidth = 150;
 constexpr float kCounterIconScale = 0.5f;
 
-/// False for an answer that lacks its payload or the account beside it.
+/// False for an answer that lacks the account beside its object.
 bool TakeLevelUp(const Response& answer, RelicInfo& relic) {
     SoundManager::PlaySFX(SFXType::ef_upgrade);
     const Json& account = answer.json["player_account_info"];
-    if (answer.Payload().IsNull() || account.IsNull()) {
+    if (account.IsNull()) {
         return false;
     }
     if (const Json& row = answer.Payload()["player_relic_info"]; !row.IsNull()) {
@@ -199,7 +199,7 @@ Routine RelicTabView::CoLevelUp(Row<RelicInfo> relicInfo, Json costs) {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("relic_level_up")
         .SetParams({{"relic_id", relicInfo->RelicUID()}, {"cost_infos", costs}})
-        .SetOnSucceed([tab = Ref<RelicTabView>(this), relicInfo](const Response& answer) {
+        .SetOnObject([tab = Ref<RelicTabView>(this), relicInfo](const Response& answer) {
             if (TakeLevelUp(answer, *relicInfo) && tab) {
                 tab->Adjust();
             }

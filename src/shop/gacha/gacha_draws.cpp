@@ -123,9 +123,6 @@ void TakePurchase(const ShopData& shopData, const Response& answer) {
 }
 
 void TakeCouponDraw(const ShopData& shopData, const Response& answer) {
-    if (answer.Payload().IsNull()) {
-        return;
-    }
     const Json& account = answer.Payload()[kAccountKey];
     if (const Drops drops = DropsOf(answer); !drops.empty()) {
         CommonUtil::GetDrops(drops);
@@ -138,10 +135,7 @@ void TakeCouponDraw(const ShopData& shopData, const Response& answer) {
 }
 
 Request RewardRequest(std::string_view action, void (*takeTrack)(const Json& account)) {
-    return NetConnection::NewRequest(action).SetOnSucceed([takeTrack](const Response& answer) {
-        if (answer.Payload().IsNull()) {
-            return;
-        }
+    return NetConnection::NewRequest(action).SetOnObject([takeTrack](const Response& answer) {
         if (const Drops rewards = DropsOf(answer); !rewards.empty()) {
             CommonUtil::GetDrops(rewards);
             Ui::Events().wealthRefreshWanted();
@@ -167,13 +161,13 @@ std::optional<PlayerInfoData::PlayerCouponData> FindCouponStack(const Row<ShopDa
 Request BuyRequest(const Row<ShopData>& shopData) {
     return NetConnection::NewRequest(kBuyAction)
         .SetParams({{"item_id", shopData->key}})
-        .SetOnSucceed([shopData](const Response& answer) { TakePurchase(*shopData, answer); });
+        .SetOnObject([shopData](const Response& answer) { TakePurchase(*shopData, answer); });
 }
 
 Request CouponRequest(const Row<ShopData>& shopData, const std::string& couponTID, int count) {
     return NetConnection::NewRequest("use_player_gacha_coupon")
         .SetParams({{"coupon_id", couponTID}, {"item_amount", count}})
-        .SetOnSucceed([shopData](const Response& answer) { TakeCouponDraw(*shopData, answer); });
+        .SetOnObject([shopData](const Response& answer) { TakeCouponDraw(*shopData, answer); });
 }
 
 Request EquipRewardRequest() {

@@ -154,9 +154,6 @@ void ShopEventTabView::BuyPaidTrack(const std::shared_ptr<BasePass>& pass) {
 
 Routine ShopEventTabView::CoItemBuyByMoneyClick(std::shared_ptr<BasePass> pass) {
     const auto buyIfRunning = [this, pass](const Response& response) {
-        if (response.Payload().IsNull()) {
-            return;
-        }
         auto& special = dynamic_cast<SPassInfo&>(*pass);
         special.CheckExpiry(response.Payload()["server_time"].AsDateTime());
         if (special.isEndExpire || special.isOverExpire) {
@@ -164,7 +161,7 @@ Routine ShopEventTabView::CoItemBuyByMoneyClick(std::shared_ptr<BasePass> pass) 
         }
         PassTabView::BuyPaidTrack(pass);
     };
-    co_await NetConnection::NewRequest("get_server_time").SetOnSucceed(WhileAlive(buyIfRunning)).CoCall();
+    co_await NetConnection::NewRequest("get_server_time").SetOnObject(WhileAlive(buyIfRunning)).CoCall();
 }
 
 }  // namespace asteron

@@ -80,7 +80,7 @@ Routine PassManager::Initialize() {
     sPassInfoList.clear();
     cPassInfoList.clear();
     co_await NetConnection::NewRequest("get_playerpassinfo")
-        .SetOnSucceed([this](const Response& response) { OnLoaded(response.Payload()); })
+        .SetOnObject([this](const Response& response) { OnLoaded(response.Payload()); })
         .CoCall();
 }
 

@@ -25,9 +25,6 @@ namespace {
 /// The purchase holds even when the shop has been closed meanwhile.
 void ApplyPurchase(const Response& response, const Shop::Product& product, const Ref<ShopMainPopup>& shop) {
     const Json& purchase = response.Payload();
-    if (purchase.IsNull()) {
-        return;
-    }
     if (!purchase["success_purchase"].AsBool()) {
         return SimpleNoti::Show("구매 실패");
     }
@@ -143,7 +140,7 @@ Routine ShopMainPopup::CoPurchase(Shop::ProductRef product, bool isAD) {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("buy_shop_product")
         .SetParams({{"item_id", product->productTID}, {"is_ad", isAD}})
-        .SetOnSucceed([product, shop = Ref<ShopMainPopup>(this)](const Response& response) {
+        .SetOnObject([product, shop = Ref<ShopMainPopup>(this)](const Response& response) {
             ApplyPurchase(response, *product, shop);
         })
         .CoCall();

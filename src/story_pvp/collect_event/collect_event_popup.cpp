@@ -161,7 +161,7 @@ Routine CollectEventPopup::CoExchange(Row<ContentsEventShopData> offer) {
     co_await FlushPlayEvents();
     NetConnection::NewRequest("buy_event_shop")
         .SetParams({{"content", offer->contents_id}, {"item_id", offer->id}, {"item_amount", 1}})
-        .SetOnSucceed(ApplyExchange)
+        .SetOnObject(ApplyExchange)
         .Call();
 }
 

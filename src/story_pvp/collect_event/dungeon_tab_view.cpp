@@ -233,7 +233,7 @@ Routine CollectEventDungeonTabView::CoMoveCollectEvent() {
     }
     const auto isSaved = std::make_shared<bool>(false);
     co_await NewSetPartyRequest(EVENT_COLLECT_PRESET_NUM, party)
-        .SetOnSucceed([isSaved](const Response& answer) { *isSaved = !answer.Payload().IsNull(); })
+        .SetOnObject([isSaved](const Response&) { *isSaved = true; })
         .CoCall();
     if (*isSaved) {
         CollectEventManager::curDungeonInfoData = selectDungeon;

@@ -88,10 +88,15 @@ void AddOkButton(const Ref<SideRewardPopup>& popup, const Drops& rewards) {
             [rewards] { BackKeyManager::instance->SceneChangeAsync("Game", [rewards] { ShowEpisodeList(rewards); }); });
 }
 
-void OnCleared(const std::string& episodeId, const Json& payload) {
+/// An answer without its object counts and moves nothing, and still opens the popup, empty: it is the way back.
+void OnCleared(const std::string& episodeId, const Response& response) {
+    const Json& payload = response.Payload();
     const bool isFirst = episodeId == PlayerInfo()->playable_story;
-    TakeProgress(episodeId, payload);
-    const Drops rewards = TakeRewards(payload);
+    Drops rewards;
+    if (response.HasObject()) {
+        TakeProgress(episodeId, payload);
+        rewards = TakeRewards(payload);
+    }
     if (!ModeController::Is(BattleMode::Story)) {
         return;  // the player left before the answer came
     }
@@ -116,7 +121,7 @@ void ReportStoryClear(const std::string& episodeId, Action onAccepted) {
         .SetParams({{"is_clear", true}, {"stage_id", episodeId}, {"wave_id", 1}})
         .SetOnSucceed([episodeId, onAccepted = std::move(onAccepted)](const Response& response) {
             onAccepted();
-            OnCleared(episodeId, response.Payload());
+            OnCleared(episodeId, response);
         })
         .Call();
 }

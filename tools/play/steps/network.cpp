@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -55,8 +56,13 @@ void AnswerBare(Player&, const Line& line) {
     if (handler == server::Registry::Get().actions.end()) {
         throw Failure(fmt::format("the server has no action {}", action));
     }
+    const std::optional<Json> given =
+        line.arguments.size() > 1 ? Json::TryParse(line.At(1).text) : std::optional<Json>(Json());
+    if (!given || given->IsObject()) {
+        throw Failure(fmt::format("{} is no JSON that stands in place of an object", line.At(1).ToString()));
+    }
     TakenOver().try_emplace(action, handler->second);
-    handler->second = [](server::Context&, const server::Params&) { return Json(); };
+    handler->second = [inPlace = *given](server::Context&, const server::Params&) { return inPlace; };
 }
 
 void ExpectDownloads(Player& player, const Line& line) {
@@ -67,8 +73,9 @@ void ExpectDownloads(Player& player, const Line& line) {
 
 const Step kNet("net CONDITION", "ok, down, lose-answers, garbage or slow, for the requests from now on", SetNet);
 const Step kSync("sync", "reports the fight to the server and waits for the answer", Sync);
-const Step kBareAnswer("bare-answer ACTION",
-                       "the server answers ACTION as done, with nothing under its name, and does nothing; off ends it",
+const Step kBareAnswer("bare-answer ACTION [JSON]",
+                       "the server answers ACTION as done, with nothing under its name, or JSON that is no object, and "
+                       "does nothing; off ends it",
                        AnswerBare);
 const Step kExpectDownloads("expect-downloads COUNT", "the table bundles that this run has fetched", ExpectDownloads);
 const Step kConfig("config NAME VALUE", "changes a setting of content/config.json, such as platform_status",

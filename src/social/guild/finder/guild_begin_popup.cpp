@@ -141,10 +141,10 @@ void GuildBeginPopup::SetStatic() {
 void GuildBeginPopup::LoadList(Request request, ListReader read) {
     const auto now = std::make_shared<DateTime>();
     NetConnection::NewRequest("get_server_time")
-        .SetOnSucceed([now](const Response& response) { *now = response.Payload()["server_time"].AsDateTime(); })
+        .SetOnObject([now](const Response& response) { *now = response.Payload()["server_time"].AsDateTime(); })
         .Call();
     request
-        .SetOnSucceed(
+        .SetOnObject(
             WhileAlive([this, read, now](const Response& response) { (this->*read)(response.Payload(), *now); }))
         .Call();
 }
@@ -207,15 +207,12 @@ void GuildBeginPopup::AddRow(const Row<Guild::Object>& guild) {
 void GuildBeginPopup::OnRequest(const Row<Guild::Object>& guild) {
     NetConnection::NewRequest("request_join_guild")
         .SetParams({{"guild_id", guild->guildUID}, {"desc", guild->introduce}})
-        .SetOnSucceed(ApplyJoining)
-        .SetOnSucceed(WhileAlive(&GuildBeginPopup::ShowApplied))
+        .SetOnObject(ApplyJoining)
+        .SetOnObject(WhileAlive(&GuildBeginPopup::ShowApplied))
         .Call();
 }
 
 void GuildBeginPopup::ShowApplied(const Response& response) {
-    if (response.Payload().IsNull()) {
-        return;
-    }
     const Json& mail = response.Payload()["guild_mail_info"];
     if (mail.IsNull()) {
         EnterGuild();
@@ -285,8 +282,8 @@ Routine GuildBeginPopup::CoCreate(Guild::ChangeData createData) {
                     {"desc", createData.notice},
                     {"promotion_desc", createData.introduce},
                     {"join_status", static_cast<int>(createData.joinType)}})
-        .SetOnSucceed(ApplyFounding)
-        .SetOnSucceed(WhileAlive(&GuildBeginPopup::ShowCreated))
+        .SetOnObject(ApplyFounding)
+        .SetOnObject(WhileAlive(&GuildBeginPopup::ShowCreated))
         .Call();
 }
 

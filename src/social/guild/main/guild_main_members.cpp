@@ -57,7 +57,7 @@ bool HasSubMaster(const Guild::Members& members) {
 
 void GuildMainPopup::OnRequestUserList() {
     NetConnection::NewRequest("get_join_guild_mail")
-        .SetOnSucceed(WhileOpen([this](const Json& payload) {
+        .SetOnObject(WhileOpen([this](const Json& payload) {
             if (const Json& mails = payload["guild_join_request_mails"]; mails.IsArray()) {
                 dataManager->requests = Guild::ReadRequests(mails);
                 Refresh(RefreshID::RequestList);
@@ -69,14 +69,11 @@ void GuildMainPopup::OnRequestUserList() {
 void GuildMainPopup::OnConfirmJoinGuild(const Row<Guild::RequestMail>& data, int isApprove) {
     NetConnection::NewRequest("confirm_join_guild")
         .SetParams({{"mail_id", data->id}, {"is_approve", isApprove}})
-        .SetOnSucceed(WhileOpen([this, data](const Json& payload) { ShowDecision(payload, data); }))
+        .SetOnObject(WhileOpen([this, data](const Json& payload) { ShowDecision(payload, data); }))
         .Call();
 }
 
 void GuildMainPopup::ShowDecision(const Json& payload, const Row<Guild::RequestMail>& data) {
-    if (payload.IsNull()) {
-        return;
-    }
     UpdateGuild(payload);
     auto& members = MyGuild().members;
     if (const Json& joined = payload["join_player_guild_info"]; joined.IsObject() && members) {
@@ -97,12 +94,10 @@ void GuildMainPopup::OnWithrowGuildSelf() {
 
 void GuildMainPopup::WithrowGuildSelf() {
     NetConnection::NewRequest("withrow_guild_self")
-        .SetOnSucceed(ApplyLeaving)
-        .SetOnSucceed(WhileOpen([this, wasMaster = IsMaster()](const Json& payload) {
-            if (!payload.IsNull()) {
-                SimpleNoti::ShowText(wasMaster ? "text_success_guild_withrow_master" : "text_success_guild_withrow");
-                Close();
-            }
+        .SetOnObject(ApplyLeaving)
+        .SetOnObject(WhileOpen([this, wasMaster = IsMaster()](const Json&) {
+            SimpleNoti::ShowText(wasMaster ? "text_success_guild_withrow_master" : "text_success_guild_withrow");
+            Close();
         }))
         .Call();
 }
@@ -117,7 +112,7 @@ void GuildMainPopup::OnWithrowGuild(const std::string& pid) {
 void GuildMainPopup::WithrowGuild(const std::string& pid) {
     NetConnection::NewRequest("withrow_guild")
         .SetParams({{"target_pid", pid}})
-        .SetOnSucceed(WhileOpen([this, pid](const Json& payload) {
+        .SetOnObject(WhileOpen([this, pid](const Json& payload) {
             UpdateGuild(payload);
             if (const auto member = MyGuild().FindMember(pid)) {
                 MyGuild().members->Remove(member);
@@ -144,7 +139,7 @@ void GuildMainPopup::OnChangeMemberGradeToNormal(const std::string& pid) {
 void GuildMainPopup::OnChangeMemberGrade(const std::string& pid, MemberGrade grade) {
     NetConnection::NewRequest("set_guild_crew_grade")
         .SetParams({{"target_pid", pid}, {"grade", static_cast<int>(grade)}})
-        .SetOnSucceed(WhileOpen([this, grade](const Json& payload) {
+        .SetOnObject(WhileOpen([this, grade](const Json& payload) {
             ApplyGrades(payload);
             CloseProfile();
             Init(dataManager);

@@ -58,10 +58,8 @@ void ApplyGuildBuff(const Response& response) {
 
 /// The buff works through the server's list of enemies, so the fight starts over with a new one, even when the screen
 /// has closed meanwhile.
-void ReloadGameScene(const Response& response, const Ref<GuildMainPopup>& popup) {
-    if (!response.Payload().IsNull()) {
-        MoveStage(PlayerInfo()->playing_stage, PlayerInfo()->playing_wave, popup);
-    }
+void ReloadGameScene(const Ref<GuildMainPopup>& popup) {
+    MoveStage(PlayerInfo()->playing_stage, PlayerInfo()->playing_wave, popup);
 }
 
 }  // namespace
@@ -81,8 +79,8 @@ Routine GuildMainPopup::CoClearQuest(std::string quest_id) {
 
     NetConnection::NewRequest("clear_guild_quest")
         .SetParams({{"qeust_id", quest_id}})
-        .SetOnSucceed(ApplyRewards)
-        .SetOnSucceed(WhileOpen([this](const Json& payload) { ShowClearedQuest(payload); }))
+        .SetOnObject(ApplyRewards)
+        .SetOnObject(WhileOpen([this](const Json& payload) { ShowClearedQuest(payload); }))
         .Call();
 }
 
@@ -115,10 +113,7 @@ Routine GuildMainPopup::CoBuyGuildItem(std::string item_id, int item_amount) {
 
     NetConnection::NewRequest("buy_guild_item")
         .SetParams({{"item_id", item_id}, {"item_amount", item_amount}})
-        .SetOnSucceed(WhileOpen([this](const Json& payload) {
-            if (payload.IsNull()) {
-                return;
-            }
+        .SetOnObject(WhileOpen([this](const Json& payload) {
             UpdateStorage(payload);
             UpdateGuild(payload);
             SimpleNoti::ShowText("text_noti_buy_guild_buff");
@@ -145,16 +140,13 @@ Routine GuildMainPopup::CoShareGuildItem(std::string item_id) {
 
     NetConnection::NewRequest("share_guild_item")
         .SetParams({{"item_id", item_id}})
-        .SetOnSucceed(ApplyGuildBuff)
-        .SetOnSucceed(WhileOpen([this](const Json& payload) { ShowSharedItem(payload); }))
-        .SetOnSucceed([popup = Ref<GuildMainPopup>(this)](const Response& answer) { ReloadGameScene(answer, popup); })
+        .SetOnObject(ApplyGuildBuff)
+        .SetOnObject(WhileOpen([this](const Json& payload) { ShowSharedItem(payload); }))
+        .SetOnObject([popup = Ref<GuildMainPopup>(this)](const Response&) { ReloadGameScene(popup); })
         .Call();
 }
 
 void GuildMainPopup::ShowSharedItem(const Json& payload) {
-    if (payload.IsNull()) {
-        return;
-    }
     UpdateStorage(payload);
     SimpleNoti::ShowText("text_noti_use_guild_buff");
     Membership().use_guild_item = true;
@@ -174,15 +166,12 @@ Routine GuildMainPopup::CoAttendanceGuild(int lotto_index) {
 
     NetConnection::NewRequest("attendance_guild")
         .SetParams({{"lotto_index", lotto_index}})
-        .SetOnSucceed(ApplyRewards)
-        .SetOnSucceed(WhileOpen([this, lotto_index](const Json& payload) { ShowAttendance(payload, lotto_index); }))
+        .SetOnObject(ApplyRewards)
+        .SetOnObject(WhileOpen([this, lotto_index](const Json& payload) { ShowAttendance(payload, lotto_index); }))
         .Call();
 }
 
 void GuildMainPopup::ShowAttendance(const Json& payload, int lotto_index) {
-    if (payload.IsNull()) {
-        return;
-    }
     // Whoever finds the cell taken by another member may pick again.
     const bool wasTaken = payload["already_other"].AsBool();
     const bool isLotto = payload["is_lotto"].AsBool();
@@ -226,7 +215,7 @@ Routine GuildMainPopup::CoManageGuild(Guild::ChangeData data) {
                                     {"join_status", static_cast<int>(data.joinType)}});
     NetConnection::NewRequest("set_guild_info")
         .SetParams({{"info_dict", info}})
-        .SetOnSucceed(WhileOpen([this](const Json& payload) {
+        .SetOnObject(WhileOpen([this](const Json& payload) {
             UpdateGuild(payload);
             if (const auto form = GuildSettingPopup::Get()) {
                 form->Close();
@@ -240,7 +229,7 @@ Routine GuildMainPopup::CoManageGuild(Guild::ChangeData data) {
 void GuildMainPopup::OnSetGuildPromotion() {
     NetConnection::NewRequest("get_server_time").Call();
     NetConnection::NewRequest("set_guild_promotion")
-        .SetOnSucceed(WhileOpen([this](const Json& payload) {
+        .SetOnObject(WhileOpen([this](const Json& payload) {
             UpdateGuild(payload);
             Refresh(RefreshID::Information);
             if (const auto form = GuildSettingPopup::Get()) {

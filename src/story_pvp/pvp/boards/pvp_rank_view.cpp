@@ -71,7 +71,7 @@ void PvPRankView::Init() {
 
 void PvPRankView::OnRefreshRankClick() {
     if (!refreshCountText->node->IsActiveSelf()) {
-        NetConnection::NewRequest("pvp_ranking").SetOnSucceed(WhileAlive(&PvPRankView::ShowRanking)).Call();
+        NetConnection::NewRequest("pvp_ranking").SetOnObject(WhileAlive(&PvPRankView::ShowRanking)).Call();
     }
 }
 
