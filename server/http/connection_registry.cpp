@@ -67,6 +67,9 @@ std::optional<std::size_t> ChooseToMakeRoom(std::span<const Standing> open) {
             continue;
         }
         const int itsRank = rank(open[i]);
+        if (itsRank > 0 && open[i].isKept) {
+            continue;
+        }
         if (!chosen || itsRank < chosenRank ||
             (itsRank == chosenRank && open[i].heardSince < open[*chosen].heardSince)) {
             chosen = i;
@@ -92,6 +95,7 @@ bool Registry::Admit(const std::shared_ptr<Connection>& connection, int socket) 
             holding = {};
             holding.socket = socket;
             Heard(*connection);
+            holding.beganAt = holding.heardAt;
             holding.isListed = true;
             open.push_back(connection);
             isAdmitted = true;
@@ -110,14 +114,20 @@ Registry::Room Registry::MakeRoomForNext(Clock::time_point now) {
     if (isClosed || open.size() < hub.limits.connections) {
         return {};
     }
-    const std::optional<std::size_t> chosen = ChooseToMakeRoom(Standings());
-    if (!chosen) {
-        // `Admit` refuses the new one.
-        return {};
+    std::vector<Standing> standings = Standings();
+    // The first place that a new one may take once it is no longer kept.
+    std::optional<Clock::time_point> firstFree;
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        const Clock::time_point keptUntil = open[i]->holding.beganAt + kPlaceKept;
+        standings[i].isKept = keptUntil > now;
+        if (standings[i].isKept && standings[i].turn != Turn::Worker) {
+            firstFree = std::min(firstFree.value_or(keptUntil), keptUntil);
+        }
     }
-    const Clock::time_point kept = open[*chosen]->holding.heardAt + kPlaceKept;
-    if (kept > now) {
-        return {.wait = kept - now};
+    const std::optional<std::size_t> chosen = ChooseToMakeRoom(standings);
+    if (!chosen) {
+        // With no place kept, each has a worker: `Admit` refuses the new one.
+        return firstFree ? Room{.wait = *firstFree - now} : Room{};
     }
     Remove(*chosen, cut);
     hub.evicted.Count();
@@ -196,6 +206,7 @@ void Registry::AnswerTaken(Connection& connection) {
     const std::scoped_lock lock(mutex);
     auto& holding = connection.holding;
     Heard(connection);
+    holding.beganAt = holding.heardAt;
     holding.turn = Turn::Client;
     Count(holding, 0);
 }
@@ -223,6 +234,7 @@ bool Registry::Answer(Connection& connection, std::size_t bytes) {
     }
     // The reader has the turn from its answer's start, however long its request waited for a worker.
     Heard(connection);
+    holding.beganAt = holding.heardAt;
     holding.turn = Turn::Reader;
     holding.isLetThrough = false;
     holding.stoppedAt = 0;

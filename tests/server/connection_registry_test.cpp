@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -247,6 +248,43 @@ TEST(ConnectionRegistry, AReaderThatHasTakenNothingForTheIdleLimitGoesBeforeTheS
         EXPECT_EQ(reader->holding.isListed, !isLong) << isLong;
         EXPECT_EQ(honest->holding.isListed, isLong) << isLong;
     }
+}
+
+// At the cap a place is kept for a moment from the accept and from the start and the end of each answer, and new ones
+// wait meanwhile; a client that is heard again and again, as one that sends its request a byte at a time, keeps it no
+// longer, and one that has gone gives it at once. Every look is at a moment that the test fixes.
+TEST(ConnectionRegistry, AtTheCapAPlaceIsKeptForAMomentFromTheAcceptAndEachAnswerHoweverOftenItsClientIsHeard) {
+    Registered test(4);
+    const auto accepted = Clock::now();
+    const auto reader = test.Open();
+    const auto answered = test.Open();
+    const auto first = test.Open();
+    const auto second = test.Open();
+    Registry::Room room = test.registry.MakeRoomForNext(accepted);
+    EXPECT_EQ(room.dropped, nullptr);
+    EXPECT_GE(room.wait, kPlaceKept);
+
+    std::this_thread::sleep_for(kPlaceKept);
+    const auto later = Clock::now();
+    // Each is heard after the one before it: the reader's answer begins, and takes nothing so far, another's ends, and
+    // the last two are heard as clients in the midst of their requests.
+    ASSERT_TRUE(test.registry.Answer(*reader, 1));
+    ASSERT_EQ(send(reader->holding.socket, "answer", 6, MSG_NOSIGNAL), 6);
+    test.registry.AnswerTaken(*answered);
+    test.registry.HandTurn(*first);
+    test.registry.HandTurn(*second);
+    room = test.registry.MakeRoomForNext(later);
+    EXPECT_EQ(room.dropped, first);
+    EXPECT_EQ(room.wait, Clock::duration::zero());
+
+    const auto newcomer = test.Open();
+    EXPECT_EQ(test.registry.MakeRoomForNext(later).dropped, second);
+    test.Open();
+    room = test.registry.MakeRoomForNext(later);
+    EXPECT_EQ(room.dropped, nullptr);
+    EXPECT_GT(room.wait, Clock::duration::zero());
+    close(std::exchange(test.peers.at(4), -1));
+    EXPECT_EQ(test.registry.MakeRoomForNext(later).dropped, newcomer);
 }
 
 /// A loopback connection whose server end the test carries itself, one step at a time, with a TLS client at the other.

@@ -1092,10 +1092,10 @@ TEST(HttpsListener, AClientInTheMidstOfItsHandshakeIsHeardFromTheListenersLastSt
     EXPECT_FALSE(silent[2]->Raw().IsClosedByServer());
 }
 
-// However fast new connections come at the cap, a client keeps its place for a moment each time that it is heard, and
-// those that came behind it wait in the queue meanwhile: one that was the first to come, silent till the crowd has
-// come, is not closed before its handshake, and the crowd takes the other places after.
-TEST(HttpsListener, AtTheCapAClientThatWasJustHeardKeepsItsPlaceAndNewOnesWait) {
+// However fast new connections come at the cap, a client keeps its place for a moment from its accept, and those that
+// came behind it wait in the queue meanwhile: one that was the first to come, silent till the crowd has come, is not
+// closed before its handshake, and the crowd takes the other places after.
+TEST(HttpsListener, AtTheCapANewClientKeepsItsPlaceForAMomentAndNewOnesWait) {
     constexpr int kCrowd = 24;
     std::optional<HttpsListener> listener(std::in_place, Echo, ServerFolder(), 0, kFourAtOnce);
     const int port = PortOf(*listener);
@@ -1112,7 +1112,7 @@ TEST(HttpsListener, AtTheCapAClientThatWasJustHeardKeepsItsPlaceAndNewOnesWait) 
     ExpectVersion(GetVersion(port), 5s);
     EXPECT_GE(ClosedCount(crowd, 200ms), kCrowd - 3);
     listener.reset();
-    EXPECT_GE(log.Times("the one that would give its place was heard within 100 ms; new ones wait"), 1);
+    EXPECT_GE(log.Times("each within 100 ms of its accept or of its answer's start or end; new ones wait"), 1);
 }
 
 // A request in records of a byte each, which arrive faster than the listener takes them, is read as any other.
