@@ -63,13 +63,10 @@ std::optional<std::size_t> ChooseToMakeRoom(std::span<const Standing> open) {
     std::optional<std::size_t> chosen;
     int chosenRank = 0;
     for (std::size_t i = 0; i < open.size(); ++i) {
-        if (open[i].turn == Turn::Worker) {
+        if (open[i].turn == Turn::Worker || open[i].isKept) {
             continue;
         }
         const int itsRank = rank(open[i]);
-        if (itsRank > 0 && open[i].isKept) {
-            continue;
-        }
         if (!chosen || itsRank < chosenRank ||
             (itsRank == chosenRank && open[i].heardSince < open[*chosen].heardSince)) {
             chosen = i;
@@ -109,11 +106,23 @@ bool Registry::Admit(const std::shared_ptr<Connection>& connection, int socket) 
 }
 
 Registry::Room Registry::MakeRoomForNext(Clock::time_point now) {
-    std::vector<std::shared_ptr<Connection>> cut;
     const std::scoped_lock lock(mutex);
     if (isClosed || open.size() < hub.limits.connections) {
         return {};
     }
+    Room room = GiveWayToNew(now);
+    if (room.dropped) {
+        hub.evicted.Count();
+    }
+    return room;
+}
+
+Registry::Room Registry::DropForFile(Clock::time_point now) {
+    const std::scoped_lock lock(mutex);
+    return GiveWayToNew(now);
+}
+
+Registry::Room Registry::GiveWayToNew(Clock::time_point now) {
     std::vector<Standing> standings = Standings();
     // The first place that a new one may take once it is no longer kept.
     std::optional<Clock::time_point> firstFree;
@@ -126,19 +135,11 @@ Registry::Room Registry::MakeRoomForNext(Clock::time_point now) {
     }
     const std::optional<std::size_t> chosen = ChooseToMakeRoom(standings);
     if (!chosen) {
-        // With no place kept, each has a worker: `Admit` refuses the new one.
         return firstFree ? Room{.wait = *firstFree - now} : Room{};
     }
-    Remove(*chosen, cut);
-    hub.evicted.Count();
-    return {.dropped = cut.front()};
-}
-
-std::shared_ptr<Connection> Registry::DropForFile() {
     std::vector<std::shared_ptr<Connection>> cut;
-    const std::scoped_lock lock(mutex);
-    MakeRoom(cut);
-    return cut.empty() ? nullptr : cut.front();
+    Remove(*chosen, cut);
+    return {.dropped = cut.front()};
 }
 
 std::vector<Standing> Registry::Standings() const {

@@ -50,9 +50,11 @@ constexpr int kWorkerCount = 4;
 constexpr auto kGoodbyeLimit = 1s;
 /// A cause of warnings gets one line at most this often, with how many times it came.
 constexpr auto kWarningInterval = 5s;
-/// How long new connections stay in the queue when the program has no file left for them, or the wait for them failed.
+/// How long new connections stay in the queue when the program has no file left for them and no connection can give its
+/// own, or the wait for them failed.
 constexpr auto kAcceptPause = 100ms;
-/// How long a connection keeps its place at the cap from its accept, and from the start and the end of each answer:
+/// How long a connection keeps its place from its accept, and from the start and the end of each answer, at the cap or
+/// when a new one finds no file:
 /// new ones wait in the queue meanwhile, so that however fast another program makes connections, a client has this
 /// long for its handshake and its request, to take its answer, and for its next request. Time alone counts, so a client
 /// that sends a byte now and then keeps its place no longer.
@@ -85,9 +87,9 @@ struct Hub {
                     limits.connections),
         kWarningInterval};
     CountedWarning placesKept{
-        fmt::format("[server] {} connections are open, each within {} ms of its accept or of its answer's start or "
-                    "end; new ones wait",
-                    limits.connections, kPlaceKept.count()),
+        fmt::format("[server] no connection gives its place to a new one within {} ms of its accept or of its "
+                    "answer's start or end; new ones wait",
+                    kPlaceKept.count()),
         kWarningInterval};
     CountedWarning overfull{
         fmt::format("[server] the requests and answers held pass {} MB; a connection whose client makes no progress "
@@ -100,9 +102,7 @@ struct Hub {
                     std::chrono::duration_cast<std::chrono::milliseconds>(kGoodbyeLimit).count()),
         kWarningInterval};
     CountedWarning outOfFiles{
-        fmt::format("[server] a new connection finds no file or memory left for it; one that keeps the listener "
-                    "waiting is closed, and new ones wait {} ms",
-                    kAcceptPause.count()),
+        "[server] a new connection finds no file or memory left for it; one that keeps the listener waiting is closed",
         kWarningInterval};
     CountedWarning noFileToGive{
         fmt::format("[server] a new connection finds no file or memory left for it, and no open connection can give "
@@ -125,19 +125,18 @@ public:
     /// Lists a new connection, making room when there are too many; false when there is none to make, or the
     /// listener closes.
     bool Admit(const std::shared_ptr<Connection>& connection, int socket);
-    /// What `MakeRoomForNext` did.
+    /// What `MakeRoomForNext` or `DropForFile` did; nothing when no connection can give its place.
     struct Room {
-        /// How long the new ones wait in the queue first.
+        /// How long the new ones wait in the queue first, while every place that could be given is kept.
         Clock::duration wait{};
         /// The connection that gives its place, for the caller to close.
         std::shared_ptr<Connection> dropped;
     };
-    /// At the cap, unlists the connection that `ChooseToMakeRoom` gives, for the next new one, among those whose place
+    /// At the cap, unlists the connection that `ChooseToMakeRoom` gives for the next new one, among those whose place
     /// is no longer kept (`kPlaceKept`); when every place is kept, the new ones wait until the first is not.
     Room MakeRoomForNext(Clock::time_point now);
-    /// Unlists the connection that `ChooseToMakeRoom` gives, for a new one that finds no file, for the caller to close;
-    /// null when there is none.
-    std::shared_ptr<Connection> DropForFile();
+    /// The same for a new one that finds no file, below the cap too.
+    Room DropForFile(Clock::time_point now);
     /// Notes that the listener has handled all that came and waits for the client.
     void HandTurn(Connection& connection);
     /// Takes the turn to read; `Take::Nothing` when the bytes held are past what `MayRead` allows, and the request is
@@ -166,6 +165,8 @@ public:
 private:
     /// Removes what `ChooseToMakeRoom` gives; false when none may be closed.
     bool MakeRoom(std::vector<std::shared_ptr<Connection>>& cut);
+    /// What `MakeRoomForNext` and `DropForFile` share.
+    Room GiveWayToNew(Clock::time_point now);
     std::vector<Standing> Standings() const;
     /// Notes that the connection's client is heard now.
     void Heard(Connection& connection);
