@@ -54,10 +54,9 @@ constexpr auto kWarningInterval = 5s;
 /// own, or the wait for them failed.
 constexpr auto kAcceptPause = 100ms;
 /// How long a connection keeps its place from its accept, and from the start and the end of each answer, at the cap or
-/// when a new one finds no file:
-/// new ones wait in the queue meanwhile, so that however fast another program makes connections, a client has this
-/// long for its handshake and its request, to take its answer, and for its next request. Time alone counts, so a client
-/// that sends a byte now and then keeps its place no longer.
+/// when a new one finds no file: new ones wait in the queue meanwhile, so that however fast another program makes
+/// connections, a client has this long for its handshake and its request, to take its answer, and for its next
+/// request. Time alone counts, so a client that sends a byte now and then keeps its place no longer.
 constexpr auto kPlaceKept = 100ms;
 constexpr const char* kPlace = "a connection of the local server";
 
