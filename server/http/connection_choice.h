@@ -39,6 +39,9 @@ struct Standing {
     std::size_t unsent = 0;
     /// Of a reader: it has taken no part of its answer for the idle limit.
     bool hasTakenNothingLately = false;
+    /// Its client began what it has to do now (its handshake and its request, its next request, or taking its answer)
+    /// within the moment that a place is kept for: it does not give its place to a new one.
+    bool isKept = false;
 };
 
 /// What a client whose request is held moves in a second, at least, when it makes progress past the bound: a TLS
@@ -60,7 +63,7 @@ bool IsSilent(const Standing& standing);
 bool MakesNoProgress(std::size_t moved, std::optional<std::size_t> lacks);
 
 /// The connection that makes room for a new one, in the order of docs/server.md ("At the cap"); none when each has a
-/// worker.
+/// worker or a place that is kept.
 std::optional<std::size_t> ChooseToMakeRoom(std::span<const Standing> open);
 
 /// Whether a connection may read as much as comes while `held` bytes are held, by the rule of docs/server.md ("Past

@@ -63,7 +63,7 @@ std::optional<std::size_t> ChooseToMakeRoom(std::span<const Standing> open) {
     std::optional<std::size_t> chosen;
     int chosenRank = 0;
     for (std::size_t i = 0; i < open.size(); ++i) {
-        if (open[i].turn == Turn::Worker) {
+        if (open[i].turn == Turn::Worker || open[i].isKept) {
             continue;
         }
         const int itsRank = rank(open[i]);
@@ -92,6 +92,7 @@ bool Registry::Admit(const std::shared_ptr<Connection>& connection, int socket) 
             holding = {};
             holding.socket = socket;
             Heard(*connection);
+            holding.beganAt = holding.heardAt;
             holding.isListed = true;
             open.push_back(connection);
             isAdmitted = true;
@@ -105,30 +106,40 @@ bool Registry::Admit(const std::shared_ptr<Connection>& connection, int socket) 
 }
 
 Registry::Room Registry::MakeRoomForNext(Clock::time_point now) {
-    std::vector<std::shared_ptr<Connection>> cut;
     const std::scoped_lock lock(mutex);
     if (isClosed || open.size() < hub.limits.connections) {
         return {};
     }
-    const std::optional<std::size_t> chosen = ChooseToMakeRoom(Standings());
-    if (!chosen) {
-        // `Admit` refuses the new one.
-        return {};
+    Room room = GiveWayToNew(now);
+    if (room.dropped) {
+        hub.evicted.Count();
     }
-    const Clock::time_point kept = open[*chosen]->holding.heardAt + kPlaceKept;
-    if (kept > now) {
-        return {.wait = kept - now};
-    }
-    Remove(*chosen, cut);
-    hub.evicted.Count();
-    return {.dropped = cut.front()};
+    return room;
 }
 
-std::shared_ptr<Connection> Registry::DropForFile() {
-    std::vector<std::shared_ptr<Connection>> cut;
+Registry::Room Registry::DropForFile(Clock::time_point now) {
     const std::scoped_lock lock(mutex);
-    MakeRoom(cut);
-    return cut.empty() ? nullptr : cut.front();
+    return GiveWayToNew(now);
+}
+
+Registry::Room Registry::GiveWayToNew(Clock::time_point now) {
+    std::vector<Standing> standings = Standings();
+    // The first place that a new one may take once it is no longer kept.
+    std::optional<Clock::time_point> firstFree;
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        const Clock::time_point keptUntil = open[i]->holding.beganAt + kPlaceKept;
+        standings[i].isKept = keptUntil > now;
+        if (standings[i].isKept && standings[i].turn != Turn::Worker) {
+            firstFree = std::min(firstFree.value_or(keptUntil), keptUntil);
+        }
+    }
+    const std::optional<std::size_t> chosen = ChooseToMakeRoom(standings);
+    if (!chosen) {
+        return firstFree ? Room{.wait = *firstFree - now} : Room{};
+    }
+    std::vector<std::shared_ptr<Connection>> cut;
+    Remove(*chosen, cut);
+    return {.dropped = cut.front()};
 }
 
 std::vector<Standing> Registry::Standings() const {
@@ -196,6 +207,7 @@ void Registry::AnswerTaken(Connection& connection) {
     const std::scoped_lock lock(mutex);
     auto& holding = connection.holding;
     Heard(connection);
+    holding.beganAt = holding.heardAt;
     holding.turn = Turn::Client;
     Count(holding, 0);
 }
@@ -223,6 +235,7 @@ bool Registry::Answer(Connection& connection, std::size_t bytes) {
     }
     // The reader has the turn from its answer's start, however long its request waited for a worker.
     Heard(connection);
+    holding.beganAt = holding.heardAt;
     holding.turn = Turn::Reader;
     holding.isLetThrough = false;
     holding.stoppedAt = 0;

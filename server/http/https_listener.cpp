@@ -98,13 +98,10 @@ private:
         WaitForMore,
         /// Waits a moment first: no file is left, and no connection can give its own.
         Paused,
-        /// Waits a moment once the connection closed for want of a file has given its own, so that a crowd of new
-        /// ones does not keep the program at its limit.
-        Dropped,
-        /// Waits until the connection that would give its place at the cap may: see `kPlaceKept`.
+        /// Waits until a place that could be given is no longer kept: see `kPlaceKept`.
         PlaceKept,
-        /// Waits until the connection that gave its place at the cap has closed, so that its file is free before the
-        /// next is taken, however many wait.
+        /// Waits until the connection that gave its place, at the cap or for want of a file, has closed, so that its
+        /// file is free before the next is taken, however many wait.
         GaveWay,
     };
 
@@ -115,6 +112,8 @@ private:
     void PauseAccepting(Clock::duration pause = kAcceptPause);
     /// Takes what waits in the queue, some at a time.
     Accepted Accept();
+    /// Waits for a kept place, or closes the connection that gave its place and then takes the new ones again.
+    Accepted TakeRoom(const Registry::Room& room);
     void Admit(int socket);
     void FlushWarnings();
     void RunIo();
@@ -222,21 +221,8 @@ HttpsListener::Service::Accepted HttpsListener::Service::Accept() {
             return Accepted::WaitForMore;
         }
         const Registry::Room room = registry.MakeRoomForNext(Clock::now());
-        if (room.wait > Clock::duration::zero()) {
-            hub.placesKept.Count();
-            PauseAccepting(room.wait);
-            return Accepted::PlaceKept;
-        }
-        if (room.dropped) {
-            asio::post(room.dropped->Executor(), [this, dropped = room.dropped] {
-                dropped->Close();
-                asio::post(acceptor.get_executor(), [this] {
-                    if (!hub.isClosing) {
-                        AwaitConnections();
-                    }
-                });
-            });
-            return Accepted::GaveWay;
+        if (room.dropped || room.wait > Clock::duration::zero()) {
+            return TakeRoom(room);
         }
         const int socket = accept4(acceptor.native_handle(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0) {
@@ -250,26 +236,35 @@ HttpsListener::Service::Accepted HttpsListener::Service::Accept() {
             if (poll(&queue, 1, 0) <= 0) {
                 return Accepted::WaitForMore;
             }
-            const std::shared_ptr<Connection> dropped = registry.DropForFile();
-            if (!dropped) {
+            const Registry::Room forFile = registry.DropForFile(Clock::now());
+            if (forFile.dropped) {
+                hub.outOfFiles.Count();
+            } else if (forFile.wait == Clock::duration::zero()) {
                 hub.noFileToGive.Count();
                 return Accepted::Paused;
             }
-            hub.outOfFiles.Count();
-            // Once its file is free, and not before, so that one file takes one connection's place.
-            asio::post(dropped->Executor(), [this, dropped] {
-                dropped->Close();
-                asio::post(acceptor.get_executor(), [this] {
-                    if (!hub.isClosing) {
-                        PauseAccepting();
-                    }
-                });
-            });
-            return Accepted::Dropped;
+            return TakeRoom(forFile);
         }
         Admit(socket);
     }
     return Accepted::WaitForMore;
+}
+
+HttpsListener::Service::Accepted HttpsListener::Service::TakeRoom(const Registry::Room& room) {
+    if (!room.dropped) {
+        hub.placesKept.Count();
+        PauseAccepting(room.wait);
+        return Accepted::PlaceKept;
+    }
+    asio::post(room.dropped->Executor(), [this, dropped = room.dropped] {
+        dropped->Close();
+        asio::post(acceptor.get_executor(), [this] {
+            if (!hub.isClosing) {
+                AwaitConnections();
+            }
+        });
+    });
+    return Accepted::GaveWay;
 }
 
 void HttpsListener::Service::Admit(int socket) {

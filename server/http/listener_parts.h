@@ -50,10 +50,13 @@ constexpr int kWorkerCount = 4;
 constexpr auto kGoodbyeLimit = 1s;
 /// A cause of warnings gets one line at most this often, with how many times it came.
 constexpr auto kWarningInterval = 5s;
-/// How long new connections stay in the queue when the program has no file left for them, or the wait for them failed.
+/// How long new connections stay in the queue when the program has no file left for them and no connection can give its
+/// own, or the wait for them failed.
 constexpr auto kAcceptPause = 100ms;
-/// How long a connection keeps its place at the cap after its client was last heard: new ones wait in the queue
-/// meanwhile, so that however fast another program makes connections, a client has this long for each step.
+/// How long a connection keeps its place from its accept, and from the start and the end of each answer, at the cap or
+/// when a new one finds no file: new ones wait in the queue meanwhile, so that however fast another program makes
+/// connections, a client has this long for its handshake and its request, to take its answer, and for its next
+/// request. Time alone counts, so a client that sends a byte now and then keeps its place no longer.
 constexpr auto kPlaceKept = 100ms;
 constexpr const char* kPlace = "a connection of the local server";
 
@@ -83,9 +86,9 @@ struct Hub {
                     limits.connections),
         kWarningInterval};
     CountedWarning placesKept{
-        fmt::format("[server] {} connections are open, and the one that would give its place was heard within {} ms; "
-                    "new ones wait",
-                    limits.connections, kPlaceKept.count()),
+        fmt::format("[server] no connection gives its place to a new one within {} ms of its accept or of its "
+                    "answer's start or end; new ones wait",
+                    kPlaceKept.count()),
         kWarningInterval};
     CountedWarning overfull{
         fmt::format("[server] the requests and answers held pass {} MB; a connection whose client makes no progress "
@@ -98,9 +101,7 @@ struct Hub {
                     std::chrono::duration_cast<std::chrono::milliseconds>(kGoodbyeLimit).count()),
         kWarningInterval};
     CountedWarning outOfFiles{
-        fmt::format("[server] a new connection finds no file or memory left for it; one that keeps the listener "
-                    "waiting is closed, and new ones wait {} ms",
-                    kAcceptPause.count()),
+        "[server] a new connection finds no file or memory left for it; one that keeps the listener waiting is closed",
         kWarningInterval};
     CountedWarning noFileToGive{
         fmt::format("[server] a new connection finds no file or memory left for it, and no open connection can give "
@@ -123,19 +124,18 @@ public:
     /// Lists a new connection, making room when there are too many; false when there is none to make, or the
     /// listener closes.
     bool Admit(const std::shared_ptr<Connection>& connection, int socket);
-    /// What `MakeRoomForNext` did.
+    /// What `MakeRoomForNext` or `DropForFile` did; nothing when no connection can give its place.
     struct Room {
-        /// How long the new ones wait in the queue first.
+        /// How long the new ones wait in the queue first, while every place that could be given is kept.
         Clock::duration wait{};
         /// The connection that gives its place, for the caller to close.
         std::shared_ptr<Connection> dropped;
     };
-    /// At the cap, unlists the connection that `ChooseToMakeRoom` gives, for the next new one, unless its client was
-    /// heard within `kPlaceKept`: then the new ones wait.
+    /// At the cap, unlists the connection that `ChooseToMakeRoom` gives for the next new one, among those whose place
+    /// is no longer kept (`kPlaceKept`); when every place is kept, the new ones wait until the first is not.
     Room MakeRoomForNext(Clock::time_point now);
-    /// Unlists the connection that `ChooseToMakeRoom` gives, for a new one that finds no file, for the caller to close;
-    /// null when there is none.
-    std::shared_ptr<Connection> DropForFile();
+    /// The same for a new one that finds no file, below the cap too.
+    Room DropForFile(Clock::time_point now);
     /// Notes that the listener has handled all that came and waits for the client.
     void HandTurn(Connection& connection);
     /// Takes the turn to read; `Take::Nothing` when the bytes held are past what `MayRead` allows, and the request is
@@ -164,6 +164,8 @@ public:
 private:
     /// Removes what `ChooseToMakeRoom` gives; false when none may be closed.
     bool MakeRoom(std::vector<std::shared_ptr<Connection>>& cut);
+    /// What `MakeRoomForNext` and `DropForFile` share.
+    Room GiveWayToNew(Clock::time_point now);
     std::vector<Standing> Standings() const;
     /// Notes that the connection's client is heard now.
     void Heard(Connection& connection);
@@ -172,8 +174,8 @@ private:
     void Remove(std::size_t index, std::vector<std::shared_ptr<Connection>>& cut);
     /// Lets the connections that stopped reading go on, once `MayRead` allows them.
     void ResumeIfRoom();
-    /// Lets the first one that stopped while its request was begun read on, alone past the bound, when those that
-    /// stopped hold every byte held: nothing else can then make room.
+    /// Lets the first of those that stopped that holds a part of its request, begun or not, read on alone past the
+    /// bound, when those that stopped hold every byte held: nothing else can then make room.
     void LetOneThroughIfStuck();
     /// Closes them on their own threads.
     static void CloseAll(const std::vector<std::shared_ptr<Connection>>& cut);
@@ -212,8 +214,8 @@ public:
     /// the listener took since the watch began and what waits in its socket now, whose step has yet to run.
     bool IsStill();
 
-    /// Guarded by the registry's lock: whose turn it is, when its client was last heard, what it holds since when.
-    /// Times are the registry's sequence.
+    /// Guarded by the registry's lock: whose turn it is, when its client was last heard and what it holds. Times are
+    /// the registry's sequence but for the two by the clock.
     struct Holding : Standing {
         /// Only looked at, to tell whether the client has sent something, taken something or gone.
         int socket = -1;
@@ -225,9 +227,12 @@ public:
         /// When it first stopped reading for its request, which keeps its place among those that wait; 0 when it has
         /// not.
         std::uint64_t stoppedAt = 0;
-        /// When its client was last heard, by the clock: see `kPlaceKept`. Of a reader, when it last took a part of
-        /// its answer, or its answer began.
+        /// When its client was last heard, by the clock. Of a reader, when it last took a part of its answer, or its
+        /// answer began.
         Clock::time_point heardAt;
+        /// When its client began what it has to do now: its handshake and its request at the accept, taking its answer
+        /// at the answer's start, its next request at the answer's end. See `kPlaceKept`.
+        Clock::time_point beganAt;
     } holding;
 
 private:

@@ -83,6 +83,14 @@ TEST(ConnectionChoice, ANewConnectionTakesThePlaceOfTheGoneThenTheLongestSilentT
           {.turn = Turn::Queued, .heardSince = 2, .polled = kWritable}},
          2},
         {"never one that a worker has", {{.turn = Turn::Worker, .heardSince = 1, .polled = kHungUp}}, std::nullopt},
+        {"nor one whose place is kept, though it is the one silent longest",
+         {{.turn = Turn::Client, .heardSince = 2, .polled = kWritable, .isKept = true}, Silent(5)},
+         1},
+        {"so none while every place is kept",
+         {{.turn = Turn::Client, .heardSince = 2, .polled = kHungUp, .isKept = true},
+          {.turn = Turn::Reader, .heardSince = 1, .unsent = 1, .isKept = true},
+          {.turn = Turn::Queued, .heardSince = 3, .polled = kWritable, .isKept = true}},
+         std::nullopt},
     };
     for (const RoomCase& test : cases) {
         EXPECT_EQ(ChooseToMakeRoom(test.open), test.chosen) << test.what;

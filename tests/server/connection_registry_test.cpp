@@ -249,6 +249,46 @@ TEST(ConnectionRegistry, AReaderThatHasTakenNothingForTheIdleLimitGoesBeforeTheS
     }
 }
 
+// A place is kept for a moment from the accept and from the start and the end of each answer, at the cap or for a new
+// connection that finds no file, and new ones wait meanwhile; a client that is heard again and again, as one that sends
+// its request a byte at a time, keeps it no longer. Every look is at a moment that the test fixes.
+TEST(ConnectionRegistry, APlaceIsKeptForAMomentFromTheAcceptAndEachAnswerHoweverOftenItsClientIsHeard) {
+    for (const bool isOutOfFiles : {false, true}) {
+        Registered test(4);
+        const auto makeRoom = [&test, isOutOfFiles](Clock::time_point now) {
+            return isOutOfFiles ? test.registry.DropForFile(now) : test.registry.MakeRoomForNext(now);
+        };
+        const auto accepted = Clock::now();
+        const auto reader = test.Open();
+        const auto answered = test.Open();
+        const auto first = test.Open();
+        const auto second = test.Open();
+        Registry::Room room = makeRoom(accepted);
+        EXPECT_EQ(room.dropped, nullptr) << isOutOfFiles;
+        EXPECT_GE(room.wait, kPlaceKept);
+
+        std::this_thread::sleep_for(kPlaceKept);
+        const auto later = Clock::now();
+        // Each is heard after the one before it: the reader's answer begins, and takes nothing so far, another's
+        // ends, and the last two are heard as clients in the midst of their requests.
+        ASSERT_TRUE(test.registry.Answer(*reader, 1));
+        ASSERT_EQ(send(reader->holding.socket, "answer", 6, MSG_NOSIGNAL), 6);
+        test.registry.AnswerTaken(*answered);
+        test.registry.HandTurn(*first);
+        test.registry.HandTurn(*second);
+        room = makeRoom(later);
+        EXPECT_EQ(room.dropped, first) << isOutOfFiles;
+        EXPECT_EQ(room.wait, Clock::duration::zero());
+
+        test.Open();
+        EXPECT_EQ(makeRoom(later).dropped, second) << isOutOfFiles;
+        test.Open();
+        room = makeRoom(later);
+        EXPECT_EQ(room.dropped, nullptr) << isOutOfFiles;
+        EXPECT_GT(room.wait, Clock::duration::zero());
+    }
+}
+
 /// A loopback connection whose server end the test carries itself, one step at a time, with a TLS client at the other.
 struct Carried {
     static constexpr int kBuffer = 2 << 20;

@@ -1092,10 +1092,10 @@ TEST(HttpsListener, AClientInTheMidstOfItsHandshakeIsHeardFromTheListenersLastSt
     EXPECT_FALSE(silent[2]->Raw().IsClosedByServer());
 }
 
-// However fast new connections come at the cap, a client keeps its place for a moment each time that it is heard, and
-// those that came behind it wait in the queue meanwhile: one that was the first to come, silent till the crowd has
-// come, is not closed before its handshake, and the crowd takes the other places after.
-TEST(HttpsListener, AtTheCapAClientThatWasJustHeardKeepsItsPlaceAndNewOnesWait) {
+// However fast new connections come at the cap, a client keeps its place for a moment from its accept, and those that
+// came behind it wait in the queue meanwhile: one that was the first to come, silent till the crowd has come, is not
+// closed before its handshake, and the crowd takes the other places after.
+TEST(HttpsListener, AtTheCapANewClientKeepsItsPlaceForAMomentAndNewOnesWait) {
     constexpr int kCrowd = 24;
     std::optional<HttpsListener> listener(std::in_place, Echo, ServerFolder(), 0, kFourAtOnce);
     const int port = PortOf(*listener);
@@ -1112,7 +1112,7 @@ TEST(HttpsListener, AtTheCapAClientThatWasJustHeardKeepsItsPlaceAndNewOnesWait) 
     ExpectVersion(GetVersion(port), 5s);
     EXPECT_GE(ClosedCount(crowd, 200ms), kCrowd - 3);
     listener.reset();
-    EXPECT_GE(log.Times("the one that would give its place was heard within 100 ms; new ones wait"), 1);
+    EXPECT_GE(log.Times("no connection gives its place to a new one within 100 ms of its accept"), 1);
 }
 
 // A request in records of a byte each, which arrive faster than the listener takes them, is read as any other.
@@ -1362,8 +1362,7 @@ constexpr std::string_view kNoFileClosed =
 constexpr std::string_view kNoFileToGive = "no file or memory left for it, and no open connection can give its own";
 
 // A new connection that finds no file left for it takes the place of the one that has waited longest, as it would at
-// the cap, under a warning of its own; the listener takes it a moment after that one's file is free, so that a crowd of
-// new connections does not keep the program at its limit.
+// the cap, under a warning of its own, once that one's file is free.
 TEST(HttpsListener, ANewConnectionThatFindsNoFileTakesThePlaceOfTheOneThatWaitedLongest) {
     std::optional<HttpsListener> listener(std::in_place, Echo, ServerFolder(), 0, kPatient);
     const int port = PortOf(*listener);
@@ -1381,12 +1380,8 @@ TEST(HttpsListener, ANewConnectionThatFindsNoFileTakesThePlaceOfTheOneThatWaited
     // One file is left, which the client's end of the next connection takes. Its handshake ends only once the
     // listener has taken it, which is after it has found no file and closed another connection for it.
     FilesTakenUp files(1);
-    const auto start = Clock::now();
     std::optional<TlsClient> newcomer(std::in_place, port);
-    const auto taken = Clock::now() - start;
     files.GiveBack();
-    // The listener's pause after the other's close.
-    EXPECT_GE(taken, 100ms);
 
     ASSERT_TRUE(newcomer->Write(kGet));
     EXPECT_EQ(Brief(newcomer->ReadAnswer()), "200 GET /BuildVersion.txt ");
