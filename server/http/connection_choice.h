@@ -49,6 +49,9 @@ constexpr std::size_t kLeastProgress = 16 << 10;
 std::size_t Unsent(int socket);
 /// What its client has sent on `socket` that the listener has not taken from the system yet.
 std::size_t Unread(int socket);
+/// What its client has taken of all that was written on `socket` since it opened, into its own buffers at least: the
+/// bytes that it has acknowledged, which only grow as it makes room. 0 where the system does not tell.
+std::uint64_t Acknowledged(int socket);
 
 /// Whether the client has the turn and has moved nothing that the listener has yet to handle: no byte of a handshake
 /// or a request waits in its socket, or a reader has not taken what was sent it (`unsent`), whatever it has sent.

@@ -1317,6 +1317,41 @@ TEST(HttpsListener, PastTheBoundAnAnswerWhoseReaderTakesNothingGivesWayAndOneTha
     EXPECT_EQ(log.Times("a connection whose client makes no progress"), 1);
 }
 
+// Past the bound a reader is judged by what it takes, not by how often the listener writes a part: one that takes its
+// answer steadily through a small buffer makes room for the next part more slowly than once a second, and keeps its
+// answer; one that stops taking gives way.
+TEST(HttpsListener, PastTheBoundAReaderThatTakesItsAnswerSteadilyKeepsItHoweverSeldomAPartIsWritten) {
+    constexpr std::size_t kAnswer = 192 << 10;
+    constexpr std::size_t kPart = 8 << 10;
+    constexpr int kReceiveBuffer = 4 << 10;
+    // Each answer alone passes it.
+    constexpr ListenerLimits kLimits{.idle = 1s, .arrival = 60s, .send = 60s, .heldBytes = 64 << 10};
+    std::optional<HttpsListener> listener(
+        std::in_place,
+        [](std::string_view, std::string_view, std::string_view) {
+            return HttpAnswer{.body = std::string(kAnswer, 'x')};
+        },
+        ServerFolder(), 0, kLimits);
+    const int port = PortOf(*listener);
+    const LogCapture log;
+    TlsClient steady(port, nullptr, kReceiveBuffer);
+    TlsClient stopping(port, nullptr, kReceiveBuffer);
+    ASSERT_TRUE(steady.Write(kGet));
+    ASSERT_TRUE(stopping.Write(kGet));
+    ASSERT_GT(stopping.ReadSome(kPart), 0U);
+
+    // A part every quarter of a second, about a sixth of what the listener's socket holds each second.
+    std::size_t taken = 0;
+    for (std::size_t size = 0; taken <= kAnswer && (size = steady.ReadSome(kPart)) > 0;) {
+        taken += size;
+        std::this_thread::sleep_for(250ms);
+    }
+    EXPECT_GT(taken, kAnswer);
+    EXPECT_TRUE(stopping.Raw().IsClosedByServer());
+    listener.reset();
+    EXPECT_EQ(log.Times("a connection whose client makes no progress"), 1);
+}
+
 // A request that has arrived whole and waits for a worker gives its place to a new connection only when nothing else
 // can: a connection that the listener has yet to handle goes before it, though it was heard later.
 TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerKeepsItsPlaceWhileAnotherCanGive) {
