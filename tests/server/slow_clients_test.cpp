@@ -1435,7 +1435,7 @@ TEST(HttpsListener, ANewConnectionThatFindsNoFileTakesThePlaceOfTheOneThatWaited
 }
 
 // When no connection can give its own file, a new one waits in the queue until a file is free, under a warning that
-// says so.
+// says so, and the listener pauses between its tries rather than spin.
 TEST(HttpsListener, ANewConnectionThatFindsNoFileAndNoPlaceToTakeWaitsForAFile) {
     std::optional<HttpsListener> listener(std::in_place, Echo, ServerFolder(), 0, kPatient);
     const int port = PortOf(*listener);
@@ -1445,6 +1445,10 @@ TEST(HttpsListener, ANewConnectionThatFindsNoFileAndNoPlaceToTakeWaitsForAFile) 
     for (const auto end = Clock::now() + 5s; log.Count(kNoFileToGive) == 0 && Clock::now() < end;) {
         std::this_thread::sleep_for(10ms);
     }
+    const auto used = ProcessorTime();
+    std::this_thread::sleep_for(1500ms);
+    // A try every 100 ms costs next to nothing; one after another would take a core.
+    EXPECT_LT(ProcessorTime() - used, 300ms);
     files.GiveBack();
     ASSERT_EQ(log.Count(kNoFileToGive), 1);
 
