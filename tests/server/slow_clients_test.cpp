@@ -1276,6 +1276,54 @@ TEST(HttpsListener, AReaderThatTakesNothingForASecondGivesItsPlaceBeforeClientsI
     }
 }
 
+// A reader has the turn from its answer's start, however long its request waited for a worker: at the cap it is not
+// taken for one that has taken nothing for a second, though nothing of the answer before, which waits in the sockets,
+// has been taken since. The clients that were heard before its answer started go first.
+TEST(HttpsListener, AReaderIsHeardWhenItsAnswerStartsHoweverLongItsRequestWaitedForAWorker) {
+    constexpr std::size_t kFirst = 64 << 10;
+    constexpr std::size_t kSecond = 1 << 20;
+    constexpr ListenerLimits kLimits{.idle = 1s, .arrival = 60s, .send = 60s, .connections = 4};
+    std::atomic<bool> isReleased = false;
+    std::atomic<int> entered = 0;
+    std::optional<HttpsListener> listener(
+        std::in_place,
+        HeldAtWait(isReleased, entered,
+                   [](std::string_view, std::string_view path, std::string_view) {
+                       return HttpAnswer{.body = std::string(path == "/wait" ? kSecond : kFirst, 'x')};
+                   }),
+        ServerFolder(), 0, kLimits);
+    const Release release{isReleased};
+    const int port = PortOf(*listener);
+    // The system takes the first answer whole, and the reader takes nothing of it for now, so that the second one
+    // finds no room for it at the reader.
+    TlsClient reader(port, nullptr, 4 << 10);
+    ASSERT_TRUE(reader.Write("GET /first HTTP/1.1\r\n\r\nGET /wait HTTP/1.1\r\n\r\n"));
+    AwaitEntered(entered, 1);
+    // Silent, and with no deadline that the test reaches.
+    std::vector<std::unique_ptr<SteppedClient>> midway;
+    for (int i = 0; i < 3; ++i) {
+        SteppedClient& client = *midway.emplace_back(std::make_unique<SteppedClient>(port));
+        ASSERT_TRUE(client.ReachLastFlight());
+        ASSERT_TRUE(client.SendLastFlight(5));
+        AwaitTaken(client.Raw());
+    }
+    std::this_thread::sleep_for(kLimits.idle + 200ms);
+    isReleased = true;
+    AwaitFull(reader.Raw());
+
+    const Socket newcomer(port);
+    EXPECT_TRUE(midway[0]->Raw().IsClosedByServer(3s));
+    const auto isWhole = [&reader](std::size_t size) {
+        return Brief(reader.ReadAnswer()) == "200 " + std::string(size, 'x');
+    };
+    EXPECT_TRUE(isWhole(kFirst));
+    EXPECT_TRUE(isWhole(kSecond));
+    for (std::size_t i = 1; i < midway.size(); ++i) {
+        ASSERT_TRUE(midway[i]->SendLastFlight());
+        EXPECT_EQ(midway[i]->Get(), "HTTP/1.1 200 OK");
+    }
+}
+
 // Past the bound an answer whose reader has taken nothing for the idle limit gives way, however long its request waited
 // for the game, and one that its reader takes never does: here the answer that waited is read steadily, and one of the
 // three that are never read is enough to go.
