@@ -65,6 +65,12 @@ void Connection::Start() {
     SetDeadline(Step::Byte, waitingSince + hub.limits.idle);
     // The turn has been the client's since its accept.
     WaitForClient([this] {
+        if (Unread(stream.next_layer().native_handle()) == 0) {
+            // Gone before it sent a byte, as a client that only looks whether the server is there: no handshake
+            // failed.
+            Close();
+            return;
+        }
         hasSent = true;
         SetDeadline(Step::Arrival, waitingSince + hub.limits.arrival);
         Handshake();

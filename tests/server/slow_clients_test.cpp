@@ -406,11 +406,15 @@ TEST(HttpsListener, AFailingAnswerEndsOnlyItsOwnConnection) {
 }
 
 // A failed handshake and a client that never ends its connection after the last answer are counted in the log; a
-// second's silence, which ends the game's own connections between calls, is not.
+// second's silence, which ends the game's own connections between calls, is not, nor a client that goes before its
+// handshake begins.
 TEST(HttpsListener, CountsAFailedHandshakeAndAGoodbyeNeverSaid) {
     const LogCapture log;
     std::optional<HttpsListener> listener(std::in_place, Echo, ServerFolder());
     const int port = PortOf(*listener);
+    const Socket gone(port);
+    shutdown(gone.Get(), SHUT_WR);
+    EXPECT_TRUE(gone.IsClosedByServer(3s));
     const Socket plain(port);
     ASSERT_TRUE(plain.Send(kGet));
     EXPECT_TRUE(plain.IsClosedByServer(3s));
