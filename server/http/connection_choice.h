@@ -74,6 +74,9 @@ bool MayRead(bool hasBegun, std::size_t held, std::size_t bound);
 /// however much is held, up to this: it costs each open connection a record at most, and the game's calls, but for the
 /// sync that a long outage gathers, are smaller.
 constexpr std::size_t kSmallRequest = 16 << 10;
+/// What TLS adds to a record in the socket at most: its header, and the expansion that TLS 1.3 allows. The socket
+/// holds sealed records, so that a request of `kSmallRequest` in one record waits there as this much more.
+constexpr std::size_t kRecordOverhead = 5 + 256;
 
 /// What a connection may take of its request.
 enum class Take {

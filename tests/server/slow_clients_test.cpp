@@ -813,6 +813,35 @@ TEST(HttpsListener, PastTheBoundASmallRequestIsReadAndWhatComesAfterItWaits) {
     EXPECT_EQ(log.Times("held pass"), 0);
 }
 
+// Past the bound a request of a TLS record, which the socket holds sealed, is small, and one of a byte more waits.
+TEST(HttpsListener, PastTheBoundARequestOfARecordIsSmallAndOneOfAByteMoreWaits) {
+    std::optional<HttpsListener> listener(
+        std::in_place, SizeOf, ServerFolder(), 0,
+        ListenerLimits{.idle = 60s, .arrival = 60s, .send = 60s, .heldBytes = UnfinishedBodies::kBound});
+    const int port = PortOf(*listener);
+    const auto post = [](std::size_t size) {
+        const std::string head = "POST /p HTTP/1.1\r\nContent-Length: 00000\r\n\r\n";
+        const std::size_t body = size - head.size();
+        return fmt::format("POST /p HTTP/1.1\r\nContent-Length: {:05}\r\n\r\n{}", body, std::string(body, 'a'));
+    };
+    UnfinishedBodies unfinished(port);
+
+    TlsClient client(port);
+    ASSERT_TRUE(client.Write(post(listener::kSmallRequest)));
+    EXPECT_THAT(Brief(client.ReadAnswer()), StartsWith("200 "));
+    // Its first record is taken, and its last byte waits in its own.
+    ASSERT_TRUE(client.Write(post(listener::kSmallRequest + 1)));
+    for (const auto end = Clock::now() + 10s;
+         UnreadByServer(client.Raw()) > static_cast<int>(listener::kRecordOverhead) && Clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    pollfd answer{.fd = client.Raw().Get(), .events = POLLIN, .revents = 0};
+    EXPECT_EQ(poll(&answer, 1, 500), 0);
+
+    unfinished.End();
+    EXPECT_THAT(Brief(client.ReadAnswer()), StartsWith("200 "));
+}
+
 // A request that follows another on its connection has not begun with it, and what came along with the last counts
 // towards a small one: past the bound, what comes of it beyond a small request waits in its socket.
 TEST(HttpsListener, PastTheBoundARequestThatFollowsAnotherOnItsConnectionHasNotBegun) {
