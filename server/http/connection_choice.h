@@ -70,9 +70,9 @@ std::optional<std::size_t> ChooseToMakeRoom(std::span<const Standing> open);
 /// the bound"); `hasBegun`: the listener has taken a byte of its request so (`Take::All`).
 bool MayRead(bool hasBegun, std::size_t held, std::size_t bound);
 
-/// A request of which the listener has taken and the client's socket holds no more than this, a TLS record, is read
-/// however much is held, up to this: it costs each open connection a record at most, and the game's calls, but for the
-/// sync that a long outage gathers, are smaller.
+/// A request of which the listener has taken and the client's socket holds no more than this, a TLS record (sealed
+/// there, with `kRecordOverhead`), is read however much is held, up to this: it costs each open connection a record at
+/// most, and the game's calls, but for the sync that a long outage gathers, are smaller.
 constexpr std::size_t kSmallRequest = 16 << 10;
 /// What TLS adds to a record in the socket at most: its header, and the expansion that TLS 1.3 allows. The socket
 /// holds sealed records, so that a request of `kSmallRequest` in one record waits there as this much more.
