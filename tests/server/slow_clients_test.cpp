@@ -747,7 +747,8 @@ TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerIsNeverCutAndTheRestWaitToBe
     // Two wait whole for a worker when the third passes the bound; it stops at twice the bound, and the fourth, larger
     // than a small request, is not begun. The fifth is small: it is read whole, and waits for a worker.
     constexpr std::size_t kSmall = 3;
-    const std::size_t sizes[] = {kWhole, kWhole, 4 * kWhole, listener::kSmallRequest, kSmall};
+    const std::size_t sizes[] = {kWhole, kWhole, 4 * kWhole, listener::kSmallRequest + listener::kRecordOverhead,
+                                 kSmall};
     std::vector<std::unique_ptr<TlsClient>> senders;
     std::vector<std::future<bool>> sent;
     for (const std::size_t size : sizes) {
