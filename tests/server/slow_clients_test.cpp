@@ -291,6 +291,13 @@ TEST(HttpsListener, OneConnectionCarriesRequestsInTurnOrBackToBack) {
 }
 
 /// The requests as the handler heard them.
+/// Answers every request with `size` bytes.
+HttpsListener::Handler AnswersOfSize(std::size_t size) {
+    return [size](std::string_view, std::string_view, std::string_view) {
+        return HttpAnswer{.body = std::string(size, 'x')};
+    };
+}
+
 HttpAnswer Echo(std::string_view method, std::string_view path, std::string_view body) {
     return {.body = fmt::format("{} {} {}", method, path, body)};
 }
@@ -496,12 +503,8 @@ TEST(HttpsListener, AClientThatReadsSlowlyCannotStretchItsAnswer) {
     constexpr std::size_t kLarge = 32 << 20;
     constexpr std::string_view kUntaken = "an answer was not taken within 1000 ms; its connection is cut";
     const LogCapture log;
-    std::optional<HttpsListener> listener(
-        std::in_place,
-        [](std::string_view, std::string_view, std::string_view) {
-            return HttpAnswer{.body = std::string(kLarge, 'x')};
-        },
-        ServerFolder(), 0, ListenerLimits{.send = 1s});
+    std::optional<HttpsListener> listener(std::in_place, AnswersOfSize(kLarge), ServerFolder(), 0,
+                                          ListenerLimits{.send = 1s});
     TlsClient reader(PortOf(*listener));
     ASSERT_TRUE(reader.Write(kGet));
     const auto asked = Clock::now();
@@ -1165,12 +1168,7 @@ TEST(HttpsListener, TakesARequestSentInRecordsOfAByteEach) {
 TEST(HttpsListener, AReaderThatTakesItsAnswerIsHeardAsItTakesIt) {
     constexpr std::size_t kLarge = 32 << 20;
     constexpr std::size_t kPart = 16 << 10;
-    std::optional<HttpsListener> listener(
-        std::in_place,
-        [](std::string_view, std::string_view, std::string_view) {
-            return HttpAnswer{.body = std::string(kLarge, 'x')};
-        },
-        ServerFolder(), 0, kFourAtOnce);
+    std::optional<HttpsListener> listener(std::in_place, AnswersOfSize(kLarge), ServerFolder(), 0, kFourAtOnce);
     const int port = PortOf(*listener);
     const LogCapture log;
     TlsClient reader(port);
@@ -1246,12 +1244,7 @@ TEST(HttpsListener, AReaderThatTakesNothingForASecondGivesItsPlaceBeforeClientsI
     // The clients in their handshakes are not cut for the time that they take, which may pass the default time to
     // arrive on a busy machine.
     constexpr ListenerLimits kLimits{.idle = 1s, .arrival = 60s, .send = 60s, .connections = 4};
-    std::optional<HttpsListener> listener(
-        std::in_place,
-        [](std::string_view, std::string_view, std::string_view) {
-            return HttpAnswer{.body = std::string(8 << 20, 'x')};
-        },
-        ServerFolder(), 0, kLimits);
+    std::optional<HttpsListener> listener(std::in_place, AnswersOfSize(8 << 20), ServerFolder(), 0, kLimits);
     const int port = PortOf(*listener);
     TlsClient reader(port);
     ASSERT_TRUE(reader.Write(kGet));
@@ -1408,12 +1401,7 @@ TEST(HttpsListener, PastTheBoundAReaderThatTakesItsAnswerSteadilyKeepsItHoweverS
     constexpr int kReceiveBuffer = 4 << 10;
     // Each answer alone passes it.
     constexpr ListenerLimits kLimits{.idle = 1s, .arrival = 60s, .send = 60s, .heldBytes = 64 << 10};
-    std::optional<HttpsListener> listener(
-        std::in_place,
-        [](std::string_view, std::string_view, std::string_view) {
-            return HttpAnswer{.body = std::string(kAnswer, 'x')};
-        },
-        ServerFolder(), 0, kLimits);
+    std::optional<HttpsListener> listener(std::in_place, AnswersOfSize(kAnswer), ServerFolder(), 0, kLimits);
     const int port = PortOf(*listener);
     const LogCapture log;
     TlsClient steady(port, nullptr, kReceiveBuffer);
