@@ -1,9 +1,11 @@
+#include <cerrno>
 #include <charconv>
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/string.hpp>
 #include <poll.h>
+#include <sys/socket.h>
 
 #include "server/http/listener_parts.h"
 
@@ -65,9 +67,8 @@ void Connection::Start() {
     SetDeadline(Step::Byte, waitingSince + hub.limits.idle);
     // The turn has been the client's since its accept.
     WaitForClient([this] {
-        if (Unread(stream.next_layer().native_handle()) == 0) {
-            // Gone before it sent a byte, as a client that only looks whether the server is there: no handshake
-            // failed.
+        if (HasGoneUnheard()) {
+            // As a client that only looks whether the server is there: no handshake failed.
             Close();
             return;
         }
@@ -75,6 +76,14 @@ void Connection::Start() {
         SetDeadline(Step::Arrival, waitingSince + hub.limits.arrival);
         Handshake();
     });
+}
+
+bool Connection::HasGoneUnheard() {
+    // A look, not a read: the wait for the client may also end with nothing there yet, and the handshake then waits
+    // again.
+    char first = 0;
+    const ssize_t peeked = recv(stream.next_layer().native_handle(), &first, 1, MSG_PEEK | MSG_DONTWAIT);
+    return peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
 }
 
 template <class Next>

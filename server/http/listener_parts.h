@@ -238,6 +238,9 @@ private:
     template <class Action>
     auto Guarded(Action action);
 
+    /// Whether the client has ended its connection, or it broke, before it sent a byte.
+    bool HasGoneUnheard();
+
     /// Hands the turn to the client, and goes on with `next` once it has sent something.
     template <class Next>
     void AwaitClient(Next next);
