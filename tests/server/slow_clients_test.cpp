@@ -582,6 +582,11 @@ TEST(HttpsListener, PastTheBoundARequestWhoseClientSendsNothingGivesWay) {
     ASSERT_TRUE(
         newcomer.Write(fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kNew, std::string(kNew, 'n'))));
     EXPECT_EQ(Brief(newcomer.ReadAnswer()), fmt::format("200 {}", kNew));
+    // The one that gave way is closed on its own thread, which may come after the newcomer's answer.
+    const auto isHungUp = [](const auto& sender) { return sender->Raw().IsHungUp(); };
+    for (const auto end = Clock::now() + 3s; std::ranges::none_of(senders, isHungUp) && Clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
     std::vector<std::size_t> cut;
     for (std::size_t i = 0; i < senders.size(); ++i) {
         if (senders[i]->Raw().IsHungUp()) {
