@@ -452,6 +452,14 @@ HttpsListener::Handler HeldAtWait(const std::atomic<bool>& isReleased, std::atom
     };
 }
 
+/// Answers "/wait", held as `HeldAtWait` holds it, with `waited` bytes, and every other request with `other`.
+HttpsListener::Handler HeldAnswersOfSize(const std::atomic<bool>& isReleased, std::atomic<int>& entered,
+                                         std::size_t waited, std::size_t other) {
+    return HeldAtWait(isReleased, entered, [waited, other](std::string_view, std::string_view path, std::string_view) {
+        return HttpAnswer{.body = std::string(path == "/wait" ? waited : other, 'x')};
+    });
+}
+
 /// Lets the held workers go however the test ends, before the listener stops.
 struct Release {
     std::atomic<bool>& isReleased;
@@ -1105,6 +1113,19 @@ private:
     std::string lastFlight;
 };
 
+/// Clients that have sent a part of their last flight, which the listener has taken: silent, and in the midst of their
+/// handshakes.
+std::vector<std::unique_ptr<SteppedClient>> MidwayThroughTheirHandshakes(int port, int count) {
+    std::vector<std::unique_ptr<SteppedClient>> midway;
+    for (int i = 0; i < count; ++i) {
+        SteppedClient& client = *midway.emplace_back(std::make_unique<SteppedClient>(port));
+        EXPECT_TRUE(client.ReachLastFlight());
+        EXPECT_TRUE(client.SendLastFlight(5));
+        AwaitTaken(client.Raw());
+    }
+    return midway;
+}
+
 /// Limits for a cap of four connections, and no deadline that the test reaches.
 constexpr ListenerLimits kFourAtOnce{.idle = 60s, .arrival = 60s, .send = 60s, .connections = 4};
 
@@ -1254,13 +1275,7 @@ TEST(HttpsListener, AReaderThatTakesNothingForASecondGivesItsPlaceBeforeClientsI
     TlsClient reader(port);
     ASSERT_TRUE(reader.Write(kGet));
     AwaitFull(reader.Raw());
-    std::vector<std::unique_ptr<SteppedClient>> midway;
-    for (int i = 0; i < 3; ++i) {
-        SteppedClient& client = *midway.emplace_back(std::make_unique<SteppedClient>(port));
-        ASSERT_TRUE(client.ReachLastFlight());
-        ASSERT_TRUE(client.SendLastFlight(5));
-        AwaitTaken(client.Raw());
-    }
+    const std::vector<std::unique_ptr<SteppedClient>> midway = MidwayThroughTheirHandshakes(port, 3);
     // The system makes room for another part of the answer, as it may for a while after the buffers first filled: the
     // reader's receive buffer grows, and a look at it that takes nothing tells the listener's end so at once.
     const int readerEnd = reader.Raw().Get();
@@ -1317,13 +1332,8 @@ TEST(HttpsListener, AReaderIsHeardWhenItsAnswerStartsHoweverLongItsRequestWaited
     constexpr ListenerLimits kLimits{.idle = 1s, .arrival = 60s, .send = 60s, .connections = 4};
     std::atomic<bool> isReleased = false;
     std::atomic<int> entered = 0;
-    std::optional<HttpsListener> listener(
-        std::in_place,
-        HeldAtWait(isReleased, entered,
-                   [](std::string_view, std::string_view path, std::string_view) {
-                       return HttpAnswer{.body = std::string(path == "/wait" ? kSecond : kFirst, 'x')};
-                   }),
-        ServerFolder(), 0, kLimits);
+    std::optional<HttpsListener> listener(std::in_place, HeldAnswersOfSize(isReleased, entered, kSecond, kFirst),
+                                          ServerFolder(), 0, kLimits);
     const Release release{isReleased};
     const int port = PortOf(*listener);
     // The system takes the first answer whole, and the reader takes nothing of it for now, so that the second one
@@ -1332,13 +1342,7 @@ TEST(HttpsListener, AReaderIsHeardWhenItsAnswerStartsHoweverLongItsRequestWaited
     ASSERT_TRUE(reader.Write("GET /first HTTP/1.1\r\n\r\nGET /wait HTTP/1.1\r\n\r\n"));
     AwaitEntered(entered, 1);
     // Silent, and with no deadline that the test reaches.
-    std::vector<std::unique_ptr<SteppedClient>> midway;
-    for (int i = 0; i < 3; ++i) {
-        SteppedClient& client = *midway.emplace_back(std::make_unique<SteppedClient>(port));
-        ASSERT_TRUE(client.ReachLastFlight());
-        ASSERT_TRUE(client.SendLastFlight(5));
-        AwaitTaken(client.Raw());
-    }
+    const std::vector<std::unique_ptr<SteppedClient>> midway = MidwayThroughTheirHandshakes(port, 3);
     std::this_thread::sleep_for(kLimits.idle + 200ms);
     isReleased = true;
     AwaitFull(reader.Raw());
@@ -1365,13 +1369,9 @@ TEST(HttpsListener, PastTheBoundAnAnswerWhoseReaderTakesNothingGivesWayAndOneTha
     constexpr std::size_t kUntaken = 2 << 20;
     std::atomic<bool> isReleased = false;
     std::atomic<int> entered = 0;
-    std::optional<HttpsListener> listener(
-        std::in_place,
-        HeldAtWait(isReleased, entered,
-                   [](std::string_view, std::string_view path, std::string_view) {
-                       return HttpAnswer{.body = std::string(path == "/wait" ? kLarge : kUntaken, 'x')};
-                   }),
-        ServerFolder(), 0, ListenerLimits{.idle = 1s, .arrival = 60s, .send = 60s, .heldBytes = kBound});
+    std::optional<HttpsListener> listener(std::in_place, HeldAnswersOfSize(isReleased, entered, kLarge, kUntaken),
+                                          ServerFolder(), 0,
+                                          ListenerLimits{.idle = 1s, .arrival = 60s, .send = 60s, .heldBytes = kBound});
     const Release release{isReleased};
     const int port = PortOf(*listener);
     const LogCapture log;
