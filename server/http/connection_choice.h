@@ -52,6 +52,9 @@ constexpr std::size_t kLeastProgress = 16 << 10;
 std::size_t Unsent(int socket);
 /// What its client has sent on `socket` that the listener has not taken from the system yet.
 std::size_t Unread(int socket);
+/// What its client has taken of all that was written on `socket` since it opened, into its own buffers at least: the
+/// bytes that it has acknowledged, which only grow as it makes room. 0 where the system does not tell.
+std::uint64_t Acknowledged(int socket);
 
 /// Whether the client has the turn and has moved nothing that the listener has yet to handle: no byte of a handshake
 /// or a request waits in its socket, or a reader has not taken what was sent it (`unsent`), whatever it has sent.
@@ -70,10 +73,13 @@ std::optional<std::size_t> ChooseToMakeRoom(std::span<const Standing> open);
 /// the bound"); `hasBegun`: the listener has taken a byte of its request so (`Take::All`).
 bool MayRead(bool hasBegun, std::size_t held, std::size_t bound);
 
-/// A request of which the listener has taken and the client's socket holds no more than this, a TLS record, is read
-/// however much is held, up to this: it costs each open connection a record at most, and the game's calls, but for the
-/// sync that a long outage gathers, are smaller.
+/// A request of which the listener has taken and the client's socket holds no more than this, a TLS record (sealed
+/// there, with `kRecordOverhead`), is read however much is held, up to this: it costs each open connection a record at
+/// most, and the game's calls, but for the sync that a long outage gathers, are smaller.
 constexpr std::size_t kSmallRequest = 16 << 10;
+/// What TLS adds to a record in the socket at most: its header, and the expansion that TLS 1.3 allows. The socket
+/// holds sealed records, so that a request of `kSmallRequest` in one record waits there as this much more.
+constexpr std::size_t kRecordOverhead = 5 + 256;
 
 /// What a connection may take of its request.
 enum class Take {

@@ -183,7 +183,7 @@ Take Registry::MayRead(Connection& connection, bool hasBegun, std::size_t taken)
     if (!holding.isListed || holding.isLetThrough || listener::MayRead(hasBegun, heldBytes, hub.limits.heldBytes)) {
         return Take::All;
     }
-    if (taken < kSmallRequest && taken + Unread(holding.socket) <= kSmallRequest) {
+    if (taken < kSmallRequest && taken + Unread(holding.socket) <= kSmallRequest + kRecordOverhead) {
         return Take::Small;
     }
     holding.hasBegun = hasBegun;

@@ -1,9 +1,11 @@
+#include <cerrno>
 #include <charconv>
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/string.hpp>
 #include <poll.h>
+#include <sys/socket.h>
 
 #include "server/http/listener_parts.h"
 
@@ -65,10 +67,23 @@ void Connection::Start() {
     SetDeadline(Step::Byte, waitingSince + hub.limits.idle);
     // The turn has been the client's since its accept.
     WaitForClient([this] {
+        if (HasGoneUnheard()) {
+            // As a client that only looks whether the server is there: no handshake failed.
+            Close();
+            return;
+        }
         hasSent = true;
         SetDeadline(Step::Arrival, waitingSince + hub.limits.arrival);
         Handshake();
     });
+}
+
+bool Connection::HasGoneUnheard() {
+    // A look, not a read: the wait for the client may also end with nothing there yet, and the handshake then waits
+    // again.
+    char first = 0;
+    const ssize_t peeked = recv(stream.next_layer().native_handle(), &first, 1, MSG_PEEK | MSG_DONTWAIT);
+    return peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
 }
 
 template <class Next>
@@ -347,24 +362,34 @@ void Connection::Send(HttpAnswer made, bool isLast) {
         Close();
         return;
     }
+    acknowledgedWhenHeard = Acknowledged(stream.next_layer().native_handle());
     serializer.emplace(sent);
+    WatchStillness();
     Write();
 }
 
 void Connection::Write() {
-    WatchStillness();
     http::async_write_some(stream, *serializer, Guarded([this](ErrorCode error, std::size_t) {
                                if (isClosed) {
                                    return;
                                }
                                if (!error && !serializer->is_done()) {
-                                   // A reader that takes its answer is not silent, however long the answer.
-                                   registry.PartTaken(*this);
+                                   HearIfTaken();
                                    Write();
                                    return;
                                }
                                OnSent(error);
                            }));
+}
+
+void Connection::HearIfTaken() {
+    // A reader that takes its answer is not silent, however long the answer; one whose part the system only holds for
+    // it is.
+    const std::uint64_t acknowledged = Acknowledged(stream.next_layer().native_handle());
+    if (acknowledged != acknowledgedWhenHeard) {
+        acknowledgedWhenHeard = acknowledged;
+        registry.PartTaken(*this);
+    }
 }
 
 void Connection::OnSent(ErrorCode error) {
@@ -442,6 +467,7 @@ bool Connection::Hold(std::size_t bytes, bool isWhole) {
 
 void Connection::WatchStillness() {
     takenInWatch = 0;
+    acknowledgedInWatch = Acknowledged(stream.next_layer().native_handle());
     WatchFor(hub.limits.idle);
 }
 
@@ -458,6 +484,10 @@ void Connection::WatchFor(Clock::duration left) {
             hub.overfull.Count();
             Close();
             return;
+        }
+        if (serializer) {
+            // However seldom a part of the answer is written, which waits for room in the socket.
+            HearIfTaken();
         }
         WatchStillness();
     }));
@@ -483,7 +513,10 @@ void Connection::PauseWatchingStillness() {
 bool Connection::IsStill() {
     const int socket = stream.next_layer().native_handle();
     if (serializer) {
-        return IsSilent({.turn = Turn::Reader, .unsent = Unsent(socket)});
+        // Judged by what it takes, not by how often the listener writes a part, which waits for the room that a
+        // steady reader makes as much as for the one that takes nothing.
+        return IsSilent({.turn = Turn::Reader, .unsent = Unsent(socket)}) &&
+               Acknowledged(socket) == acknowledgedInWatch;
     }
     std::optional<std::size_t> lacks;
     if (parser && parser->is_header_done()) {

@@ -143,7 +143,7 @@ public:
     /// request has been taken with `Take::All`; `taken`: what has been taken of it, to which what waits in its socket
     /// adds.
     Take MayRead(Connection& connection, bool hasBegun, std::size_t taken);
-    /// Notes that the reader has taken a part of its answer, or the system has taken it into the reader's buffers.
+    /// Notes that the reader has taken more of its answer, into its own buffers at least.
     void PartTaken(Connection& connection);
     /// Notes that the reader has taken the whole answer, which the connection no longer holds, and the client has the
     /// turn.
@@ -209,9 +209,10 @@ public:
     void Close();
     /// Reads again, after the bytes held have passed their bound; on its strand.
     void Resume();
-    /// Whether, as the watch of stillness ends, the client has made no progress: a reader has taken nothing that was
-    /// sent it (`IsSilent`); a client whose request is held has sent less than `MakesNoProgress` allows, counting what
-    /// the listener took since the watch began and what waits in its socket now, whose step has yet to run.
+    /// Whether, as the watch of stillness ends, the client has made no progress: a reader has taken nothing of what was
+    /// sent it since the watch began, and something waits for it (`IsSilent`); a client whose request is held has sent
+    /// less than `MakesNoProgress` allows, counting what the listener took since the watch began and what waits in its
+    /// socket now, whose step has yet to run.
     bool IsStill();
 
     /// Guarded by the registry's lock: whose turn it is, when its client was last heard and what it holds. Times are
@@ -242,6 +243,9 @@ private:
     template <class Action>
     auto Guarded(Action action);
 
+    /// Whether the client has ended its connection, or it broke, before it sent a byte.
+    bool HasGoneUnheard();
+
     /// Hands the turn to the client, and goes on with `next` once it has sent something.
     template <class Next>
     void AwaitClient(Next next);
@@ -264,6 +268,8 @@ private:
     void Send(HttpAnswer made, bool isLast);
     /// A part of the answer, as much as the socket takes.
     void Write();
+    /// Notes that the reader is heard when it has acknowledged more of its answer since it was last heard.
+    void HearIfTaken();
     void Refuse(int status);
     void OnSent(ErrorCode error);
     void Goodbye();
@@ -273,7 +279,7 @@ private:
     bool Hold(std::size_t bytes, bool isWhole);
     /// Once the connection holds a part of a request and its client has the turn, or holds an answer: cuts it when the
     /// client has made no progress (`IsStill`) in the idle limit while the bytes held pass their bound, and looks
-    /// again after as long otherwise. A reader's watch starts anew with each part that it takes.
+    /// again after as long otherwise. A reader is watched from its answer's start, a second at a time.
     void WatchStillness();
     /// Watches for what is left of a second that a wait to read broke, over what was taken in it so far.
     void WatchFor(Clock::duration left);
@@ -318,6 +324,9 @@ private:
     std::optional<Clock::duration> watchLeft;
     /// What the listener has taken of the request since the watch of stillness began.
     std::size_t takenInWatch = 0;
+    /// What the reader had acknowledged as the watch of stillness began, and when it was last heard.
+    std::uint64_t acknowledgedInWatch = 0;
+    std::uint64_t acknowledgedWhenHeard = 0;
 };
 
 }  // namespace asteron::server::listener

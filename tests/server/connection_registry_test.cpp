@@ -114,9 +114,11 @@ TEST(ConnectionRegistry, PastTwiceTheBoundOnlyASmallRequestMayBeRead) {
     } cases[] = {
         {0, 0, Take::Small},
         {0, 300, Take::Small},
-        {0, kSmallRequest, Take::Small},
-        {0, kSmallRequest + 1, Take::Nothing},
-        {kSmallRequest - 50, 100, Take::Nothing},
+        // Sealed in the socket as a record.
+        {0, kSmallRequest + kRecordOverhead, Take::Small},
+        {0, kSmallRequest + kRecordOverhead + 1, Take::Nothing},
+        {kSmallRequest - 50, 50 + kRecordOverhead, Take::Small},
+        {kSmallRequest - 50, 51 + kRecordOverhead, Take::Nothing},
         {kSmallRequest - 1, 0, Take::Small},
         // All that it may take is taken.
         {kSmallRequest, 0, Take::Nothing},
@@ -194,7 +196,7 @@ TEST(ConnectionRegistry, ThoseThatGoOnGoInTheOrderInWhichTheyStopped) {
     for (const bool hasBegun : {false, true, false, true, false}) {
         const auto waiting = test.Open();
         // More than a small request waits in each socket.
-        test.Send(test.peers.size() - 1, kSmallRequest + 1);
+        test.Send(test.peers.size() - 1, kSmallRequest + kRecordOverhead + 1);
         if (hasBegun) {
             ASSERT_TRUE(test.registry.Hold(*waiting, 10, false));
             begun.push_back(waiting);

@@ -291,6 +291,13 @@ TEST(HttpsListener, OneConnectionCarriesRequestsInTurnOrBackToBack) {
 }
 
 /// The requests as the handler heard them.
+/// Answers every request with `size` bytes.
+HttpsListener::Handler AnswersOfSize(std::size_t size) {
+    return [size](std::string_view, std::string_view, std::string_view) {
+        return HttpAnswer{.body = std::string(size, 'x')};
+    };
+}
+
 HttpAnswer Echo(std::string_view method, std::string_view path, std::string_view body) {
     return {.body = fmt::format("{} {} {}", method, path, body)};
 }
@@ -406,11 +413,15 @@ TEST(HttpsListener, AFailingAnswerEndsOnlyItsOwnConnection) {
 }
 
 // A failed handshake and a client that never ends its connection after the last answer are counted in the log; a
-// second's silence, which ends the game's own connections between calls, is not.
+// second's silence, which ends the game's own connections between calls, is not, nor a client that goes before its
+// handshake begins.
 TEST(HttpsListener, CountsAFailedHandshakeAndAGoodbyeNeverSaid) {
     const LogCapture log;
     std::optional<HttpsListener> listener(std::in_place, Echo, ServerFolder());
     const int port = PortOf(*listener);
+    const Socket gone(port);
+    shutdown(gone.Get(), SHUT_WR);
+    EXPECT_TRUE(gone.IsClosedByServer(3s));
     const Socket plain(port);
     ASSERT_TRUE(plain.Send(kGet));
     EXPECT_TRUE(plain.IsClosedByServer(3s));
@@ -439,6 +450,14 @@ HttpsListener::Handler HeldAtWait(const std::atomic<bool>& isReleased, std::atom
         }
         return answer(method, path, body);
     };
+}
+
+/// Answers "/wait", held as `HeldAtWait` holds it, with `waited` bytes, and every other request with `other`.
+HttpsListener::Handler HeldAnswersOfSize(const std::atomic<bool>& isReleased, std::atomic<int>& entered,
+                                         std::size_t waited, std::size_t other) {
+    return HeldAtWait(isReleased, entered, [waited, other](std::string_view, std::string_view path, std::string_view) {
+        return HttpAnswer{.body = std::string(path == "/wait" ? waited : other, 'x')};
+    });
 }
 
 /// Lets the held workers go however the test ends, before the listener stops.
@@ -492,12 +511,8 @@ TEST(HttpsListener, AClientThatReadsSlowlyCannotStretchItsAnswer) {
     constexpr std::size_t kLarge = 32 << 20;
     constexpr std::string_view kUntaken = "an answer was not taken within 1000 ms; its connection is cut";
     const LogCapture log;
-    std::optional<HttpsListener> listener(
-        std::in_place,
-        [](std::string_view, std::string_view, std::string_view) {
-            return HttpAnswer{.body = std::string(kLarge, 'x')};
-        },
-        ServerFolder(), 0, ListenerLimits{.send = 1s});
+    std::optional<HttpsListener> listener(std::in_place, AnswersOfSize(kLarge), ServerFolder(), 0,
+                                          ListenerLimits{.send = 1s});
     TlsClient reader(PortOf(*listener));
     ASSERT_TRUE(reader.Write(kGet));
     const auto asked = Clock::now();
@@ -575,6 +590,11 @@ TEST(HttpsListener, PastTheBoundARequestWhoseClientSendsNothingGivesWay) {
     ASSERT_TRUE(
         newcomer.Write(fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kNew, std::string(kNew, 'n'))));
     EXPECT_EQ(Brief(newcomer.ReadAnswer()), fmt::format("200 {}", kNew));
+    // The one that gave way is closed on its own thread, which may come after the newcomer's answer.
+    const auto isHungUp = [](const auto& sender) { return sender->Raw().IsHungUp(); };
+    for (const auto end = Clock::now() + 3s; std::ranges::none_of(senders, isHungUp) && Clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
     std::vector<std::size_t> cut;
     for (std::size_t i = 0; i < senders.size(); ++i) {
         if (senders[i]->Raw().IsHungUp()) {
@@ -743,7 +763,8 @@ TEST(HttpsListener, AWholeRequestThatWaitsForAWorkerIsNeverCutAndTheRestWaitToBe
     // Two wait whole for a worker when the third passes the bound; it stops at twice the bound, and the fourth, larger
     // than a small request, is not begun. The fifth is small: it is read whole, and waits for a worker.
     constexpr std::size_t kSmall = 3;
-    const std::size_t sizes[] = {kWhole, kWhole, 4 * kWhole, listener::kSmallRequest, kSmall};
+    const std::size_t sizes[] = {kWhole, kWhole, 4 * kWhole, listener::kSmallRequest + listener::kRecordOverhead,
+                                 kSmall};
     std::vector<std::unique_ptr<TlsClient>> senders;
     std::vector<std::future<bool>> sent;
     for (const std::size_t size : sizes) {
@@ -807,6 +828,35 @@ TEST(HttpsListener, PastTheBoundASmallRequestIsReadAndWhatComesAfterItWaits) {
     }
     test.listener.reset();
     EXPECT_EQ(log.Times("held pass"), 0);
+}
+
+// Past the bound a request of a TLS record, which the socket holds sealed, is small, and one of a byte more waits.
+TEST(HttpsListener, PastTheBoundARequestOfARecordIsSmallAndOneOfAByteMoreWaits) {
+    std::optional<HttpsListener> listener(
+        std::in_place, SizeOf, ServerFolder(), 0,
+        ListenerLimits{.idle = 60s, .arrival = 60s, .send = 60s, .heldBytes = UnfinishedBodies::kBound});
+    const int port = PortOf(*listener);
+    const auto post = [](std::size_t size) {
+        const std::string head = "POST /p HTTP/1.1\r\nContent-Length: 00000\r\n\r\n";
+        const std::size_t body = size - head.size();
+        return fmt::format("POST /p HTTP/1.1\r\nContent-Length: {:05}\r\n\r\n{}", body, std::string(body, 'a'));
+    };
+    UnfinishedBodies unfinished(port);
+
+    TlsClient client(port);
+    ASSERT_TRUE(client.Write(post(listener::kSmallRequest)));
+    EXPECT_THAT(Brief(client.ReadAnswer()), StartsWith("200 "));
+    // Its first record is taken, and its last byte waits in its own.
+    ASSERT_TRUE(client.Write(post(listener::kSmallRequest + 1)));
+    for (const auto end = Clock::now() + 10s;
+         UnreadByServer(client.Raw()) > static_cast<int>(listener::kRecordOverhead) && Clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    pollfd answer{.fd = client.Raw().Get(), .events = POLLIN, .revents = 0};
+    EXPECT_EQ(poll(&answer, 1, 500), 0);
+
+    unfinished.End();
+    EXPECT_THAT(Brief(client.ReadAnswer()), StartsWith("200 "));
 }
 
 // A request that follows another on its connection has not begun with it, and what came along with the last counts
@@ -1063,6 +1113,19 @@ private:
     std::string lastFlight;
 };
 
+/// Clients that have sent a part of their last flight, which the listener has taken: silent, and in the midst of their
+/// handshakes.
+std::vector<std::unique_ptr<SteppedClient>> MidwayThroughTheirHandshakes(int port, int count) {
+    std::vector<std::unique_ptr<SteppedClient>> midway;
+    for (int i = 0; i < count; ++i) {
+        SteppedClient& client = *midway.emplace_back(std::make_unique<SteppedClient>(port));
+        EXPECT_TRUE(client.ReachLastFlight());
+        EXPECT_TRUE(client.SendLastFlight(5));
+        AwaitTaken(client.Raw());
+    }
+    return midway;
+}
+
 /// Limits for a cap of four connections, and no deadline that the test reaches.
 constexpr ListenerLimits kFourAtOnce{.idle = 60s, .arrival = 60s, .send = 60s, .connections = 4};
 
@@ -1131,12 +1194,7 @@ TEST(HttpsListener, TakesARequestSentInRecordsOfAByteEach) {
 TEST(HttpsListener, AReaderThatTakesItsAnswerIsHeardAsItTakesIt) {
     constexpr std::size_t kLarge = 32 << 20;
     constexpr std::size_t kPart = 16 << 10;
-    std::optional<HttpsListener> listener(
-        std::in_place,
-        [](std::string_view, std::string_view, std::string_view) {
-            return HttpAnswer{.body = std::string(kLarge, 'x')};
-        },
-        ServerFolder(), 0, kFourAtOnce);
+    std::optional<HttpsListener> listener(std::in_place, AnswersOfSize(kLarge), ServerFolder(), 0, kFourAtOnce);
     const int port = PortOf(*listener);
     const LogCapture log;
     TlsClient reader(port);
@@ -1212,23 +1270,12 @@ TEST(HttpsListener, AReaderThatTakesNothingForASecondGivesItsPlaceBeforeClientsI
     // The clients in their handshakes are not cut for the time that they take, which may pass the default time to
     // arrive on a busy machine.
     constexpr ListenerLimits kLimits{.idle = 1s, .arrival = 60s, .send = 60s, .connections = 4};
-    std::optional<HttpsListener> listener(
-        std::in_place,
-        [](std::string_view, std::string_view, std::string_view) {
-            return HttpAnswer{.body = std::string(8 << 20, 'x')};
-        },
-        ServerFolder(), 0, kLimits);
+    std::optional<HttpsListener> listener(std::in_place, AnswersOfSize(8 << 20), ServerFolder(), 0, kLimits);
     const int port = PortOf(*listener);
     TlsClient reader(port);
     ASSERT_TRUE(reader.Write(kGet));
     AwaitFull(reader.Raw());
-    std::vector<std::unique_ptr<SteppedClient>> midway;
-    for (int i = 0; i < 3; ++i) {
-        SteppedClient& client = *midway.emplace_back(std::make_unique<SteppedClient>(port));
-        ASSERT_TRUE(client.ReachLastFlight());
-        ASSERT_TRUE(client.SendLastFlight(5));
-        AwaitTaken(client.Raw());
-    }
+    const std::vector<std::unique_ptr<SteppedClient>> midway = MidwayThroughTheirHandshakes(port, 3);
     // The system makes room for another part of the answer, as it may for a while after the buffers first filled: the
     // reader's receive buffer grows, and a look at it that takes nothing tells the listener's end so at once.
     const int readerEnd = reader.Raw().Get();
@@ -1276,6 +1323,43 @@ TEST(HttpsListener, AReaderThatTakesNothingForASecondGivesItsPlaceBeforeClientsI
     }
 }
 
+// A reader has the turn from its answer's start, however long its request waited for a worker: at the cap it is not
+// taken for one that has taken nothing for a second, though nothing of the answer before, which waits in the sockets,
+// has been taken since. The clients that were heard before its answer started go first.
+TEST(HttpsListener, AReaderIsHeardWhenItsAnswerStartsHoweverLongItsRequestWaitedForAWorker) {
+    constexpr std::size_t kFirst = 64 << 10;
+    constexpr std::size_t kSecond = 1 << 20;
+    constexpr ListenerLimits kLimits{.idle = 1s, .arrival = 60s, .send = 60s, .connections = 4};
+    std::atomic<bool> isReleased = false;
+    std::atomic<int> entered = 0;
+    std::optional<HttpsListener> listener(std::in_place, HeldAnswersOfSize(isReleased, entered, kSecond, kFirst),
+                                          ServerFolder(), 0, kLimits);
+    const Release release{isReleased};
+    const int port = PortOf(*listener);
+    // The system takes the first answer whole, and the reader takes nothing of it for now, so that the second one
+    // finds no room for it at the reader.
+    TlsClient reader(port, nullptr, 4 << 10);
+    ASSERT_TRUE(reader.Write("GET /first HTTP/1.1\r\n\r\nGET /wait HTTP/1.1\r\n\r\n"));
+    AwaitEntered(entered, 1);
+    // Silent, and with no deadline that the test reaches.
+    const std::vector<std::unique_ptr<SteppedClient>> midway = MidwayThroughTheirHandshakes(port, 3);
+    std::this_thread::sleep_for(kLimits.idle + 200ms);
+    isReleased = true;
+    AwaitFull(reader.Raw());
+
+    const Socket newcomer(port);
+    EXPECT_TRUE(midway[0]->Raw().IsClosedByServer(3s));
+    const auto isWhole = [&reader](std::size_t size) {
+        return Brief(reader.ReadAnswer()) == "200 " + std::string(size, 'x');
+    };
+    EXPECT_TRUE(isWhole(kFirst));
+    EXPECT_TRUE(isWhole(kSecond));
+    for (std::size_t i = 1; i < midway.size(); ++i) {
+        ASSERT_TRUE(midway[i]->SendLastFlight());
+        EXPECT_EQ(midway[i]->Get(), "HTTP/1.1 200 OK");
+    }
+}
+
 // Past the bound an answer whose reader has taken nothing for the idle limit gives way, however long its request waited
 // for the game, and one that its reader takes never does: here the answer that waited is read steadily, and one of the
 // three that are never read is enough to go.
@@ -1285,13 +1369,9 @@ TEST(HttpsListener, PastTheBoundAnAnswerWhoseReaderTakesNothingGivesWayAndOneTha
     constexpr std::size_t kUntaken = 2 << 20;
     std::atomic<bool> isReleased = false;
     std::atomic<int> entered = 0;
-    std::optional<HttpsListener> listener(
-        std::in_place,
-        HeldAtWait(isReleased, entered,
-                   [](std::string_view, std::string_view path, std::string_view) {
-                       return HttpAnswer{.body = std::string(path == "/wait" ? kLarge : kUntaken, 'x')};
-                   }),
-        ServerFolder(), 0, ListenerLimits{.idle = 1s, .arrival = 60s, .send = 60s, .heldBytes = kBound});
+    std::optional<HttpsListener> listener(std::in_place, HeldAnswersOfSize(isReleased, entered, kLarge, kUntaken),
+                                          ServerFolder(), 0,
+                                          ListenerLimits{.idle = 1s, .arrival = 60s, .send = 60s, .heldBytes = kBound});
     const Release release{isReleased};
     const int port = PortOf(*listener);
     const LogCapture log;
@@ -1313,6 +1393,36 @@ TEST(HttpsListener, PastTheBoundAnAnswerWhoseReaderTakesNothingGivesWayAndOneTha
     }
     EXPECT_GE(taken, kLarge);
     EXPECT_EQ(std::ranges::count_if(others, [](const auto& other) { return other->Raw().IsClosedByServer(); }), 1);
+    listener.reset();
+    EXPECT_EQ(log.Times("a connection whose client makes no progress"), 1);
+}
+
+// Past the bound a reader is judged by what it takes, not by how often the listener writes a part: one that takes its
+// answer steadily through a small buffer makes room for the next part more slowly than once a second, and keeps its
+// answer; one that stops taking gives way.
+TEST(HttpsListener, PastTheBoundAReaderThatTakesItsAnswerSteadilyKeepsItHoweverSeldomAPartIsWritten) {
+    constexpr std::size_t kAnswer = 192 << 10;
+    constexpr std::size_t kPart = 8 << 10;
+    constexpr int kReceiveBuffer = 4 << 10;
+    // Each answer alone passes it.
+    constexpr ListenerLimits kLimits{.idle = 1s, .arrival = 60s, .send = 60s, .heldBytes = 64 << 10};
+    std::optional<HttpsListener> listener(std::in_place, AnswersOfSize(kAnswer), ServerFolder(), 0, kLimits);
+    const int port = PortOf(*listener);
+    const LogCapture log;
+    TlsClient steady(port, nullptr, kReceiveBuffer);
+    TlsClient stopping(port, nullptr, kReceiveBuffer);
+    ASSERT_TRUE(steady.Write(kGet));
+    ASSERT_TRUE(stopping.Write(kGet));
+    ASSERT_GT(stopping.ReadSome(kPart), 0U);
+
+    // A part every quarter of a second, about a sixth of what the listener's socket holds each second.
+    std::size_t taken = 0;
+    for (std::size_t size = 0; taken <= kAnswer && (size = steady.ReadSome(kPart)) > 0;) {
+        taken += size;
+        std::this_thread::sleep_for(250ms);
+    }
+    EXPECT_GT(taken, kAnswer);
+    EXPECT_TRUE(stopping.Raw().IsClosedByServer());
     listener.reset();
     EXPECT_EQ(log.Times("a connection whose client makes no progress"), 1);
 }
@@ -1395,7 +1505,7 @@ TEST(HttpsListener, ANewConnectionThatFindsNoFileTakesThePlaceOfTheOneThatWaited
 }
 
 // When no connection can give its own file, a new one waits in the queue until a file is free, under a warning that
-// says so.
+// says so, and the listener pauses between its tries rather than spin.
 TEST(HttpsListener, ANewConnectionThatFindsNoFileAndNoPlaceToTakeWaitsForAFile) {
     std::optional<HttpsListener> listener(std::in_place, Echo, ServerFolder(), 0, kPatient);
     const int port = PortOf(*listener);
@@ -1405,6 +1515,10 @@ TEST(HttpsListener, ANewConnectionThatFindsNoFileAndNoPlaceToTakeWaitsForAFile) 
     for (const auto end = Clock::now() + 5s; log.Count(kNoFileToGive) == 0 && Clock::now() < end;) {
         std::this_thread::sleep_for(10ms);
     }
+    const auto used = ProcessorTime();
+    std::this_thread::sleep_for(1500ms);
+    // A try every 100 ms costs next to nothing; one after another would take a core.
+    EXPECT_LT(ProcessorTime() - used, 300ms);
     files.GiveBack();
     ASSERT_EQ(log.Count(kNoFileToGive), 1);
 

@@ -26,11 +26,16 @@ class Socket {
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit Socket(int port) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    /// `receiveBuffer`: what the system may hold for it of what the server sends; its own default when 0.
+    explicit Socket(int port, int receiveBuffer = 0) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
         inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
         const timeval timeout{.tv_sec = 5, .tv_usec = 0};
         setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        if (receiveBuffer > 0) {
+            // Before the connection opens, so that the window that it offers is no larger.
+            setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        }
         EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     }
     Socket(Socket&& other) noexcept : socket(std::exchange(other.socket, -1)) {}
@@ -82,8 +87,10 @@ inline void IgnoreBrokenPipes() {
 /// Speaks TLS itself, to send requests as a library would not: in pieces, back to back, or a byte at a time.
 class TlsClient {
 public:
-    /// `groups` are the key exchanges that it offers, the first with its share; the system's own by default.
-    explicit TlsClient(int port, const char* groups = nullptr) : socket(port), tls(SSL_new(Context()), SSL_free) {
+    /// `groups` are the key exchanges that it offers, the first with its share; the system's own by default. See
+    /// `Socket` for `receiveBuffer`.
+    explicit TlsClient(int port, const char* groups = nullptr, int receiveBuffer = 0)
+        : socket(port, receiveBuffer), tls(SSL_new(Context()), SSL_free) {
         IgnoreBrokenPipes();
         if (groups != nullptr) {
             SSL_set1_groups_list(tls.get(), groups);
