@@ -201,14 +201,12 @@ TEST_F(SoloModes, TheLobbyCountsPurchasesAgainstTheDailyLimitAndDimsOnlyReceived
 
 TEST_F(SoloModes, AClearAnswerWithoutItsObjectCountsNothingAndOffersNoNextFloor) {
     EnterTower();
-    RushTowerManager::instance->EndFight();
     const std::string floor = RushTowerManager::rushTowerId;
     const BigInteger clears = AchievementManager::Instance().GetPlayerGoalValue(E::GoalType::RUSH_TOWER, "COUNT");
-    const Response bare(Json::Object({{"api", "clear_rush_tower"}, {"result", "true"}}));
 
-    RushTowerManager::ApplyClear(bare, 1);
-    RushTowerManager::instance->ShowClear(bare);
-    Play("wait-for \"클리어 보상\"\nwait 1\nexpect-not \"다음 층 도전\"");
+    Play("bare-answer clear_rush_tower");
+    RushTowerManager::instance->RushTowerClear();
+    Play("wait-for \"클리어 보상\"\nwait 1\nexpect-not \"다음 층 도전\"\nbare-answer off");
     EXPECT_EQ(AchievementManager::Instance().GetPlayerGoalValue(E::GoalType::RUSH_TOWER, "COUNT"), clears);
     EXPECT_EQ(RushTowerManager::rushTowerId, floor);
     Play("tap \"확인\"\nwait-for \"1층 도전\"");

@@ -53,14 +53,10 @@ DESCRIBE(RushTowerManager) {}
 Request RushTowerManager::NewClearRequest(const RushTowerData& floor, int count) {
     return NetConnection::NewRequest("clear_rush_tower")
         .SetParams({{"char_name", floor.controller_name}, {"stage_num", floor.priority}, {"clear_count", count}})
-        .SetOnSucceed([count](const Response& response) { ApplyClear(response, count); });
+        .SetOnObject([count](const Response& response) { ApplyClear(response, count); });
 }
 
 void RushTowerManager::ApplyClear(const Response& response, int count) {
-    // Without its object the answer confirms nothing: no reward, no ticket and no clear to count.
-    if (!response.Payload().IsObject()) {
-        return;
-    }
     CommonUtil::GetDrops(RewardsOf(response.Payload()));
     if (const Json& account = response.Payload()["player_account_info"]; account.IsObject()) {
         PlayerInfo()->tower_ticket = account["tower_ticket"].AsInt();

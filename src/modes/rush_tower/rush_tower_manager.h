@@ -23,7 +23,7 @@ public:
 
     /// The report of a won fight or of `count` sweeps. Its answer pays, and counts toward the achievements.
     static Request NewClearRequest(const RushTowerData& floor, int count);
-    /// What the answer to `count` clears changes on the account.
+    /// What the answer to `count` clears changes on the account; only an answer with its object reaches it.
     static void ApplyClear(const Response& response, int count);
 
     /// The boss has fallen.
