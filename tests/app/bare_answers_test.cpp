@@ -497,6 +497,14 @@ const BareAnswer kRows[] = {
                 return Json::Array({PlayerInfo()->dice, equipment.playerBingoInfo.has_value(), equipment.isBingoTuto});
             },
         .stillOpened = {"EquipPopup"},
+        // The screen's rule reads a board that is not there as none: it clears the one shown and the tutorial's flag,
+        // and keeps the dice.
+        .stillChanged =
+            [](Json before) {
+                before[1] = false;
+                before[2] = false;
+                return before;
+            },
     },
     {
         .name = "StageRanking",
