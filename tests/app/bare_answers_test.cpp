@@ -838,6 +838,14 @@ const BareAnswer kShopAndItemRows[] = {
             "SimpleTextPopup/\"확인\"", Guild, "late"),
     Tapping("GuildLeaving", "withrow_guild_self", Json::Array(), FoundGuild,
             "tap \"길드 해체\"\nwait-for SimpleTextPopup", "SimpleTextPopup/\"확인\"", Guild, "late"),
+    // The guild's button asks whether the player has a guild, and then for the guild: neither answer opens a screen
+    // or forgets the guild without its object.
+    Tapping("GuildMembership", "get_player_account_info", Json::Array(), FoundGuild,
+            "key escape\nwait-gone GuildMainPopup", "GuildButton", Guild, "late"),
+    Tapping("GuildMainScreen", "get_guild_info", Json::Array(), FoundGuild, "key escape\nwait-gone GuildMainPopup",
+            "GuildButton", Guild, "late"),
+    Tapping("GuildRanking", "get_guild_ranking", Json("done"), nullptr, "tap GuildButton\nwait-for GuildRow\nwait 1",
+            "Ranking", Guild, "late"),
     Tapping("ArenaRankingRefresh", "pvp_ranking", Json::Array(), nullptr,
             "open PvP\nwait-for Match\ntap RankTab\nwait-for MyList\ntap MyList\nwait-for PvPRankerView\nwait 11",
             "Refresh", Ranking, "late"),
