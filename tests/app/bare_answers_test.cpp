@@ -21,6 +21,7 @@
 #include "core/store/rows.h"
 #include "engine/graphics/text.h"
 #include "engine/node.h"
+#include "items/costumes/costume_growth_reel.h"
 #include "items/model/equip_manager.h"
 #include "modes/delegation/delegate_info.h"
 #include "modes/delegation/delegate_manager.h"
@@ -706,6 +707,13 @@ Json Costumes() {
          {"toast", LastToast()}});
 }
 
+/// The costumes, and whether the reel of the first costume's growth option spins.
+Json RerolledCostumes() {
+    Json kept = Costumes();
+    const auto reel = Node::Root().Find("RiZuru_1")->GetComponentInChildren<CostumeGrowthReel>();
+    return kept.Set("reel spinning", reel->IsPlayingDirection());
+}
+
 Json Relics() {
     return Json::Object({{"levels", BareAnswers::Count(GoalType::RELIC_LEVEL_UPGRADE)},
                          {"stones", Lines<PlayerStoneData>([](const PlayerStoneData& stone) {
@@ -796,11 +804,16 @@ const BareAnswer kShopAndItemRows[] = {
             "Relic401/LevelUp", Relics),
     Tapping("CostumeLevelUp", "costume_level_up", Json::Array(), OpenCostumes, "", "RiZuru_1/LevelUp", Costumes),
     Tapping("CostumeWear", "set_player_costume", Json("done"), OpenCostumes, "", "RiZuru_1/Wear", Costumes),
-    // The growth option's reel keeps spinning, as it does for any answer that changes nothing.
-    Tapping("CostumeOptionReroll", "change_costume_option", Json::Array(), nullptr,
-            "tap InventoryButton\nwait-for EquipPopup\ntap CostumeToggle\ntap RiZuru_1/StepTen\n"
-            "tap RiZuru_1/LevelUpTen\nwait-for RiZuru_1/\"Lv.100/100\"",
-            "RiZuru_1/Reroll", Costumes, "late"),
+    // The growth option's reel keeps spinning, as it does for any answer that changes nothing, until the player taps
+    // it to a stop on the option that the costume still has.
+    [] {
+        BareAnswer row = Tapping("CostumeOptionReroll", "change_costume_option", Json::Array(), nullptr,
+                                 "tap InventoryButton\nwait-for EquipPopup\ntap CostumeToggle\ntap RiZuru_1/StepTen\n"
+                                 "tap RiZuru_1/LevelUpTen\nwait-for RiZuru_1/\"Lv.100/100\"",
+                                 "RiZuru_1/Reroll", RerolledCostumes, "late");
+        row.stillChanged = [](Json kept) { return kept.Set("reel spinning", true); };
+        return row;
+    }(),
     Tapping("BadgeTutorial", "tuto_bingo", Json::Array(), OpenBadges, "", "Tutorial", Badges, "late"),
     Tapping("BadgeBoardStart", "set_player_bingo", Json("done"), OpenBadges,
             "tap Tutorial\nwait-for DiceHeld/\"36\"\ntap RiZuru_2/Slot1", "Start", Badges, "late"),
