@@ -729,6 +729,12 @@ Json Badges() {
                          {"toast", LastToast()}});
 }
 
+/// The same, and where the second badge of the second costume stands among its siblings: the last while it slams in.
+Json BadgesAndSlot() {
+    Json kept = Badges();
+    return kept.Set("slot order", Node::Root().Find("RiZuru_2/Slot1")->SiblingIndex());
+}
+
 /// What the account holds and counts of buffs, pets, purchases and exchanges.
 Json Holdings() {
     const Json exchanged = Lines<PlayerContentsEventShopData>([](const PlayerContentsEventShopData& bought) {
@@ -821,6 +827,12 @@ const BareAnswer kShopAndItemRows[] = {
             "tap Tutorial\nwait-for DiceHeld/\"36\"\ntap RiZuru_2/Slot1\ntap Start\nwait-for DiceHeld/\"27\"\n"
             "tap Retire\nwait-for SimpleTextPopup",
             "SimpleTextPopup/\"포기\"", Badges, "late"),
+    // The badge that a completed board writes into its slot slams into place; without the costume nothing is written.
+    Tapping("BadgeBoardComplete", "end_bingo", Json::Array(), OpenBadges,
+            "tap Tutorial\nwait-for DiceHeld/\"36\"\ntap RiZuru_2/Slot1\ntap Start\nwait-for DiceHeld/\"27\"\n"
+            "tap Row0/Roll\nwait-for Row0/\"2/3\"\ntap Row1/Roll\nwait-for Row1/\"2/3\"\ntap Row2/Roll\n"
+            "wait-for Row2/\"2/3\"\ntap Complete\nwait-for SimpleTextPopup/\"완료\"",
+            "SimpleTextPopup/\"완료\"", BadgesAndSlot, "late"),
     Tapping("CollectEventExchange", "buy_event_shop", Json::Array(), nullptr,
             "tap CollectEventButton\nwait-for \"50개 소모\"\ntap \"교환소\"\nwait 0.5", "ExchangeRow[1]/Exchange",
             Holdings),
