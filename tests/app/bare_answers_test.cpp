@@ -796,6 +796,22 @@ const BareAnswer kShopAndItemRows[] = {
             "tap Card/TenLevelUp\nwait-for Card/\"Lv.11 / MAX 20\"\ntap Card/Combine\nwait 0.5\ntap Grade3\n"
             "tap CombineAll\nwait-for Grade3/\"+1\"\ntap Collection\nwait-for Claim",
             "Claim", Cards),
+    // The bulk actions of a hero's cards change no card without their rows, and still report the server's success.
+    [] {
+        BareAnswer row = Tapping("CardEnchantAll", "card_enchant_all", Json::Array(), OpenCards,
+                                 "tap Card/Enchant\nwait-for Card/\"합성 강화 +1 (21)\"", "EnchantAll", Cards);
+        row.stillChanged = [](Json kept) { return kept.Set("toast", "강화 성공 !"); };
+        return row;
+    }(),
+    [] {
+        BareAnswer row = Tapping("CardCombineAll", "card_combine_all", Json("done"), OpenCards,
+                                 "tap Card/Enchant\nwait-for Card/\"합성 강화 +1 (21)\"\ntap EnchantAll\n"
+                                 "wait-for Grade2/\"+5\"\ntap Card/TenLevelUp\nwait-for Card/\"Lv.11 / MAX 20\"\n"
+                                 "tap Card/Combine\nwait 0.5\ntap Grade3",
+                                 "CombineAll", Cards);
+        row.stillChanged = [](Json kept) { return kept.Set("toast", "합성 성공 !"); };
+        return row;
+    }(),
     // The dia paid comes beside the object, and must not be taken without it.
     Tapping("PetUnlock", "unlock_pet", Json::Array(), nullptr,
             "tap PetButton\nwait-for PetEnchantGuideUI/Next 20\ntap PetEnchantGuideUI/Next\n"
