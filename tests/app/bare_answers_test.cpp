@@ -21,6 +21,7 @@
 #include "core/store/rows.h"
 #include "engine/graphics/text.h"
 #include "engine/node.h"
+#include "items/costumes/costume_growth_reel.h"
 #include "items/model/equip_manager.h"
 #include "modes/delegation/delegate_info.h"
 #include "modes/delegation/delegate_manager.h"
@@ -714,6 +715,13 @@ Json Costumes() {
          {"toast", LastToast()}});
 }
 
+/// The costumes, and whether the reel of the first costume's growth option spins.
+Json RerolledCostumes() {
+    Json kept = Costumes();
+    const auto reel = Node::Root().Find("RiZuru_1")->GetComponentInChildren<CostumeGrowthReel>();
+    return kept.Set("reel spinning", reel->IsPlayingDirection());
+}
+
 Json Relics() {
     return Json::Object({{"levels", BareAnswers::Count(GoalType::RELIC_LEVEL_UPGRADE)},
                          {"stones", Lines<PlayerStoneData>([](const PlayerStoneData& stone) {
@@ -727,6 +735,12 @@ Json Badges() {
                          {"dice", PlayerInfo()->dice},
                          {"tutorial", EquipManager::Instance().isBingoTuto},
                          {"toast", LastToast()}});
+}
+
+/// The same, and where the second badge of the second costume stands among its siblings: the last while it slams in.
+Json BadgesAndSlot() {
+    Json kept = Badges();
+    return kept.Set("slot order", Node::Root().Find("RiZuru_2/Slot1")->SiblingIndex());
 }
 
 /// What the account holds and counts of buffs, pets, purchases and exchanges.
@@ -790,6 +804,22 @@ const BareAnswer kShopAndItemRows[] = {
             "tap Card/TenLevelUp\nwait-for Card/\"Lv.11 / MAX 20\"\ntap Card/Combine\nwait 0.5\ntap Grade3\n"
             "tap CombineAll\nwait-for Grade3/\"+1\"\ntap Collection\nwait-for Claim",
             "Claim", Cards),
+    // The bulk actions of a hero's cards change no card without their rows, and still report the server's success.
+    [] {
+        BareAnswer row = Tapping("CardEnchantAll", "card_enchant_all", Json::Array(), OpenCards,
+                                 "tap Card/Enchant\nwait-for Card/\"합성 강화 +1 (21)\"", "EnchantAll", Cards);
+        row.stillChanged = [](Json kept) { return kept.Set("toast", "강화 성공 !"); };
+        return row;
+    }(),
+    [] {
+        BareAnswer row = Tapping("CardCombineAll", "card_combine_all", Json("done"), OpenCards,
+                                 "tap Card/Enchant\nwait-for Card/\"합성 강화 +1 (21)\"\ntap EnchantAll\n"
+                                 "wait-for Grade2/\"+5\"\ntap Card/TenLevelUp\nwait-for Card/\"Lv.11 / MAX 20\"\n"
+                                 "tap Card/Combine\nwait 0.5\ntap Grade3",
+                                 "CombineAll", Cards);
+        row.stillChanged = [](Json kept) { return kept.Set("toast", "합성 성공 !"); };
+        return row;
+    }(),
     // The dia paid comes beside the object, and must not be taken without it.
     Tapping("PetUnlock", "unlock_pet", Json::Array(), nullptr,
             "tap PetButton\nwait-for PetEnchantGuideUI/Next 20\ntap PetEnchantGuideUI/Next\n"
@@ -804,11 +834,16 @@ const BareAnswer kShopAndItemRows[] = {
             "Relic401/LevelUp", Relics),
     Tapping("CostumeLevelUp", "costume_level_up", Json::Array(), OpenCostumes, "", "RiZuru_1/LevelUp", Costumes),
     Tapping("CostumeWear", "set_player_costume", Json("done"), OpenCostumes, "", "RiZuru_1/Wear", Costumes),
-    // The growth option's reel keeps spinning, as it does for any answer that changes nothing.
-    Tapping("CostumeOptionReroll", "change_costume_option", Json::Array(), nullptr,
-            "tap InventoryButton\nwait-for EquipPopup\ntap CostumeToggle\ntap RiZuru_1/StepTen\n"
-            "tap RiZuru_1/LevelUpTen\nwait-for RiZuru_1/\"Lv.100/100\"",
-            "RiZuru_1/Reroll", Costumes, "late"),
+    // The growth option's reel keeps spinning, as it does for any answer that changes nothing, until the player taps
+    // it to a stop on the option that the costume still has.
+    [] {
+        BareAnswer row = Tapping("CostumeOptionReroll", "change_costume_option", Json::Array(), nullptr,
+                                 "tap InventoryButton\nwait-for EquipPopup\ntap CostumeToggle\ntap RiZuru_1/StepTen\n"
+                                 "tap RiZuru_1/LevelUpTen\nwait-for RiZuru_1/\"Lv.100/100\"",
+                                 "RiZuru_1/Reroll", RerolledCostumes, "late");
+        row.stillChanged = [](Json kept) { return kept.Set("reel spinning", true); };
+        return row;
+    }(),
     Tapping("BadgeTutorial", "tuto_bingo", Json::Array(), OpenBadges, "", "Tutorial", Badges, "late"),
     Tapping("BadgeBoardStart", "set_player_bingo", Json("done"), OpenBadges,
             "tap Tutorial\nwait-for DiceHeld/\"36\"\ntap RiZuru_2/Slot1", "Start", Badges, "late"),
@@ -816,6 +851,12 @@ const BareAnswer kShopAndItemRows[] = {
             "tap Tutorial\nwait-for DiceHeld/\"36\"\ntap RiZuru_2/Slot1\ntap Start\nwait-for DiceHeld/\"27\"\n"
             "tap Retire\nwait-for SimpleTextPopup",
             "SimpleTextPopup/\"포기\"", Badges, "late"),
+    // The badge that a completed board writes into its slot slams into place; without the costume nothing is written.
+    Tapping("BadgeBoardComplete", "end_bingo", Json::Array(), OpenBadges,
+            "tap Tutorial\nwait-for DiceHeld/\"36\"\ntap RiZuru_2/Slot1\ntap Start\nwait-for DiceHeld/\"27\"\n"
+            "tap Row0/Roll\nwait-for Row0/\"2/3\"\ntap Row1/Roll\nwait-for Row1/\"2/3\"\ntap Row2/Roll\n"
+            "wait-for Row2/\"2/3\"\ntap Complete\nwait-for SimpleTextPopup/\"완료\"",
+            "SimpleTextPopup/\"완료\"", BadgesAndSlot, "late"),
     Tapping("CollectEventExchange", "buy_event_shop", Json::Array(), nullptr,
             "tap CollectEventButton\nwait-for \"50개 소모\"\ntap \"교환소\"\nwait 0.5", "ExchangeRow[1]/Exchange",
             Holdings),
@@ -846,6 +887,14 @@ const BareAnswer kShopAndItemRows[] = {
             "SimpleTextPopup/\"확인\"", Guild, "late"),
     Tapping("GuildLeaving", "withrow_guild_self", Json::Array(), FoundGuild,
             "tap \"길드 해체\"\nwait-for SimpleTextPopup", "SimpleTextPopup/\"확인\"", Guild, "late"),
+    // The guild's button asks whether the player has a guild, and then for the guild: neither answer opens a screen
+    // or forgets the guild without its object.
+    Tapping("GuildMembership", "get_player_account_info", Json::Array(), FoundGuild,
+            "key escape\nwait-gone GuildMainPopup", "GuildButton", Guild, "late"),
+    Tapping("GuildMainScreen", "get_guild_info", Json::Array(), FoundGuild, "key escape\nwait-gone GuildMainPopup",
+            "GuildButton", Guild, "late"),
+    Tapping("GuildRanking", "get_guild_ranking", Json("done"), nullptr, "tap GuildButton\nwait-for GuildRow\nwait 1",
+            "Ranking", Guild, "late"),
     Tapping("ArenaRankingRefresh", "pvp_ranking", Json::Array(), nullptr,
             "open PvP\nwait-for Match\ntap RankTab\nwait-for MyList\ntap MyList\nwait-for PvPRankerView\nwait 11",
             "Refresh", Ranking, "late"),

@@ -225,7 +225,7 @@ Routine CostumeBadgeBingoGroupInfo::CoBingoComplete() {
     co_await NetConnection::NewRequest("end_bingo")
         .SetParams({{"is_setting", 1}})
         .SetOnObject(TakeBadges)
-        .SetOnSucceed(WhileAlive(&CostumeBadgeBingoGroupInfo::ShowEquippedBadge))
+        .SetOnObject(WhileAlive(&CostumeBadgeBingoGroupInfo::ShowEquippedBadge))
         .CoCall();
 }
 

@@ -39,7 +39,7 @@ Routine CoGuildClick() {
         .SetParams({{"wishlist", Json::Array({"guild_id", "guild_name", "guild_point"})}});
     co_await load.CoCall();
     const Json& account = load["get_player_account_info"];
-    if (account.IsNull()) {
+    if (!account.IsObject()) {
         co_return;
     }
     Guild::StoreAccount(account);
@@ -57,7 +57,7 @@ Routine CoGuildRankingClick(bool isShowBottomUI) {
     });
     co_await load.CoCall();
     const Json& ranking = load["get_guild_ranking"];
-    if (ranking.IsNull()) {
+    if (!ranking.IsObject()) {
         co_return;
     }
     Guild::Objects guilds;

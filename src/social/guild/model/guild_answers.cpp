@@ -29,7 +29,7 @@ Quests ReadQuests(const Json& array) {
 }  // namespace
 
 Row<DataManager> DataManager::ReadGuildInfo(const Json& payload) {
-    if (payload.IsNull()) {
+    if (!payload.IsObject()) {
         return nullptr;
     }
     const auto data = MakeRow<DataManager>();

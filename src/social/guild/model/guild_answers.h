@@ -17,7 +17,8 @@ struct DataManager {
     std::optional<Quests> quests;
     std::optional<Buffs> buffs;
 
-    /// From the payload of "get_guild_info", whose account facts it also stores; none when that is null.
+    /// From the payload of "get_guild_info", whose account facts it also stores; none when that is no object,
+    /// since an answer without its object opens no screen.
     static Row<DataManager> ReadGuildInfo(const Json& payload);
 
     void Clear() { *this = {}; }
