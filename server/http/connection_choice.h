@@ -39,8 +39,7 @@ struct Standing {
     std::size_t unsent = 0;
     /// Of a reader: it has taken no part of its answer for the idle limit.
     bool hasTakenNothingLately = false;
-    /// Its client began what it has to do now (its handshake and its request, its next request, or taking its answer)
-    /// within the moment that a place is kept for: it does not give its place to a new one.
+    /// It was accepted within the moment that a place is kept for: it does not give its place to a new one.
     bool isKept = false;
 };
 

@@ -92,7 +92,7 @@ bool Registry::Admit(const std::shared_ptr<Connection>& connection, int socket) 
             holding = {};
             holding.socket = socket;
             Heard(*connection);
-            holding.beganAt = holding.heardAt;
+            holding.acceptedAt = holding.heardAt;
             holding.isListed = true;
             open.push_back(connection);
             isAdmitted = true;
@@ -127,7 +127,7 @@ Registry::Room Registry::GiveWayToNew(Clock::time_point now) {
     // The first place that a new one may take once it is no longer kept.
     std::optional<Clock::time_point> firstFree;
     for (std::size_t i = 0; i < open.size(); ++i) {
-        const Clock::time_point keptUntil = open[i]->holding.beganAt + kPlaceKept;
+        const Clock::time_point keptUntil = open[i]->holding.acceptedAt + kPlaceKept;
         standings[i].isKept = keptUntil > now;
         if (standings[i].isKept && standings[i].turn != Turn::Worker) {
             firstFree = std::min(firstFree.value_or(keptUntil), keptUntil);
@@ -207,7 +207,6 @@ void Registry::AnswerTaken(Connection& connection) {
     const std::scoped_lock lock(mutex);
     auto& holding = connection.holding;
     Heard(connection);
-    holding.beganAt = holding.heardAt;
     holding.turn = Turn::Client;
     Count(holding, 0);
 }
@@ -235,7 +234,6 @@ bool Registry::Answer(Connection& connection, std::size_t bytes) {
     }
     // The reader has the turn from its answer's start, however long its request waited for a worker.
     Heard(connection);
-    holding.beganAt = holding.heardAt;
     holding.turn = Turn::Reader;
     holding.isLetThrough = false;
     holding.stoppedAt = 0;

@@ -53,10 +53,11 @@ constexpr auto kWarningInterval = 5s;
 /// How long new connections stay in the queue when the program has no file left for them and no connection can give its
 /// own, or the wait for them failed.
 constexpr auto kAcceptPause = 100ms;
-/// How long a connection keeps its place from its accept, and from the start and the end of each answer, at the cap or
-/// when a new one finds no file: new ones wait in the queue meanwhile, so that however fast another program makes
-/// connections, a client has this long for its handshake and its request, to take its answer, and for its next
-/// request. Time alone counts, so a client that sends a byte now and then keeps its place no longer.
+/// How long a connection keeps its place from its accept, at the cap or when a new one finds no file: new ones wait in
+/// the queue meanwhile, so that however fast another program makes connections, a client has this long for its
+/// handshake and its request. Time alone counts, so a client that sends a byte now and then, or asks for an answer
+/// every moment on a connection that it keeps, keeps its place no longer: each of a crowd's places can be given
+/// this long after its accept.
 constexpr auto kPlaceKept = 100ms;
 constexpr const char* kPlace = "a connection of the local server";
 
@@ -86,8 +87,7 @@ struct Hub {
                     limits.connections),
         kWarningInterval};
     CountedWarning placesKept{
-        fmt::format("[server] no connection gives its place to a new one within {} ms of its accept or of its "
-                    "answer's start or end; new ones wait",
+        fmt::format("[server] no connection gives its place to a new one within {} ms of its accept; new ones wait",
                     kPlaceKept.count()),
         kWarningInterval};
     CountedWarning overfull{
@@ -231,9 +231,8 @@ public:
         /// When its client was last heard, by the clock. Of a reader, when it last took a part of its answer, or its
         /// answer began.
         Clock::time_point heardAt;
-        /// When its client began what it has to do now: its handshake and its request at the accept, taking its answer
-        /// at the answer's start, its next request at the answer's end. See `kPlaceKept`.
-        Clock::time_point beganAt;
+        /// When it was accepted, by the clock: see `kPlaceKept`.
+        Clock::time_point acceptedAt;
     } holding;
 
 private:

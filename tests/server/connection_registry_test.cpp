@@ -251,23 +251,24 @@ TEST(ConnectionRegistry, AReaderThatHasTakenNothingForTheIdleLimitGoesBeforeTheS
     }
 }
 
-// A place is kept for a moment from the accept and from the start and the end of each answer, at the cap or for a new
-// connection that finds no file, and new ones wait meanwhile; a client that is heard again and again, as one that sends
-// its request a byte at a time, keeps it no longer. Every look is at a moment that the test fixes.
-TEST(ConnectionRegistry, APlaceIsKeptForAMomentFromTheAcceptAndEachAnswerHoweverOftenItsClientIsHeard) {
+// A place is kept for a moment from the accept, at the cap or for a new connection that finds no file, and new ones
+// wait meanwhile; past it, nothing that the client does keeps it again: not the start or the end of an answer, as on a
+// connection that asks for an answer every moment, nor a request sent a byte at a time. The places then go in the
+// order of docs/server.md, the one heard longest ago first. Every look is at a moment that the test fixes.
+TEST(ConnectionRegistry, APlaceIsKeptForAMomentFromTheAcceptAloneHoweverOftenItsClientIsHeardOrAnswered) {
     for (const bool isOutOfFiles : {false, true}) {
         Registered test(4);
         const auto makeRoom = [&test, isOutOfFiles](Clock::time_point now) {
             return isOutOfFiles ? test.registry.DropForFile(now) : test.registry.MakeRoomForNext(now);
         };
-        const auto accepted = Clock::now();
         const auto reader = test.Open();
         const auto answered = test.Open();
         const auto first = test.Open();
         const auto second = test.Open();
-        Registry::Room room = makeRoom(accepted);
+        // At the first one's accept, each of them is kept for the whole moment.
+        Registry::Room room = makeRoom(reader->holding.acceptedAt);
         EXPECT_EQ(room.dropped, nullptr) << isOutOfFiles;
-        EXPECT_GE(room.wait, kPlaceKept);
+        EXPECT_EQ(room.wait, kPlaceKept);
 
         std::this_thread::sleep_for(kPlaceKept);
         const auto later = Clock::now();
@@ -278,11 +279,13 @@ TEST(ConnectionRegistry, APlaceIsKeptForAMomentFromTheAcceptAndEachAnswerHowever
         test.registry.AnswerTaken(*answered);
         test.registry.HandTurn(*first);
         test.registry.HandTurn(*second);
-        room = makeRoom(later);
-        EXPECT_EQ(room.dropped, first) << isOutOfFiles;
-        EXPECT_EQ(room.wait, Clock::duration::zero());
-
-        test.Open();
+        for (const auto& gives : {reader, answered, first}) {
+            room = makeRoom(later);
+            EXPECT_EQ(room.dropped, gives) << isOutOfFiles;
+            EXPECT_EQ(room.wait, Clock::duration::zero());
+            test.Open();
+        }
+        // The last one heard gives its place too, but none of the new ones.
         EXPECT_EQ(makeRoom(later).dropped, second) << isOutOfFiles;
         test.Open();
         room = makeRoom(later);
