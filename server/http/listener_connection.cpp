@@ -362,7 +362,6 @@ void Connection::Send(HttpAnswer made, bool isLast) {
         Close();
         return;
     }
-    acknowledgedWhenHeard = Acknowledged(stream.next_layer().native_handle());
     serializer.emplace(sent);
     WatchStillness();
     Write();
@@ -385,11 +384,7 @@ void Connection::Write() {
 void Connection::HearIfTaken() {
     // A reader that takes its answer is not silent, however long the answer; one whose part the system only holds for
     // it is.
-    const std::uint64_t acknowledged = Acknowledged(stream.next_layer().native_handle());
-    if (acknowledged != acknowledgedWhenHeard) {
-        acknowledgedWhenHeard = acknowledged;
-        registry.PartTaken(*this);
-    }
+    registry.PartTaken(*this, Acknowledged(stream.next_layer().native_handle()));
 }
 
 void Connection::OnSent(ErrorCode error) {
