@@ -274,8 +274,6 @@ private:
     void Send(HttpAnswer made, bool isLast);
     /// A part of the answer, as much as the socket takes.
     void Write();
-    /// Notes that the reader is heard when it has acknowledged more of its answer since it was last heard.
-    void HearIfTaken();
     void Refuse(int status);
     void OnSent(ErrorCode error);
     void Goodbye();
