@@ -655,6 +655,13 @@ int ServerEnd(const Socket& client) {
     return -1;
 }
 
+/// What the listener's end of a connection holds of what it wrote that its client has not acknowledged yet.
+int UnsentAt(int serverEnd) {
+    int bytes = 0;
+    ioctl(serverEnd, SIOCOUTQ, &bytes);
+    return bytes;
+}
+
 /// The bytes that the client has sent and the listener has not taken from the system yet.
 int UnreadByServer(const Socket& client) {
     int unsent = 0;
@@ -1241,11 +1248,7 @@ TEST(HttpsListener, AtTheCapAReaderIsHeardWhenAPlaceIsChosenHoweverSeldomAPartOf
     // The reader takes a part, which makes room at its end, not yet in the listener's socket for another.
     const int serverEnd = ServerEnd(reader.Raw());
     ASSERT_GE(serverEnd, 0);
-    const auto unsent = [serverEnd] {
-        int bytes = 0;
-        ioctl(serverEnd, SIOCOUTQ, &bytes);
-        return bytes;
-    };
+    const auto unsent = [serverEnd] { return UnsentAt(serverEnd); };
     const int before = unsent();
     std::size_t taken = reader.ReadSome(kPart);
     ASSERT_GT(taken, 0U);
@@ -1338,11 +1341,7 @@ TEST(HttpsListener, AReaderThatTakesNothingForASecondGivesItsPlaceBeforeClientsI
     // lets it make the last room.
     const int serverEnd = ServerEnd(reader.Raw());
     ASSERT_GE(serverEnd, 0);
-    const auto unsent = [serverEnd] {
-        int bytes = 0;
-        ioctl(serverEnd, SIOCOUTQ, &bytes);
-        return bytes;
-    };
+    const auto unsent = [serverEnd] { return UnsentAt(serverEnd); };
     auto stillSince = Clock::now();
     for (int last = unsent(); Clock::now() - stillSince < kLimits.idle + 300ms;) {
         std::this_thread::sleep_for(50ms);
