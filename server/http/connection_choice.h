@@ -76,8 +76,10 @@ bool MayRead(bool hasBegun, std::size_t held, std::size_t bound);
 /// there, with `kRecordOverhead`), is read however much is held, up to this: it costs each open connection a record at
 /// most, and the game's calls, but for the sync that a long outage gathers, are smaller.
 constexpr std::size_t kSmallRequest = 16 << 10;
-/// What TLS adds to a record in the socket at most: its header, and the expansion that TLS 1.3 allows. The socket
-/// holds sealed records, so that a request of `kSmallRequest` in one record waits there as this much more.
+/// What TLS adds to a record in the socket: its header, and the expansion that TLS 1.3 allows at most, which is more
+/// than a TLS 1.2 record of this listener's ciphers takes with the least padding (85 with a CBC cipher and SHA-384). A
+/// TLS 1.2 client that pads more may make its record of `kSmallRequest` larger, and waits as for a large request. The
+/// socket holds sealed records, so that a request of `kSmallRequest` in one record waits there as this much more.
 constexpr std::size_t kRecordOverhead = 5 + 256;
 
 /// What a connection may take of its request.

@@ -142,7 +142,7 @@ Registry::Room Registry::GiveWayToNew(Clock::time_point now) {
     return {.dropped = cut.front()};
 }
 
-std::vector<Standing> Registry::Standings() const {
+std::vector<Standing> Registry::Standings() {
     std::vector<pollfd> polled(open.size());
     for (std::size_t i = 0; i < open.size(); ++i) {
         polled[i] = {.fd = open[i]->holding.socket, .events = POLLIN | POLLOUT | POLLRDHUP, .revents = 0};
@@ -152,6 +152,10 @@ std::vector<Standing> Registry::Standings() const {
     const auto now = Clock::now();
     for (std::size_t i = 0; i < open.size(); ++i) {
         const auto& holding = open[i]->holding;
+        if (holding.turn == Turn::Reader) {
+            // Its parts wait for room in the socket, so a steady reader may have taken much since one was written.
+            HearIfMore(*open[i], Acknowledged(polled[i].fd));
+        }
         standings[i] = holding;
         standings[i].polled = polled[i].revents;
         if (holding.turn == Turn::Reader) {
@@ -198,9 +202,9 @@ Take Registry::MayRead(Connection& connection, bool hasBegun, std::size_t taken)
     return Take::Nothing;
 }
 
-void Registry::PartTaken(Connection& connection) {
+void Registry::PartTaken(Connection& connection, std::uint64_t acknowledged) {
     const std::scoped_lock lock(mutex);
-    Heard(connection);
+    HearIfMore(connection, acknowledged);
 }
 
 void Registry::AnswerTaken(Connection& connection) {
@@ -234,6 +238,7 @@ bool Registry::Answer(Connection& connection, std::size_t bytes) {
     }
     // The reader has the turn from its answer's start, however long its request waited for a worker.
     Heard(connection);
+    holding.acknowledged = Acknowledged(holding.socket);
     holding.turn = Turn::Reader;
     holding.isLetThrough = false;
     holding.stoppedAt = 0;
@@ -286,6 +291,14 @@ std::vector<std::shared_ptr<Connection>> Registry::Close() {
 void Registry::Heard(Connection& connection) {
     connection.holding.heardSince = ++sequence;
     connection.holding.heardAt = Clock::now();
+}
+
+void Registry::HearIfMore(Connection& connection, std::uint64_t acknowledged) {
+    // It only grows; 0 where the system does not tell.
+    if (acknowledged > connection.holding.acknowledged) {
+        connection.holding.acknowledged = acknowledged;
+        Heard(connection);
+    }
 }
 
 void Registry::Count(Standing& holding, std::size_t bytes) {

@@ -362,7 +362,6 @@ void Connection::Send(HttpAnswer made, bool isLast) {
         Close();
         return;
     }
-    acknowledgedWhenHeard = Acknowledged(stream.next_layer().native_handle());
     serializer.emplace(sent);
     WatchStillness();
     Write();
@@ -374,22 +373,11 @@ void Connection::Write() {
                                    return;
                                }
                                if (!error && !serializer->is_done()) {
-                                   HearIfTaken();
                                    Write();
                                    return;
                                }
                                OnSent(error);
                            }));
-}
-
-void Connection::HearIfTaken() {
-    // A reader that takes its answer is not silent, however long the answer; one whose part the system only holds for
-    // it is.
-    const std::uint64_t acknowledged = Acknowledged(stream.next_layer().native_handle());
-    if (acknowledged != acknowledgedWhenHeard) {
-        acknowledgedWhenHeard = acknowledged;
-        registry.PartTaken(*this);
-    }
 }
 
 void Connection::OnSent(ErrorCode error) {
@@ -486,8 +474,9 @@ void Connection::WatchFor(Clock::duration left) {
             return;
         }
         if (serializer) {
-            // However seldom a part of the answer is written, which waits for room in the socket.
-            HearIfTaken();
+            // A reader that takes its answer is not silent, however long the answer: heard each second that it takes a
+            // part, however seldom one is written, and so judged by a second's stillness at the cap too.
+            registry.PartTaken(*this, Acknowledged(stream.next_layer().native_handle()));
         }
         WatchStillness();
     }));

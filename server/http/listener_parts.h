@@ -143,8 +143,8 @@ public:
     /// request has been taken with `Take::All`; `taken`: what has been taken of it, to which what waits in its socket
     /// adds.
     Take MayRead(Connection& connection, bool hasBegun, std::size_t taken);
-    /// Notes that the reader has taken more of its answer, into its own buffers at least.
-    void PartTaken(Connection& connection);
+    /// Notes what the reader has `acknowledged` of all that was written to it: it is heard when that has grown.
+    void PartTaken(Connection& connection, std::uint64_t acknowledged);
     /// Notes that the reader has taken the whole answer, which the connection no longer holds, and the client has the
     /// turn.
     void AnswerTaken(Connection& connection);
@@ -166,9 +166,13 @@ private:
     bool MakeRoom(std::vector<std::shared_ptr<Connection>>& cut);
     /// What `MakeRoomForNext` and `DropForFile` share.
     Room GiveWayToNew(Clock::time_point now);
-    std::vector<Standing> Standings() const;
+    /// A reader that has acknowledged more since it was last heard is heard now, however seldom a part of its answer
+    /// is written.
+    std::vector<Standing> Standings();
     /// Notes that the connection's client is heard now.
     void Heard(Connection& connection);
+    /// Notes that the reader is heard now when it has `acknowledged` more than when it was last heard.
+    void HearIfMore(Connection& connection, std::uint64_t acknowledged);
     /// Sets what a connection holds, and lets those that stopped read again when that made room.
     void Count(Standing& holding, std::size_t bytes);
     void Remove(std::size_t index, std::vector<std::shared_ptr<Connection>>& cut);
@@ -228,11 +232,13 @@ public:
         /// When it first stopped reading for its request, which keeps its place among those that wait; 0 when it has
         /// not.
         std::uint64_t stoppedAt = 0;
-        /// When its client was last heard, by the clock. Of a reader, when it last took a part of its answer, or its
-        /// answer began.
+        /// When its client was last heard, by the clock. Of a reader, when it was last found to have taken more of its
+        /// answer, or its answer began.
         Clock::time_point heardAt;
         /// When it was accepted, by the clock: see `kPlaceKept`.
         Clock::time_point acceptedAt;
+        /// Of a reader: what it had acknowledged of all that was written to it when it was last heard.
+        std::uint64_t acknowledged = 0;
     } holding;
 
 private:
@@ -267,8 +273,6 @@ private:
     void Send(HttpAnswer made, bool isLast);
     /// A part of the answer, as much as the socket takes.
     void Write();
-    /// Notes that the reader is heard when it has acknowledged more of its answer since it was last heard.
-    void HearIfTaken();
     void Refuse(int status);
     void OnSent(ErrorCode error);
     void Goodbye();
@@ -323,9 +327,8 @@ private:
     std::optional<Clock::duration> watchLeft;
     /// What the listener has taken of the request since the watch of stillness began.
     std::size_t takenInWatch = 0;
-    /// What the reader had acknowledged as the watch of stillness began, and when it was last heard.
+    /// What the reader had acknowledged as the watch of stillness began.
     std::uint64_t acknowledgedInWatch = 0;
-    std::uint64_t acknowledgedWhenHeard = 0;
 };
 
 }  // namespace asteron::server::listener

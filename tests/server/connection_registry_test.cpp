@@ -240,7 +240,8 @@ TEST(ConnectionRegistry, AReaderThatHasTakenNothingForTheIdleLimitGoesBeforeTheS
         test.registry.HandTurn(*honest);
         test.Open();
         test.Open();
-        test.registry.PartTaken(*reader);
+        // Its client acknowledges a part.
+        test.registry.PartTaken(*reader, 1);
         if (isLong) {
             std::this_thread::sleep_for(test.hub.limits.idle + 100ms);
         }

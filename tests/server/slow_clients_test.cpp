@@ -290,7 +290,6 @@ TEST(HttpsListener, OneConnectionCarriesRequestsInTurnOrBackToBack) {
     EXPECT_EQ(client.ReadAnswer(), "");
 }
 
-/// The requests as the handler heard them.
 /// Answers every request with `size` bytes.
 HttpsListener::Handler AnswersOfSize(std::size_t size) {
     return [size](std::string_view, std::string_view, std::string_view) {
@@ -298,6 +297,7 @@ HttpsListener::Handler AnswersOfSize(std::size_t size) {
     };
 }
 
+/// The requests as the handler heard them.
 HttpAnswer Echo(std::string_view method, std::string_view path, std::string_view body) {
     return {.body = fmt::format("{} {} {}", method, path, body)};
 }
@@ -653,6 +653,13 @@ int ServerEnd(const Socket& client) {
         }
     }
     return -1;
+}
+
+/// What the listener's end of a connection holds of what it wrote that its client has not acknowledged yet.
+int UnsentAt(int serverEnd) {
+    int bytes = 0;
+    ioctl(serverEnd, SIOCOUTQ, &bytes);
+    return bytes;
 }
 
 /// The bytes that the client has sent and the listener has not taken from the system yet.
@@ -1224,6 +1231,44 @@ TEST(HttpsListener, AReaderThatTakesItsAnswerIsHeardAsItTakesIt) {
     EXPECT_FALSE(silent[1]->Raw().IsClosedByServer());
 }
 
+// At the cap a reader is heard as a place is chosen when it has taken more of its answer since it was last heard: one
+// that takes its answer steadily through a small buffer makes room for the next part of it seldom, and is not taken
+// for one that has been silent since before its last part. No watch of a second ends meanwhile.
+TEST(HttpsListener, AtTheCapAReaderIsHeardWhenAPlaceIsChosenHoweverSeldomAPartOfItsAnswerIsWritten) {
+    constexpr std::size_t kAnswer = 1 << 20;
+    constexpr std::size_t kPart = 8 << 10;
+    std::optional<HttpsListener> listener(std::in_place, AnswersOfSize(kAnswer), ServerFolder(), 0, kFourAtOnce);
+    const int port = PortOf(*listener);
+    TlsClient reader(port, nullptr, 4 << 10);
+    ASSERT_TRUE(reader.Write(kGet));
+    AwaitFull(reader.Raw());
+    // Heard after the last part that was written, and past the moment that their places are kept.
+    const std::vector<std::unique_ptr<SteppedClient>> midway = MidwayThroughTheirHandshakes(port, 3);
+    std::this_thread::sleep_for(200ms);
+    // The reader takes a part, which makes room at its end, not yet in the listener's socket for another.
+    const int serverEnd = ServerEnd(reader.Raw());
+    ASSERT_GE(serverEnd, 0);
+    const auto unsent = [serverEnd] { return UnsentAt(serverEnd); };
+    const int before = unsent();
+    std::size_t taken = reader.ReadSome(kPart);
+    ASSERT_GT(taken, 0U);
+    for (const auto end = Clock::now() + 5s; unsent() == before && Clock::now() < end;) {
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_NE(unsent(), before);
+
+    const Socket newcomer(port);
+    EXPECT_TRUE(midway[0]->Raw().IsClosedByServer(3s));
+    for (std::size_t size = 0; taken <= kAnswer && (size = reader.ReadSome(kPart)) > 0;) {
+        taken += size;
+    }
+    EXPECT_GT(taken, kAnswer);
+    for (std::size_t i = 1; i < midway.size(); ++i) {
+        ASSERT_TRUE(midway[i]->SendLastFlight());
+        EXPECT_EQ(midway[i]->Get(), "HTTP/1.1 200 OK");
+    }
+}
+
 // Past the bound a request that has begun and trickles in a byte at a time makes no progress: it gives way as its
 // second ends, long before its time to arrive, and a whole request larger than a small one that waited behind it is
 // read.
@@ -1296,11 +1341,7 @@ TEST(HttpsListener, AReaderThatTakesNothingForASecondGivesItsPlaceBeforeClientsI
     // lets it make the last room.
     const int serverEnd = ServerEnd(reader.Raw());
     ASSERT_GE(serverEnd, 0);
-    const auto unsent = [serverEnd] {
-        int bytes = 0;
-        ioctl(serverEnd, SIOCOUTQ, &bytes);
-        return bytes;
-    };
+    const auto unsent = [serverEnd] { return UnsentAt(serverEnd); };
     auto stillSince = Clock::now();
     for (int last = unsent(); Clock::now() - stillSince < kLimits.idle + 300ms;) {
         std::this_thread::sleep_for(50ms);
