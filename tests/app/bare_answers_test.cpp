@@ -79,6 +79,11 @@ void PrintTo(const BareAnswer& row, std::ostream* out) {
     *out << row.name;
 }
 
+/// A row of one action whose answer carries `inPlace` under its name; the caller says the rest.
+BareAnswer OneAction(std::string name, std::string action, Json inPlace) {
+    return {.name = std::move(name), .actions = {std::move(action)}, .inPlace = std::move(inPlace)};
+}
+
 class BareAnswers : public PlayedGame, public testing::WithParamInterface<BareAnswer> {
 protected:
     BareAnswers() : PlayedGame(GetParam().account) {}
@@ -197,22 +202,16 @@ public:
 /// `state` is what the row's goal shows beside the clears that the claim counts and the dia that it pays.
 BareAnswer Claim(std::string name, std::string action, Json inPlace, Row<AchievementData> (*goal)(), std::string page,
                  GoalType clears, std::function<Json()> state) {
-    return {
-        .name = std::move(name),
-        .actions = {std::move(action)},
-        .inPlace = std::move(inPlace),
-        .arrange =
-            [goal, page](BareAnswers& game) {
-                BareAnswers::MeetGoal(*goal());
-                game.Play("tap MenuButton\ntap AchievementButton\nwait-for DailyPage\n" + page + "wait 0.5");
-            },
-        .act = [goal](BareAnswers&) { BareAnswers::ShownRow(goal()->id)->OnRewardClick(); },
-        .kept =
-            [clears, state](BareAnswers&) {
-                return Json::Object(
-                    {{"clears", BareAnswers::Count(clears)}, {"goal", state()}, {"dia", PlayerInfo()->dia}});
-            },
+    BareAnswer row = OneAction(std::move(name), std::move(action), std::move(inPlace));
+    row.arrange = [goal, page](BareAnswers& game) {
+        BareAnswers::MeetGoal(*goal());
+        game.Play("tap MenuButton\ntap AchievementButton\nwait-for DailyPage\n" + page + "wait 0.5");
     };
+    row.act = [goal](BareAnswers&) { BareAnswers::ShownRow(goal()->id)->OnRewardClick(); };
+    row.kept = [clears, state](BareAnswers&) {
+        return Json::Object({{"clears", BareAnswers::Count(clears)}, {"goal", state()}, {"dia", PlayerInfo()->dia}});
+    };
+    return row;
 }
 
 /// Where the main fight stands, and what it fights next.
@@ -647,22 +646,18 @@ void FoundGuild(BareAnswers& game) {
 /// are forgotten, so that `kept` sees one that the answer shows.
 BareAnswer Tapping(std::string name, std::string action, Json inPlace, void (*open)(BareAnswers&), std::string then,
                    std::string target, Json (*kept)(), std::string account = "mid") {
-    return {
-        .name = std::move(name),
-        .actions = {std::move(action)},
-        .inPlace = std::move(inPlace),
-        .arrange =
-            [open, then](BareAnswers& game) {
-                if (open) {
-                    open(game);
-                }
-                game.Play(then);
-                SimpleNoti::instance->simpleNotiText->SetText("");
-            },
-        .act = [target](BareAnswers& game) { game.Play("tap " + target); },
-        .kept = [kept](BareAnswers&) { return kept(); },
-        .account = std::move(account),
+    BareAnswer row = OneAction(std::move(name), std::move(action), std::move(inPlace));
+    row.arrange = [open, then](BareAnswers& game) {
+        if (open) {
+            open(game);
+        }
+        game.Play(then);
+        SimpleNoti::instance->simpleNotiText->SetText("");
     };
+    row.act = [target](BareAnswers& game) { game.Play("tap " + target); };
+    row.kept = [kept](BareAnswers&) { return kept(); };
+    row.account = std::move(account);
+    return row;
 }
 
 /// A line for each stored row of `T`.
