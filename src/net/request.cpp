@@ -92,6 +92,10 @@ Request& Request::SetOnObject(ResponseDelegate handler) {
     });
 }
 
+Request& Request::SetOnSucceedEvenBare(ResponseDelegate handler) {
+    return SetOnSucceed(std::move(handler));
+}
+
 Request& Request::SetOnFault(ResponseDelegate handler) {
     state->hasFaultHandler = state->hasFaultHandler || handler;
     return SetOnResponse(OnlyWhen(false, std::move(handler)));

@@ -39,6 +39,10 @@ public:
     /// (`Response::HasObject`), so that an answer without it counts, records and opens nothing. Handlers that only
     /// redraw what is shown go to `SetOnSucceed`.
     Request& SetOnObject(ResponseDelegate handler);
+    /// For a handler that acts on every success, with its object or without, because its screen's rule says so (a
+    /// guild's form closes and toasts, the arena's ranking shows empty lists). It runs as `SetOnSucceed` does; the
+    /// name is there so that one search finds every such handler, and docs/network.md lists them.
+    Request& SetOnSucceedEvenBare(ResponseDelegate handler);
     Request& SetOnFault(ResponseDelegate handler);
     /// For an answer that the game cannot go on without, such as the stage clear's: one that succeeds without its
     /// object is met as a refusal with the code `NetConnection::kAnswerWithoutObject`. The fault handlers run in place
