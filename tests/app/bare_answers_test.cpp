@@ -8,6 +8,7 @@
 #include "app/guides/guide_ui.h"
 #include "app/hud/game_scene_ui.h"
 #include "base/prefs.h"
+#include "battle/potions/ingame_potion_shop_popup.h"
 #include "battle/mode_controller.h"
 #include "core/schema/json_convert.h"
 #include "core/schema/rows/account.h"
@@ -491,11 +492,17 @@ const BareAnswer kRows[] = {
         .actions = {"buy_shop_product"},
         .arrange = [](BareAnswers& game) { game.Play("tap PotionButton\nwait-for \"회복 물약 구매\"\nwait 0.5"); },
         .act = [](BareAnswers& game) { game.Play("tap POTION_2/Buy"); },
-        // No toast says that a potion came when none did.
+        // No toast says that a potion came when none did; the shop only closes.
         .kept =
             [](BareAnswers&) {
                 return Json::Array({PlayerInfo()->dia, PlayerInfo()->potion_heal,
-                                    BareAnswers::Count(GoalType::BUY_PRODUCT, "POTION_2"), LastToast()});
+                                    BareAnswers::Count(GoalType::BUY_PRODUCT, "POTION_2"), LastToast(),
+                                    PopupContainer::FindPopup<IngamePotionShopPopup>() != nullptr});
+            },
+        .stillChanged =
+            [](Json before) {
+                before[4] = false;
+                return before;
             },
     },
     {
