@@ -3,10 +3,12 @@
 
 #include <mutex>
 
+#include "app/account/nickname_setting_popup.h"
 #include "app/game/game_manager.h"
 #include "app/guides/guide_ui.h"
 #include "app/hud/game_scene_ui.h"
 #include "base/prefs.h"
+#include "battle/potions/ingame_potion_shop_popup.h"
 #include "battle/mode_controller.h"
 #include "core/schema/json_convert.h"
 #include "core/schema/rows/account.h"
@@ -213,6 +215,8 @@ BareAnswer Claim(std::string name, std::string action, Json inPlace, Row<Achieve
     };
     return row;
 }
+
+Json LastToast();
 
 /// Where the main fight stands, and what it fights next.
 Json Road() {
@@ -458,17 +462,29 @@ const BareAnswer kRows[] = {
     },
     // Beside the road.
     {
+        // The server has taken the name: the one shown stays, is marked as set, and the renaming counts and closes.
         .name = "Nickname",
         .actions = {"set_playername"},
         .arrange =
             [](BareAnswers& game) {
+                PlayerInfo()->is_set_nick = false;
                 game.Play("tap MenuButton\ntap MyInfoButton\ntap NicknameButton\ntap NicknameInput\ntype \"은하수7\"");
             },
         .act = [](BareAnswers& game) { game.Play("tap \"확인\""); },
         .kept =
             [](BareAnswers&) {
-                return Json::Array(
-                    {PlayerInfo()->name, PlayerInfo()->is_set_nick, BareAnswers::Count(GoalType::SET_NICK)});
+                return Json::Object({{"name", PlayerInfo()->name},
+                                     {"set", PlayerInfo()->is_set_nick},
+                                     {"renamings", BareAnswers::Count(GoalType::SET_NICK)},
+                                     {"toast", LastToast()},
+                                     {"open", PopupContainer::FindPopup<NicknameSettingPopup>() != nullptr}});
+            },
+        .stillChanged =
+            [](Json before) {
+                return before.Set("set", true)
+                    .Set("renamings", std::to_string(std::stoll(before["renamings"].AsString()) + 1))
+                    .Set("toast", "닉네임 변경 성공 !!")
+                    .Set("open", false);
             },
     },
     {
@@ -476,10 +492,17 @@ const BareAnswer kRows[] = {
         .actions = {"buy_shop_product"},
         .arrange = [](BareAnswers& game) { game.Play("tap PotionButton\nwait-for \"회복 물약 구매\"\nwait 0.5"); },
         .act = [](BareAnswers& game) { game.Play("tap POTION_2/Buy"); },
+        // No toast says that a potion came when none did; the shop only closes.
         .kept =
             [](BareAnswers&) {
                 return Json::Array({PlayerInfo()->dia, PlayerInfo()->potion_heal,
-                                    BareAnswers::Count(GoalType::BUY_PRODUCT, "POTION_2")});
+                                    BareAnswers::Count(GoalType::BUY_PRODUCT, "POTION_2"), LastToast(),
+                                    PopupContainer::FindPopup<IngamePotionShopPopup>() != nullptr});
+            },
+        .stillChanged =
+            [](Json before) {
+                before[4] = false;
+                return before;
             },
     },
     {
@@ -515,12 +538,18 @@ const BareAnswer kRows[] = {
         .kept = [](BareAnswers&) { return Json(StageRankingManager::myRank.rank); },
     },
     {
+        // A success is the bookmark: it moves to the stage shown, the one before the fight's, at its last wave.
         .name = "Bookmark",
         .actions = {"set_book_mark_stage"},
         .arrange =
             [](BareAnswers& game) { game.Play("tap StageCard\nwait-for StageSelectPopup\nwait 0.5\ntap PrevStage"); },
         .act = [](BareAnswers& game) { game.Play("tap Bookmark"); },
         .kept = [](BareAnswers&) { return Json::Array({PlayerInfo()->book_mark_stage, PlayerInfo()->book_mark_wave}); },
+        .stillChanged =
+            [](Json) {
+                const std::string shown = std::to_string(std::stoi(PlayerInfo()->playing_stage) - 1);
+                return Json::Array({shown, GetRow<StageData>(shown)->max_wave});
+            },
     },
     {
         .name = "CollectEventPasses",
@@ -660,6 +689,12 @@ BareAnswer Tapping(std::string name, std::string action, Json inPlace, void (*op
     return row;
 }
 
+/// The same row, whose answer still changes what `kept` reads as `change` says.
+BareAnswer StillChanging(BareAnswer row, std::function<Json(Json)> change) {
+    row.stillChanged = std::move(change);
+    return row;
+}
+
 /// A line for each stored row of `T`.
 template <class T, class Line>
 Json Lines(Line line) {
@@ -787,18 +822,30 @@ const BareAnswer kShopAndItemRows[] = {
     Tapping("EventPassPurchase", "get_server_time", Json::Array(), nullptr,
             "tap PassEventButton\nwait-for \"별사탕 축제\"\nwait 0.5", "BuyPass", Holdings, "late"),
     Tapping("CardEnchant", "card_enchant", Json::Array(), OpenCards, "", "Card/Enchant", Cards),
-    Tapping("CardLevelUp", "card_level_up", Json("done"), OpenCards,
-            "tap Card/Enchant\nwait-for Card/\"합성 강화 +1 (21)\"\ntap EnchantAll\nwait-for Card/LevelUp",
-            "Card/LevelUp", Cards),
+    // The card stays as it was, and the server's level-up is counted and reported.
+    StillChanging(
+        Tapping("CardLevelUp", "card_level_up", Json("done"), OpenCards,
+                "tap Card/Enchant\nwait-for Card/\"합성 강화 +1 (21)\"\ntap EnchantAll\nwait-for Card/LevelUp",
+                "Card/LevelUp", Cards),
+        [](Json kept) {
+            return kept.Set("levels", std::to_string(std::stoll(kept["levels"].AsString()) + 1))
+                .Set("toast", "레벨 업 성공 !");
+        }),
     Tapping("CardCombine", "card_combine", Json("done"), OpenCards,
             "tap Card/Enchant\nwait-for Card/\"합성 강화 +1 (21)\"\ntap EnchantAll\nwait-for Grade2/\"+5\"\n"
             "tap Card/TenLevelUp\nwait-for Card/\"Lv.11 / MAX 20\"",
             "Card/Combine", Cards),
-    Tapping("CardCollectionClaim", "card_collection_reward", Json::Array(), OpenCards,
-            "tap Card/Enchant\nwait-for Card/\"합성 강화 +1 (21)\"\ntap EnchantAll\nwait-for Grade2/\"+5\"\n"
-            "tap Card/TenLevelUp\nwait-for Card/\"Lv.11 / MAX 20\"\ntap Card/Combine\nwait 0.5\ntap Grade3\n"
-            "tap CombineAll\nwait-for Grade3/\"+1\"\ntap Collection\nwait-for Claim",
-            "Claim", Cards),
+    // An answer without rewards grants nothing and still marks the collection shown, the hero's first, as claimed.
+    StillChanging(
+        Tapping("CardCollectionClaim", "card_collection_reward", Json::Array(), OpenCards,
+                "tap Card/Enchant\nwait-for Card/\"합성 강화 +1 (21)\"\ntap EnchantAll\nwait-for Grade2/\"+5\"\n"
+                "tap Card/TenLevelUp\nwait-for Card/\"Lv.11 / MAX 20\"\ntap Card/Combine\nwait 0.5\ntap Grade3\n"
+                "tap CombineAll\nwait-for Grade3/\"+1\"\ntap Collection\nwait-for Claim",
+                "Claim", Cards),
+        [](Json kept) {
+            kept["collections"][0] = "1";
+            return kept;
+        }),
     // The bulk actions of a hero's cards change no card without their rows, and still report the server's success.
     [] {
         BareAnswer row = Tapping("CardEnchantAll", "card_enchant_all", Json::Array(), OpenCards,
@@ -815,11 +862,12 @@ const BareAnswer kShopAndItemRows[] = {
         row.stillChanged = [](Json kept) { return kept.Set("toast", "합성 성공 !"); };
         return row;
     }(),
-    // The dia paid comes beside the object, and must not be taken without it.
-    Tapping("PetUnlock", "unlock_pet", Json::Array(), nullptr,
-            "tap PetButton\nwait-for PetEnchantGuideUI/Next 20\ntap PetEnchantGuideUI/Next\n"
-            "wait-gone PetEnchantGuideUI\ntap UpgradeTab/Crow",
-            "Unlock", Holdings, "late"),
+    // No pet without its row; the dia paid comes beside the object and is taken whenever it comes, here the account's 0.
+    StillChanging(Tapping("PetUnlock", "unlock_pet", Json::Array(), nullptr,
+                          "tap PetButton\nwait-for PetEnchantGuideUI/Next 20\ntap PetEnchantGuideUI/Next\n"
+                          "wait-gone PetEnchantGuideUI\ntap UpgradeTab/Crow",
+                          "Unlock", Holdings, "late"),
+                  [](Json kept) { return kept.Set("dia", 0); }),
     Tapping("FreeBuff", "main_quest_buff", Json::Array(), nullptr,
             "tap BuffButton\nwait-for BuffGuideUI/Next 20\ntap BuffGuideUI/Next\nwait-gone BuffGuideUI",
             "buff_speed/Free", Holdings),
@@ -840,18 +888,24 @@ const BareAnswer kShopAndItemRows[] = {
         return row;
     }(),
     Tapping("BadgeTutorial", "tuto_bingo", Json::Array(), OpenBadges, "", "Tutorial", Badges, "late"),
-    Tapping("BadgeBoardStart", "set_player_bingo", Json("done"), OpenBadges,
-            "tap Tutorial\nwait-for DiceHeld/\"36\"\ntap RiZuru_2/Slot1", "Start", Badges, "late"),
-    Tapping("BadgeBoardRetire", "end_bingo", Json::Array(), OpenBadges,
-            "tap Tutorial\nwait-for DiceHeld/\"36\"\ntap RiZuru_2/Slot1\ntap Start\nwait-for DiceHeld/\"27\"\n"
-            "tap Retire\nwait-for SimpleTextPopup",
-            "SimpleTextPopup/\"포기\"", Badges, "late"),
-    // The badge that a completed board writes into its slot slams into place; without the costume nothing is written.
-    Tapping("BadgeBoardComplete", "end_bingo", Json::Array(), OpenBadges,
-            "tap Tutorial\nwait-for DiceHeld/\"36\"\ntap RiZuru_2/Slot1\ntap Start\nwait-for DiceHeld/\"27\"\n"
-            "tap Row0/Roll\nwait-for Row0/\"2/3\"\ntap Row1/Roll\nwait-for Row1/\"2/3\"\ntap Row2/Roll\n"
-            "wait-for Row2/\"2/3\"\ntap Complete\nwait-for SimpleTextPopup/\"완료\"",
-            "SimpleTextPopup/\"완료\"", BadgesAndSlot, "late"),
+    // The board and the dice come only with the object; the start is reported all the same.
+    StillChanging(Tapping("BadgeBoardStart", "set_player_bingo", Json("done"), OpenBadges,
+                          "tap Tutorial\nwait-for DiceHeld/\"36\"\ntap RiZuru_2/Slot1", "Start", Badges, "late"),
+                  [](Json kept) { return kept.Set("toast", "빙고를 시작합니다!"); }),
+    // A success ends the board, whatever its answer carries.
+    StillChanging(Tapping("BadgeBoardRetire", "end_bingo", Json::Array(), OpenBadges,
+                          "tap Tutorial\nwait-for DiceHeld/\"36\"\ntap RiZuru_2/Slot1\ntap Start\n"
+                          "wait-for DiceHeld/\"27\"\ntap Retire\nwait-for SimpleTextPopup",
+                          "SimpleTextPopup/\"포기\"", Badges, "late"),
+                  [](Json kept) { return kept.Set("board", Json()).Set("toast", "빙고를 포기했습니다."); }),
+    // So does a completion; the badge slams into its slot only when the answer has written it there.
+    StillChanging(
+        Tapping("BadgeBoardComplete", "end_bingo", Json::Array(), OpenBadges,
+                "tap Tutorial\nwait-for DiceHeld/\"36\"\ntap RiZuru_2/Slot1\ntap Start\nwait-for DiceHeld/\"27\"\n"
+                "tap Row0/Roll\nwait-for Row0/\"2/3\"\ntap Row1/Roll\nwait-for Row1/\"2/3\"\ntap Row2/Roll\n"
+                "wait-for Row2/\"2/3\"\ntap Complete\nwait-for SimpleTextPopup/\"완료\"",
+                "SimpleTextPopup/\"완료\"", BadgesAndSlot, "late"),
+        [](Json kept) { return kept.Set("board", Json()).Set("toast", "뱃지를 장착했습니다!"); }),
     Tapping("CollectEventExchange", "buy_event_shop", Json::Array(), nullptr,
             "tap CollectEventButton\nwait-for \"50개 소모\"\ntap \"교환소\"\nwait 0.5", "ExchangeRow[1]/Exchange",
             Holdings),

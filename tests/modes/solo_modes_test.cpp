@@ -199,17 +199,18 @@ TEST_F(SoloModes, TheLobbyCountsPurchasesAgainstTheDailyLimitAndDimsOnlyReceived
     EXPECT_EQ(firstRewardsAlpha(), 1);
 }
 
-TEST_F(SoloModes, AClearAnswerWithoutItsObjectCountsNothingAndOffersNoNextFloor) {
+// The server has counted the win: the clear counts, and the panel offers the next floor, which is the same one, since
+// no tower has moved.
+TEST_F(SoloModes, AClearAnswerWithoutItsObjectCountsTheWinAndOffersTheFloorAgain) {
     EnterTower();
     const std::string floor = RushTowerManager::rushTowerId;
     const BigInteger clears = AchievementManager::Instance().GetPlayerGoalValue(E::GoalType::RUSH_TOWER, "COUNT");
 
     Play("bare-answer clear_rush_tower");
     RushTowerManager::instance->RushTowerClear();
-    Play("wait-for \"클리어 보상\"\nwait 1\nexpect-not \"다음 층 도전\"\nbare-answer off");
-    EXPECT_EQ(AchievementManager::Instance().GetPlayerGoalValue(E::GoalType::RUSH_TOWER, "COUNT"), clears);
+    Play("wait-for \"클리어 보상\"\nwait 1\nexpect \"다음 층 도전\"\nbare-answer off");
+    EXPECT_EQ(AchievementManager::Instance().GetPlayerGoalValue(E::GoalType::RUSH_TOWER, "COUNT"), clears + 1);
     EXPECT_EQ(RushTowerManager::rushTowerId, floor);
-    Play("tap \"확인\"\nwait-for \"1층 도전\"");
 }
 
 TEST_F(MidAccountModes, ATowerFightGoesOnWhenItsRowsNameNoResource) {

@@ -21,6 +21,8 @@ namespace {
 
 constexpr std::string_view kWasShownKey = "SHOW_NICK_SETTING";
 
+/// The server has taken the name whatever its answer carries: one without the account keeps the name shown, and still
+/// marks it as set.
 void ApplyNickname(const Response& response) {
     const Json& account = response.Payload()["player_account_info"];
     const Row<PlayerInfoData> player = PlayerInfo();
@@ -68,8 +70,8 @@ void NicknameSettingPopup::CheckNickName() {
     }
     NetConnection::NewRequest("set_playername")
         .SetParams({{"playername", name}})
-        .SetOnObject(ApplyNickname)
-        .SetOnObject(WhileAlive(&NicknameSettingPopup::ShowRenamed))
+        .SetOnSucceedEvenBare(ApplyNickname)
+        .SetOnSucceedEvenBare(WhileAlive(&NicknameSettingPopup::ShowRenamed))
         .Call();
 }
 

@@ -43,6 +43,7 @@ std::string BuffLine(const std::vector<BuffCardManager::Card>& cards, E::StatTyp
     return Format("총 {0} 버프 +{1}% <color=#00FF00>(+{2}%)</color>", name, total, fromEnchant);
 }
 
+/// An answer without rewards still marks the collection as claimed, as the server has.
 void OnClaimed(const CharacterCardCollectionData& collection, const Json& payload) {
     SoundManager::PlaySFX(SFXType::ef_popup_stage_clear);
     if (!payload["rewards"].IsEmpty()) {
@@ -143,7 +144,7 @@ Routine BuffCardCollectionPopup::CoCardCollectionReward() {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("card_collection_reward")
         .SetParams({{"collection_id", collection->id}})
-        .SetOnObject([collection](const Response& response) { OnClaimed(*collection, response.Payload()); })
+        .SetOnSucceedEvenBare([collection](const Response& response) { OnClaimed(*collection, response.Payload()); })
         .SetOnSucceed(WhileAlive(&BuffCardCollectionPopup::Refresh))
         .CoCall();
 }

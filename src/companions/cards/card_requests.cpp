@@ -63,6 +63,7 @@ Ref<UpgradeBuffCardTabView> ShowSuccess(const std::string& toast) {
     return tab;
 }
 
+/// An answer without the card's row changes no card, and still counts and reports the server's level-up.
 void OnLevelledUp(const BuffCardInfo& card, int levels, const Response& response) {
     BuffCardManager::Instance().SetPlayerBuffCardData(response.Payload()["player_card_info"]);
     TakeChipCount(card, response.json["player_account_info"]["chip"]);
@@ -110,7 +111,8 @@ Routine CoLevelUpgrade(std::shared_ptr<BuffCardInfo> card, int levelUpCount) {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("card_level_up")
         .SetParams({{"card_id", card->pCharCardData->id}, {"count", levelUpCount}})
-        .SetOnObject([card, levelUpCount](const Response& response) { OnLevelledUp(*card, levelUpCount, response); })
+        .SetOnSucceedEvenBare(
+            [card, levelUpCount](const Response& response) { OnLevelledUp(*card, levelUpCount, response); })
         .CoCall();
 }
 

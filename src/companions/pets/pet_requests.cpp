@@ -59,6 +59,10 @@ void OnUnlocked(const std::string& petId, const Response& response) {
         }
         SimpleNoti::Show("펫 잠금 해제 완료 !");
     }
+}
+
+/// The dia paid comes beside the unlock's object, and is taken whenever it comes.
+void TakePaidDia(const Response& response) {
     if (const Json& account = response.json["player_account_info"]; account.IsObject()) {
         PlayerInfo()->dia = account["dia"].AsInt();
         GameManager::RefreshWealth();
@@ -93,6 +97,7 @@ Routine CoBuyPet(std::string petId) {
     co_await NetConnection::NewRequest("unlock_pet")
         .SetParams({{"pet_id", petId}})
         .SetOnObject([petId](const Response& response) { OnUnlocked(petId, response); })
+        .SetOnSucceedEvenBare(TakePaidDia)
         .CoCall();
 }
 

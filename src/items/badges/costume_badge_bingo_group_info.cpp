@@ -61,12 +61,19 @@ void TakeStart(const Response& answer) {
     SimpleNoti::ShowText("text_bingo_start");
 }
 
-void TakeBadges(const Response& answer) {
+/// The stored costume whose slots a completed board's answer writes; none when the answer carries no such costume.
+Row<PlayerCostumeData> WrittenCostume(const Response& answer) {
     const auto written = FromJson<std::optional<PlayerCostumeData>>(answer.Payload()["player_costume_info"]);
-    if (const auto stored = written ? FindRow<PlayerCostumeData>(written->id) : Row<PlayerCostumeData>()) {
-        stored->slot_0 = written->slot_0;
-        stored->slot_1 = written->slot_1;
-        stored->slot_2 = written->slot_2;
+    return written ? FindRow<PlayerCostumeData>(written->id) : Row<PlayerCostumeData>();
+}
+
+/// A success ends the board, also when its answer carries no costume to write.
+void TakeBadges(const Response& answer) {
+    if (const Row<PlayerCostumeData> stored = WrittenCostume(answer)) {
+        const auto written = FromJson<PlayerCostumeData>(answer.Payload()["player_costume_info"]);
+        stored->slot_0 = written.slot_0;
+        stored->slot_1 = written.slot_1;
+        stored->slot_2 = written.slot_2;
     }
     EquipManager::Instance().SetPlayerBingoInfo(std::nullopt);
     SimpleNoti::ShowText("text_bingo_slot_equip_success");
@@ -201,7 +208,7 @@ Routine CostumeBadgeBingoGroupInfo::CoBingoStart(std::string costumeId, int slot
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("set_player_bingo")
         .SetParams({{"costume_id", costumeId}, {"slot", slot}})
-        .SetOnObject(TakeStart)
+        .SetOnSucceedEvenBare(TakeStart)
         .SetOnSucceed(WhileAlive(&CostumeBadgeBingoGroupInfo::RefreshTab))
         .CoCall();
 }
@@ -224,15 +231,17 @@ void CostumeBadgeBingoGroupInfo::OnBingoCompleteClick() {
 Routine CostumeBadgeBingoGroupInfo::CoBingoComplete() {
     co_await NetConnection::NewRequest("end_bingo")
         .SetParams({{"is_setting", 1}})
-        .SetOnObject(TakeBadges)
-        .SetOnObject(WhileAlive(&CostumeBadgeBingoGroupInfo::ShowEquippedBadge))
+        .SetOnSucceedEvenBare(TakeBadges)
+        .SetOnSucceedEvenBare(WhileAlive(&CostumeBadgeBingoGroupInfo::ShowEquippedBadge))
         .CoCall();
 }
 
-void CostumeBadgeBingoGroupInfo::ShowEquippedBadge() {
+// The badge slams into its slot only when the answer has written it there.
+void CostumeBadgeBingoGroupInfo::ShowEquippedBadge(const Response& answer) {
     RefreshTab();
     costumeBadgeTabView->OnDragScroll();
-    if (const auto selected = costumeBadgeTabView->SelectBadgeParentInfo()) {
+    const auto selected = costumeBadgeTabView->SelectBadgeParentInfo();
+    if (selected && WrittenCostume(answer)) {
         selected->badgeInfoList.at(costumeBadgeTabView->SelectedBadgeSlotId())->EquipTweenBadge();
     }
 }
@@ -246,7 +255,7 @@ void CostumeBadgeBingoGroupInfo::OnBingoResetClick() {
 Routine CostumeBadgeBingoGroupInfo::CoBingoReset() {
     co_await NetConnection::NewRequest("end_bingo")
         .SetParams({{"is_setting", 0}})
-        .SetOnObject(TakeRetirement)
+        .SetOnSucceedEvenBare(TakeRetirement)
         .SetOnSucceed(WhileAlive(&CostumeBadgeBingoGroupInfo::RefreshTab))
         .CoCall();
 }

@@ -11,6 +11,7 @@ class CostumeBadgeBingoButtonInfo;
 class CostumeBadgeDice;
 class CostumeBadgeInfo;
 class CostumeBadgeTabView;
+class Response;
 class Text;
 
 /// The bingo board, and the daily mission that pays its dice. The record that it shows is the `EquipManager`'s.
@@ -42,7 +43,7 @@ private:
     Routine CoBingoComplete();
     Routine CoBingoReset();
     void RefreshTab();
-    void ShowEquippedBadge();
+    void ShowEquippedBadge(const Response& answer);
 
     void OnDailyRewardClick();
     Routine CoDailyRewardClick();

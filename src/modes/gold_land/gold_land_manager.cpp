@@ -10,7 +10,6 @@
 #include "companions/pets/pet_manager.h"
 #include "core/rules/gold_land_buffs.h"
 #include "core/rules/pet_bonuses.h"
-#include "core/rules/rewards.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/battle.h"
 #include "core/schema/rows/modes.h"
@@ -32,14 +31,9 @@ constexpr int kSmokeCount = 10;
 constexpr int kCoinCount = 100;
 constexpr std::string_view kPenguin = "pet_penguin";
 
-/// The account takes the win even when the scene is gone before the answer. The server has counted the clear whatever
-/// the answer carries, so an answer without its object still counts the achievement, with nothing to take.
+/// The account takes the win even when the scene is gone before the answer.
 void ApplyClear(const Response& response) {
-    const Json& answer = response.Payload();
-    if (const Json& account = answer["player_account_info"]; account.IsObject()) {
-        PlayerInfo()->dungeon_ticket = account["dungeon_ticket"].AsInt();
-    }
-    CommonUtil::GetDrops(RewardsOf(answer));
+    TakeWinRewards(response.Payload(), "dungeon_ticket", PlayerInfo()->dungeon_ticket);
     AchievementManager::Instance().AddTrackingDataValue(E::GoalType::DUNGEON_CLEAR, "GOLD_LAND", 1);
 }
 
@@ -111,8 +105,8 @@ Routine GoldLandManager::CoGoldLandClear() {
     co_await NetConnection::NewRequest("clear_gold_dungeon")
         .SetParams(
             {{"stage_id", goldLandData->id}, {"group", GoldLand::GroupName(curGoldLandStruct.Key)}, {"is_clear", 1}})
-        .SetOnSucceed(ApplyClear)
-        .SetOnSucceed(WhileAlive(&GoldLandManager::ShowClear))
+        .SetOnSucceedEvenBare(ApplyClear)
+        .SetOnSucceedEvenBare(WhileAlive(&GoldLandManager::ShowClear))
         .CoCall();
 }
 

@@ -5,7 +5,6 @@
 #include "base/runs.h"
 #include "battle/battle_pools.h"
 #include "companions/pets/pet_manager.h"
-#include "core/rules/rewards.h"
 #include "core/schema/rows/account.h"
 #include "core/schema/rows/battle.h"
 #include "core/store/net_data_util.h"
@@ -52,15 +51,11 @@ DESCRIBE(RushTowerManager) {}
 
 Request RushTowerManager::NewClearRequest(const RushTowerData& floor, int count) {
     return NetConnection::NewRequest("clear_rush_tower")
-        .SetParams({{"char_name", floor.controller_name}, {"stage_num", floor.priority}, {"clear_count", count}})
-        .SetOnObject([count](const Response& response) { ApplyClear(response, count); });
+        .SetParams({{"char_name", floor.controller_name}, {"stage_num", floor.priority}, {"clear_count", count}});
 }
 
 void RushTowerManager::ApplyClear(const Response& response, int count) {
-    CommonUtil::GetDrops(RewardsOf(response.Payload()));
-    if (const Json& account = response.Payload()["player_account_info"]; account.IsObject()) {
-        PlayerInfo()->tower_ticket = account["tower_ticket"].AsInt();
-    }
+    TakeWinRewards(response.Payload(), "tower_ticket", PlayerInfo()->tower_ticket);
     AchievementManager::Instance().AddTrackingDataValue(E::GoalType::RUSH_TOWER, "COUNT", count);
 }
 
@@ -102,16 +97,19 @@ void RushTowerManager::RushTowerClear() {
     }
 }
 
+// The server has counted the win whatever its answer carries: one without its object counts the clear and opens the
+// panel all the same, with nothing to take, and its next floor is the one just fought, since no tower has moved.
 Routine RushTowerManager::CoRushTowerClear() {
-    co_await NewClearRequest(*rushTowerData, 1).SetOnSucceed(WhileAlive(&RushTowerManager::ShowClear)).CoCall();
+    co_await NewClearRequest(*rushTowerData, 1)
+        .SetOnSucceedEvenBare([](const Response& response) { ApplyClear(response, 1); })
+        .SetOnSucceedEvenBare(WhileAlive(&RushTowerManager::ShowClear))
+        .CoCall();
 }
 
-// An answer without its object has moved no tower, so the only way on is back to the lobby, which asks the server.
 void RushTowerManager::ShowClear(const Response& response) {
-    const bool isConfirmed = response.Payload().IsObject();
     const bool isFinished = AdvanceTowers(response.Payload()["player_tower"]);
     const Ref<SideRewardPopup> popup = OpenClearPopup(RewardsOf(response.Payload()));
-    if (isConfirmed && !isFinished) {
+    if (!isFinished) {
         AddNextFloorButton(*popup);
     }
 }

@@ -21,9 +21,9 @@ public:
     static inline std::string rushTowerId;
     static void SetRushTowerId(std::string selectRushTowerId) { rushTowerId = std::move(selectRushTowerId); }
 
-    /// The report of a won fight or of `count` sweeps. Its answer pays, and counts toward the achievements.
+    /// The report of a won fight or of `count` sweeps; the caller says what its answer does.
     static Request NewClearRequest(const RushTowerData& floor, int count);
-    /// What the answer to `count` clears changes on the account; only an answer with its object reaches it.
+    /// What the answer to `count` clears changes on the account: its rewards and tickets, and the clears counted.
     static void ApplyClear(const Response& response, int count);
 
     /// The boss has fallen.

@@ -218,6 +218,7 @@ Routine RushTowerPopup::CoRepeatClear(int count) {
     }
     co_await FlushPlayEvents();
     co_await RushTowerManager::NewClearRequest(*floor, count)
+        .SetOnObject([count](const Response& response) { RushTowerManager::ApplyClear(response, count); })
         .SetOnObject(WhileAlive([](const Response& response) { ShowSweepRewards(response); }))
         .SetOnSucceed(WhileAlive(&RushTowerPopup::RefreshShownFamily))
         .CoCall();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/schema/json_convert.h"
@@ -12,5 +13,10 @@ inline std::vector<S::DropStruct> RewardsOf(const Json& object) {
     const Json& rewards = object["rewards"];
     return rewards.IsArray() ? FromJson<std::vector<S::DropStruct>>(rewards) : std::vector<S::DropStruct>();
 }
+
+/// What the object of a won fight's answer gives: its rewards, and the mode's tickets left, `ticketField` of its
+/// "player_account_info", into `tickets`. The server has counted the win whatever its answer carries, so a mode takes
+/// this on every success and counts the clear beside it; a missing object gives nothing.
+void TakeWinRewards(const Json& object, std::string_view ticketField, int& tickets);
 
 }  // namespace asteron

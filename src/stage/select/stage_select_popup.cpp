@@ -208,7 +208,8 @@ Routine StageSelectPopup::CoBookmarkStage(std::string stageId, int wave) {
     co_await WaitForNetwork();
     NetConnection::NewRequest("set_book_mark_stage")
         .SetParams({{"stage", stageId}, {"wave", wave}})
-        .SetOnObject([stageId, wave](const Response&) {
+        // A success is the bookmark: the answer carries nothing that it needs.
+        .SetOnSucceedEvenBare([stageId, wave](const Response&) {
             PlayerInfo()->book_mark_stage = stageId;
             PlayerInfo()->book_mark_wave = wave;
         })
