@@ -36,10 +36,9 @@ constexpr int kSendBuffer = 64 << 10;
 /// journals, the log): the io context's and the listening socket, a content file for each worker, and a connection that
 /// is being closed while the next one is taken.
 constexpr std::size_t kFilesKept = 16;
-/// The places that the files leave at least, however few: more than the game opens at once. A program with fewer
-/// files than that and those it keeps meets its file limit below the cap, where a new connection that finds no file
-/// closes one that keeps the listener waiting, as at the cap, and the content files that the game downloads may be
-/// answered 503.
+/// The places that the files leave at least, however few: more than the game opens at once. A program whose files
+/// leave fewer meets its file limit below the cap: there a new connection that finds no file closes one that keeps
+/// the listener waiting, as at the cap, and the content files that the game downloads may be answered 503.
 constexpr std::size_t kFewestPlaces = 8;
 /// The cheapest key exchanges, fastest first: a client that offers a costlier one first is asked again, so that
 /// another program that makes handshakes as fast as it can costs the server little each time.
