@@ -29,7 +29,8 @@ enum class Turn {
 /// What the registry knows of a connection when one must give way. Times are the registry's sequence.
 struct Standing {
     Turn turn = Turn::Client;
-    /// When its client was last heard, or was last handed the turn.
+    /// When its client was last heard, or was last handed the turn, by the registry's sequence: of two that rank alike,
+    /// the one heard first gives its place.
     std::uint64_t heardSince = 0;
     /// What the listener holds of its request or its answer.
     std::size_t bytes = 0;

@@ -81,32 +81,25 @@ bool MayRead(bool hasBegun, std::size_t held, std::size_t bound) {
 }
 
 bool Registry::Admit(const std::shared_ptr<Connection>& connection, int socket) {
-    std::vector<std::shared_ptr<Connection>> cut;
-    bool isAdmitted = false;
-    {
-        const std::scoped_lock lock(mutex);
-        while (!isClosed && open.size() >= hub.limits.connections && MakeRoom(cut)) {
-        }
-        if (!isClosed && open.size() < hub.limits.connections) {
-            auto& holding = connection->holding;
-            holding = {};
-            holding.socket = socket;
-            Heard(*connection);
-            holding.acceptedAt = holding.heardAt;
-            holding.isListed = true;
-            open.push_back(connection);
-            isAdmitted = true;
-        }
+    const std::scoped_lock lock(mutex);
+    if (isClosed || open.size() >= hub.limits.connections) {
+        return false;
     }
-    for (std::size_t i = 0; i < cut.size(); ++i) {
-        hub.evicted.Count();
-    }
-    CloseAll(cut);
-    return isAdmitted;
+    auto& holding = connection->holding;
+    holding = {};
+    holding.socket = socket;
+    Heard(*connection, Clock::now());
+    holding.acceptedAt = holding.heardAt;
+    holding.isListed = true;
+    open.push_back(connection);
+    return true;
 }
 
 Registry::Room Registry::MakeRoomForNext(Clock::time_point now) {
     const std::scoped_lock lock(mutex);
+    if (closing > 0) {
+        return {.isClosing = true};
+    }
     if (isClosed || open.size() < hub.limits.connections) {
         return {};
     }
@@ -119,11 +112,40 @@ Registry::Room Registry::MakeRoomForNext(Clock::time_point now) {
 
 Registry::Room Registry::DropForFile(Clock::time_point now) {
     const std::scoped_lock lock(mutex);
+    if (closing > 0) {
+        return {.isClosing = true};
+    }
     return GiveWayToNew(now);
 }
 
+bool Registry::WhenClosed(std::function<void()> then) {
+    const std::scoped_lock lock(mutex);
+    if (closing == 0 || isClosed) {
+        return false;
+    }
+    whenClosed = std::move(then);
+    return true;
+}
+
+void Registry::Closed(Connection& connection) {
+    std::function<void()> then;
+    {
+        const std::scoped_lock lock(mutex);
+        if (!std::exchange(connection.holding.isGivingWay, false) || --closing > 0) {
+            return;
+        }
+        then = std::exchange(whenClosed, {});
+    }
+    if (then) {
+        then();
+    }
+}
+
 Registry::Room Registry::GiveWayToNew(Clock::time_point now) {
-    std::vector<Standing> standings = Standings();
+    if (isClosed) {
+        return {};
+    }
+    std::vector<Standing> standings = Standings(now);
     // The first place that a new one may take once it is no longer kept.
     std::optional<Clock::time_point> firstFree;
     for (std::size_t i = 0; i < open.size(); ++i) {
@@ -139,22 +161,23 @@ Registry::Room Registry::GiveWayToNew(Clock::time_point now) {
     }
     std::vector<std::shared_ptr<Connection>> cut;
     Remove(*chosen, cut);
+    cut.front()->holding.isGivingWay = true;
+    ++closing;
     return {.dropped = cut.front()};
 }
 
-std::vector<Standing> Registry::Standings() {
+std::vector<Standing> Registry::Standings(Clock::time_point now) {
     std::vector<pollfd> polled(open.size());
     for (std::size_t i = 0; i < open.size(); ++i) {
         polled[i] = {.fd = open[i]->holding.socket, .events = POLLIN | POLLOUT | POLLRDHUP, .revents = 0};
     }
     poll(polled.data(), polled.size(), 0);
     std::vector<Standing> standings(open.size());
-    const auto now = Clock::now();
     for (std::size_t i = 0; i < open.size(); ++i) {
         const auto& holding = open[i]->holding;
         if (holding.turn == Turn::Reader) {
             // Its parts wait for room in the socket, so a steady reader may have taken much since one was written.
-            HearIfMore(*open[i], Acknowledged(polled[i].fd));
+            HearIfMore(*open[i], Acknowledged(polled[i].fd), now);
         }
         standings[i] = holding;
         standings[i].polled = polled[i].revents;
@@ -166,17 +189,9 @@ std::vector<Standing> Registry::Standings() {
     return standings;
 }
 
-bool Registry::MakeRoom(std::vector<std::shared_ptr<Connection>>& cut) {
-    const std::optional<std::size_t> chosen = ChooseToMakeRoom(Standings());
-    if (chosen) {
-        Remove(*chosen, cut);
-    }
-    return chosen.has_value();
-}
-
 void Registry::HandTurn(Connection& connection) {
     const std::scoped_lock lock(mutex);
-    Heard(connection);
+    Heard(connection, Clock::now());
     connection.holding.turn = Turn::Client;
 }
 
@@ -204,13 +219,13 @@ Take Registry::MayRead(Connection& connection, bool hasBegun, std::size_t taken)
 
 void Registry::PartTaken(Connection& connection, std::uint64_t acknowledged) {
     const std::scoped_lock lock(mutex);
-    HearIfMore(connection, acknowledged);
+    HearIfMore(connection, acknowledged, Clock::now());
 }
 
 void Registry::AnswerTaken(Connection& connection) {
     const std::scoped_lock lock(mutex);
     auto& holding = connection.holding;
-    Heard(connection);
+    Heard(connection, Clock::now());
     holding.turn = Turn::Client;
     Count(holding, 0);
 }
@@ -237,7 +252,7 @@ bool Registry::Answer(Connection& connection, std::size_t bytes) {
         return false;
     }
     // The reader has the turn from its answer's start, however long its request waited for a worker.
-    Heard(connection);
+    Heard(connection, Clock::now());
     holding.acknowledged = Acknowledged(holding.socket);
     holding.turn = Turn::Reader;
     holding.isLetThrough = false;
@@ -280,6 +295,7 @@ void Registry::Leave(Connection& connection) {
 std::vector<std::shared_ptr<Connection>> Registry::Close() {
     const std::scoped_lock lock(mutex);
     isClosed = true;
+    whenClosed = {};
     for (const auto& connection : open) {
         connection->holding.isListed = false;
     }
@@ -288,16 +304,16 @@ std::vector<std::shared_ptr<Connection>> Registry::Close() {
     return std::exchange(open, {});
 }
 
-void Registry::Heard(Connection& connection) {
+void Registry::Heard(Connection& connection, Clock::time_point now) {
     connection.holding.heardSince = ++sequence;
-    connection.holding.heardAt = Clock::now();
+    connection.holding.heardAt = now;
 }
 
-void Registry::HearIfMore(Connection& connection, std::uint64_t acknowledged) {
+void Registry::HearIfMore(Connection& connection, std::uint64_t acknowledged, Clock::time_point now) {
     // It only grows; 0 where the system does not tell.
     if (acknowledged > connection.holding.acknowledged) {
         connection.holding.acknowledged = acknowledged;
-        Heard(connection);
+        Heard(connection, now);
     }
 }
 

@@ -29,15 +29,16 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr int kAcceptsAtOnce = 64;
-/// What the system holds of an answer on its way, which it doubles: small, so that a reader that takes its answer is
-/// heard each time it has taken a part, and what a reader leaves untaken waits where the listener counts it.
+/// What the system holds of an answer on its way, which it doubles: small, so that what a reader leaves untaken waits
+/// where the listener counts it. A reader is heard by what it has acknowledged, however seldom the listener writes.
 constexpr int kSendBuffer = 64 << 10;
 /// Files that the program opens beside the connections once the listener has counted those open (the save and its
 /// journals, the log): the io context's and the listening socket, a content file for each worker, and a connection that
 /// is being closed while the next one is taken.
 constexpr std::size_t kFilesKept = 16;
-/// The places that the files leave at least, however few: more than the game opens at once. Past them a program with
-/// so few files meets its file limit first, whose pause keeps it working, rather than close the game's connections.
+/// The places that the files leave at least, however few: more than the game opens at once. A program whose files
+/// leave fewer meets its file limit below the cap: there a new connection that finds no file closes one that keeps
+/// the listener waiting, as at the cap, and the content files that the game downloads may be answered 503.
 constexpr std::size_t kFewestPlaces = 8;
 /// The cheapest key exchanges, fastest first: a client that offers a costlier one first is asked again, so that
 /// another program that makes handshakes as fast as it can costs the server little each time.
@@ -64,7 +65,8 @@ int ListenOnLoopback(int& port) {
 }
 
 /// `limits` with no more connections than the files that the program may still open, less those kept for the rest: a
-/// program started with few files then takes the place of a connection at the cap, at once, and does not run out.
+/// program started with few files then meets the cap, where a new connection takes the place of another as at 512,
+/// and does not run out.
 ListenerLimits WithinTheFiles(ListenerLimits limits) {
     rlimit files{};
     std::error_code error;
@@ -101,18 +103,19 @@ private:
         /// Waits until a place that could be given is no longer kept: see `kPlaceKept`.
         PlaceKept,
         /// Waits until the connection that gave its place, at the cap or for want of a file, has closed, so that its
-        /// file is free before the next is taken, however many wait.
+        /// file is free before the next is taken, however many wait: see `Registry::MakeRoomForNext`.
         GaveWay,
     };
 
-    /// Takes the new connections until the listener closes; it pauses a moment when there is no file left for them,
-    /// or when the wait for them fails.
+    /// Takes the new connections until the listener closes; it pauses a moment when the wait for them fails, or when
+    /// there is no file left for them and no connection can give its own.
     void AwaitConnections();
     /// Takes them again after `pause`; on the acceptor's strand.
     void PauseAccepting(Clock::duration pause = kAcceptPause);
     /// Takes what waits in the queue, some at a time.
     Accepted Accept();
-    /// Waits for a kept place, or closes the connection that gave its place and then takes the new ones again.
+    /// Waits for a kept place, or closes the connection that gave its place, and takes the new ones again once every
+    /// one that gave its place has closed.
     Accepted TakeRoom(const Registry::Room& room);
     void Admit(int socket);
     void FlushWarnings();
@@ -221,7 +224,7 @@ HttpsListener::Service::Accepted HttpsListener::Service::Accept() {
             return Accepted::WaitForMore;
         }
         const Registry::Room room = registry.MakeRoomForNext(Clock::now());
-        if (room.dropped || room.wait > Clock::duration::zero()) {
+        if (room.dropped || room.isClosing || room.wait > Clock::duration::zero()) {
             return TakeRoom(room);
         }
         const int socket = accept4(acceptor.native_handle(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
@@ -239,7 +242,7 @@ HttpsListener::Service::Accepted HttpsListener::Service::Accept() {
             const Registry::Room forFile = registry.DropForFile(Clock::now());
             if (forFile.dropped) {
                 hub.outOfFiles.Count();
-            } else if (forFile.wait == Clock::duration::zero()) {
+            } else if (!forFile.isClosing && forFile.wait == Clock::duration::zero()) {
                 hub.noFileToGive.Count();
                 return Accepted::Paused;
             }
@@ -251,20 +254,22 @@ HttpsListener::Service::Accepted HttpsListener::Service::Accept() {
 }
 
 HttpsListener::Service::Accepted HttpsListener::Service::TakeRoom(const Registry::Room& room) {
-    if (!room.dropped) {
+    if (!room.dropped && !room.isClosing) {
         hub.placesKept.Count();
         PauseAccepting(room.wait);
         return Accepted::PlaceKept;
     }
-    asio::post(room.dropped->Executor(), [this, dropped = room.dropped] {
-        dropped->Close();
+    if (room.dropped) {
+        asio::post(room.dropped->Executor(), [dropped = room.dropped] { dropped->Close(); });
+    }
+    const bool isWaiting = registry.WhenClosed([this] {
         asio::post(acceptor.get_executor(), [this] {
             if (!hub.isClosing) {
                 AwaitConnections();
             }
         });
     });
-    return Accepted::GaveWay;
+    return isWaiting ? Accepted::GaveWay : Accepted::WaitForMore;
 }
 
 void HttpsListener::Service::Admit(int socket) {

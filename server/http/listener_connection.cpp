@@ -415,6 +415,8 @@ void Connection::Close() {
     registry.Leave(*this);
     ErrorCode ignored;
     stream.next_layer().close(ignored);
+    // Its file is free: a new connection may take the place that it gave.
+    registry.Closed(*this);
 }
 
 void Connection::SetDeadline(Step waitedFor, Clock::time_point deadline) {

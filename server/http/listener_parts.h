@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -121,8 +122,7 @@ class Registry {
 public:
     explicit Registry(Hub& hub) : hub(hub) {}
 
-    /// Lists a new connection, making room when there are too many; false when there is none to make, or the
-    /// listener closes.
+    /// Lists a new connection; false at the cap, where `MakeRoomForNext` has made none, or once the listener closes.
     bool Admit(const std::shared_ptr<Connection>& connection, int socket);
     /// What `MakeRoomForNext` or `DropForFile` did; nothing when no connection can give its place.
     struct Room {
@@ -130,12 +130,22 @@ public:
         Clock::duration wait{};
         /// The connection that gives its place, for the caller to close.
         std::shared_ptr<Connection> dropped;
+        /// One that gave its place has yet to close: the new ones wait for it (`WhenClosed`).
+        bool isClosing = false;
     };
-    /// At the cap, unlists the connection that `ChooseToMakeRoom` gives for the next new one, among those whose place
-    /// is no longer kept (`kPlaceKept`); when every place is kept, the new ones wait until the first is not.
+    /// The one order in which connections give way to new ones. At the cap, unlists the connection that
+    /// `ChooseToMakeRoom` gives for the next new one, among those whose place is no longer kept at `now`
+    /// (`kPlaceKept`); when every place is kept, the new ones wait until the first is not. While one that gave its
+    /// place has yet to close, no new one is taken, at the cap or below it, so that the places given never hold a file
+    /// more.
     Room MakeRoomForNext(Clock::time_point now);
     /// The same for a new one that finds no file, below the cap too.
     Room DropForFile(Clock::time_point now);
+    /// Has `then` called once every connection that gave its place has closed; false, and no call, when none is
+    /// closing.
+    bool WhenClosed(std::function<void()> then);
+    /// Notes that the connection's socket is closed.
+    void Closed(Connection& connection);
     /// Notes that the listener has handled all that came and waits for the client.
     void HandTurn(Connection& connection);
     /// Takes the turn to read; `Take::Nothing` when the bytes held are past what `MayRead` allows, and the request is
@@ -162,17 +172,15 @@ public:
     std::vector<std::shared_ptr<Connection>> Close();
 
 private:
-    /// Removes what `ChooseToMakeRoom` gives; false when none may be closed.
-    bool MakeRoom(std::vector<std::shared_ptr<Connection>>& cut);
     /// What `MakeRoomForNext` and `DropForFile` share.
     Room GiveWayToNew(Clock::time_point now);
-    /// A reader that has acknowledged more since it was last heard is heard now, however seldom a part of its answer
-    /// is written.
-    std::vector<Standing> Standings();
-    /// Notes that the connection's client is heard now.
-    void Heard(Connection& connection);
-    /// Notes that the reader is heard now when it has `acknowledged` more than when it was last heard.
-    void HearIfMore(Connection& connection, std::uint64_t acknowledged);
+    /// What `ChooseToMakeRoom` weighs at `now`. A reader that has acknowledged more since it was last heard is heard
+    /// then, however seldom a part of its answer is written.
+    std::vector<Standing> Standings(Clock::time_point now);
+    /// Notes that the connection's client is heard at `now`.
+    void Heard(Connection& connection, Clock::time_point now);
+    /// Notes that the reader is heard at `now` when it has `acknowledged` more than when it was last heard.
+    void HearIfMore(Connection& connection, std::uint64_t acknowledged, Clock::time_point now);
     /// Sets what a connection holds, and lets those that stopped read again when that made room.
     void Count(Standing& holding, std::size_t bytes);
     void Remove(std::size_t index, std::vector<std::shared_ptr<Connection>>& cut);
@@ -190,8 +198,12 @@ private:
     /// Those that wait to read, in the order that they first stopped for the request that they read.
     std::vector<std::shared_ptr<Connection>> stalled;
     std::size_t heldBytes = 0;
-    /// Tells which wait began first.
+    /// Tells which wait began first, and which client was heard first.
     std::uint64_t sequence = 0;
+    /// Those that gave their place to a new one and have yet to close.
+    std::size_t closing = 0;
+    /// What `WhenClosed` waits to call.
+    std::function<void()> whenClosed;
     bool isClosed = false;
 };
 
@@ -220,7 +232,9 @@ public:
     bool IsStill();
 
     /// Guarded by the registry's lock: whose turn it is, when its client was last heard and what it holds. Times are
-    /// the registry's sequence but for the two by the clock.
+    /// the registry's sequence but for the two by the clock. A client is heard in one sense, `heardSince` and
+    /// `heardAt` being the same moment, by the sequence and by the clock; `acceptedAt`, `acknowledged` and the
+    /// connection's own `acknowledgedInWatch` are what each judge of it counts from.
     struct Holding : Standing {
         /// Only looked at, to tell whether the client has sent something, taken something or gone.
         int socket = -1;
@@ -232,13 +246,16 @@ public:
         /// When it first stopped reading for its request, which keeps its place among those that wait; 0 when it has
         /// not.
         std::uint64_t stoppedAt = 0;
-        /// When its client was last heard, by the clock. Of a reader, when it was last found to have taken more of its
-        /// answer, or its answer began.
+        /// `heardSince` by the clock, which only a reader's idle limit reads (`Standing::hasTakenNothingLately`): of a
+        /// reader, when it was last found to have taken more of its answer, or its answer began.
         Clock::time_point heardAt;
-        /// When it was accepted, by the clock: see `kPlaceKept`.
+        /// When it was accepted, by the clock, which alone keeps its place (`kPlaceKept`), however often it is heard.
         Clock::time_point acceptedAt;
-        /// Of a reader: what it had acknowledged of all that was written to it when it was last heard.
+        /// Of a reader: what it had acknowledged of all that was written to it when it was last heard, against which
+        /// the registry tells whether it has taken more since.
         std::uint64_t acknowledged = 0;
+        /// It gave its place to a new one, and its socket is not closed yet: see `Registry::MakeRoomForNext`.
+        bool isGivingWay = false;
     } holding;
 
 private:
@@ -327,7 +344,8 @@ private:
     std::optional<Clock::duration> watchLeft;
     /// What the listener has taken of the request since the watch of stillness began.
     std::size_t takenInWatch = 0;
-    /// What the reader had acknowledged as the watch of stillness began.
+    /// What the reader had acknowledged as the watch of stillness began, against which the watch tells whether it took
+    /// anything in its second, however often the registry heard it meanwhile.
     std::uint64_t acknowledgedInWatch = 0;
 };
 

@@ -135,25 +135,28 @@ TEST(ConnectionRegistry, PastTwiceTheBoundOnlyASmallRequestMayBeRead) {
 }
 
 // When those that stopped hold every byte held, nothing else can make room: the first of them reads on alone, until
-// its request is whole.
-TEST(ConnectionRegistry, WhenThoseThatStoppedHoldAllTheFirstReadsOn) {
-    Registered test;
-    const auto first = test.Open();
-    const auto second = test.Open();
-    const auto third = test.Open();
-    ASSERT_TRUE(test.registry.Hold(*first, 120, false));
-    ASSERT_TRUE(test.registry.Hold(*second, 90, false));
-    ASSERT_TRUE(test.registry.Hold(*third, 10, false));
-    EXPECT_FALSE(test.MayRead(*first, true));
-    EXPECT_FALSE(test.MayRead(*second, true));
-    EXPECT_EQ(test.Posted(), 0U);
-    // The last that did not wait leaves.
-    test.registry.Leave(*third);
-    EXPECT_TRUE(first->holding.isLetThrough);
-    EXPECT_FALSE(second->holding.isLetThrough);
-    EXPECT_TRUE(test.MayRead(*first, true));
-    ASSERT_TRUE(test.registry.Hold(*first, 130, true));
-    EXPECT_FALSE(first->holding.isLetThrough);
+// its request is whole, begun or not: a small request's header, taken past the bound, holds a part of a request that
+// has not begun.
+TEST(ConnectionRegistry, WhenThoseThatStoppedHoldAllTheFirstReadsOnBegunOrNot) {
+    for (const bool hasFirstBegun : {true, false}) {
+        Registered test;
+        const auto first = test.Open();
+        const auto second = test.Open();
+        const auto third = test.Open();
+        ASSERT_TRUE(test.registry.Hold(*first, 120, false));
+        ASSERT_TRUE(test.registry.Hold(*second, 90, false));
+        ASSERT_TRUE(test.registry.Hold(*third, 10, false));
+        EXPECT_FALSE(test.MayRead(*first, hasFirstBegun));
+        EXPECT_FALSE(test.MayRead(*second, true));
+        EXPECT_EQ(test.Posted(), 0U);
+        // The last that did not wait leaves.
+        test.registry.Leave(*third);
+        EXPECT_TRUE(first->holding.isLetThrough) << hasFirstBegun;
+        EXPECT_FALSE(second->holding.isLetThrough) << hasFirstBegun;
+        EXPECT_TRUE(test.MayRead(*first, hasFirstBegun));
+        ASSERT_TRUE(test.registry.Hold(*first, 130, true));
+        EXPECT_FALSE(first->holding.isLetThrough);
+    }
 }
 
 // Those that wait to read go on in the order that they stopped: one that goes on and finds the room taken by another
@@ -227,8 +230,10 @@ TEST(ConnectionRegistry, AClientWhoseRecordWaitsInItsSocketIsNotStillAndOneWhose
     EXPECT_FALSE(connection->IsStill());
 }
 
-// At the cap a reader that has taken no part of its answer for the idle limit goes before the silent, though the system
-// took a part into its buffers after their last steps; one that took a part within it is ranked by when it was heard.
+// At the cap a reader that has taken no part of its answer for the idle limit goes before the silent, though it was
+// heard after their last steps, as when the system took a part into its buffers since; one that took a part within it
+// is ranked by when it was heard. The moment of the choice is fixed: the idle limit counts from the reader's last part
+// to that moment, not to when the listener gets round to choosing.
 TEST(ConnectionRegistry, AReaderThatHasTakenNothingForTheIdleLimitGoesBeforeTheSilent) {
     for (const bool isLong : {false, true}) {
         Registered test(4);
@@ -240,15 +245,13 @@ TEST(ConnectionRegistry, AReaderThatHasTakenNothingForTheIdleLimitGoesBeforeTheS
         test.registry.HandTurn(*honest);
         test.Open();
         test.Open();
-        // Its client acknowledges a part.
+        // Its client acknowledges a part, after the others' last steps.
         test.registry.PartTaken(*reader, 1);
-        if (isLong) {
-            std::this_thread::sleep_for(test.hub.limits.idle + 100ms);
-        }
+        const Clock::time_point lastPart = reader->holding.heardAt;
+        const auto idle = test.hub.limits.idle;
 
-        test.Open();
-        EXPECT_EQ(reader->holding.isListed, !isLong) << isLong;
-        EXPECT_EQ(honest->holding.isListed, isLong) << isLong;
+        const Registry::Room room = test.registry.MakeRoomForNext(isLong ? lastPart + idle : lastPart + idle - 1ms);
+        EXPECT_EQ(room.dropped, isLong ? reader : honest) << isLong;
     }
 }
 
@@ -284,14 +287,57 @@ TEST(ConnectionRegistry, APlaceIsKeptForAMomentFromTheAcceptAloneHoweverOftenIts
             room = makeRoom(later);
             EXPECT_EQ(room.dropped, gives) << isOutOfFiles;
             EXPECT_EQ(room.wait, Clock::duration::zero());
+            ASSERT_NE(room.dropped, nullptr);
+            room.dropped->Close();
             test.Open();
         }
         // The last one heard gives its place too, but none of the new ones.
-        EXPECT_EQ(makeRoom(later).dropped, second) << isOutOfFiles;
+        room = makeRoom(later);
+        EXPECT_EQ(room.dropped, second) << isOutOfFiles;
+        ASSERT_NE(room.dropped, nullptr);
+        room.dropped->Close();
         test.Open();
         room = makeRoom(later);
         EXPECT_EQ(room.dropped, nullptr) << isOutOfFiles;
         EXPECT_GT(room.wait, Clock::duration::zero());
+    }
+}
+
+// A new connection is taken only once the one that gave its place has closed, at the cap or for want of a file, so that
+// the places given never hold a file more: until then no other gives its place, the cap or not, and the acceptor is
+// told once it has closed.
+TEST(ConnectionRegistry, ANewConnectionIsTakenOnlyOnceTheOneThatGaveItsPlaceHasClosed) {
+    for (const bool isOutOfFiles : {false, true}) {
+        Registered test(4);
+        const auto makeRoom = [&test, isOutOfFiles](Clock::time_point now) {
+            return isOutOfFiles ? test.registry.DropForFile(now) : test.registry.MakeRoomForNext(now);
+        };
+        std::vector<std::shared_ptr<Connection>> open;
+        for (int i = 0; i < 4; ++i) {
+            open.push_back(test.Open());
+        }
+        const Clock::time_point later = open.back()->holding.acceptedAt + kPlaceKept;
+        EXPECT_FALSE(test.registry.WhenClosed([] {}));
+        const Registry::Room given = makeRoom(later);
+        ASSERT_EQ(given.dropped, open.front()) << isOutOfFiles;
+
+        // Its close has yet to run.
+        for (int look = 0; look < 2; ++look) {
+            const Registry::Room room = makeRoom(later);
+            EXPECT_EQ(room.dropped, nullptr) << isOutOfFiles;
+            EXPECT_TRUE(room.isClosing) << isOutOfFiles;
+        }
+        int told = 0;
+        EXPECT_TRUE(test.registry.WhenClosed([&told] { ++told; }));
+        EXPECT_EQ(told, 0);
+        given.dropped->Close();
+        EXPECT_EQ(told, 1) << isOutOfFiles;
+
+        // Closed, its place is free: below the cap no other gives its own, but for a new one that finds no file.
+        const Registry::Room next = makeRoom(later);
+        EXPECT_FALSE(next.isClosing) << isOutOfFiles;
+        EXPECT_EQ(next.dropped, isOutOfFiles ? open[1] : nullptr) << isOutOfFiles;
+        EXPECT_EQ(told, 1);
     }
 }
 

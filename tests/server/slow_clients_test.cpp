@@ -1046,9 +1046,14 @@ TEST(HttpsListener, ACrowdOfWholeRequestsPastTheBoundCutsNoRequestThatArrivesAnd
 /// A client whose handshake the test carries a flight at a time, through buffers of its own.
 class SteppedClient {
 public:
-    explicit SteppedClient(int port)
+    /// `tls12Ciphers`: it speaks TLS 1.2 alone, with these.
+    explicit SteppedClient(int port, const char* tls12Ciphers = nullptr)
         : socket(port), context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free), tls(SSL_new(context.get()), SSL_free) {
         IgnoreBrokenPipes();
+        if (tls12Ciphers != nullptr) {
+            SSL_set_max_proto_version(tls.get(), TLS1_2_VERSION);
+            EXPECT_EQ(SSL_set_cipher_list(tls.get(), tls12Ciphers), 1);
+        }
         SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), BIO_new(BIO_s_mem()));
         SSL_set_connect_state(tls.get());
     }
@@ -1077,6 +1082,11 @@ public:
         if (!socket.Send(Written())) {
             return "closed";
         }
+        return StatusLine();
+    }
+
+    /// The status line of the answer that comes, or "closed".
+    std::string StatusLine() {
         std::string answer;
         std::array<char, 4096> bytes{};
         while (answer.find("\r\n") == answer.npos) {
@@ -1100,6 +1110,8 @@ public:
     }
 
     const Socket& Raw() const { return socket; }
+    /// The cipher that the server chose.
+    std::string Cipher() const { return SSL_get_cipher_name(tls.get()); }
 
 private:
     std::string Written() {
@@ -1195,6 +1207,33 @@ TEST(HttpsListener, TakesARequestSentInRecordsOfAByteEach) {
     const std::string head = fmt::format("POST /p HTTP/1.1\r\nContent-Length: {}\r\n\r\n", kBody);
     ASSERT_TRUE(client.Raw().Send(client.Sealed(head + std::string(kBody, 'a'), 1)));
     EXPECT_EQ(client.Get(), "HTTP/1.1 200 OK");
+}
+
+// Past the bound a request of a TLS record is small whatever TLS adds to the record in the socket: a TLS 1.2 client's
+// cipher with a MAC of SHA-384 and the least padding adds 85 bytes, where TLS 1.3 adds 22.
+TEST(HttpsListener, PastTheBoundARequestOfARecordIsSmallInTheRecordsOfTls12) {
+    std::optional<HttpsListener> listener(
+        std::in_place, SizeOf, ServerFolder(), 0,
+        ListenerLimits{.idle = 60s, .arrival = 60s, .send = 60s, .heldBytes = UnfinishedBodies::kBound});
+    const int port = PortOf(*listener);
+    UnfinishedBodies unfinished(port);
+
+    SteppedClient client(port, "ECDHE-ECDSA-AES256-SHA384");
+    ASSERT_TRUE(client.ReachLastFlight());
+    ASSERT_TRUE(client.SendLastFlight());
+    const std::string head = "POST /p HTTP/1.1\r\nContent-Length: 00000\r\n\r\n";
+    const std::size_t body = listener::kSmallRequest - head.size();
+    const std::string record = client.Sealed(
+        fmt::format("POST /p HTTP/1.1\r\nContent-Length: {:05}\r\n\r\n{}", body, std::string(body, 'a')),
+        listener::kSmallRequest);
+    EXPECT_EQ(client.Cipher(), "ECDHE-ECDSA-AES256-SHA384");
+    EXPECT_EQ(record.size(), listener::kSmallRequest + 85);
+    ASSERT_TRUE(client.Raw().Send(record));
+    // Answered while the bodies still hold what they hold; one that waited would wait for as long as they do.
+    pollfd answer{.fd = client.Raw().Get(), .events = POLLIN, .revents = 0};
+    ASSERT_EQ(poll(&answer, 1, 10'000), 1);
+    EXPECT_EQ(client.StatusLine(), "HTTP/1.1 200 OK");
+    unfinished.End();
 }
 
 // A reader that takes a large answer steadily is heard as it takes it, however long ago its request came.
@@ -1338,12 +1377,14 @@ TEST(HttpsListener, AReaderThatTakesNothingForASecondGivesItsPlaceBeforeClientsI
     ASSERT_GT(queued, before);
     AwaitFull(reader.Raw());
     // Until the system has moved nothing of the answer for longer than the idle limit, however late a busy machine
-    // lets it make the last room.
+    // lets it make the last room, and the listener has heard the last room made: it looks at what the reader
+    // acknowledged as each second of its answer ends, so it may hear it up to a second late, and the idle limit counts
+    // from then.
     const int serverEnd = ServerEnd(reader.Raw());
     ASSERT_GE(serverEnd, 0);
     const auto unsent = [serverEnd] { return UnsentAt(serverEnd); };
     auto stillSince = Clock::now();
-    for (int last = unsent(); Clock::now() - stillSince < kLimits.idle + 300ms;) {
+    for (int last = unsent(); Clock::now() - stillSince < 2 * kLimits.idle + 300ms;) {
         std::this_thread::sleep_for(50ms);
         if (const int now = unsent(); now != last) {
             last = now;
@@ -1585,7 +1626,8 @@ void ListenWithFewFiles(std::optional<HttpsListener>& listener, int spare) {
 }
 
 // A program started with few files takes no more connections than it has files for, beside those it keeps for the
-// rest: there a new connection takes the place of another at once, as at the cap of 512, and no file runs out.
+// rest: there a new connection takes the place of another as at the cap of 512, once that one's place is no longer
+// kept, and no file runs out.
 TEST(HttpsListener, TakesNoMoreConnectionsThanItHasFilesFor) {
     constexpr int kPlaces = 12;
     constexpr int kOver = 4;
