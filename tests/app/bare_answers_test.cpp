@@ -525,11 +525,13 @@ const BareAnswer kRows[] = {
         .kept = [](BareAnswers&) { return Json::Array({PlayerInfo()->book_mark_stage, PlayerInfo()->book_mark_wave}); },
     },
     {
+        // The event's passes are the answer's list: the popup opens with none.
         .name = "CollectEventPasses",
         .actions = {"get_playerpassinfo"},
         .act = [](BareAnswers& game) { game.Play("tap CollectEventButton"); },
         .kept = [](BareAnswers&) { return Json(std::ssize(PassManager::Instance().cPassInfoList)); },
         .stillOpened = {"CollectEventPopup"},
+        .stillChanged = [](Json) { return Json(0); },
     },
     {
         .name = "CollectEventTime",
@@ -862,9 +864,11 @@ const BareAnswer kShopAndItemRows[] = {
             "tap Row0/Roll\nwait-for Row0/\"2/3\"\ntap Row1/Roll\nwait-for Row1/\"2/3\"\ntap Row2/Roll\n"
             "wait-for Row2/\"2/3\"\ntap Complete\nwait-for SimpleTextPopup/\"완료\"",
             "SimpleTextPopup/\"완료\"", BadgesAndSlot, "late"),
-    Tapping("CollectEventExchange", "buy_event_shop", Json::Array(), nullptr,
-            "tap CollectEventButton\nwait-for \"50개 소모\"\ntap \"교환소\"\nwait 0.5", "ExchangeRow[1]/Exchange",
-            Holdings),
+    // The exchanged item comes by mail, so the tab refreshes and says so whatever the answer holds.
+    StillChanging(Tapping("CollectEventExchange", "buy_event_shop", Json::Array(), nullptr,
+                          "tap CollectEventButton\nwait-for \"50개 소모\"\ntap \"교환소\"\nwait 0.5",
+                          "ExchangeRow[1]/Exchange", Holdings),
+                  [](Json kept) { return kept.Set("toast", "교환 완료. 우편함에서 보상을 확인하세요 !"); }),
     Tapping("CollectEventEntry", "set_player_party", Json("done"), nullptr,
             "tap CollectEventButton\nwait-for \"50개 소모\"\nwait 0.5", "Start\nwait 2", Holdings),
     Tapping("GuildApplication", "request_join_guild", Json::Array(), nullptr,
@@ -927,9 +931,12 @@ const BareAnswer kShopAndItemRows[] = {
             "GuildButton", Guild, "late"),
     Tapping("GuildRanking", "get_guild_ranking", Json("done"), nullptr, "tap GuildButton\nwait-for GuildRow\nwait 1",
             "Ranking", Guild, "late"),
-    Tapping("ArenaRankingRefresh", "pvp_ranking", Json::Array(), nullptr,
-            "open PvP\nwait-for Match\ntap RankTab\nwait-for MyList\ntap MyList\nwait-for PvPRankerView\nwait 11",
-            "Refresh", Ranking, "late"),
+    // Both lists show empty, and the refresh waits as after any answer.
+    StillChanging(
+        Tapping("ArenaRankingRefresh", "pvp_ranking", Json::Array(), nullptr,
+                "open PvP\nwait-for Match\ntap RankTab\nwait-for MyList\ntap MyList\nwait-for PvPRankerView\nwait 11",
+                "Refresh", Ranking, "late"),
+        [](Json kept) { return kept.Set("rows", 0).Set("locked", true); }),
     {
         // The popup of the clear is the way out of the event's fight, so it opens all the same, empty.
         .name = "CollectEventClear",
