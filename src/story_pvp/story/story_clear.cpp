@@ -119,7 +119,8 @@ void ReportStoryClear(const std::string& episodeId, Action onAccepted) {
     CloseTopPopup();
     NetConnection::NewRequest("end_story")
         .SetParams({{"is_clear", true}, {"stage_id", episodeId}, {"wave_id", 1}})
-        .SetOnSucceed([episodeId, onAccepted = std::move(onAccepted)](const Response& response) {
+        // The popup of the clear is the way back, so it opens also without the answer's object, empty.
+        .SetOnSucceedEvenBare([episodeId, onAccepted = std::move(onAccepted)](const Response& response) {
             onAccepted();
             OnCleared(episodeId, response);
         })
