@@ -223,8 +223,9 @@ void GuildBeginPopup::ShowApplied(const Response& response) {
 }
 
 void GuildBeginPopup::OnRequestCancel() {
+    // Its answer holds nothing under its name.
     NetConnection::NewRequest("cancle_join_guild")
-        .SetOnSucceed(WhileAlive([this] {
+        .SetOnSucceedEvenBare(WhileAlive([this] {
             requestingGuild = nullptr;
             SetItems();
         }))
