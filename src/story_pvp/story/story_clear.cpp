@@ -50,12 +50,14 @@ void TakeProgress(const std::string& episodeId, const Json& payload) {
 void ClaimAdBonus(const std::string& token, const Ref<SideRewardPopup>& popup, const Ref<GlobalButtonView>& button) {
     NetConnection::NewRequest("ad_bonus_reward")
         .SetParams({{"token", token}})
-        .SetOnSucceed([popup, button](const Response& response) {
-            const bool hasBonus = !TakeRewards(response.Payload()).empty();
+        // The bonus is granted once: its button goes whatever the answer holds.
+        .SetOnSucceedEvenBare([popup, button](const Response&) {
             if (popup) {
                 button->SetActive(false);
             }
-            if (popup && hasBonus) {
+        })
+        .SetOnObject([popup](const Response& response) {
+            if (!TakeRewards(response.Payload()).empty() && popup) {
                 popup->RefreshUIForAdBonus(AdMultiplier());
             }
         })
