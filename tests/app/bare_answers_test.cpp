@@ -37,7 +37,9 @@
 #include "quests/jobs/quest_info.h"
 #include "quests/jobs/quest_manager.h"
 #include "shop/passes/pass_manager.h"
+#include "social/guild/settings/guild_setting_popup.h"
 #include "stage/enemies/enemy_manager.h"
+#include "stage/ranking/stage_ranking_detail_popup.h"
 #include "stage/ranking/stage_ranking_manager.h"
 #include "stage/select/move_stage.h"
 #include "story_pvp/collect_event/data_manager.h"
@@ -552,11 +554,13 @@ const BareAnswer kRows[] = {
             },
     },
     {
+        // The event's passes are the answer's list: the popup opens with none.
         .name = "CollectEventPasses",
         .actions = {"get_playerpassinfo"},
         .act = [](BareAnswers& game) { game.Play("tap CollectEventButton"); },
         .kept = [](BareAnswers&) { return Json(std::ssize(PassManager::Instance().cPassInfoList)); },
         .stillOpened = {"CollectEventPopup"},
+        .stillChanged = [](Json) { return Json(0); },
     },
     {
         .name = "CollectEventTime",
@@ -796,6 +800,8 @@ Json Guild() {
                          {"dia", PlayerInfo()->dia},
                          {"toast", LastToast()},
                          {"screen open", PopupContainer::FindPopup<BasePopup>() != nullptr},
+                         {"form open", GuildSettingPopup::Get() != nullptr},
+                         {"profile open", PopupContainer::FindPopup<StageRankingDetailPopup>() != nullptr},
                          {"listed", CountShown("GuildRow")},
                          {"members and applicants", CountShown("Member")},
                          {"may attend", Node::Root().Find("AttendDot") && Node::Root().Find("AttendDot")->IsActive()}});
@@ -906,34 +912,63 @@ const BareAnswer kShopAndItemRows[] = {
                 "wait-for Row2/\"2/3\"\ntap Complete\nwait-for SimpleTextPopup/\"완료\"",
                 "SimpleTextPopup/\"완료\"", BadgesAndSlot, "late"),
         [](Json kept) { return kept.Set("board", Json()).Set("toast", "뱃지를 장착했습니다!"); }),
-    Tapping("CollectEventExchange", "buy_event_shop", Json::Array(), nullptr,
-            "tap CollectEventButton\nwait-for \"50개 소모\"\ntap \"교환소\"\nwait 0.5", "ExchangeRow[1]/Exchange",
-            Holdings),
+    // The exchanged item comes by mail, so the tab refreshes and says so whatever the answer holds.
+    StillChanging(Tapping("CollectEventExchange", "buy_event_shop", Json::Array(), nullptr,
+                          "tap CollectEventButton\nwait-for \"50개 소모\"\ntap \"교환소\"\nwait 0.5",
+                          "ExchangeRow[1]/Exchange", Holdings),
+                  [](Json kept) { return kept.Set("toast", "교환 완료. 우편함에서 보상을 확인하세요 !"); }),
     Tapping("CollectEventEntry", "set_player_party", Json("done"), nullptr,
             "tap CollectEventButton\nwait-for \"50개 소모\"\nwait 0.5", "Start\nwait 2", Holdings),
     Tapping("GuildApplication", "request_join_guild", Json::Array(), nullptr,
             "tap GuildButton\ntap SearchInput\ntype \"토끼\"\nkey enter\nwait 1\nwait-for GuildRow/SmallButton",
             "GuildRow/SmallButton", Guild, "late"),
-    Tapping("GuildSearch", "search_guild", Json::Array(), nullptr, "tap GuildButton\nwait-for GuildRow\nwait 1",
-            "SearchInput\ntype \"토끼\"\nkey enter", Guild, "late"),
-    Tapping("GuildFounding", "create_guild", Json::Array(), FillGuildForm, "", "Found", Guild, "late"),
+    // A search that finds nothing lists nothing.
+    StillChanging(Tapping("GuildSearch", "search_guild", Json::Array(), nullptr,
+                          "tap GuildButton\nwait-for GuildRow\nwait 1", "SearchInput\ntype \"토끼\"\nkey enter", Guild,
+                          "late"),
+                  [](Json kept) { return kept.Set("listed", 0); }),
+    // The form and the finder close in any case; the guild's button, pressed on the way out, finds no guild in the
+    // account and opens the finder again.
+    [] {
+        BareAnswer row = StillChanging(
+            Tapping("GuildFounding", "create_guild", Json::Array(), FillGuildForm, "", "Found", Guild, "late"),
+            [](Json kept) { return kept.Set("toast", "길드를 창설했습니다.").Set("form open", false); });
+        row.stillOpened = {"GuildBeginPopup"};
+        return row;
+    }(),
     Tapping("GuildBuffPurchase", "buy_guild_item", Json::Array(), FoundGuild, "", "BuyBuff", Guild, "late"),
     // The buff would start the fight over with the server's new enemies, closing the guild's screen.
     Tapping("GuildBuffUse", "share_guild_item", Json::Array(), FoundGuild,
             "tap BuyBuff\nwait-for \"창고에 10개\"\nwait 1", "UseBuff", Guild, "late"),
-    Tapping("GuildPromotion", "set_guild_promotion", Json("done"), FoundGuild, "tap Manage\nwait-for Promote",
-            "Promote", Guild, "late"),
-    Tapping("GuildSettings", "set_guild_info", Json("done"), FoundGuild,
-            "tap Manage\ntap NoticeInput\ntype \"오늘도 힘내요\"\ntap \"승인 후 가입\"", "Save", Guild, "late"),
+    // The form stays open on the promotion as the guild has it, and says that it has begun.
+    StillChanging(Tapping("GuildPromotion", "set_guild_promotion", Json("done"), FoundGuild,
+                          "tap Manage\nwait-for Promote", "Promote", Guild, "late"),
+                  [](Json kept) { return kept.Set("toast", "길드 홍보를 시작했습니다."); }),
+    // The form closes and says that it saved, so that the player does not save again.
+    StillChanging(Tapping("GuildSettings", "set_guild_info", Json("done"), FoundGuild,
+                          "tap Manage\ntap NoticeInput\ntype \"오늘도 힘내요\"\ntap \"승인 후 가입\"", "Save",
+                          Guild, "late"),
+                  [](Json kept) { return kept.Set("toast", "길드 정보를 저장했습니다.").Set("form open", false); }),
     Tapping("GuildAttendance", "attendance_guild", Json::Array(), FoundGuild, "tap Attend\nwait-for Cell[3]\nwait 0.5",
             "Cell[3]", Guild, "late"),
     Tapping("GuildApplicationDecision", "confirm_join_guild", Json::Array(), FoundGuild,
             "tap \"신청 목록\"\nwait-for Member[3]", "Member[1]/\"수락\"", Guild, "late"),
-    Tapping("GuildCrewGrade", "set_guild_crew_grade", Json("done"), FoundGuild,
-            kWithAMember + "tap Member[2]/Detail\nwait-for \"부길드장 임명\"", "\"부길드장 임명\"", Guild, "late"),
-    Tapping("GuildExpulsion", "withrow_guild", Json::Array(), FoundGuild,
-            kWithAMember + "tap Member[2]/Detail\nwait-for \"(2/2)\"\ntap \"(2/2)\"\nwait-for SimpleTextPopup",
-            "SimpleTextPopup/\"확인\"", Guild, "late"),
+    // The profile closes and the grade asked for is announced in every case.
+    StillChanging(Tapping("GuildCrewGrade", "set_guild_crew_grade", Json("done"), FoundGuild,
+                          kWithAMember + "tap Member[2]/Detail\nwait-for \"부길드장 임명\"", "\"부길드장 임명\"",
+                          Guild, "late"),
+                  [](Json kept) {
+                      return kept.Set("toast", "부길드장으로 등급이 변경되었습니다.").Set("profile open", false);
+                  }),
+    // The member leaves the list and the profile closes whatever the answer holds.
+    StillChanging(
+        Tapping("GuildExpulsion", "withrow_guild", Json::Array(), FoundGuild,
+                kWithAMember + "tap Member[2]/Detail\nwait-for \"(2/2)\"\ntap \"(2/2)\"\nwait-for SimpleTextPopup",
+                "SimpleTextPopup/\"확인\"", Guild, "late"),
+        [](Json kept) {
+            return kept.Set("members and applicants", kept["members and applicants"].AsInt() - 1)
+                .Set("profile open", false);
+        }),
     Tapping("GuildLeaving", "withrow_guild_self", Json::Array(), FoundGuild,
             "tap \"길드 해체\"\nwait-for SimpleTextPopup", "SimpleTextPopup/\"확인\"", Guild, "late"),
     // The guild's button asks whether the player has a guild, and then for the guild: neither answer opens a screen
@@ -944,9 +979,12 @@ const BareAnswer kShopAndItemRows[] = {
             "GuildButton", Guild, "late"),
     Tapping("GuildRanking", "get_guild_ranking", Json("done"), nullptr, "tap GuildButton\nwait-for GuildRow\nwait 1",
             "Ranking", Guild, "late"),
-    Tapping("ArenaRankingRefresh", "pvp_ranking", Json::Array(), nullptr,
-            "open PvP\nwait-for Match\ntap RankTab\nwait-for MyList\ntap MyList\nwait-for PvPRankerView\nwait 11",
-            "Refresh", Ranking, "late"),
+    // Both lists show empty, and the refresh waits as after any answer.
+    StillChanging(
+        Tapping("ArenaRankingRefresh", "pvp_ranking", Json::Array(), nullptr,
+                "open PvP\nwait-for Match\ntap RankTab\nwait-for MyList\ntap MyList\nwait-for PvPRankerView\nwait 11",
+                "Refresh", Ranking, "late"),
+        [](Json kept) { return kept.Set("rows", 0).Set("locked", true); }),
     {
         // The popup of the clear is the way out of the event's fight, so it opens all the same, empty.
         .name = "CollectEventClear",

@@ -76,7 +76,7 @@ void ChatItemUserInfo::Ask(const Complaint& complaint) const {
     popup->rightGlobalButtonView->SetOnClick([popup, complaint, target = pid] {
         NetConnection::NewRequest(complaint.action)
             .SetParams({{complaint.parameter, target}})
-            .SetOnSucceed([complaint, target](const Response&) {
+            .SetOnSucceedEvenBare([complaint, target](const Response&) {
                 complaint.players->push_back(target);
                 SimpleNoti::Show(complaint.done);
             })

@@ -110,8 +110,10 @@ void CollectEventManager::CollectEventClearReady() {
     }
     NetConnection::NewRequest("clear_collect_event_dungeon")
         .SetParams({{"stage_id", curDungeonInfoData->id}})
-        .SetOnSucceed([](const Response& answer) { CommonUtil::GetDrops(RewardsOf(answer.Payload())); })
-        .SetOnSucceed(WhileAlive([this](const Response& answer) { ShowClearRewards(RewardsOf(answer.Payload())); }))
+        .SetOnObject([](const Response& answer) { CommonUtil::GetDrops(RewardsOf(answer.Payload())); })
+        // The popup of the clear is the way out of the fight, so it opens also without the answer's object, empty.
+        .SetOnSucceedEvenBare(
+            WhileAlive([this](const Response& answer) { ShowClearRewards(RewardsOf(answer.Payload())); }))
         .Call();
 }
 

@@ -161,7 +161,8 @@ Routine CollectEventPopup::CoExchange(Row<ContentsEventShopData> offer) {
     co_await FlushPlayEvents();
     NetConnection::NewRequest("buy_event_shop")
         .SetParams({{"content", offer->contents_id}, {"item_id", offer->id}, {"item_amount", 1}})
-        .SetOnObject(ApplyExchange)
+        // It reads what the answer holds, and refreshes and toasts whatever that is: the item comes by mail.
+        .SetOnSucceedEvenBare(ApplyExchange)
         .Call();
 }
 

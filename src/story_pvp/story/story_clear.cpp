@@ -50,12 +50,14 @@ void TakeProgress(const std::string& episodeId, const Json& payload) {
 void ClaimAdBonus(const std::string& token, const Ref<SideRewardPopup>& popup, const Ref<GlobalButtonView>& button) {
     NetConnection::NewRequest("ad_bonus_reward")
         .SetParams({{"token", token}})
-        .SetOnSucceed([popup, button](const Response& response) {
-            const bool hasBonus = !TakeRewards(response.Payload()).empty();
+        // The bonus is granted once: its button goes whatever the answer holds.
+        .SetOnSucceedEvenBare([popup, button](const Response&) {
             if (popup) {
                 button->SetActive(false);
             }
-            if (popup && hasBonus) {
+        })
+        .SetOnObject([popup](const Response& response) {
+            if (!TakeRewards(response.Payload()).empty() && popup) {
                 popup->RefreshUIForAdBonus(AdMultiplier());
             }
         })
@@ -119,7 +121,8 @@ void ReportStoryClear(const std::string& episodeId, Action onAccepted) {
     CloseTopPopup();
     NetConnection::NewRequest("end_story")
         .SetParams({{"is_clear", true}, {"stage_id", episodeId}, {"wave_id", 1}})
-        .SetOnSucceed([episodeId, onAccepted = std::move(onAccepted)](const Response& response) {
+        // The popup of the clear is the way back, so it opens also without the answer's object, empty.
+        .SetOnSucceedEvenBare([episodeId, onAccepted = std::move(onAccepted)](const Response& response) {
             onAccepted();
             OnCleared(episodeId, response);
         })

@@ -33,7 +33,8 @@ Routine CoCollectEventClick() {
     // Before the passes, which count their points from it.
     load.Add("get_player_collect_event").SetOnSucceed(StoreEventRecord);
     load.Add("get_player_event_limit_product");
-    load.Add("get_playerpassinfo").SetOnObject(StoreEventPasses);
+    // The event's passes are the answer's list, none when it comes without one.
+    load.Add("get_playerpassinfo").SetOnSucceedEvenBare(StoreEventPasses);
     co_await load.CoCall();
     if (!load.IsSucceed() || !model.playerInfo || !model.LoadExchangeInfo()) {
         co_return;

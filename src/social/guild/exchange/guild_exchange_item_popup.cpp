@@ -120,8 +120,9 @@ Ref<GuildExchangeItemPopup> GuildExchangeItemPopup::Open() {
 void GuildExchangeItemPopup::SetItems() {
     ShowPoints();
     guildExchangeItemUIs.Reset(node, goPrefab, goRoot);
+    // The answer's purchases go to the store, so the products show whatever it holds under its name.
     NetConnection::NewRequest("get_player_event_limit_product")
-        .SetOnSucceed(WhileAlive(&GuildExchangeItemPopup::ShowProducts))
+        .SetOnSucceedEvenBare(WhileAlive(&GuildExchangeItemPopup::ShowProducts))
         .Call();
 }
 
@@ -154,8 +155,9 @@ Routine GuildExchangeItemPopup::CoExchange(Row<Product> data) {
 
     NetConnection::NewRequest("buy_event_shop")
         .SetParams({{"content", data->contents_id}, {"item_id", data->id}, {"item_amount", 1}})
-        .SetOnSucceed(ApplyExchange)
-        .SetOnSucceed(WhileAlive(&GuildExchangeItemPopup::ShowExchange))
+        .SetOnObject(ApplyExchange)
+        // The item comes by mail, so the list says so whatever the answer holds.
+        .SetOnSucceedEvenBare(WhileAlive(&GuildExchangeItemPopup::ShowExchange))
         .Call();
 }
 

@@ -131,22 +131,21 @@ Ref<GuildBeginPopup> GuildBeginPopup::Open() {
 void GuildBeginPopup::Init() {
     OnEnter();
     SetStatic();
-    LoadList(NetConnection::NewRequest("get_guild_promotion"), &GuildBeginPopup::ReadPromotions);
+    const ResponseDelegate read = ReadAtServerTime(&GuildBeginPopup::ReadPromotions);
+    // An answer without its lists shows an empty one.
+    NetConnection::NewRequest("get_guild_promotion").SetOnSucceedEvenBare(read).Call();
 }
 
 void GuildBeginPopup::SetStatic() {
     inputField_Search->SetCharacterLimit(Guild::Define::MAX_LIMIT_GUILD_NAME);
 }
 
-void GuildBeginPopup::LoadList(Request request, ListReader read) {
+ResponseDelegate GuildBeginPopup::ReadAtServerTime(ListReader read) {
     const auto now = std::make_shared<DateTime>();
     NetConnection::NewRequest("get_server_time")
         .SetOnObject([now](const Response& response) { *now = response.Payload()["server_time"].AsDateTime(); })
         .Call();
-    request
-        .SetOnObject(
-            WhileAlive([this, read, now](const Response& response) { (this->*read)(response.Payload(), *now); }))
-        .Call();
+    return WhileAlive([this, read, now](const Response& response) { (this->*read)(response.Payload(), *now); });
 }
 
 void GuildBeginPopup::ReadPromotions(const Json& payload, DateTime now) {
@@ -224,8 +223,9 @@ void GuildBeginPopup::ShowApplied(const Response& response) {
 }
 
 void GuildBeginPopup::OnRequestCancel() {
+    // Its answer holds nothing under its name.
     NetConnection::NewRequest("cancle_join_guild")
-        .SetOnSucceed(WhileAlive([this] {
+        .SetOnSucceedEvenBare(WhileAlive([this] {
             requestingGuild = nullptr;
             SetItems();
         }))
@@ -248,8 +248,12 @@ void GuildBeginPopup::OnEndEdit_GuildName(const std::string& guildName) {
 }
 
 void GuildBeginPopup::OnSearchGuildName(const std::string& guildName) {
-    LoadList(NetConnection::NewRequest("search_guild").SetParams({{"guild_name", guildName}}),
-             &GuildBeginPopup::ReadSearch);
+    const ResponseDelegate read = ReadAtServerTime(&GuildBeginPopup::ReadSearch);
+    // An answer without its list finds nothing.
+    NetConnection::NewRequest("search_guild")
+        .SetParams({{"guild_name", guildName}})
+        .SetOnSucceedEvenBare(read)
+        .Call();
 }
 
 void GuildBeginPopup::OnSearchResetClick() {
@@ -283,7 +287,8 @@ Routine GuildBeginPopup::CoCreate(Guild::ChangeData createData) {
                     {"promotion_desc", createData.introduce},
                     {"join_status", static_cast<int>(createData.joinType)}})
         .SetOnObject(ApplyFounding)
-        .SetOnObject(WhileAlive(&GuildBeginPopup::ShowCreated))
+        // The form and the finder close in any case.
+        .SetOnSucceedEvenBare(WhileAlive(&GuildBeginPopup::ShowCreated))
         .Call();
 }
 

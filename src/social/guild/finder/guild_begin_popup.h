@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "net/response.h"
 #include "social/guild/model/guild_records.h"
 #include "social/guild/row_list.h"
 #include "ui/popups/side_base_popup.h"
@@ -9,8 +10,6 @@
 namespace asteron {
 
 class InputField;
-class Json;
-class Request;
 class ScrollView;
 
 /// The guild screen of a player without a guild: recommended guilds, a search, the open application, and founding.
@@ -36,8 +35,9 @@ private:
     void Init();
     void SetStatic();
 
-    /// Sends the request behind one for the server's time, at which `read` judges the promotions.
-    void LoadList(Request request, ListReader read);
+    /// Queues a request for the server's time, and gives the handler of the list behind it: `read` judges the
+    /// promotions at that time.
+    ResponseDelegate ReadAtServerTime(ListReader read);
     void ReadPromotions(const Json& payload, DateTime now);
     void ReadSearch(const Json& payload, DateTime now);
     void ShowList(Guild::Objects& list);

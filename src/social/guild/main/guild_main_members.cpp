@@ -112,8 +112,9 @@ void GuildMainPopup::OnWithrowGuild(const std::string& pid) {
 void GuildMainPopup::WithrowGuild(const std::string& pid) {
     NetConnection::NewRequest("withrow_guild")
         .SetParams({{"target_pid", pid}})
-        .SetOnObject(WhileOpen([this, pid](const Json& payload) {
-            UpdateGuild(payload);
+        .SetOnObject(WhileOpen([this](const Json& payload) { UpdateGuild(payload); }))
+        // The member goes from the list whatever the answer holds.
+        .SetOnSucceedEvenBare(WhileOpen([this, pid](const Json&) {
             if (const auto member = MyGuild().FindMember(pid)) {
                 MyGuild().members->Remove(member);
                 Refresh(RefreshID::MemberList);
@@ -139,8 +140,9 @@ void GuildMainPopup::OnChangeMemberGradeToNormal(const std::string& pid) {
 void GuildMainPopup::OnChangeMemberGrade(const std::string& pid, MemberGrade grade) {
     NetConnection::NewRequest("set_guild_crew_grade")
         .SetParams({{"target_pid", pid}, {"grade", static_cast<int>(grade)}})
-        .SetOnObject(WhileOpen([this, grade](const Json& payload) {
-            ApplyGrades(payload);
+        .SetOnObject(WhileOpen([this](const Json& payload) { ApplyGrades(payload); }))
+        // The profile closes and the screen follows the grades in every case.
+        .SetOnSucceedEvenBare(WhileOpen([this, grade](const Json&) {
             CloseProfile();
             Init(dataManager);
             AnnounceGrade(grade);

@@ -215,8 +215,9 @@ Routine GuildMainPopup::CoManageGuild(Guild::ChangeData data) {
                                     {"join_status", static_cast<int>(data.joinType)}});
     NetConnection::NewRequest("set_guild_info")
         .SetParams({{"info_dict", info}})
-        .SetOnObject(WhileOpen([this](const Json& payload) {
-            UpdateGuild(payload);
+        .SetOnObject(WhileOpen([this](const Json& payload) { UpdateGuild(payload); }))
+        // The form closes in every case, so that the player does not save twice.
+        .SetOnSucceedEvenBare(WhileOpen([this](const Json&) {
             if (const auto form = GuildSettingPopup::Get()) {
                 form->Close();
             }
@@ -229,8 +230,9 @@ Routine GuildMainPopup::CoManageGuild(Guild::ChangeData data) {
 void GuildMainPopup::OnSetGuildPromotion() {
     NetConnection::NewRequest("get_server_time").Call();
     NetConnection::NewRequest("set_guild_promotion")
-        .SetOnObject(WhileOpen([this](const Json& payload) {
-            UpdateGuild(payload);
+        .SetOnObject(WhileOpen([this](const Json& payload) { UpdateGuild(payload); }))
+        // The form shows the promotion as the guild has it in every case, so that the player does not pay twice.
+        .SetOnSucceedEvenBare(WhileOpen([this](const Json&) {
             Refresh(RefreshID::Information);
             if (const auto form = GuildSettingPopup::Get()) {
                 form->OnChangePromotion(!MyGuild().isPromotionExpire);

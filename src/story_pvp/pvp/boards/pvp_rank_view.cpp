@@ -71,7 +71,8 @@ void PvPRankView::Init() {
 
 void PvPRankView::OnRefreshRankClick() {
     if (!refreshCountText->node->IsActiveSelf()) {
-        NetConnection::NewRequest("pvp_ranking").SetOnObject(WhileAlive(&PvPRankView::ShowRanking)).Call();
+        // Without its object the answer shows both lists empty and the player unplaced.
+        NetConnection::NewRequest("pvp_ranking").SetOnSucceedEvenBare(WhileAlive(&PvPRankView::ShowRanking)).Call();
     }
 }
 

@@ -184,7 +184,8 @@ void TeamFormatView::SavePreset(Action onStored) {
         preset["pvp_attack_type"].Add(EnumName(attackTypes[index]));
     }
     NetConnection::NewRequest("set_player_party").SetParams({{"preset_num", curPresetNum}, {"preset", preset}}).Call();
-    NetConnection::NewRequest("get_player_party").SetOnSucceed(WhileAlive(std::move(onStored))).Call();
+    // The store takes the team from the answer, so what follows reads it there.
+    NetConnection::NewRequest("get_player_party").SetOnSucceedEvenBare(WhileAlive(std::move(onStored))).Call();
 }
 
 Routine TeamFormatView::CoMatching() {

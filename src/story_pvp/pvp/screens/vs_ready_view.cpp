@@ -197,7 +197,8 @@ Routine VSReadyView::CoFight() {
     ScreenLoad load;
     load.Add("pvpdone")
         .SetParams({{"is_win", isWin}, {"enemy_id", std::as_const(enemyPreset)["pid"].AsString()}})
-        .SetOnSucceed([isWin](const Response& response) { ApplyFight(response.Payload(), isWin); });
+        // The server has taken the fight, so it counts and its replay follows also without the answer's object.
+        .SetOnSucceedEvenBare([isWin](const Response& response) { ApplyFight(response.Payload(), isWin); });
     co_await load.CoCall();
     if (!load.IsSucceed()) {
         co_return;
