@@ -380,6 +380,19 @@ const BareAnswer kRows[] = {
                 return Json::Array({PlayerInfo()->tower_ticket, PlayerInfo()->tower_charge_count, PlayerInfo()->dia});
             },
     },
+    // The object is there, but the account that the charge copies is not.
+    {
+        .name = "TowerTicketsWithoutAccount",
+        .actions = {"charge_tower_ticket"},
+        .inPlace = Json::Object({{"rewards", Json::Array({Json::Object(
+                                                 {{"reward_value", "tower_ticket"}, {"reward_amount", 1}})})}}),
+        .arrange = [](BareAnswers& game) { game.OpenTower(); },
+        .act = [](BareAnswers&) { PopupContainer::FindPopup<RushTowerPopup>()->OnTicketChargeClick(); },
+        .kept =
+            [](BareAnswers&) {
+                return Json::Array({PlayerInfo()->tower_ticket, PlayerInfo()->tower_charge_count, PlayerInfo()->dia});
+            },
+    },
     {
         .name = "GoldLandLobby",
         .actions = {"get_player_gold_dungeon_info"},
@@ -393,6 +406,20 @@ const BareAnswer kRows[] = {
         .name = "GoldLandTickets",
         .actions = {"charge_gold_dungeon_ticket"},
         .inPlace = Json("done"),
+        .arrange = [](BareAnswers& game) { game.OpenGoldLand(); },
+        .act = [](BareAnswers&) { PopupContainer::FindPopup<GoldLandPopup>()->OnTicketChargeClick(); },
+        .kept =
+            [](BareAnswers&) {
+                return Json::Array(
+                    {PlayerInfo()->dungeon_ticket, PlayerInfo()->dungeon_charge_count, PlayerInfo()->dia});
+            },
+    },
+    {
+        .name = "GoldLandTicketsWithoutAccount",
+        .actions = {"charge_gold_dungeon_ticket"},
+        .inPlace = Json::Object({{"player_account_info", "done"},
+                                 {"rewards", Json::Array({Json::Object(
+                                                 {{"reward_value", "dungeon_ticket"}, {"reward_amount", 1}})})}}),
         .arrange = [](BareAnswers& game) { game.OpenGoldLand(); },
         .act = [](BareAnswers&) { PopupContainer::FindPopup<GoldLandPopup>()->OnTicketChargeClick(); },
         .kept =
@@ -434,9 +461,31 @@ const BareAnswer kRows[] = {
         .stillOpened = {"AlertPopup"},
     },
     {
+        // The object holds the reward, but not the account that tells the next stage.
+        .name = "StageClearWithoutAccount",
+        .actions = {"end_battle"},
+        .inPlace = Json::Object({{"get_exp", 10},
+                                 {"reward", Json::Array({Json::Object({{"reward_type", "currency"},
+                                                                       {"reward_value", "dia"},
+                                                                       {"reward_amount", 100}})})}}),
+        .arrange = [](BareAnswers& game) { CallBoss(game, "300"); },
+        .act = [](BareAnswers&) { GameManager::instance->StageClear(); },
+        .kept = [](BareAnswers&) { return Road().Set("dia", PlayerInfo()->dia).Set("exp", PlayerInfo()->exp.ToString()); },
+        .stillOpened = {"AlertPopup"},
+    },
+    {
         .name = "NextStage",
         .actions = {"start_battle"},
         .inPlace = Json::Array(),
+        .arrange = [](BareAnswers& game) { CallBoss(game, "300"); },
+        .act = [](BareAnswers&) { GameManager::instance->StageClear(); },
+        .kept = [](BareAnswers&) { return Json::Array({Road()["enemies"], Road()["boss"]}); },
+        .stillOpened = {"SideRewardPopup", "AlertPopup"},
+    },
+    {
+        .name = "NextStageWithoutEnemies",
+        .actions = {"start_battle"},
+        .inPlace = Json::Object({{"battle_info", "done"}}),
         .arrange = [](BareAnswers& game) { CallBoss(game, "300"); },
         .act = [](BareAnswers&) { GameManager::instance->StageClear(); },
         .kept = [](BareAnswers&) { return Json::Array({Road()["enemies"], Road()["boss"]}); },
@@ -453,6 +502,13 @@ const BareAnswer kRows[] = {
         .name = "StageMove",
         .actions = {"start_battle"},
         .inPlace = Json(""),
+        .act = [](BareAnswers&) { MoveStage(std::to_string(std::stoi(PlayerInfo()->playing_stage) - 1), 1, {}); },
+        .kept = [](BareAnswers&) { return RoadAndPause(); },
+    },
+    {
+        .name = "StageMoveWithoutEnemies",
+        .actions = {"start_battle"},
+        .inPlace = Json::Object({}),
         .act = [](BareAnswers&) { MoveStage(std::to_string(std::stoi(PlayerInfo()->playing_stage) - 1), 1, {}); },
         .kept = [](BareAnswers&) { return RoadAndPause(); },
     },
@@ -890,6 +946,24 @@ const BareAnswer kShopAndItemRows[] = {
             "GuildButton", Guild, "late"),
     Tapping("GuildRanking", "get_guild_ranking", Json("done"), nullptr, "tap GuildButton\nwait-for GuildRow\nwait 1",
             "Ranking", Guild, "late"),
+    // The arena's lobby opens all the same, on a record of none, and the arena's wallet stays as it was.
+    {
+        .name = "ArenaEntry",
+        .actions = {"pvp_init"},
+        .act = [](BareAnswers& game) { game.Play("open PvP"); },
+        .kept = [](BareAnswers&) { return Json::Array({PlayerInfo()->pvp_ticket, PlayerInfo()->h_coin}); },
+        .stillOpened = {"LobbyPvPPopup"},
+        .account = "late",
+    },
+    {
+        .name = "ArenaEntryWithoutAccount",
+        .actions = {"pvp_init"},
+        .inPlace = Json::Object({{"player_pvp", Json::Object({{"point", 1000}})}}),
+        .act = [](BareAnswers& game) { game.Play("open PvP"); },
+        .kept = [](BareAnswers&) { return Json::Array({PlayerInfo()->pvp_ticket, PlayerInfo()->h_coin}); },
+        .stillOpened = {"LobbyPvPPopup"},
+        .account = "late",
+    },
     Tapping("ArenaRankingRefresh", "pvp_ranking", Json::Array(), nullptr,
             "open PvP\nwait-for Match\ntap RankTab\nwait-for MyList\ntap MyList\nwait-for PvPRankerView\nwait 11",
             "Refresh", Ranking, "late"),
