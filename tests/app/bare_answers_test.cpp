@@ -222,7 +222,7 @@ Json TicketsBought(std::string_view ticket) {
 /// A ticket charge in a mode's lobby, and what the player holds of its tickets and of dia.
 template <class Lobby>
 BareAnswer TicketCharge(std::string name, std::string action, Json inPlace, void (BareAnswers::*open)(),
-                        int PlayerInfoData::*tickets, int PlayerInfoData::*charges) {
+                        int PlayerInfoData::* tickets, int PlayerInfoData::* charges) {
     BareAnswer row = OneAction(std::move(name), std::move(action), std::move(inPlace));
     row.arrange = [open](BareAnswers& game) { (game.*open)(); };
     row.act = [](BareAnswers&) { PopupContainer::FindPopup<Lobby>()->OnTicketChargeClick(); };
@@ -452,13 +452,14 @@ const BareAnswer kRows[] = {
         // The object holds the reward, but not the account that tells the next stage.
         .name = "StageClearWithoutAccount",
         .actions = {"end_battle"},
-        .inPlace = Json::Object({{"get_exp", 10},
-                                 {"reward", Json::Array({Json::Object({{"reward_type", "currency"},
-                                                                       {"reward_value", "dia"},
-                                                                       {"reward_amount", 100}})})}}),
+        .inPlace = Json::Object(
+            {{"get_exp", 10},
+             {"reward", Json::Array({Json::Object(
+                            {{"reward_type", "currency"}, {"reward_value", "dia"}, {"reward_amount", 100}})})}}),
         .arrange = [](BareAnswers& game) { CallBoss(game, "300"); },
         .act = [](BareAnswers&) { GameManager::instance->StageClear(); },
-        .kept = [](BareAnswers&) { return Road().Set("dia", PlayerInfo()->dia).Set("exp", PlayerInfo()->exp.ToString()); },
+        .kept =
+            [](BareAnswers&) { return Road().Set("dia", PlayerInfo()->dia).Set("exp", PlayerInfo()->exp.ToString()); },
         .stillOpened = {"AlertPopup"},
     },
     {

@@ -94,8 +94,8 @@ const Step kBareAnswer("bare-answer ACTION [JSON]",
                        "does nothing; off ends it",
                        AnswerBare);
 const Step kAnswerWithout("answer-without ACTION KEY",
-                           "the server does ACTION and answers it without KEY in its object; bare-answer off ends it",
-                           AnswerWithout);
+                          "the server does ACTION and answers it without KEY in its object; bare-answer off ends it",
+                          AnswerWithout);
 const Step kExpectDownloads("expect-downloads COUNT", "the table bundles that this run has fetched", ExpectDownloads);
 const Step kConfig("config NAME VALUE", "changes a setting of content/config.json, such as platform_status",
                    [](Player&, const Line& line) { Config::Set(line.At(0).text, line.At(1).text); });
