@@ -1,5 +1,6 @@
 #include "net/request.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -35,13 +36,21 @@ Response RefusalInPlaceOf(const Response& response) {
     return Response(std::move(refusal));
 }
 
+/// A handler, and whether it is one of `SetOnObject`.
+struct Handler {
+    ResponseDelegate call;
+    bool isForObject = false;
+};
+
 }  // namespace
 
 struct Request::State {
     std::string action;
     std::string uniqueKey;
     Json param;
-    std::vector<ResponseDelegate> handlers;
+    std::vector<Handler> handlers;
+    /// Of `RequireKeys`.
+    std::vector<std::string> requiredKeys;
     std::optional<int> loadingHandle;
     bool isObjectRequired = false;
     bool hasFaultHandler = false;
@@ -72,7 +81,7 @@ Request& Request::SetParams(std::initializer_list<Json::Member> members) {
 
 Request& Request::SetOnResponse(ResponseDelegate handler) {
     if (handler) {
-        state->handlers.push_back(std::move(handler));
+        state->handlers.push_back({std::move(handler)});
     }
     return *this;
 }
@@ -82,14 +91,10 @@ Request& Request::SetOnSucceed(ResponseDelegate handler) {
 }
 
 Request& Request::SetOnObject(ResponseDelegate handler) {
-    if (!handler) {
-        return *this;
+    if (handler) {
+        state->handlers.push_back({OnlyWhen(true, std::move(handler)), /*isForObject=*/true});
     }
-    return SetOnSucceed([handler = std::move(handler)](const Response& response) {
-        if (response.HasObject()) {
-            handler(response);
-        }
-    });
+    return *this;
 }
 
 Request& Request::SetOnSucceedEvenBare(ResponseDelegate handler) {
@@ -103,6 +108,11 @@ Request& Request::SetOnFault(ResponseDelegate handler) {
 
 Request& Request::RequireObject() {
     state->isObjectRequired = true;
+    return *this;
+}
+
+Request& Request::RequireKeys(std::initializer_list<std::string_view> keys) {
+    state->requiredKeys.insert(state->requiredKeys.end(), keys.begin(), keys.end());
     return *this;
 }
 
@@ -138,16 +148,23 @@ void Request::InvokeOnResponse(const Response& response) const {
     if (state->loadingHandle) {
         NetConnection::Decrease(*state->loadingHandle);
     }
-    const bool isRefusedForLackOfObject = state->isObjectRequired && response.IsSucceed() && !response.HasObject();
+    const auto lacked = std::ranges::find_if(
+        state->requiredKeys, [&](const std::string& key) { return !response.Payload()[key].IsObject(); });
+    const bool hasObject = response.HasObject() && lacked == state->requiredKeys.end();
+    const bool isRefusedForLackOfObject = state->isObjectRequired && response.IsSucceed() && !hasObject;
     std::optional<Response> refusal;
     if (isRefusedForLackOfObject) {
-        Log::Warning("the answer to {} came without its object", state->action);
+        Log::Warning("the answer to {} came without {}", state->action,
+                     response.HasObject() ? fmt::format("\"{}\"", *lacked) : "its object");
         refusal.emplace(RefusalInPlaceOf(response));
     }
     const Response& answer = refusal ? *refusal : response;
-    for (const ResponseDelegate& handler : std::exchange(state->handlers, {})) {
+    for (const Handler& handler : std::exchange(state->handlers, {})) {
+        if (handler.isForObject && !hasObject) {
+            continue;
+        }
         try {
-            handler(answer);
+            handler.call(answer);
         } catch (const std::exception& error) {
             Log::Write(Log::Level::Exception, fmt::format("[Response]Dispatch Exception\naction : {}\nexception : {}",
                                                           state->action, error.what()));

@@ -36,8 +36,8 @@ public:
     Request& SetOnResponse(ResponseDelegate handler);
     Request& SetOnSucceed(ResponseDelegate handler);
     /// For a handler that applies the answer: it runs only for a success that carries its object
-    /// (`Response::HasObject`), so that an answer without it counts, records and opens nothing. Handlers that only
-    /// redraw what is shown go to `SetOnSucceed`.
+    /// (`Response::HasObject`, with the keys of `RequireKeys`), so that an answer without it counts, records and opens
+    /// nothing. Handlers that only redraw what is shown go to `SetOnSucceed`.
     Request& SetOnObject(ResponseDelegate handler);
     /// For a handler that acts on every success, with its object or without, because its screen's rule says so (a
     /// guild's form closes and toasts, the arena's ranking shows empty lists). It runs as `SetOnSucceed` does; the
@@ -49,6 +49,10 @@ public:
     /// of the others; a request that has none hands the code to `NetConnection::OnError`, which tells the player and
     /// restarts the game.
     Request& RequireObject();
+    /// Names what the answer's object cannot be without, such as the account that a stage clear moves on: an answer
+    /// whose object lacks one of these keys, or holds something other than an object under it, counts as one without
+    /// its object, for `SetOnObject` and `RequireObject` alike.
+    Request& RequireKeys(std::initializer_list<std::string_view> keys);
 
     /// Queues it, with the loading indicator until it is answered. While a restart is pending it is silently dropped.
     void Call(bool useShotLoading = true);

@@ -7,10 +7,15 @@
 
 namespace asteron {
 
-Request NewResumeStageRequest() {
+Request NewStartBattleRequest(const std::string& stageId, int wave) {
     return NetConnection::NewRequest("start_battle")
-        .SetParams({{"stage_id", PlayerInfo()->playing_stage}, {"wave_id", PlayerInfo()->playing_wave}})
+        .SetParams({{"stage_id", stageId}, {"wave_id", wave}})
         .RequireObject()
+        .RequireKeys({"battle_info"});
+}
+
+Request NewResumeStageRequest() {
+    return NewStartBattleRequest(PlayerInfo()->playing_stage, PlayerInfo()->playing_wave)
         .SetOnSucceed(
             [](const Response& response) { IngameNetManager::SetBattleInfo(response.Payload()["battle_info"]); });
 }

@@ -220,6 +220,37 @@ BareAnswer Claim(std::string name, std::string action, Json inPlace, Row<Achieve
 
 Json LastToast();
 
+/// What a ticket charge's answer tells of the tickets bought.
+Json TicketsBought(std::string_view ticket) {
+    return Json::Array({Json::Object({{"reward_value", ticket}, {"reward_amount", 1}})});
+}
+
+/// A ticket charge in a mode's lobby, and what the player holds of its tickets and of dia.
+template <class Lobby>
+BareAnswer TicketCharge(std::string name, std::string action, Json inPlace, void (BareAnswers::*open)(),
+                        int PlayerInfoData::* tickets, int PlayerInfoData::* charges) {
+    BareAnswer row = OneAction(std::move(name), std::move(action), std::move(inPlace));
+    row.arrange = [open](BareAnswers& game) { (game.*open)(); };
+    row.act = [](BareAnswers&) { PopupContainer::FindPopup<Lobby>()->OnTicketChargeClick(); };
+    row.kept = [tickets, charges](BareAnswers&) {
+        const PlayerInfoData& account = *PlayerInfo();
+        return Json::Array({account.*tickets, account.*charges, account.dia});
+    };
+    return row;
+}
+
+BareAnswer TowerCharge(std::string name, Json inPlace) {
+    return TicketCharge<RushTowerPopup>(std::move(name), "charge_tower_ticket", std::move(inPlace),
+                                        &BareAnswers::OpenTower, &PlayerInfoData::tower_ticket,
+                                        &PlayerInfoData::tower_charge_count);
+}
+
+BareAnswer GoldLandCharge(std::string name, Json inPlace) {
+    return TicketCharge<GoldLandPopup>(std::move(name), "charge_gold_dungeon_ticket", std::move(inPlace),
+                                       &BareAnswers::OpenGoldLand, &PlayerInfoData::dungeon_ticket,
+                                       &PlayerInfoData::dungeon_charge_count);
+}
+
 /// Where the main fight stands, and what it fights next.
 Json Road() {
     const Row<PlayerInfoData> account = PlayerInfo();
@@ -376,16 +407,9 @@ const BareAnswer kRows[] = {
                 return Json::Array({BareAnswers::Count(GoalType::RUSH_TOWER), PlayerInfo()->tower_ticket});
             },
     },
-    {
-        .name = "TowerTickets",
-        .actions = {"charge_tower_ticket"},
-        .arrange = [](BareAnswers& game) { game.OpenTower(); },
-        .act = [](BareAnswers&) { PopupContainer::FindPopup<RushTowerPopup>()->OnTicketChargeClick(); },
-        .kept =
-            [](BareAnswers&) {
-                return Json::Array({PlayerInfo()->tower_ticket, PlayerInfo()->tower_charge_count, PlayerInfo()->dia});
-            },
-    },
+    TowerCharge("TowerTickets", Json()),
+    // The object is there, but the account that the charge copies is not.
+    TowerCharge("TowerTicketsWithoutAccount", Json::Object({{"rewards", TicketsBought("tower_ticket")}})),
     {
         .name = "GoldLandLobby",
         .actions = {"get_player_gold_dungeon_info"},
@@ -395,18 +419,9 @@ const BareAnswer kRows[] = {
                 return Json::Array({PlayerInfo()->dungeon_ticket, PlayerInfo()->dungeon_charge_count});
             },
     },
-    {
-        .name = "GoldLandTickets",
-        .actions = {"charge_gold_dungeon_ticket"},
-        .inPlace = Json("done"),
-        .arrange = [](BareAnswers& game) { game.OpenGoldLand(); },
-        .act = [](BareAnswers&) { PopupContainer::FindPopup<GoldLandPopup>()->OnTicketChargeClick(); },
-        .kept =
-            [](BareAnswers&) {
-                return Json::Array(
-                    {PlayerInfo()->dungeon_ticket, PlayerInfo()->dungeon_charge_count, PlayerInfo()->dia});
-            },
-    },
+    GoldLandCharge("GoldLandTickets", Json("done")),
+    GoldLandCharge("GoldLandTicketsWithoutAccount",
+                   Json::Object({{"player_account_info", "done"}, {"rewards", TicketsBought("dungeon_ticket")}})),
     {
         .name = "GoldLandWin",
         .actions = {"clear_gold_dungeon"},
@@ -440,9 +455,32 @@ const BareAnswer kRows[] = {
         .stillOpened = {"AlertPopup"},
     },
     {
+        // The object holds the reward, but not the account that tells the next stage.
+        .name = "StageClearWithoutAccount",
+        .actions = {"end_battle"},
+        .inPlace = Json::Object(
+            {{"get_exp", 10},
+             {"reward", Json::Array({Json::Object(
+                            {{"reward_type", "currency"}, {"reward_value", "dia"}, {"reward_amount", 100}})})}}),
+        .arrange = [](BareAnswers& game) { CallBoss(game, "300"); },
+        .act = [](BareAnswers&) { GameManager::instance->StageClear(); },
+        .kept =
+            [](BareAnswers&) { return Road().Set("dia", PlayerInfo()->dia).Set("exp", PlayerInfo()->exp.ToString()); },
+        .stillOpened = {"AlertPopup"},
+    },
+    {
         .name = "NextStage",
         .actions = {"start_battle"},
         .inPlace = Json::Array(),
+        .arrange = [](BareAnswers& game) { CallBoss(game, "300"); },
+        .act = [](BareAnswers&) { GameManager::instance->StageClear(); },
+        .kept = [](BareAnswers&) { return Json::Array({Road()["enemies"], Road()["boss"]}); },
+        .stillOpened = {"SideRewardPopup", "AlertPopup"},
+    },
+    {
+        .name = "NextStageWithoutEnemies",
+        .actions = {"start_battle"},
+        .inPlace = Json::Object({{"battle_info", "done"}}),
         .arrange = [](BareAnswers& game) { CallBoss(game, "300"); },
         .act = [](BareAnswers&) { GameManager::instance->StageClear(); },
         .kept = [](BareAnswers&) { return Json::Array({Road()["enemies"], Road()["boss"]}); },
@@ -459,6 +497,13 @@ const BareAnswer kRows[] = {
         .name = "StageMove",
         .actions = {"start_battle"},
         .inPlace = Json(""),
+        .act = [](BareAnswers&) { MoveStage(std::to_string(std::stoi(PlayerInfo()->playing_stage) - 1), 1, {}); },
+        .kept = [](BareAnswers&) { return RoadAndPause(); },
+    },
+    {
+        .name = "StageMoveWithoutEnemies",
+        .actions = {"start_battle"},
+        .inPlace = Json::Object({}),
         .act = [](BareAnswers&) { MoveStage(std::to_string(std::stoi(PlayerInfo()->playing_stage) - 1), 1, {}); },
         .kept = [](BareAnswers&) { return RoadAndPause(); },
     },
@@ -812,6 +857,16 @@ Json Ranking() {
         {{"rows", CountShown("PvPRankerView")}, {"locked", Node::Root().Find("refreshCountText")->IsActive()}});
 }
 
+/// The arena's entry, and its tickets and coins.
+BareAnswer ArenaEntry(std::string name, Json inPlace) {
+    BareAnswer row = OneAction(std::move(name), "pvp_init", std::move(inPlace));
+    row.act = [](BareAnswers& game) { game.Play("open PvP"); };
+    row.kept = [](BareAnswers&) { return Json::Array({PlayerInfo()->pvp_ticket, PlayerInfo()->h_coin}); };
+    row.stillOpened = {"LobbyPvPPopup"};
+    row.account = "late";
+    return row;
+}
+
 /// Takes the first of the sample players who have applied to a new guild, and shows the members.
 const std::string kWithAMember =
     "tap \"신청 목록\"\nwait-for Member[3]\ntap Member[1]/\"수락\"\nwait-for \"2/10\"\ntap \"길드원 목록\"\nwait 0.5\n";
@@ -979,6 +1034,9 @@ const BareAnswer kShopAndItemRows[] = {
             "GuildButton", Guild, "late"),
     Tapping("GuildRanking", "get_guild_ranking", Json("done"), nullptr, "tap GuildButton\nwait-for GuildRow\nwait 1",
             "Ranking", Guild, "late"),
+    // The arena's lobby opens all the same, on a record of none, and the arena's wallet stays as it was.
+    ArenaEntry("ArenaEntry", Json()),
+    ArenaEntry("ArenaEntryWithoutAccount", Json::Object({{"player_pvp", Json::Object({{"point", 1000}})}})),
     // Both lists show empty, and the refresh waits as after any answer.
     StillChanging(
         Tapping("ArenaRankingRefresh", "pvp_ranking", Json::Array(), nullptr,

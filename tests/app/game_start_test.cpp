@@ -146,11 +146,20 @@ TEST_F(GameStart, ARefusedLoginIsToldAndThePlayerCanStartAgain) {
     EXPECT_TRUE(player.RunUntil([] { return Scenes::Current() == "Game"; }, 20));
 }
 
-// The start cannot go on without the account or the fight's enemies: an answer that lacks either is met as a refused
-// one.
+// The start cannot go on without the account, the player's belongings, the key of the tables or the fight's enemies:
+// an answer that lacks any is met as a refused one, with nothing logged as broken.
 TEST_F(GameStart, AStartWhoseAnswerLacksItsObjectIsToldAndThePlayerCanStartAgain) {
-    const std::pair<std::string, std::string> told[] = {{"get_player_account_info", "사용자 정보를 받지 못했습니다"},
-                                                        {"start_battle", "전투를 시작하지 못했습니다"}};
+    const std::pair<std::string, std::string> told[] = {
+        {"get_player_account_info", "사용자 정보를 받지 못했습니다"},
+        {"get_playerchip", "사용자 정보를 받지 못했습니다"},
+        {"get_player_equip_info", "사용자 정보를 받지 못했습니다"},
+        {"get_player_relic_info", "사용자 정보를 받지 못했습니다"},
+        {"get_playerstone", "사용자 정보를 받지 못했습니다"},
+        {"get_playercard", "사용자 정보를 받지 못했습니다"},
+        {"get_player_character_equip_info", "사용자 정보를 받지 못했습니다"},
+        {"get_player_costume_info", "사용자 정보를 받지 못했습니다"},
+        {"get_static_value", "게임 데이터를 받지 못했습니다"},
+        {"start_battle", "전투를 시작하지 못했습니다"}};
     Play("login");
     for (const auto& [action, text] : told) {
         Play("bare-answer " + action);

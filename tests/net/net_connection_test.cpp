@@ -177,6 +177,40 @@ TEST_F(Connection, ARequestThatTheAnswerLeavesOutIsRetriedAndNoAnswerIsAppliedTw
     EXPECT_EQ(dispatched, 2);
 }
 
+// A key that the game cannot do without inside the object counts as the object itself: its handlers skip such an
+// answer, and a request that needs the object meets it as a refusal, in its own handlers or else in the error handler.
+TEST_F(Connection, AnObjectWithoutARequiredKeyIsMetAsNoObject) {
+    const std::pair<Json, bool> cases[] = {
+        {Json::Object({}), false},
+        {Json::Object({{"battle_info", "done"}}), false},
+        {Json::Object({{"battle_info", Json::Array()}, {"player_account_info", Json::Object({})}}), false},
+        {Json::Object({{"battle_info", Json::Object({})}}), true},
+    };
+    for (const auto& [payload, isWhole] : cases) {
+        edit = [&](std::vector<Json>& elements) {
+            for (Json& element : elements) {
+                element.Set("start_battle", payload);
+            }
+        };
+        outcomes.clear();
+        errors.clear();
+        Noted("start_battle")
+            .RequireKeys({"battle_info"})
+            .SetOnObject([this](const Response&) { outcomes.push_back("applied"); })
+            .Call();
+        Noted("start_battle").RequireObject().RequireKeys({"battle_info"}).Call();
+        NetConnection::NewRequest("start_battle").RequireObject().RequireKeys({"battle_info"}).Call();
+        Exchange();
+        if (isWhole) {
+            EXPECT_THAT(outcomes, ElementsAre("start_battle", "applied", "start_battle")) << payload;
+            EXPECT_THAT(errors, IsEmpty()) << payload;
+        } else {
+            EXPECT_THAT(outcomes, ElementsAre("start_battle", "start_battle!ANSWER_WITHOUT_OBJECT")) << payload;
+            EXPECT_THAT(errors, ElementsAre("ANSWER_WITHOUT_OBJECT")) << payload;
+        }
+    }
+}
+
 TEST_F(Connection, RowsAreStoredFirstAndNoExceptionStrandsTheIndicatorOrAWaiter) {
     const LogCapture log;
     edit = [](std::vector<Json>& elements) {

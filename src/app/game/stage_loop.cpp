@@ -20,6 +20,7 @@
 #include "quests/main_quest/main_quest_manager.h"
 #include "shop/passes/pass_manager.h"
 #include "stage/enemies/enemy_manager.h"
+#include "stage/start_battle_request.h"
 #include "ui/dialogs/review_popup.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/notices/notice_manager.h"
@@ -72,10 +73,12 @@ void GameManager::StageClear() {
 Routine GameManager::CoStageClear() {
     isBattlePause = true;
     co_await FlushPlayEvents(/*isDroneCheck=*/false);
-    // Without its object the answer tells neither the next stage nor the reward: a new login asks the server.
+    // Without its object, or the account in it, the answer tells neither the next stage nor the reward: a new login
+    // asks the server.
     co_await NetConnection::NewRequest("end_battle")
         .SetParams({{"is_clear", true}})
         .RequireObject()
+        .RequireKeys({"player_account_info"})
         .SetOnSucceed(WhileAlive(&GameManager::OnStageCleared))
         .CoCall();
 }
@@ -126,16 +129,11 @@ void GameManager::AnnounceNewFrontier(const std::string& clearedStage) {
 }
 
 Routine GameManager::CoGoToNextStage() {
-    const auto battleInfo = std::make_shared<std::optional<Json>>();
-    co_await NetConnection::NewRequest("start_battle")
-        .SetParams({{"stage_id", PlayerInfo()->playing_stage}, {"wave_id", PlayerInfo()->playing_wave}})
-        .RequireObject()
-        .SetOnSucceed([battleInfo](const Response& response) { *battleInfo = response.Payload()["battle_info"]; })
-        .CoCall();
-    if (!battleInfo->has_value()) {
+    const auto isStarted = std::make_shared<bool>(false);
+    co_await NewResumeStageRequest().SetOnSucceed([isStarted](const Response&) { *isStarted = true; }).CoCall();
+    if (!*isStarted) {
         co_return;
     }
-    IngameNetManager::SetBattleInfo(**battleInfo);
 
     const Row<StageData> stage = GetRow<StageData>(PlayerInfo()->playing_stage);
     isBattlePause = false;

@@ -4,8 +4,10 @@
 #include "app/title/start_failure.h"
 #include "companions/lab/ample_lab_manager.h"
 #include "core/schema/json_convert.h"
+#include "core/schema/rows/general.h"
 #include "core/schema/rows/heroes.h"
 #include "core/store/net_data_service.h"
+#include "core/store/rows.h"
 #include "items/counting/player_counting_manager.h"
 #include "modes/delegation/delegate_manager.h"
 #include "net/net_connection.h"
@@ -22,6 +24,15 @@ struct GoalAnswers {
     Json dailyMissions;
 };
 
+/// The answers of the player's belongings that brought their list. A player may hold none of a kind, and then the list
+/// is empty; an answer without any list would leave the game without what the server keeps, until the next start.
+struct Belongings {
+    int asked = 0;
+    int listed = 0;
+
+    bool AreAllListed() const { return listed == asked; }
+};
+
 void Ask(std::string_view action, ResponseDelegate onSucceed = {}) {
     NetConnection::NewRequest(action).SetOnSucceed(std::move(onSucceed)).Call();
 }
@@ -29,6 +40,17 @@ void Ask(std::string_view action, ResponseDelegate onSucceed = {}) {
 void AskForRows(std::initializer_list<std::string_view> actions) {
     for (const std::string_view action : actions) {
         Ask(action);
+    }
+}
+
+void AskForBelongings(std::initializer_list<std::string_view> actions, const std::shared_ptr<Belongings>& belongings) {
+    for (const std::string_view action : actions) {
+        ++belongings->asked;
+        Ask(action, [belongings](const Response& response) {
+            if (response.Payload().IsArray() || response.HasObject()) {
+                ++belongings->listed;
+            }
+        });
     }
 }
 
@@ -84,12 +106,15 @@ void AskForGoals(const std::shared_ptr<GoalAnswers>& goals) {
 }  // namespace
 
 Routine CoFetchAccountRows() {
-    AskForRows({"get_player_party", "get_player_account_info", "get_playerbuff", "get_playerchip",
-                "get_player_quest_info", "get_static_value", "get_guild_setting"});
+    const auto belongings = std::make_shared<Belongings>();
+    AskForRows({"get_player_party", "get_player_account_info", "get_playerbuff"});
+    AskForBelongings({"get_playerchip"}, belongings);
+    AskForRows({"get_player_quest_info", "get_static_value", "get_guild_setting"});
     Ask("get_player_delegate", ReadDelegations);
-    AskForRows({"get_player_equip_info", "get_player_relic_info", "get_playerstone", "get_playercard",
-                "get_player_character_equip_info", "get_player_costume_info", "get_player_pet", "get_player_pet_preset",
-                "get_player_pet_piece", "get_player_pet_marble"});
+    AskForBelongings({"get_player_equip_info", "get_player_relic_info", "get_playerstone", "get_playercard",
+                      "get_player_character_equip_info", "get_player_costume_info"},
+                     belongings);
+    AskForRows({"get_player_pet", "get_player_pet_preset", "get_player_pet_piece", "get_player_pet_marble"});
     Ask("get_player_jump_info", ReadJumpInfo);
     Ask("get_player_amplelist", ReadLab);
     Ask("get_player_limit_product", ReadPurchaseLimits);
@@ -98,8 +123,13 @@ Routine CoFetchAccountRows() {
     // Answers come in the order of the requests, so to await the last is to await them all.
     co_await NetConnection::NewRequest("get_chat_black_player").SetOnSucceed(ReadChatBlockList).CoCall();
     // What is asked next, the kill counters first, reads the account.
-    if (!PlayerInfo() || goals->achievements.IsNull() || !goals->tracking.IsObject() || goals->dailyMissions.IsNull()) {
+    if (!PlayerInfo() || !belongings->AreAllListed() || goals->achievements.IsNull() || !goals->tracking.IsObject() ||
+        goals->dailyMissions.IsNull()) {
         throw StartFailure(kAccountFailed);
+    }
+    // The tables cannot be read without the key among the server's settings.
+    if (!FindRow<GlobalSettingData>("csv_key")) {
+        throw StartFailure(kGameDataFailed);
     }
     AchievementManager::Instance().InitJsonData(goals->achievements, goals->tracking, goals->dailyMissions);
 

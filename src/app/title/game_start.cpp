@@ -14,10 +14,11 @@
 #include "core/tables/data_builder.h"
 #include "engine/canvas/slider.h"
 #include "engine/graphics/text.h"
-#include "net/sync/ingame_net_manager.h"
+#include "net/net_connection.h"
 #include "platform/attribution/attribution.h"
 #include "quests/achievements/achievement_manager.h"
 #include "social/chat/chat_manager.h"
+#include "stage/start_battle_request.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/sound/sound_manager.h"
 
@@ -153,13 +154,10 @@ Routine TitleManager::CoNetConnectionProcess() {
 }
 
 void TitleManager::BattlePlay() {
-    NetConnection::NewRequest("start_battle")
-        .SetParams({{"stage_id", PlayerInfo()->playing_stage}, {"wave_id", PlayerInfo()->playing_wave}})
-        .RequireObject()
-        .SetOnSucceed(WhileAlive([this](const Response& response) {
+    NewResumeStageRequest()
+        .SetOnSucceed(WhileAlive([this] {
             isAutoLogin = false;
             isIgnoreAutoLogin = false;
-            IngameNetManager::SetBattleInfo(response.Payload()["battle_info"]);
             SceneChange("Game");
         }))
         .SetOnFault(WhileAlive([this] { AbortStart("전투를 시작하지 못했습니다. 다시 시도해주세요"); }))

@@ -305,6 +305,7 @@ void GoldLandPopup::OnTicketChargeClick() {
 Routine GoldLandPopup::CoTicketCharge() {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("charge_gold_dungeon_ticket")
+        .RequireKeys({"player_account_info"})
         .SetOnObject(ApplyTicketCharge)
         .SetOnSucceed([](const Response&) { GameManager::RefreshWealth(); })
         .SetOnSucceed(WhileAlive([this](const Response&) { Refresh(); }))

@@ -197,6 +197,7 @@ void RushTowerPopup::OnTicketChargeClick() {
 Routine RushTowerPopup::CoTicketCharge() {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("charge_tower_ticket")
+        .RequireKeys({"player_account_info"})
         .SetOnObject(ApplyTicketCharge)
         .SetOnSucceed([](const Response&) { GameManager::RefreshWealth(); })
         .SetOnSucceed(WhileAlive(&RushTowerPopup::RefreshShownFamily))

@@ -13,6 +13,7 @@
 #include "stage/enemies/enemy_info.h"
 #include "stage/enemies/enemy_manager.h"
 #include "stage/enemies/enemy_status_view.h"
+#include "stage/start_battle_request.h"
 #include "ui/dialogs/simple_noti.h"
 #include "ui/popups/popup_container.h"
 #include "ui/sound/sound_manager.h"
@@ -143,9 +144,7 @@ Routine EnemyManager::CoMoveStage() {
     const StageWave place = FallBackFrom({std::stoi(PlayerInfo()->playing_stage), PlayerInfo()->playing_wave});
     ModeController::Current()->PauseBattle();
     co_await FlushPlayEvents(/*isDroneCheck=*/false);
-    NetConnection::NewRequest("start_battle")
-        .SetParams({{"stage_id", std::to_string(place.stage)}, {"wave_id", place.wave}})
-        .RequireObject()
+    NewStartBattleRequest(std::to_string(place.stage), place.wave)
         .SetOnSucceed([place](const Response& response) { EnterStage(place, response); })
         .SetOnFault(WhileAlive(&EnemyManager::ResumeAfterRefusedMove))
         .Call();

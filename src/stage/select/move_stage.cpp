@@ -13,9 +13,7 @@ namespace asteron {
 namespace {
 
 void EnterStage(const Json& battleInfo, const std::string& stageId, int wave) {
-    if (!battleInfo.IsNull()) {
-        IngameNetManager::SetBattleInfo(battleInfo);
-    }
+    IngameNetManager::SetBattleInfo(battleInfo);
     PlayerInfo()->playing_stage = stageId;
     PlayerInfo()->playing_wave = wave;
     GameManager::instance->SceneChange("Game");
@@ -28,8 +26,8 @@ Routine CoMoveStage(std::string stageId, int wave, Ref<BasePopup> opener) {
     ScreenLoad load;
     load.Add("start_battle").SetParams({{"stage_id", stageId}, {"wave_id", wave}});
     co_await load.CoCall();
-    // An answer without its object leaves the player where they were, as a refused one does.
-    if (load["start_battle"].IsObject()) {
+    // An answer without the enemies of the new stage leaves the player where they were, as a refused one does.
+    if (load["start_battle"]["battle_info"].IsObject()) {
         EnterStage(load["start_battle"]["battle_info"], stageId, wave);
         if (opener) {
             opener->Close();

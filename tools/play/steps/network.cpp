@@ -47,22 +47,38 @@ void AnswerAllInFull() {
 
 [[maybe_unused]] const bool kInFullAtRunEnd = (Runs::AtEnd(AnswerAllInFull), true);
 
+server::Registry::Handler& ServerAction(const std::string& action) {
+    const auto handler = server::Registry::Get().actions.find(action);
+    if (handler == server::Registry::Get().actions.end()) {
+        throw Failure(fmt::format("the server has no action {}", action));
+    }
+    return handler->second;
+}
+
 void AnswerBare(Player&, const Line& line) {
     const std::string& action = line.At(0).text;
     if (action == "off") {
         return AnswerAllInFull();
     }
-    const auto handler = server::Registry::Get().actions.find(action);
-    if (handler == server::Registry::Get().actions.end()) {
-        throw Failure(fmt::format("the server has no action {}", action));
-    }
+    server::Registry::Handler& handler = ServerAction(action);
     const std::optional<Json> given =
         line.arguments.size() > 1 ? Json::TryParse(line.At(1).text) : std::optional<Json>(Json());
     if (!given || given->IsObject()) {
         throw Failure(fmt::format("{} is no JSON that stands in place of an object", line.At(1).ToString()));
     }
-    TakenOver().try_emplace(action, handler->second);
-    handler->second = [inPlace = *given](server::Context&, const server::Params&) { return inPlace; };
+    TakenOver().try_emplace(action, handler);
+    handler = [inPlace = *given](server::Context&, const server::Params&) { return inPlace; };
+}
+
+void AnswerWithout(Player&, const Line& line) {
+    const std::string& action = line.At(0).text;
+    server::Registry::Handler& handler = ServerAction(action);
+    const server::Registry::Handler& own = TakenOver().try_emplace(action, handler).first->second;
+    handler = [own, key = line.At(1).text](server::Context& context, const server::Params& prms) {
+        Json answer = own(context, prms);
+        answer.Remove(key);
+        return answer;
+    };
 }
 
 void ExpectDownloads(Player& player, const Line& line) {
@@ -77,6 +93,9 @@ const Step kBareAnswer("bare-answer ACTION [JSON]",
                        "the server answers ACTION as done, with nothing under its name, or JSON that is no object, and "
                        "does nothing; off ends it",
                        AnswerBare);
+const Step kAnswerWithout("answer-without ACTION KEY",
+                          "the server does ACTION and answers it without KEY in its object; bare-answer off ends it",
+                          AnswerWithout);
 const Step kExpectDownloads("expect-downloads COUNT", "the table bundles that this run has fetched", ExpectDownloads);
 const Step kConfig("config NAME VALUE", "changes a setting of content/config.json, such as platform_status",
                    [](Player&, const Line& line) { Config::Set(line.At(0).text, line.At(1).text); });

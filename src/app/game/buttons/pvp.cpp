@@ -14,22 +14,28 @@
 
 namespace asteron {
 
+namespace {
+
+void ApplyArenaWallet(const Response& response) {
+    const Json& account = response.Payload()["player_account_info"];
+    PlayerInfo()->pvp_ticket = account["pvp_ticket"].AsInt();
+    PlayerInfo()->h_coin = account["h_coin"].AsInt();
+}
+
+}  // namespace
+
 void GameManager::OnPvPClick() {
     SimpleNoti::Show("Coming Soon");
 }
 
 Routine GameManager::CoPvPClick() {
     ScreenLoad load;
-    load.Add("pvp_init");
+    load.Add("pvp_init").RequireKeys({"player_account_info"}).SetOnObject(ApplyArenaWallet);
     load.Add("pvp_ranking");
     co_await load.CoCall();
     if (!load.IsSucceed()) {
         co_return;
     }
-    const Json& account = load["pvp_init"]["player_account_info"];
-    PlayerInfo()->pvp_ticket = account["pvp_ticket"].AsInt();
-    PlayerInfo()->h_coin = account["h_coin"].AsInt();
-
     const Json& record = load["pvp_init"]["player_pvp"];
     PVPManager::enemyID = record["enemy_name"].AsString();
     PVPManager::enemyLV = record["enemy_level"].AsInt();
