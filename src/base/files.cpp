@@ -8,6 +8,7 @@
 #include <memory>
 #include <system_error>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <unistd.h>
 
@@ -107,6 +108,15 @@ void Files::CheckWritable(const std::filesystem::path& folder) {
     std::remove(probe.c_str());
     if (!isWritten) {
         throw refuse(code);
+    }
+}
+
+void Files::CheckReadable(const std::filesystem::path& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        close(descriptor);
+    } else if (errno != ENOENT && errno != ENOTDIR) {
+        throw SystemError(path, "read");
     }
 }
 

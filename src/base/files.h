@@ -34,6 +34,11 @@ void Write(const std::filesystem::path& path, std::string_view bytes);
 /// that a crash left opens for reading alone, and would fail only at its first write.
 void CheckWritable(const std::filesystem::path& folder);
 
+/// Throws a `FileError` with the system's cause when something is there that cannot be opened for reading, such as a
+/// file that a run of another user left to that user alone. What is missing passes, and so does what opens but reads
+/// wrong: that is damage, which only its reader can judge.
+void CheckReadable(const std::filesystem::path& path);
+
 /// The files below `folder` with this extension (".xml"; empty for all), sorted. A missing folder has none; one that
 /// cannot be read throws.
 std::vector<std::filesystem::path> List(const std::filesystem::path& folder, std::string_view extension = {});

@@ -18,6 +18,8 @@ struct Store {
 };
 
 Json Load(const std::filesystem::path& folder) {
+    // Defaults in place of a file that is only closed to us would replace the player's settings at the next save.
+    Files::CheckReadable(folder / kFileName);
     const auto text = Files::TryRead(folder / kFileName);
     if (!text) {
         return Json::Object();
@@ -98,6 +100,10 @@ void Save() {
     } catch (const FileError& error) {
         Log::Error("{}", error.what());
     }
+}
+
+void CheckReadable() {
+    Files::CheckReadable(Paths::Data() / kFileName);
 }
 
 void Reload() {
