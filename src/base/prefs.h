@@ -18,7 +18,8 @@ void SetFloat(std::string_view key, float value);
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 
-/// Writes the file when something has changed, so it is cheap to call often. A failure is logged.
+/// Writes the file when something has changed, so it is cheap to call often. A failure is logged once, until a save
+/// succeeds again.
 void Save();
 
 /// Throws a `FileError` for a file that is there but cannot be opened, which the defaults would replace.

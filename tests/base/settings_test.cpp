@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "base/paths.h"
 #include "base/prefs.h"
+#include "tests/support/log_capture.h"
 
 namespace asteron {
 namespace {
@@ -30,16 +31,27 @@ TEST(Prefs, ADamagedFileIsSetAside) {
     EXPECT_EQ(Files::Read(Paths::Data() / "settings.damaged.json"), R"({"SkillAuto": 0)");
 }
 
-TEST(Prefs, AFailedSaveIsMadeUpForByTheNext) {
+// A disk that stays full refuses every save that the game tries, twice a second: the terminal hears of it once, and
+// again only after a save has gone through.
+TEST(Prefs, AFailedSaveIsToldOnceAndMadeUpForByTheNext) {
     const auto file = Paths::Data() / "settings.json";
-    Prefs::SetInt("BossAuto", 1);
-    std::filesystem::remove(file);
-    std::filesystem::create_directories(file);
+    const LogCapture log;
+    const auto failTwice = [&](int value) {
+        Prefs::SetInt("BossAuto", value);
+        std::filesystem::remove(file);
+        std::filesystem::create_directories(file);
+        Prefs::Save();
+        Prefs::Save();
+        std::filesystem::remove(file);
+    };
+    failTwice(1);
+    EXPECT_EQ(log.Count("settings.json: cannot write"), 1);
     Prefs::Save();
-    std::filesystem::remove(file);
+    failTwice(2);
+    EXPECT_EQ(log.Count("settings.json: cannot write"), 2);
     Prefs::Save();
     Prefs::Reload();
-    EXPECT_EQ(Prefs::GetInt("BossAuto"), 1);
+    EXPECT_EQ(Prefs::GetInt("BossAuto"), 2);
 }
 
 TEST(Files, AFailedWriteNamesTheFileAndLeavesNothingBehind) {
