@@ -87,5 +87,20 @@ TEST(Config, AFileOverridesOnlyWhatItNames) {
     EXPECT_THAT([&] { Config::Load(file); }, ThrowsMessage<FileError>(HasSubstr("game_sever_url")));
 }
 
+TEST(Config, AValueOfAnotherTypeIsRefused) {
+    const auto file = Paths::Data() / "config.json";
+    for (const auto& [text, problem] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+             {R"({"use_local_server": "yes"})", R"("use_local_server" takes true or false, not a text)"},
+             {R"({"use_local_server": 0})", R"("use_local_server" takes true or false, not a number)"},
+             {R"({"game_server_url": null})", R"("game_server_url" takes a text, not null)"},
+             {R"({"pinned_certificate_file": ["pin.pem"]})", R"("pinned_certificate_file" takes a text, not a list)"},
+         }) {
+        Files::Write(file, text);
+        EXPECT_THAT([&] { Config::Load(file); },
+                    ThrowsMessage<FileError>(HasSubstr(fmt::format("config.json: the setting {}", problem))));
+    }
+    EXPECT_TRUE(Config::GetBool("use_local_server"));
+}
+
 }  // namespace
 }  // namespace asteron
