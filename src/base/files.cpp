@@ -20,6 +20,7 @@ namespace {
 constexpr size_t kReadBlockSize = 16 * 1024;
 /// A block of the disk, since a disk that is full still makes an empty file.
 constexpr size_t kProbeSize = 4096;
+constexpr std::string_view kProbePrefix = ".writable.";
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
@@ -98,7 +99,17 @@ void Files::CheckWritable(const std::filesystem::path& folder) {
     if (folderError) {
         throw refuse(folderError.value());
     }
-    std::string probe = (folder / ".writable.XXXXXX").string();
+    // A probe that a kill left behind goes now. One of another program that is checking the same folder keeps its
+    // open file, and its write still proves what it should.
+    std::error_code unlisted;
+    for (std::filesystem::directory_iterator entry(folder, unlisted), end; !unlisted && entry != end;
+         entry.increment(unlisted)) {
+        if (entry->path().filename().string().starts_with(kProbePrefix)) {
+            std::error_code kept;
+            std::filesystem::remove(entry->path(), kept);
+        }
+    }
+    std::string probe = (folder / fmt::format("{}XXXXXX", kProbePrefix)).string();
     const int descriptor = mkstemp(probe.data());
     if (descriptor < 0) {
         throw refuse(errno);

@@ -66,6 +66,10 @@ TEST(Files, AFolderIsProvedWritableByAWriteThatLeavesNothingBehind) {
     Files::CheckWritable(folder / "new");
     EXPECT_TRUE(std::filesystem::is_directory(folder / "new"));
     EXPECT_THAT(Files::List(folder), testing::IsEmpty());
+    // What a check that was killed in the middle left goes with the next.
+    Files::Write(folder / "new/.writable.Ab12Cd", std::string(4096, '\0'));
+    Files::CheckWritable(folder / "new");
+    EXPECT_THAT(Files::List(folder), testing::IsEmpty());
     Files::Write(folder / "taken", "x");
     EXPECT_THAT([&] { Files::CheckWritable(folder / "taken"); },
                 ThrowsMessage<FileError>(HasSubstr("saves/taken: the folder cannot be written: ")));
