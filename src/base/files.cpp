@@ -28,6 +28,17 @@ FileError SystemError(const std::filesystem::path& path, std::string_view attemp
     return {path, fmt::format("cannot {}: {}", attempt, std::generic_category().message(code))};
 }
 
+/// The link on the way to `folder` that leads nowhere, as to a disk that is not there.
+std::optional<std::filesystem::path> LinkToNothing(const std::filesystem::path& folder) {
+    std::error_code unknown;
+    for (std::filesystem::path place = folder; place.has_relative_path(); place = place.parent_path()) {
+        if (std::filesystem::is_symlink(place, unknown) && !std::filesystem::exists(place, unknown)) {
+            return place;
+        }
+    }
+    return std::nullopt;
+}
+
 bool WriteDurably(int descriptor, std::string_view bytes) {
     const File file(fdopen(descriptor, "wb"), std::fclose);
     return file && (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size()) &&
@@ -90,14 +101,20 @@ void Files::Write(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 void Files::CheckWritable(const std::filesystem::path& folder) {
-    const auto refuse = [&folder](int code) {
-        return FileError(folder,
-                         fmt::format("the folder cannot be written: {}", std::generic_category().message(code)));
+    const auto refuse = [&folder](std::string_view cause) {
+        return FileError(folder, fmt::format("the folder cannot be written: {}", cause));
     };
+    const auto refuseFor = [&refuse](int code) { return refuse(std::generic_category().message(code)); };
     std::error_code folderError;
     std::filesystem::create_directories(folder, folderError);
+    if (const auto link = LinkToNothing(folder); folderError && link) {
+        // The system would only say that the link exists.
+        std::error_code unread;
+        throw refuse(fmt::format("{} links to {}, which is not there", link->string(),
+                                 std::filesystem::read_symlink(*link, unread).string()));
+    }
     if (folderError) {
-        throw refuse(folderError.value());
+        throw refuseFor(folderError.value());
     }
     // A probe that a kill left behind goes now. One of another program that is checking the same folder keeps its
     // open file, and its write still proves what it should.
@@ -112,13 +129,13 @@ void Files::CheckWritable(const std::filesystem::path& folder) {
     std::string probe = (folder / fmt::format("{}XXXXXX", kProbePrefix)).string();
     const int descriptor = mkstemp(probe.data());
     if (descriptor < 0) {
-        throw refuse(errno);
+        throw refuseFor(errno);
     }
     const bool isWritten = WriteDurably(descriptor, std::string(kProbeSize, '\0'));
     const int code = errno;
     std::remove(probe.c_str());
     if (!isWritten) {
-        throw refuse(code);
+        throw refuseFor(code);
     }
 }
 

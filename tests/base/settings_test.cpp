@@ -77,6 +77,16 @@ TEST(Files, AFolderIsProvedWritableByAWriteThatLeavesNothingBehind) {
         [&] { Files::CheckWritable(folder / "taken/inside"); },
         ThrowsMessage<FileError>(HasSubstr("saves/taken/inside: the folder cannot be written: Not a directory")));
     EXPECT_THAT(Files::List(folder), testing::ElementsAre(folder / "taken"));
+
+    // A link that leads nowhere, as to a disk that is not there, is named with where it leads.
+    std::filesystem::create_directory_symlink(folder / "gone", folder / "link");
+    for (const auto& inside : {folder / "link", folder / "link/inside"}) {
+        EXPECT_THAT([&] { Files::CheckWritable(inside); },
+                    ThrowsMessage<FileError>(HasSubstr(fmt::format(
+                        "the folder cannot be written: {} links to {}, which is not there", (folder / "link").string(),
+                        (folder / "gone").string()))));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "gone"));
 }
 
 TEST(Config, AFileOverridesOnlyWhatItNames) {
