@@ -21,13 +21,19 @@ std::mutex mutex;
 /// As a person who writes the file would say it.
 std::string_view TypeOf(const Json& value) {
     switch (value.GetKind()) {
-    case Json::Kind::Null: return "null";
-    case Json::Kind::Bool: return "true or false";
-    case Json::Kind::Integer:
-    case Json::Kind::Real: return "a number";
-    case Json::Kind::String: return "a text";
-    case Json::Kind::Array: return "a list";
-    case Json::Kind::Object: return "an object";
+        case Json::Kind::Null:
+            return "null";
+        case Json::Kind::Bool:
+            return "true or false";
+        case Json::Kind::Integer:
+        case Json::Kind::Real:
+            return "a number";
+        case Json::Kind::String:
+            return "a text";
+        case Json::Kind::Array:
+            return "a list";
+        case Json::Kind::Object:
+            return "an object";
     }
     return "";
 }
@@ -76,8 +82,8 @@ void Load(const std::filesystem::path& file) {
         }
         // A value of another type would read as the default's empty form: "yes" as false.
         if (TypeOf(value) != TypeOf(Loaded()[name])) {
-            throw FileError(file, fmt::format("the setting \"{}\" takes {}, not {}", name, TypeOf(Loaded()[name]),
-                                              TypeOf(value)));
+            throw FileError(
+                file, fmt::format("the setting \"{}\" takes {}, not {}", name, TypeOf(Loaded()[name]), TypeOf(value)));
         }
         Json laid = name.ends_with(kPathSuffix) ? Json((folder / value.AsString()).string()) : value;
         Loaded()[name] = laid;

@@ -82,9 +82,9 @@ TEST(Files, AFolderIsProvedWritableByAWriteThatLeavesNothingBehind) {
     std::filesystem::create_directory_symlink(folder / "gone", folder / "link");
     for (const auto& inside : {folder / "link", folder / "link/inside"}) {
         EXPECT_THAT([&] { Files::CheckWritable(inside); },
-                    ThrowsMessage<FileError>(HasSubstr(fmt::format(
-                        "the folder cannot be written: {} links to {}, which is not there", (folder / "link").string(),
-                        (folder / "gone").string()))));
+                    ThrowsMessage<FileError>(
+                        HasSubstr(fmt::format("the folder cannot be written: {} links to {}, which is not there",
+                                              (folder / "link").string(), (folder / "gone").string()))));
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "gone"));
 }
