@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/files.h"
 #include "base/log.h"
 #include "core/protocol/error_codes.h"
 #include "server/batch.h"
@@ -102,6 +103,11 @@ GameServer::GameServer(const ServerOptions& options, const DataStore& tables)
     CreateRivals(world);
     world.Save();
     transaction.Commit();
+}
+
+void GameServer::CheckSave(const std::filesystem::path& folder) {
+    Files::CheckWritable(folder);
+    const Database opened(folder / kSaveFile);
 }
 
 std::string GameServer::Answer(std::string_view form) {

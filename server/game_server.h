@@ -27,6 +27,10 @@ class GameServer {
 public:
     GameServer(const ServerOptions& options, const DataStore& tables);
 
+    /// Throws a `FileError` for a save that a server in this folder could not keep: the folder cannot be written, or
+    /// the save file, or a journal that a kill left beside it, does not open for writing.
+    static void CheckSave(const std::filesystem::path& folder);
+
     /// Takes a posted form and gives the encrypted answer.
     std::string Answer(std::string_view form);
 

@@ -66,11 +66,31 @@ std::optional<std::string> Run(sqlite3* connection, const char* sql,
     return std::string(text, text + sqlite3_column_bytes(statement, 0));
 }
 
+/// Refuses a file of the save that is there but closed to this user, as one that a run as another user left: SQLite
+/// would open it for reading only, or fail with no cause, and leave the player to guess which file it meant.
+void RefuseClosed(const std::filesystem::path& file) {
+    if (access(file.c_str(), F_OK) != 0) {
+        return;
+    }
+    for (const auto& [mode, attempt] : {std::pair{R_OK, "read"}, std::pair{W_OK, "write"}}) {
+        if (access(file.c_str(), mode) != 0) {
+            throw FileError(file,
+                            fmt::format("save file: cannot {}: {}", attempt, std::generic_category().message(errno)));
+        }
+    }
+}
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path());
+    }
+    if (!file.empty()) {
+        // The journals that a kill left beside the save hold the commits that it has not taken in yet.
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            RefuseClosed(file.string() + suffix);
+        }
     }
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &opened);
@@ -80,10 +100,7 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
     }
     // SQLite falls back to reading a save that it may not write, which would fail only at the player's next change.
     if (sqlite3_db_readonly(opened, "main") == 1) {
-        const int denial = access(file.c_str(), W_OK) == 0 ? 0 : errno;
-        throw FileError(file,
-                        fmt::format("save file: cannot write: {}",
-                                    denial != 0 ? std::generic_category().message(denial) : "opened for reading only"));
+        throw FileError(file, "save file: cannot write: opened for reading only");
     }
     sqlite3_busy_timeout(opened, kBusyTimeoutMilliseconds);
     // A commit reaches the write-ahead log before its answer leaves, so it survives the death of the process.

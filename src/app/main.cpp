@@ -8,7 +8,6 @@
 #include "app/wiring/wiring.h"
 #include "base/config.h"
 #include "base/enum_names.h"
-#include "base/files.h"
 #include "base/log.h"
 #include "base/paths.h"
 #include "base/strings.h"
@@ -104,12 +103,12 @@ int Run(const Options& options) {
         fmt::print("{}\n", kUsage);
         return 0;
     }
-    // A bad settings file or data folder is refused the same way whether or not the window can open.
+    // A bad settings file or save is refused the same way whether or not the window can open.
     const bool needsServer = LoadSettings(options.configFile);
     ChooseDataFolder(options);
-    Files::CheckWritable(Paths::Data());
+    Wiring::CheckSave();
     if (needsServer) {
-        Files::CheckWritable(server::ServerFolder());
+        server::GameServer::CheckSave(server::ServerFolder());
     }
     if (std::getenv("SDL_VIDEODRIVER") == nullptr && !Window::HasDisplay()) {
         fmt::print(stderr, "asteron: there is no display to open the window on\n");

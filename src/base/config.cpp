@@ -18,6 +18,26 @@ constexpr std::string_view kPathSuffix = "_file";
 
 std::mutex mutex;
 
+/// As a person who writes the file would say it.
+std::string_view TypeOf(const Json& value) {
+    switch (value.GetKind()) {
+        case Json::Kind::Null:
+            return "null";
+        case Json::Kind::Bool:
+            return "true or false";
+        case Json::Kind::Integer:
+        case Json::Kind::Real:
+            return "a number";
+        case Json::Kind::String:
+            return "a text";
+        case Json::Kind::Array:
+            return "a list";
+        case Json::Kind::Object:
+            return "an object";
+    }
+    return "";
+}
+
 /// The defaults with the files laid over them: what every run starts from.
 Json& Loaded() {
     static Json loaded = Files::ReadJson(Paths::Content() / kDefaultsFile);
@@ -59,6 +79,11 @@ void Load(const std::filesystem::path& file) {
     for (const auto& [name, value] : overrides.Members()) {
         if (!Settings().Contains(name)) {
             throw FileError(file, fmt::format("there is no setting \"{}\"", name));
+        }
+        // A value of another type would read as the default's empty form: "yes" as false.
+        if (TypeOf(value) != TypeOf(Loaded()[name])) {
+            throw FileError(
+                file, fmt::format("the setting \"{}\" takes {}, not {}", name, TypeOf(Loaded()[name]), TypeOf(value)));
         }
         Json laid = name.ends_with(kPathSuffix) ? Json((folder / value.AsString()).string()) : value;
         Loaded()[name] = laid;

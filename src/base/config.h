@@ -9,7 +9,7 @@
 namespace asteron::Config {
 
 /// Lays the settings of a file (`--config FILE`) over the current ones. Throws `FileError` for a file that cannot be
-/// read or that names an unknown setting.
+/// read, that names an unknown setting or that gives one a value of another type than its default.
 void Load(const std::filesystem::path& file);
 
 /// Throws for a setting that content/config.json does not have.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <system_error>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <unistd.h>
 
@@ -19,11 +20,23 @@ namespace {
 constexpr size_t kReadBlockSize = 16 * 1024;
 /// A block of the disk, since a disk that is full still makes an empty file.
 constexpr size_t kProbeSize = 4096;
+constexpr std::string_view kProbePrefix = ".writable.";
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 FileError SystemError(const std::filesystem::path& path, std::string_view attempt, int code = errno) {
     return {path, fmt::format("cannot {}: {}", attempt, std::generic_category().message(code))};
+}
+
+/// The link on the way to `folder` that leads nowhere, as to a disk that is not there.
+std::optional<std::filesystem::path> LinkToNothing(const std::filesystem::path& folder) {
+    std::error_code unknown;
+    for (std::filesystem::path place = folder; place.has_relative_path(); place = place.parent_path()) {
+        if (std::filesystem::is_symlink(place, unknown) && !std::filesystem::exists(place, unknown)) {
+            return place;
+        }
+    }
+    return std::nullopt;
 }
 
 bool WriteDurably(int descriptor, std::string_view bytes) {
@@ -88,25 +101,50 @@ void Files::Write(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 void Files::CheckWritable(const std::filesystem::path& folder) {
-    const auto refuse = [&folder](int code) {
-        return FileError(folder,
-                         fmt::format("the folder cannot be written: {}", std::generic_category().message(code)));
+    const auto refuse = [&folder](std::string_view cause) {
+        return FileError(folder, fmt::format("the folder cannot be written: {}", cause));
     };
+    const auto refuseFor = [&refuse](int code) { return refuse(std::generic_category().message(code)); };
     std::error_code folderError;
     std::filesystem::create_directories(folder, folderError);
-    if (folderError) {
-        throw refuse(folderError.value());
+    if (const auto link = LinkToNothing(folder); folderError && link) {
+        // The system would only say that the link exists.
+        std::error_code unread;
+        throw refuse(fmt::format("{} links to {}, which is not there", link->string(),
+                                 std::filesystem::read_symlink(*link, unread).string()));
     }
-    std::string probe = (folder / ".writable.XXXXXX").string();
+    if (folderError) {
+        throw refuseFor(folderError.value());
+    }
+    // A probe that a kill left behind goes now. One of another program that is checking the same folder keeps its
+    // open file, and its write still proves what it should.
+    std::error_code unlisted;
+    for (std::filesystem::directory_iterator entry(folder, unlisted), end; !unlisted && entry != end;
+         entry.increment(unlisted)) {
+        if (entry->path().filename().string().starts_with(kProbePrefix)) {
+            std::error_code kept;
+            std::filesystem::remove(entry->path(), kept);
+        }
+    }
+    std::string probe = (folder / fmt::format("{}XXXXXX", kProbePrefix)).string();
     const int descriptor = mkstemp(probe.data());
     if (descriptor < 0) {
-        throw refuse(errno);
+        throw refuseFor(errno);
     }
     const bool isWritten = WriteDurably(descriptor, std::string(kProbeSize, '\0'));
     const int code = errno;
     std::remove(probe.c_str());
     if (!isWritten) {
-        throw refuse(code);
+        throw refuseFor(code);
+    }
+}
+
+void Files::CheckReadable(const std::filesystem::path& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        close(descriptor);
+    } else if (errno != ENOENT && errno != ENOTDIR) {
+        throw SystemError(path, "read");
     }
 }
 

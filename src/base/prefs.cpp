@@ -1,5 +1,7 @@
 #include "base/prefs.h"
 
+#include <utility>
+
 #include "base/files.h"
 #include "base/json.h"
 #include "base/log.h"
@@ -15,9 +17,13 @@ struct Store {
     std::filesystem::path folder;
     Json values;
     bool isChanged = false;
+    /// Since the last save that failed: a disk that stays full is told once, not at every try.
+    bool isFailing = false;
 };
 
 Json Load(const std::filesystem::path& folder) {
+    // Defaults in place of a file that is only closed to us would replace the player's settings at the next save.
+    Files::CheckReadable(folder / kFileName);
     const auto text = Files::TryRead(folder / kFileName);
     if (!text) {
         return Json::Object();
@@ -95,9 +101,16 @@ void Save() {
     try {
         Files::Write(store.folder / kFileName, store.values.DumpPretty());
         store.isChanged = false;
+        store.isFailing = false;
     } catch (const FileError& error) {
-        Log::Error("{}", error.what());
+        if (!std::exchange(store.isFailing, true)) {
+            Log::Error("{}", error.what());
+        }
     }
+}
+
+void CheckReadable() {
+    Files::CheckReadable(Paths::Data() / kFileName);
 }
 
 void Reload() {

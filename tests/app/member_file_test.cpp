@@ -42,8 +42,8 @@ TEST(MemberFile, AfterItIsDamagedTheGameStartsWithTheAccountAsItWas) {
         EXPECT_EQ(Files::Read(Paths::Data() / "platform" / "members.damaged.json"), damage);
     }
 
-    // A folder in the book's place, or a book that cannot be read, is set aside the same way, even over an earlier
-    // damaged book.
+    // A folder in the book's place is set aside the same way, even over an earlier damaged book. A book that does not
+    // open at all is no damage: the start refuses it (tests/app/check-command-line).
     std::filesystem::remove(file);
     std::filesystem::create_directories(file / "inside");
     {

@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "base/paths.h"
 #include "base/prefs.h"
+#include "tests/support/log_capture.h"
 
 namespace asteron {
 namespace {
@@ -30,16 +31,27 @@ TEST(Prefs, ADamagedFileIsSetAside) {
     EXPECT_EQ(Files::Read(Paths::Data() / "settings.damaged.json"), R"({"SkillAuto": 0)");
 }
 
-TEST(Prefs, AFailedSaveIsMadeUpForByTheNext) {
+// A disk that stays full refuses every save that the game tries, twice a second: the terminal hears of it once, and
+// again only after a save has gone through.
+TEST(Prefs, AFailedSaveIsToldOnceAndMadeUpForByTheNext) {
     const auto file = Paths::Data() / "settings.json";
-    Prefs::SetInt("BossAuto", 1);
-    std::filesystem::remove(file);
-    std::filesystem::create_directories(file);
+    const LogCapture log;
+    const auto failTwice = [&](int value) {
+        Prefs::SetInt("BossAuto", value);
+        std::filesystem::remove(file);
+        std::filesystem::create_directories(file);
+        Prefs::Save();
+        Prefs::Save();
+        std::filesystem::remove(file);
+    };
+    failTwice(1);
+    EXPECT_EQ(log.Count("settings.json: cannot write"), 1);
     Prefs::Save();
-    std::filesystem::remove(file);
+    failTwice(2);
+    EXPECT_EQ(log.Count("settings.json: cannot write"), 2);
     Prefs::Save();
     Prefs::Reload();
-    EXPECT_EQ(Prefs::GetInt("BossAuto"), 1);
+    EXPECT_EQ(Prefs::GetInt("BossAuto"), 2);
 }
 
 TEST(Files, AFailedWriteNamesTheFileAndLeavesNothingBehind) {
@@ -54,6 +66,10 @@ TEST(Files, AFolderIsProvedWritableByAWriteThatLeavesNothingBehind) {
     Files::CheckWritable(folder / "new");
     EXPECT_TRUE(std::filesystem::is_directory(folder / "new"));
     EXPECT_THAT(Files::List(folder), testing::IsEmpty());
+    // What a check that was killed in the middle left goes with the next.
+    Files::Write(folder / "new/.writable.Ab12Cd", std::string(4096, '\0'));
+    Files::CheckWritable(folder / "new");
+    EXPECT_THAT(Files::List(folder), testing::IsEmpty());
     Files::Write(folder / "taken", "x");
     EXPECT_THAT([&] { Files::CheckWritable(folder / "taken"); },
                 ThrowsMessage<FileError>(HasSubstr("saves/taken: the folder cannot be written: ")));
@@ -61,6 +77,16 @@ TEST(Files, AFolderIsProvedWritableByAWriteThatLeavesNothingBehind) {
         [&] { Files::CheckWritable(folder / "taken/inside"); },
         ThrowsMessage<FileError>(HasSubstr("saves/taken/inside: the folder cannot be written: Not a directory")));
     EXPECT_THAT(Files::List(folder), testing::ElementsAre(folder / "taken"));
+
+    // A link that leads nowhere, as to a disk that is not there, is named with where it leads.
+    std::filesystem::create_directory_symlink(folder / "gone", folder / "link");
+    for (const auto& inside : {folder / "link", folder / "link/inside"}) {
+        EXPECT_THAT([&] { Files::CheckWritable(inside); },
+                    ThrowsMessage<FileError>(
+                        HasSubstr(fmt::format("the folder cannot be written: {} links to {}, which is not there",
+                                              (folder / "link").string(), (folder / "gone").string()))));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "gone"));
 }
 
 TEST(Config, AFileOverridesOnlyWhatItNames) {
@@ -73,6 +99,21 @@ TEST(Config, AFileOverridesOnlyWhatItNames) {
 
     Files::Write(file, R"({"game_sever_url": ""})");
     EXPECT_THAT([&] { Config::Load(file); }, ThrowsMessage<FileError>(HasSubstr("game_sever_url")));
+}
+
+TEST(Config, AValueOfAnotherTypeIsRefused) {
+    const auto file = Paths::Data() / "config.json";
+    for (const auto& [text, problem] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+             {R"({"use_local_server": "yes"})", R"("use_local_server" takes true or false, not a text)"},
+             {R"({"use_local_server": 0})", R"("use_local_server" takes true or false, not a number)"},
+             {R"({"game_server_url": null})", R"("game_server_url" takes a text, not null)"},
+             {R"({"pinned_certificate_file": ["pin.pem"]})", R"("pinned_certificate_file" takes a text, not a list)"},
+         }) {
+        Files::Write(file, text);
+        EXPECT_THAT([&] { Config::Load(file); },
+                    ThrowsMessage<FileError>(HasSubstr(fmt::format("config.json: the setting {}", problem))));
+    }
+    EXPECT_TRUE(Config::GetBool("use_local_server"));
 }
 
 }  // namespace

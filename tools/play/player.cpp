@@ -36,10 +36,10 @@ std::filesystem::path MakeTemporaryFolder() {
     return folder;
 }
 
-/// A folder that cannot be written, or a font that cannot be read, would otherwise only show as a failed step later.
-void CheckWhatTheGameNeeds(const std::filesystem::path& dataFolder) {
-    Files::CheckWritable(dataFolder);
-    Files::CheckWritable(server::ServerFolder());
+/// A save that cannot be kept, or a font that cannot be read, would otherwise only show as a failed step later.
+void CheckWhatTheGameNeeds() {
+    Wiring::CheckSave();
+    server::GameServer::CheckSave(server::ServerFolder());
     Font::Open();
 }
 
@@ -53,7 +53,7 @@ DateTime ResumedMoment() {
 Player::Player(Options chosen)
     : dice(chosen.seed), options(std::move(chosen)), ownsDataFolder(options.dataDir.empty()) {
     Paths::SetData(ownsDataFolder ? MakeTemporaryFolder() : options.dataDir);
-    CheckWhatTheGameNeeds(Paths::Data());
+    CheckWhatTheGameNeeds();
     Clock::SetVirtual(options.now ? *options.now : ResumedMoment());
     Random::Seed(options.seed);
     Screen::SetSize(options.size);

@@ -48,11 +48,12 @@ std::optional<Json> ParseBook(const std::optional<std::string>& text) {
 /// A damaged book is set aside, so that nothing is lost, and its copy takes its place; the members, and with them
 /// their accounts on the game server, stay as they were.
 Json LoadBook() {
+    MemberBook::CheckReadable();
     std::error_code missing;
     if (!std::filesystem::exists(BookFile(), missing)) {
         return NewBook();
     }
-    // A book that cannot be read at all, or a folder in its place, is as damaged as one cut short.
+    // A book that breaks off as it is read, or a folder in its place, is as damaged as one cut short.
     const std::optional<std::string> text = Files::TryRead(BookFile());
     if (auto book = ParseBook(text)) {
         if (Files::TryRead(CopyFile()) != text) {
@@ -77,6 +78,11 @@ Json LoadBook() {
 }  // namespace
 
 MemberBook::MemberBook() : book(LoadBook()) {}
+
+void MemberBook::CheckReadable() {
+    Files::CheckReadable(BookFile());
+    Files::CheckReadable(CopyFile());
+}
 
 PlatformUser MemberBook::SignIn(LoginType type) {
     currentId = MemberOf(type);

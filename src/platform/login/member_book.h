@@ -12,8 +12,13 @@ namespace asteron {
 /// provider and one guest, and each of those belongs to at most one member. Every change is saved at once.
 class MemberBook {
 public:
-    /// A damaged file is set aside and its copy read instead, rather than start a new account over the player's own.
+    /// A damaged file is set aside and its copy read instead, rather than start a new account over the player's own;
+    /// one that cannot be opened throws, as `CheckReadable` does.
     MemberBook();
+
+    /// Throws a `FileError` for a book, or its copy, that is there but cannot be opened: that is no damage, and the
+    /// player keeps their members once the file is theirs again.
+    static void CheckReadable();
 
     /// The member behind a login type; a new one when it has none.
     PlatformUser SignIn(LoginType type);
