@@ -112,7 +112,7 @@ void MapPopup::OnBattleGoClick() {
 Routine MapPopup::CoOnBattleGoClick() {
     const auto successes = std::make_shared<int>();
     const auto count = [successes](const Response&) { ++*successes; };
-    NewPartyRequest().SetOnSucceed(count).Call();
+    NewPartyRequest().SetOnSucceedEvenBare(count).Call();
     co_await NewResumeStageRequest().SetOnSucceed(count).CoCall();
     if (*successes == 2) {
         LobbyManager::instance->SceneChange("Game");

@@ -63,7 +63,7 @@ Routine CoSetTeamPreset(int presetNum) {
     const Subscription dropped = NetConnection::OnError.Subscribe([](const std::string&) { RestoreBattleTeam(); });
     co_await NetConnection::NewRequest("set_player_preset_num")
         .SetParams({{"preset_num", presetNum}})
-        .SetOnSucceed([presetNum](const Response&) { PlayerInfo()->preset_num = presetNum; })
+        .SetOnSucceedEvenBare([presetNum](const Response&) { PlayerInfo()->preset_num = presetNum; })
         .SetOnFault([](const Response&) { RestoreBattleTeam(); })
         .CoCall();
 }

@@ -113,7 +113,7 @@ Routine CommonEquipTabView::CoEquip(Row<EquipInfo> item) {
         co_return;
     }
     co_await WearRequest(*item)
-        .SetOnSucceed(WhileAlive([this](const Response& answer) {
+        .SetOnSucceedEvenBare(WhileAlive([this](const Response& answer) {
             SoundManager::PlaySFX(SFXType::ef_btn_01);
             if (!AccountOf(answer).IsNull()) {
                 ShowWornChange();
@@ -127,7 +127,7 @@ Routine CommonEquipTabView::CoUnEquip(Row<EquipInfo> item) {
     NetConnection::NewRequest("unlock_playerequip")
         .SetParams({{"equip_type", item->EquipType()}})
         .SetOnSucceed(TakeWornPieces)
-        .SetOnSucceed(WhileAlive([this] {
+        .SetOnSucceedEvenBare(WhileAlive([this] {
             ShowWornChange();
             SimpleNoti::ShowText("noti_unequip");
         }))
@@ -143,7 +143,7 @@ Routine CommonEquipTabView::CoSequenceEquip(EquipInfoList queue) {
     for (const Row<EquipInfo>& item : queue) {
         if (HasRowId(*item)) {
             item->Update();
-            requests.push_back(WearRequest(*item).SetOnSucceed([progress](const Response&) { ++*progress; }));
+            requests.push_back(WearRequest(*item).SetOnSucceedEvenBare([progress](const Response&) { ++*progress; }));
             requests.back().Call();
         }
     }
