@@ -113,7 +113,7 @@ Routine MapPopup::CoOnBattleGoClick() {
     const auto successes = std::make_shared<int>();
     const auto count = [successes](const Response&) { ++*successes; };
     NewPartyRequest().SetOnSucceedEvenBare(count).Call();
-    co_await NewResumeStageRequest().SetOnSucceed(count).CoCall();
+    co_await NewResumeStageRequest().SetOnObject(count).CoCall();
     if (*successes == 2) {
         LobbyManager::instance->SceneChange("Game");
         SoundManager::PlaySFX(SFXType::ef_btn_go);

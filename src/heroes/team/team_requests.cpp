@@ -46,7 +46,7 @@ Request NewSetPartyRequest(int presetNum, const std::vector<std::string>& party)
         Json::Object({{"party", Json::Array(party)}, {"skill", Json::Array()}, {"pvp_attack_type", Json::Array()}});
     return NetConnection::NewRequest("set_player_party")
         .SetParams({{"preset_num", presetNum}, {"preset", preset}})
-        .SetOnSucceed(StorePreset);
+        .SetOnObject(StorePreset);
 }
 
 void FieldTeam(int presetNum) {

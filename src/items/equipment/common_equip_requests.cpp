@@ -45,7 +45,7 @@ void TakeWornPieces(const Response& answer) {
 Request WearRequest(const EquipInfo& item) {
     return NetConnection::NewRequest("set_playerequip")
         .SetParams({{"equip_id", item.EquipUID()}})
-        .SetOnSucceed(TakeWornPieces);
+        .SetOnObject(TakeWornPieces);
 }
 
 void Announce(const std::vector<S::DropStruct>& rewards) {
@@ -126,7 +126,7 @@ Routine CommonEquipTabView::CoUnEquip(Row<EquipInfo> item) {
     co_await FlushPlayEvents();
     NetConnection::NewRequest("unlock_playerequip")
         .SetParams({{"equip_type", item->EquipType()}})
-        .SetOnSucceed(TakeWornPieces)
+        .SetOnObject(TakeWornPieces)
         .SetOnSucceedEvenBare(WhileAlive([this] {
             ShowWornChange();
             SimpleNoti::ShowText("noti_unequip");
@@ -164,7 +164,7 @@ Routine CommonEquipTabView::CoCharEquipGacha(Row<CharacterEquipData> data, Row<E
     }
     co_await NetConnection::NewRequest("character_equip_gacha")
         .SetParams({{"equip_id", item->EquipUID()}, {"target_equip", data->key}})
-        .SetOnSucceed(TakeDraw)
+        .SetOnObject(TakeDraw)
         .SetOnSucceed(WhileAlive(&CommonEquipTabView::Adjust))
         .CoCall();
 }

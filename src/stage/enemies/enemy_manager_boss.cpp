@@ -146,7 +146,7 @@ Routine EnemyManager::CoMoveStage() {
     NetConnection::NewRequest("start_battle")
         .SetParams({{"stage_id", std::to_string(place.stage)}, {"wave_id", place.wave}})
         .RequireObject()
-        .SetOnSucceed([place](const Response& response) { EnterStage(place, response); })
+        .SetOnObject([place](const Response& response) { EnterStage(place, response); })
         .SetOnFault(WhileAlive(&EnemyManager::ResumeAfterRefusedMove))
         .Call();
 }
