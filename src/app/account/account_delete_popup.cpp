@@ -15,7 +15,7 @@ namespace asteron {
 namespace {
 
 void RequestEscape() {
-    NetConnection::NewRequest("escape").SetOnSucceed([](const Response&) { Scenes::Load("Title"); }).Call();
+    NetConnection::NewRequest("escape").SetOnSucceedEvenBare([](const Response&) { Scenes::Load("Title"); }).Call();
 }
 
 }  // namespace

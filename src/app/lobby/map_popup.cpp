@@ -112,8 +112,8 @@ void MapPopup::OnBattleGoClick() {
 Routine MapPopup::CoOnBattleGoClick() {
     const auto successes = std::make_shared<int>();
     const auto count = [successes](const Response&) { ++*successes; };
-    NewPartyRequest().SetOnSucceed(count).Call();
-    co_await NewResumeStageRequest().SetOnSucceed(count).CoCall();
+    NewPartyRequest().SetOnSucceedEvenBare(count).Call();
+    co_await NewResumeStageRequest().SetOnObject(count).CoCall();
     if (*successes == 2) {
         LobbyManager::instance->SceneChange("Game");
         SoundManager::PlaySFX(SFXType::ef_btn_go);

@@ -171,7 +171,7 @@ void MapCircleCharacterInfo::OnBattleCharacterClick() {
 
 void MapCircleCharacterInfo::BuySlot() {
     NetConnection::NewRequest("buy_add_party")
-        .SetOnSucceed(ApplyBoughtSlot)
+        .SetOnObject(ApplyBoughtSlot)
         .SetOnSucceed(PopupOf(*this)->WhileAlive(&MapPopup::RefreshUI))
         .Call();
 }

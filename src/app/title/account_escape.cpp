@@ -26,7 +26,7 @@ void TitleManager::CheckAccountDeleteState(DateTime remainDateTime) {
 
 Routine TitleManager::CoAccountRecovery() {
     co_await NetConnection::NewRequest("return_escape")
-        .SetOnSucceed([](const Response&) { SimpleNoti::Show("계정 복구 성공 !"); })
+        .SetOnSucceedEvenBare([](const Response&) { SimpleNoti::Show("계정 복구 성공 !"); })
         .SetOnFault([](const Response&) { SimpleNoti::Show("계정을 복구하지 못했습니다. 다시 시도해주세요"); })
         .CoCall();
     ResetGameStartUI();

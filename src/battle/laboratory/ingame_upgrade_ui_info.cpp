@@ -100,7 +100,7 @@ Routine IngameUpgradeUIInfo::CoUpgrade() {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("sub_level_up")
         .SetParams({{"sub_type", Upgrade().id}})
-        .SetOnSucceed(takeLevel)
+        .SetOnSucceedEvenBare(takeLevel)
         .CoCall();
 }
 

@@ -136,7 +136,7 @@ Routine CoEnchantAllByCharacter(std::string heroKey) {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("card_enchant_all")
         .SetParams({{"card_ids", BuffCardManager::Instance().GetPlayerCardIdArrayByEnchantAll(heroKey)}})
-        .SetOnSucceed(OnEnchantedAll)
+        .SetOnSucceedEvenBare(OnEnchantedAll)
         .CoCall();
 }
 
@@ -144,7 +144,7 @@ Routine CoCombineAllByCharacter(std::string heroKey) {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("card_combine_all")
         .SetParams({{"char_name", heroKey}})
-        .SetOnSucceed(OnCombinedAll)
+        .SetOnSucceedEvenBare(OnCombinedAll)
         .CoCall();
 }
 

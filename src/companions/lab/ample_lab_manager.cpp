@@ -71,7 +71,7 @@ Routine AmpleLabManager::CoAmpleLoad(bool isWait, bool isShotLoading, Action onA
         IngameNetManager::Sync(/*isWait=*/false, isShotLoading, /*isDroneCheck=*/true);
     }
     co_await NetConnection::NewRequest("get_player_amplelist")
-        .SetOnSucceed(WhileAlive([this, onAction](const Response& response) {
+        .SetOnObject(WhileAlive([this, onAction](const Response& response) {
             if (TakeLab(response.Payload()) && onAction) {
                 onAction();
             }

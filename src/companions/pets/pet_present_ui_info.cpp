@@ -62,7 +62,7 @@ class PetPresentUIInfo : public Component {
     Routine CoGetRewardPetPresent() {
         co_await FlushPlayEvents();
         co_await NetConnection::NewRequest("exchange_randombox")
-            .SetOnSucceed(OnExchanged)
+            .SetOnSucceedEvenBare(OnExchanged)
             .SetOnSucceed(WhileAlive(&PetPresentUIInfo::Refresh))
             .CoCall();
     }

@@ -161,7 +161,7 @@ void PetPresetButtonView::OnSetPresetClick(const std::string& serverPetId) {
 Routine PetPresetButtonView::CoSetPreset(std::string serverPetId) {
     co_await NetConnection::NewRequest("set_player_pet_preset")
         .SetParams({{"num", presetIndex}, {"pet_id", serverPetId}})
-        .SetOnSucceed([type = PresetType(), cell = Ref<PetPresetButtonView>(this)](const Response& response) {
+        .SetOnObject([type = PresetType(), cell = Ref<PetPresetButtonView>(this)](const Response& response) {
             OnPresetChanged(type, cell, response.Payload());
         })
         .CoCall();

@@ -83,7 +83,7 @@ Routine CoChangePieces(std::string action, std::string petId, int statIndex, std
     co_await WaitForNetwork();
     co_await NetConnection::NewRequest(action)
         .SetParams({{"pet_id", petId}, {"stat_index", statIndex}})
-        .SetOnSucceed([toast](const Response& response) {
+        .SetOnObject([toast](const Response& response) {
             StoreStacks<PlayerPetPieceData>(response.Payload(), "pet_piece");
             TakeGrownPet(response.Payload(), toast);
         })
@@ -106,7 +106,7 @@ Routine CoLevelUp(std::string petId, int statIndex) {
     const int increLv = PetStatLine(petId, statIndex).GetEnableLevelUpMaterial().levels;
     co_await NetConnection::NewRequest("level_up_pet")
         .SetParams({{"pet_id", petId}, {"stat_index", statIndex}, {"incre_lv", increLv}})
-        .SetOnSucceed([increLv](const Response& response) { OnLevelledUp(increLv, response.Payload()); })
+        .SetOnObject([increLv](const Response& response) { OnLevelledUp(increLv, response.Payload()); })
         .CoCall();
 }
 
@@ -122,7 +122,7 @@ Routine CoUseMarble(std::string petId, int statIndex, int useMarbleCount) {
     co_await WaitForNetwork();
     co_await NetConnection::NewRequest("use_marble")
         .SetParams({{"pet_id", petId}, {"stat_index", statIndex}, {"use_count", useMarbleCount}})
-        .SetOnSucceed([useMarbleCount](const Response& response) {
+        .SetOnObject([useMarbleCount](const Response& response) {
             StoreStacks<PlayerPetMarbleData>(response.Payload(), "pet_marble");
             if (TakeGrownPet(response.Payload(), "펫 구슬 사용 완료 !", /*isMarbleUse=*/true)) {
                 CountLevels(useMarbleCount);

@@ -105,8 +105,8 @@ void PortraitSelectPopup::OnConfirmClick() {
     if (CanConfirm()) {
         NetConnection::NewRequest("set_player_profile_char")
             .SetParams({{"mascot_id", selected->id}})
-            .SetOnSucceed(TakePortrait)
-            .SetOnSucceed(WhileAlive(&PortraitSelectPopup::ShowChange))
+            .SetOnObject(TakePortrait)
+            .SetOnObject(WhileAlive(&PortraitSelectPopup::ShowChange))
             .Call();
     }
 }

@@ -84,13 +84,14 @@ void TeamSettingPopup::OnSaveClick() {
         return;
     }
     const int savedNum = presetNum;
+    // A success of "set_player_party" is the save, whatever its answer holds: the store takes the row when it comes.
     NewSetPartyRequest(savedNum, Party())
-        .SetOnSucceed([savedNum](const Response&) {
+        .SetOnSucceedEvenBare([savedNum](const Response&) {
             if (PlayerInfo()->preset_num == savedNum) {
                 FieldTeam(savedNum);
             }
         })
-        .SetOnSucceed(WhileAlive([this, savedNum] { OnPresetSaved(savedNum); }))
+        .SetOnSucceedEvenBare(WhileAlive([this, savedNum] { OnPresetSaved(savedNum); }))
         .Call();
     SendPlayerSimpleInfo(GetPlayerSimpleInfo(Members()));
 }

@@ -46,7 +46,7 @@ Request NewSetPartyRequest(int presetNum, const std::vector<std::string>& party)
         Json::Object({{"party", Json::Array(party)}, {"skill", Json::Array()}, {"pvp_attack_type", Json::Array()}});
     return NetConnection::NewRequest("set_player_party")
         .SetParams({{"preset_num", presetNum}, {"preset", preset}})
-        .SetOnSucceed(StorePreset);
+        .SetOnObject(StorePreset);
 }
 
 void FieldTeam(int presetNum) {
@@ -63,7 +63,7 @@ Routine CoSetTeamPreset(int presetNum) {
     const Subscription dropped = NetConnection::OnError.Subscribe([](const std::string&) { RestoreBattleTeam(); });
     co_await NetConnection::NewRequest("set_player_preset_num")
         .SetParams({{"preset_num", presetNum}})
-        .SetOnSucceed([presetNum](const Response&) { PlayerInfo()->preset_num = presetNum; })
+        .SetOnSucceedEvenBare([presetNum](const Response&) { PlayerInfo()->preset_num = presetNum; })
         .SetOnFault([](const Response&) { RestoreBattleTeam(); })
         .CoCall();
 }

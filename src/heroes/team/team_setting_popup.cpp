@@ -184,7 +184,7 @@ void TeamSettingPopup::LocalSetOnClick(int index) {
             RefreshResult();
         });
         NetConnection::NewRequest("buy_add_party")
-            .SetOnSucceed([unlock](const Response& response) mutable {
+            .SetOnObject([unlock](const Response& response) mutable {
                 if (TakeOpenedSlot(response)) {
                     unlock();
                 }

@@ -167,7 +167,7 @@ Routine UpgradeCharTabView::CharUpgradeGroup::CoStarUpgrade(std::string heroId) 
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("char_grade_up")
         .SetParams({{"char_id", heroId}})
-        .SetOnSucceed([heroId, show = WhileAlive(&CharUpgradeGroup::ShowNewGrade)](const Response& response) mutable {
+        .SetOnObject([heroId, show = WhileAlive(&CharUpgradeGroup::ShowNewGrade)](const Response& response) mutable {
             if (ApplyGradeUp(heroId, response.Payload())) {
                 show(heroId);
                 Ui::Events().wealthRefreshWanted();

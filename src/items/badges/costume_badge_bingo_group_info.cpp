@@ -174,7 +174,7 @@ void CostumeBadgeBingoGroupInfo::OnRollButtonClick(const CostumeBadgeBingoButton
 Routine CostumeBadgeBingoGroupInfo::CoRoll(Bingo::Line line) {
     co_await NetConnection::NewRequest("play_bingo")
         .SetParams({{"lock_list", GetLockLineIdList()}, {"line_id", line.Id()}})
-        .SetOnSucceed(TakeBoard)
+        .SetOnObject(TakeBoard)
         .SetOnSucceed(WhileAlive(&CostumeBadgeBingoGroupInfo::Refresh))
         .SetOnFault(WhileAlive(&CostumeBadgeBingoGroupInfo::CancelRoll))
         .CoCall();

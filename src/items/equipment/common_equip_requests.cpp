@@ -45,7 +45,7 @@ void TakeWornPieces(const Response& answer) {
 Request WearRequest(const EquipInfo& item) {
     return NetConnection::NewRequest("set_playerequip")
         .SetParams({{"equip_id", item.EquipUID()}})
-        .SetOnSucceed(TakeWornPieces);
+        .SetOnObject(TakeWornPieces);
 }
 
 void Announce(const std::vector<S::DropStruct>& rewards) {
@@ -113,7 +113,7 @@ Routine CommonEquipTabView::CoEquip(Row<EquipInfo> item) {
         co_return;
     }
     co_await WearRequest(*item)
-        .SetOnSucceed(WhileAlive([this](const Response& answer) {
+        .SetOnSucceedEvenBare(WhileAlive([this](const Response& answer) {
             SoundManager::PlaySFX(SFXType::ef_btn_01);
             if (!AccountOf(answer).IsNull()) {
                 ShowWornChange();
@@ -126,8 +126,8 @@ Routine CommonEquipTabView::CoUnEquip(Row<EquipInfo> item) {
     co_await FlushPlayEvents();
     NetConnection::NewRequest("unlock_playerequip")
         .SetParams({{"equip_type", item->EquipType()}})
-        .SetOnSucceed(TakeWornPieces)
-        .SetOnSucceed(WhileAlive([this] {
+        .SetOnObject(TakeWornPieces)
+        .SetOnSucceedEvenBare(WhileAlive([this] {
             ShowWornChange();
             SimpleNoti::ShowText("noti_unequip");
         }))
@@ -143,7 +143,7 @@ Routine CommonEquipTabView::CoSequenceEquip(EquipInfoList queue) {
     for (const Row<EquipInfo>& item : queue) {
         if (HasRowId(*item)) {
             item->Update();
-            requests.push_back(WearRequest(*item).SetOnSucceed([progress](const Response&) { ++*progress; }));
+            requests.push_back(WearRequest(*item).SetOnSucceedEvenBare([progress](const Response&) { ++*progress; }));
             requests.back().Call();
         }
     }
@@ -164,7 +164,7 @@ Routine CommonEquipTabView::CoCharEquipGacha(Row<CharacterEquipData> data, Row<E
     }
     co_await NetConnection::NewRequest("character_equip_gacha")
         .SetParams({{"equip_id", item->EquipUID()}, {"target_equip", data->key}})
-        .SetOnSucceed(TakeDraw)
+        .SetOnObject(TakeDraw)
         .SetOnSucceed(WhileAlive(&CommonEquipTabView::Adjust))
         .CoCall();
 }

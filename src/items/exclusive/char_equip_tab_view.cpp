@@ -108,7 +108,7 @@ Routine CharEquipTabView::CoUpgrade(Row<CharEquipInfo> info) {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("character_equip_upgrade")
         .SetParams({{"char_equip_id", info->UID()}})
-        .SetOnSucceed([tab = Ref<CharEquipTabView>(this), name = info->Name()](const Response& answer) {
+        .SetOnSucceedEvenBare([tab = Ref<CharEquipTabView>(this), name = info->Name()](const Response& answer) {
             if (TakeGrowth(answer, name + " 전용 장비가 승급하였습니다!") && tab) {
                 tab->Refresh();
             }
@@ -120,7 +120,7 @@ Routine CharEquipTabView::CoLevelUp(Row<CharEquipInfo> info) {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("character_equip_level_up")
         .SetParams({{"char_equip_id", info->UID()}})
-        .SetOnSucceed([tab = Ref<CharEquipTabView>(this), name = info->Name()](const Response& answer) {
+        .SetOnSucceedEvenBare([tab = Ref<CharEquipTabView>(this), name = info->Name()](const Response& answer) {
             PlayerInfo()->equip_coin -= answer.Payload()["consume_equip_coin"].AsBigInteger();
             if (TakeGrowth(answer, name + " 전용 장비 훈장 레벨업!") && tab) {
                 tab->Refresh();

@@ -142,7 +142,7 @@ void DealRankManager::DealRankClearReady() {
 Routine DealRankManager::CoDealRankClear(Json prms, BigInteger shown) {
     co_await NetConnection::NewRequest("clear_dealrank")
         .AddParam("prms", std::move(prms))
-        .SetOnSucceed(WhileAlive([shown](const Response& response) {
+        .SetOnSucceedEvenBare(WhileAlive([shown](const Response& response) {
             PopupContainer::CreatePopup<DealRankClearPopup>()->Init(response.Payload()["my_rank"], shown);
         }))
         .CoCall();

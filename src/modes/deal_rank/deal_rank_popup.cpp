@@ -193,8 +193,10 @@ Routine DealRankPopup::CoMoveDealRank() {
     ModeDeparture departure;
     co_await FlushPlayEvents(/*isDroneCheck=*/false);
     const auto isSaved = std::make_shared<bool>(false);
+    // A success of "set_player_party" is the saved team, whatever its answer holds: the store takes the row when it
+    // comes.
     co_await NewSetPartyRequest(DealRank::DEALRANK_PRESET_NUM, PartyOf(characterViewList))
-        .SetOnSucceed([isSaved](const Response&) { *isSaved = true; })
+        .SetOnSucceedEvenBare([isSaved](const Response&) { *isSaved = true; })
         .CoCall();
     if (!*isSaved) {
         co_return;

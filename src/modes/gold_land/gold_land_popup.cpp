@@ -333,8 +333,10 @@ Routine GoldLandPopup::CoMoveGoldLand() {
     std::vector<std::string> party = PartyOf(characterViewList);
     party.resize(kPartySize);
     const auto isSaved = std::make_shared<bool>(false);
+    // A success of "set_player_party" is the saved team, whatever its answer holds: the store takes the row when it
+    // comes.
     co_await NewSetPartyRequest(GOLDLAND_PRESET_NUM, party)
-        .SetOnSucceed([isSaved](const Response&) { *isSaved = true; })
+        .SetOnSucceedEvenBare([isSaved](const Response&) { *isSaved = true; })
         .CoCall();
     if (!*isSaved) {
         co_return;

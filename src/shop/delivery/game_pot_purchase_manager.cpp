@@ -146,7 +146,7 @@ void GamePotPurchaseManager::ReceiveIAP() {
 Routine GamePotPurchaseManager::CoReceiveIAP(bool followsPurchase) {
     co_await FlushPlayEvents();
     collection = Collection{followsPurchase, payments};
-    co_await NetConnection::NewRequest("receive_paid_product").SetOnSucceed(ApplyDelivery).CoCall();
+    co_await NetConnection::NewRequest("receive_paid_product").SetOnObject(ApplyDelivery).CoCall();
 }
 
 void GamePotPurchaseManager::OnNothingHeld() {

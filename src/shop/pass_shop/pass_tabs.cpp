@@ -91,7 +91,7 @@ Routine PassTabView::CoRecvRewardAllClick(std::shared_ptr<BasePass> pass) {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("recieve_pass_reward_all")
         .SetParams({{"event_id", pass->passTID}, {"pass_type", pass->passType}})
-        .SetOnSucceed([pass, host = shopPassPopup](const Response& response) { ApplyClaim(response, *pass, host); })
+        .SetOnObject([pass, host = shopPassPopup](const Response& response) { ApplyClaim(response, *pass, host); })
         .SetOnSucceed(WhileAlive(&PassTabView::ShowClaim))
         .CoCall();
 }

@@ -116,8 +116,8 @@ Routine ShopPassPopup::CoBuy(std::string productTID) {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("buy_shop_product")
         .SetParams({{"item_id", productTID}})
-        .SetOnSucceed([product = GetRow<ShopData>(productTID), popup = Ref<ShopPassPopup>(this)](
-                          const Response& response) { ApplyPurchase(response, *product, popup); })
+        .SetOnObject([product = GetRow<ShopData>(productTID), popup = Ref<ShopPassPopup>(this)](
+                         const Response& response) { ApplyPurchase(response, *product, popup); })
         .CoCall();
 }
 

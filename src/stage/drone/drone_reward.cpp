@@ -68,7 +68,7 @@ Routine CoGetRewardClick(Ref<SideRewardPopup> popup, bool isAd, BigInteger gold)
     const auto isClaimed = std::make_shared<bool>(false);
     NetConnection::NewRequest("drone_reward")
         .SetParams({{"is_ad", isAd ? 1 : 0}})
-        .SetOnSucceed([popup, gold, isClaimed](const Response& response) {
+        .SetOnObject([popup, gold, isClaimed](const Response& response) {
             if (!ApplyClaim(response.Payload())) {
                 return;
             }

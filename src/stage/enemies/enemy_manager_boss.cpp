@@ -145,7 +145,7 @@ Routine EnemyManager::CoMoveStage() {
     ModeController::Current()->PauseBattle();
     co_await FlushPlayEvents(/*isDroneCheck=*/false);
     NewStartBattleRequest(std::to_string(place.stage), place.wave)
-        .SetOnSucceed([place](const Response& response) { EnterStage(place, response); })
+        .SetOnObject([place](const Response& response) { EnterStage(place, response); })
         .SetOnFault(WhileAlive(&EnemyManager::ResumeAfterRefusedMove))
         .Call();
 }

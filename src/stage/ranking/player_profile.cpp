@@ -48,7 +48,7 @@ std::optional<S::PlayerSimpleInfoStruct> ReadPlayerProfile(const Json& record) {
 void RequestPlayerProfile(const std::string& pid, std::function<void(const S::PlayerSimpleInfoStruct&)> onProfile) {
     NetConnection::NewRequest("get_player_simple_info")
         .SetParams({{"player_id", pid}})
-        .SetOnSucceed([onProfile = std::move(onProfile)](const Response& response) {
+        .SetOnObject([onProfile = std::move(onProfile)](const Response& response) {
             if (const auto profile = ReadPlayerProfile(response.Payload()["player_simple_info"])) {
                 onProfile(*profile);
             }

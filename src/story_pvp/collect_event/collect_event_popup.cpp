@@ -174,7 +174,7 @@ Routine CollectEventPopup::CoPassReward(std::shared_ptr<CPassInfo> pass) {
     co_await FlushPlayEvents();
     NetConnection::NewRequest("recieve_pass_reward_all")
         .SetParams({{"event_id", pass->passTID}, {"pass_type", "COLLECT_EVENT"}})
-        .SetOnSucceed([pass](const Response& answer) { ApplyPassReward(*pass, answer.Payload()["player_event_info"]); })
+        .SetOnObject([pass](const Response& answer) { ApplyPassReward(*pass, answer.Payload()["player_event_info"]); })
         .Call();
 }
 
@@ -190,7 +190,7 @@ Routine CollectEventPopup::CoBuy(Row<ShopData> product) {
     co_await FlushPlayEvents();
     NetConnection::NewRequest("buy_shop_product")
         .SetParams({{"item_id", product->key}})
-        .SetOnSucceed([product](const Response& answer) { ApplyPurchase(*product, answer); })
+        .SetOnObject([product](const Response& answer) { ApplyPurchase(*product, answer); })
         .Call();
 }
 

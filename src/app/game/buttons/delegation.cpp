@@ -18,7 +18,8 @@ void GameManager::RequestDelegations() {
         }))
         // The watch belongs to this scene, and the next scene starts its own: without fresh records it goes on with
         // the time left that the last one counted.
-        .SetOnSucceed(WhileAlive([this] { RestartRoutine("CoCheckNoti", DelegateManager::Instance().CoCheckNoti()); }))
+        .SetOnSucceedEvenBare(
+            WhileAlive([this] { RestartRoutine("CoCheckNoti", DelegateManager::Instance().CoCheckNoti()); }))
         .Call();
 }
 

@@ -31,7 +31,7 @@ Routine CoCollectEventClick() {
     ScreenLoad load;
     load.Add("get_server_time").SetOnObject(CheckEventTime);
     // Before the passes, which count their points from it.
-    load.Add("get_player_collect_event").SetOnSucceed(StoreEventRecord);
+    load.Add("get_player_collect_event").SetOnObject(StoreEventRecord);
     load.Add("get_player_event_limit_product");
     // The event's passes are the answer's list, none when it comes without one.
     load.Add("get_playerpassinfo").SetOnSucceedEvenBare(StoreEventPasses);

@@ -41,10 +41,10 @@ Routine CoEquipPopup() {
     load.Add("get_player_costume_info");
     load.Add("get_player_equip_info");
     // An answer without its board clears the one shown, as one without "player_bingo" does.
-    load.Add("get_player_bingo").SetOnSucceed(StoreBingo);
+    load.Add("get_player_bingo").SetOnSucceedEvenBare(StoreBingo);
     load.Add("get_player_mission").SetParams({{"mission_type", "daily"}}).SetOnSucceed(StoreMissions);
     // The last answer opens the screen, which can do without a refused bingo board or mission list.
-    load.Add("get_player_relic_info").SetOnSucceed(OpenEquipment);
+    load.Add("get_player_relic_info").SetOnSucceedEvenBare(OpenEquipment);
     co_await load.CoCall();
 }
 

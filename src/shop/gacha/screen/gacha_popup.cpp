@@ -109,10 +109,10 @@ Routine GachaPopup::CoUseGachaCoupon(Gacha::ShopRows shopDatas, size_t index, st
 }
 
 Routine GachaPopup::CoDraw(Gacha::ShopRows shopDatas, Request request) {
-    request.SetOnSucceed(WhileAlive([this, shopDatas](const Response& answer) {
-        ShowResults(shopDatas, Gacha::DropsOf(answer));
-        Refresh();
-    }));
+    request
+        .SetOnObject(
+            WhileAlive([this, shopDatas](const Response& answer) { ShowResults(shopDatas, Gacha::DropsOf(answer)); }))
+        .SetOnSucceed(WhileAlive(&GachaPopup::Refresh));
     co_await FlushPlayEvents();
     co_await request.CoCall();
 }

@@ -88,14 +88,16 @@ private:
 
     Routine CoGachaReward() {
         co_await FlushPlayEvents();
-        co_await RewardRequest().SetOnSucceed(WhileAlive(&GachaTrackView::ShowClaim)).CoCall();
+        co_await RewardRequest()
+            .SetOnObject(WhileAlive(&GachaTrackView::ShowClaim))
+            .SetOnSucceed(WhileAlive(&GachaTrackView::Refresh))
+            .CoCall();
     }
 
     void ShowClaim(const Response& answer) {
         if (const Gacha::Drops rewards = Gacha::DropsOf(answer); !rewards.empty()) {
             ShowRewards(rewards);
         }
-        Refresh();
     }
 
     Ref<CanvasGroup> canvasGroup;

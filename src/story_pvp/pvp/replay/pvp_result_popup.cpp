@@ -53,7 +53,7 @@ public:
 private:
     void OnLobbyButtonClick() {
         NewResumeStageRequest()
-            .SetOnSucceed(WhileAlive([this] {
+            .SetOnObject(WhileAlive([this] {
                 PVPManager::instance->SceneChange("Game");
                 Close();
             }))

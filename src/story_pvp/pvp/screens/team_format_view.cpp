@@ -193,7 +193,7 @@ Routine TeamFormatView::CoMatching() {
     SavePreset([this] {
         NetConnection::NewRequest("pvpmatching")
             .SetParams({{"preset_num", curPresetNum}, {"is_enemy_change", false}})
-            .SetOnSucceed(WhileAlive(&TeamFormatView::OpenVersus))
+            .SetOnObject(WhileAlive(&TeamFormatView::OpenVersus))
             .Call();
     });
 }

@@ -160,8 +160,8 @@ void VSReadyView::OnChangeClick() {
     }
     NetConnection::NewRequest("pvpmatching")
         .SetParams({{"preset_num", playerPresetNum}, {"is_enemy_change", true}})
-        .SetOnSucceed(ApplyOpponentChange)
-        .SetOnSucceed(WhileAlive(&VSReadyView::ShowNewOpponent))
+        .SetOnObject(ApplyOpponentChange)
+        .SetOnObject(WhileAlive(&VSReadyView::ShowNewOpponent))
         .Call();
 }
 
