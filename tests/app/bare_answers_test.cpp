@@ -251,6 +251,14 @@ BareAnswer GoldLandCharge(std::string name, Json inPlace) {
                                        &PlayerInfoData::dungeon_charge_count);
 }
 
+/// A charge whose answer tells of one ticket bought, which the toast says, whatever else it lacks.
+BareAnswer StillToasting(BareAnswer charge) {
+    const auto kept = charge.kept;
+    charge.kept = [kept](BareAnswers& game) { return Json::Object({{"held", kept(game)}, {"toast", LastToast()}}); };
+    charge.stillChanged = [](Json before) { return before.Set("toast", "티켓 1장 구매 성공 !"); };
+    return charge;
+}
+
 /// Where the main fight stands, and what it fights next.
 Json Road() {
     const Row<PlayerInfoData> account = PlayerInfo();
@@ -408,8 +416,9 @@ const BareAnswer kRows[] = {
             },
     },
     TowerCharge("TowerTickets", Json()),
-    // The object is there, but the account that the charge copies is not.
-    TowerCharge("TowerTicketsWithoutAccount", Json::Object({{"rewards", TicketsBought("tower_ticket")}})),
+    // The object is there, but the account that the charge copies is not: the tickets bought are told all the same.
+    StillToasting(
+        TowerCharge("TowerTicketsWithoutAccount", Json::Object({{"rewards", TicketsBought("tower_ticket")}}))),
     {
         .name = "GoldLandLobby",
         .actions = {"get_player_gold_dungeon_info"},
@@ -420,8 +429,9 @@ const BareAnswer kRows[] = {
             },
     },
     GoldLandCharge("GoldLandTickets", Json("done")),
-    GoldLandCharge("GoldLandTicketsWithoutAccount",
-                   Json::Object({{"player_account_info", "done"}, {"rewards", TicketsBought("dungeon_ticket")}})),
+    StillToasting(
+        GoldLandCharge("GoldLandTicketsWithoutAccount",
+                       Json::Object({{"player_account_info", "done"}, {"rewards", TicketsBought("dungeon_ticket")}}))),
     {
         .name = "GoldLandWin",
         .actions = {"clear_gold_dungeon"},

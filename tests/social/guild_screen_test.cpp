@@ -1,7 +1,9 @@
 #include "app/game/game_manager.h"
 #include "base/log.h"
+#include "core/schema/rows/account.h"
 #include "core/store/rows.h"
 #include "engine/graphics/text.h"
+#include "net/sync/ingame_net_manager.h"
 #include "server/shared/guilds.h"
 #include "social/guild/finder/guild_begin_popup.h"
 #include "social/guild/main/guild_main_popup.h"
@@ -48,6 +50,24 @@ TEST_F(GuildScreen, TheBuffReloadsTheFightEvenWhenTheScreenClosesFirst) {
     Play("wait 5");
     EXPECT_FALSE(firstScene);
 }
+
+// The fight starts over in its place all the same when the answer tells no new enemies, with those that it has.
+class GuildReload : public GuildScreen, public testing::WithParamInterface<std::string> {};
+
+TEST_P(GuildReload, WithoutNewEnemiesTheFightStartsOverWithItsOwn) {
+    const Ref<GameManager> firstScene = GameManager::instance;
+    const std::string place = PlayerInfo()->playing_stage + "-" + std::to_string(PlayerInfo()->playing_wave);
+    const std::string boss = IngameNetManager::bossStruct.id;
+    Play(GetParam() + "\ntap UseBuff\nwait 5\nbare-answer off");
+    EXPECT_FALSE(firstScene);
+    EXPECT_FALSE(PopupContainer::FindPopup<GuildMainPopup>());
+    EXPECT_EQ(PlayerInfo()->playing_stage + "-" + std::to_string(PlayerInfo()->playing_wave), place);
+    EXPECT_EQ(IngameNetManager::bossStruct.id, boss);
+    Play("remember gold\nwait-field gold > remembered\nsync");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, GuildReload,
+                         testing::Values("answer-without start_battle battle_info", "bare-answer start_battle"));
 
 TEST_F(GuildScreen, AStorageThatOthersHaveEmptiedIsShownEmpty) {
     Edit([](Context& context) { OwnGuild(context).storage.clear(); });

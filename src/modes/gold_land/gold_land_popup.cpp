@@ -81,13 +81,15 @@ void Alert(const std::string& text) {
     SimpleNoti::Show(text);
 }
 
-/// The server decides the price and the tickets; the account takes its three values as they come.
+/// The server decides the price and the tickets; the account takes its three values as they come. Without the account
+/// they stay as they were, and the toast still tells what was bought.
 void ApplyTicketCharge(const Response& response) {
     const Json& answer = response.Payload();
-    const Json& account = answer["player_account_info"];
-    PlayerInfo()->dungeon_ticket = account["dungeon_ticket"].AsInt();
-    PlayerInfo()->dungeon_charge_count = account["dungeon_charge_count"].AsInt();
-    PlayerInfo()->dia = account["dia"].AsInt();
+    if (const Json& account = answer["player_account_info"]; account.IsObject()) {
+        PlayerInfo()->dungeon_ticket = account["dungeon_ticket"].AsInt();
+        PlayerInfo()->dungeon_charge_count = account["dungeon_charge_count"].AsInt();
+        PlayerInfo()->dia = account["dia"].AsInt();
+    }
     for (const Json& reward : answer["rewards"].Items()) {
         if (reward["reward_value"].AsString() == "dungeon_ticket") {
             SimpleNoti::Show(Format("티켓 {0}장 구매 성공 !", reward["reward_amount"].AsInt()));
@@ -305,7 +307,6 @@ void GoldLandPopup::OnTicketChargeClick() {
 Routine GoldLandPopup::CoTicketCharge() {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("charge_gold_dungeon_ticket")
-        .RequireKeys({"player_account_info"})
         .SetOnObject(ApplyTicketCharge)
         .SetOnSucceed([](const Response&) { GameManager::RefreshWealth(); })
         .SetOnSucceed(WhileAlive([this](const Response&) { Refresh(); }))

@@ -52,12 +52,14 @@ void FillRewardCells(const std::vector<Ref<PopupRewardInfo>>& cells, const std::
     }
 }
 
-/// The server decides the price and the tickets; the account takes its three values as they come.
+/// The server decides the price and the tickets; the account takes its three values as they come. Without the account
+/// they stay as they were, and the toast still tells what was bought.
 void ApplyTicketCharge(const Response& response) {
-    const Json& account = response.Payload()["player_account_info"];
-    PlayerInfo()->tower_ticket = account["tower_ticket"].AsInt();
-    PlayerInfo()->tower_charge_count = account["tower_charge_count"].AsInt();
-    PlayerInfo()->dia = account["dia"].AsInt();
+    if (const Json& account = response.Payload()["player_account_info"]; account.IsObject()) {
+        PlayerInfo()->tower_ticket = account["tower_ticket"].AsInt();
+        PlayerInfo()->tower_charge_count = account["tower_charge_count"].AsInt();
+        PlayerInfo()->dia = account["dia"].AsInt();
+    }
     for (const Json& reward : response.Payload()["rewards"].Items()) {
         if (reward["reward_value"].AsString() == "tower_ticket") {
             SimpleNoti::Show(Format("티켓 {0}장 구매 성공 !", reward["reward_amount"].AsInt()));
@@ -197,7 +199,6 @@ void RushTowerPopup::OnTicketChargeClick() {
 Routine RushTowerPopup::CoTicketCharge() {
     co_await FlushPlayEvents();
     co_await NetConnection::NewRequest("charge_tower_ticket")
-        .RequireKeys({"player_account_info"})
         .SetOnObject(ApplyTicketCharge)
         .SetOnSucceed([](const Response&) { GameManager::RefreshWealth(); })
         .SetOnSucceed(WhileAlive(&RushTowerPopup::RefreshShownFamily))

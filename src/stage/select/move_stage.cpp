@@ -13,22 +13,28 @@ namespace asteron {
 namespace {
 
 void EnterStage(const Json& battleInfo, const std::string& stageId, int wave) {
-    IngameNetManager::SetBattleInfo(battleInfo);
+    if (battleInfo.IsObject()) {
+        IngameNetManager::SetBattleInfo(battleInfo);
+    }
     PlayerInfo()->playing_stage = stageId;
     PlayerInfo()->playing_wave = wave;
     GameManager::instance->SceneChange("Game");
 }
 
 Routine CoMoveStage(std::string stageId, int wave, Ref<BasePopup> opener) {
+    // The stage picker never moves to where the fight is, so such a move is the fight started over in its place.
+    const bool isReload = stageId == PlayerInfo()->playing_stage && wave == PlayerInfo()->playing_wave;
     const bool wasPaused = std::exchange(GameManager::instance->isBattlePause, true);
     co_await FlushPlayEvents(/*isDroneCheck=*/false);
 
     ScreenLoad load;
     load.Add("start_battle").SetParams({{"stage_id", stageId}, {"wave_id", wave}});
     co_await load.CoCall();
-    // An answer without the enemies of the new stage leaves the player where they were, as a refused one does.
-    if (load["start_battle"]["battle_info"].IsObject()) {
-        EnterStage(load["start_battle"]["battle_info"], stageId, wave);
+    // An answer without the enemies of another stage leaves the player where they were, as a refused one does; the
+    // fight started over in its place goes on with the enemies that it has.
+    const Json& battleInfo = load["start_battle"]["battle_info"];
+    if (battleInfo.IsObject() || (isReload && load.IsSucceed())) {
+        EnterStage(battleInfo, stageId, wave);
         if (opener) {
             opener->Close();
         }
