@@ -580,20 +580,30 @@ const BareAnswer kRows[] = {
     },
 };
 
+/// The account, as most answers carry it beside their object, emptied, so that it shows when applied: no albacoin, no
+/// dia, and none of the chips that the player holds.
+Json EmptiedAccount() {
+    Json chips = Json::Array();
+    for (const Row<PlayerChipData>& stack : AllRows<PlayerChipData>()) {
+        chips.Add(Json::Object({{"chip_id", stack->chip_id}, {"count", 0}}));
+    }
+    return Json::Object({{"albacoin", "0"}, {"dia", 0}, {"chip", chips}});
+}
+
 TEST_P(BareAnswers, ApplyNothing) {
     const BareAnswer& row = GetParam();
     if (row.arrange) {
         row.arrange(*this);
     }
     const Json before = row.kept(*this);
+    const Json account = EmptiedAccount();
 
     int answered = 0;
     std::vector<std::unique_ptr<ReplacedAction>> bare;
     for (const std::string& action : row.actions) {
         bare.push_back(std::make_unique<ReplacedAction>(action, [&](server::Context& context, const server::Params&) {
             ++answered;
-            // The account, as most answers carry it beside their object, emptied, so that it shows when applied.
-            context.beside.Set("player_account_info", Json::Object({{"albacoin", "0"}, {"dia", 0}}));
+            context.beside.Set("player_account_info", account);
             return row.inPlace;
         }));
     }
@@ -731,7 +741,12 @@ Json Cards() {
     const Json collections = Lines<CharacterCardCollectionData>([](const CharacterCardCollectionData& collection) {
         return BareAnswers::Count(GoalType::CARD_COLLECTION, collection.id);
     });
+    Json chips = Json::Object();
+    for (const Row<PlayerChipData>& stack : AllRows<PlayerChipData>()) {
+        chips.Set(stack->chip_id, stack->count);
+    }
     return Json::Object({{"cards", shown},
+                         {"chips", chips},
                          {"levels", BareAnswers::Count(GoalType::CARD_LEVEL_UPGRADE)},
                          {"collections", collections},
                          {"dia", PlayerInfo()->dia},
@@ -807,9 +822,14 @@ Json Guild() {
                          {"may attend", Node::Root().Find("AttendDot") && Node::Root().Find("AttendDot")->IsActive()}});
 }
 
+/// The lists' rows, the refresh's lock, and the player's own place and points.
 Json Ranking() {
-    return Json::Object(
-        {{"rows", CountShown("PvPRankerView")}, {"locked", Node::Root().Find("refreshCountText")->IsActive()}});
+    const auto shown = [](const char* name) {
+        return Node::Root().Find(std::string("Ranking/MyRank/") + name)->GetComponent<Text>()->GetText();
+    };
+    return Json::Object({{"rows", CountShown("PvPRankerView")},
+                         {"locked", Node::Root().Find("refreshCountText")->IsActive()},
+                         {"me", shown("myRankText") + " " + shown("myPointText")}});
 }
 
 /// Takes the first of the sample players who have applied to a new guild, and shows the members.
@@ -828,12 +848,15 @@ const BareAnswer kShopAndItemRows[] = {
     Tapping("EventPassPurchase", "get_server_time", Json::Array(), nullptr,
             "tap PassEventButton\nwait-for \"별사탕 축제\"\nwait 0.5", "BuyPass", Holdings, "late"),
     Tapping("CardEnchant", "card_enchant", Json::Array(), OpenCards, "", "Card/Enchant", Cards),
-    // The card stays as it was, and the server's level-up is counted and reported.
+    // The card stays as it was, and the server's level-up is counted and reported; its chips, which come beside the
+    // object, are taken.
     StillChanging(
         Tapping("CardLevelUp", "card_level_up", Json("done"), OpenCards,
                 "tap Card/Enchant\nwait-for Card/\"합성 강화 +1 (21)\"\ntap EnchantAll\nwait-for Card/LevelUp",
                 "Card/LevelUp", Cards),
         [](Json kept) {
+            const Row<PlayerCharacterCardData> shown = AllRows<PlayerCharacterCardData>().front();
+            kept["chips"].Set(GetRow<CharacterCardData>(shown->card_id)->chip_id, 0);
             return kept.Set("levels", std::to_string(std::stoll(kept["levels"].AsString()) + 1))
                 .Set("toast", "레벨 업 성공 !");
         }),
@@ -979,12 +1002,12 @@ const BareAnswer kShopAndItemRows[] = {
             "GuildButton", Guild, "late"),
     Tapping("GuildRanking", "get_guild_ranking", Json("done"), nullptr, "tap GuildButton\nwait-for GuildRow\nwait 1",
             "Ranking", Guild, "late"),
-    // Both lists show empty, and the refresh waits as after any answer.
+    // Both lists show empty, the player unplaced with no points, and the refresh waits as after any answer.
     StillChanging(
         Tapping("ArenaRankingRefresh", "pvp_ranking", Json::Array(), nullptr,
                 "open PvP\nwait-for Match\ntap RankTab\nwait-for MyList\ntap MyList\nwait-for PvPRankerView\nwait 11",
                 "Refresh", Ranking, "late"),
-        [](Json kept) { return kept.Set("rows", 0).Set("locked", true); }),
+        [](Json kept) { return kept.Set("rows", 0).Set("locked", true).Set("me", "- 0 pt"); }),
     {
         // The popup of the clear is the way out of the event's fight, so it opens all the same, empty.
         .name = "CollectEventClear",
