@@ -963,6 +963,11 @@ const BareAnswer kShopAndItemRows[] = {
     // The buff would start the fight over with the server's new enemies, closing the guild's screen.
     Tapping("GuildBuffUse", "share_guild_item", Json::Array(), FoundGuild,
             "tap BuyBuff\nwait-for \"창고에 10개\"\nwait 1", "UseBuff", Guild, "late"),
+    // The exchanged item comes by mail, so the exchange says so whatever the answer holds.
+    StillChanging(Tapping("GuildExchange", "buy_event_shop", Json::Array(), FoundGuild,
+                          "tap \"교환소\"\nwait-for Product[1]/Exchange\nwait 0.5", "Product[1]/Exchange", Guild,
+                          "late"),
+                  [](Json kept) { return kept.Set("toast", "교환 완료. 우편함에서 보상을 확인하세요 !"); }),
     // The form stays open on the promotion as the guild has it, and says that it has begun.
     StillChanging(Tapping("GuildPromotion", "set_guild_promotion", Json("done"), FoundGuild,
                           "tap Manage\nwait-for Promote", "Promote", Guild, "late"),
