@@ -1014,6 +1014,27 @@ const BareAnswer kShopAndItemRows[] = {
                 "Refresh", Ranking, "late"),
         [](Json kept) { return kept.Set("rows", 0).Set("locked", true).Set("me", "- 0 pt"); }),
     {
+        // The server has taken the fight: its ticket counts, and its replay follows, with the wallet as it was.
+        .name = "ArenaFight",
+        .actions = {"pvpdone"},
+        .arrange =
+            [](BareAnswers& game) { game.Play("open PvP\nwait-for Match\ntap Match\nwait-for Fight/\"FIGHT!\""); },
+        .act = [](BareAnswers& game) { game.Play("tap Fight"); },
+        .kept =
+            [](BareAnswers&) {
+                return Json::Object({{"tickets used", BareAnswers::Count(GoalType::USE_RESOURCE, "PVP_TICKET")},
+                                     {"tickets", PlayerInfo()->pvp_ticket},
+                                     {"honor coins", PlayerInfo()->h_coin},
+                                     {"in the arena", ModeController::Is(BattleMode::PvP)}});
+            },
+        .stillChanged =
+            [](Json before) {
+                return before.Set("tickets used", std::to_string(std::stoll(before["tickets used"].AsString()) + 1))
+                    .Set("in the arena", true);
+            },
+        .account = "late",
+    },
+    {
         // The popup of the clear is the way out of the event's fight, so it opens all the same, empty.
         .name = "CollectEventClear",
         .actions = {"clear_collect_event_dungeon"},
