@@ -963,6 +963,17 @@ const BareAnswer kShopAndItemRows[] = {
     // The buff would start the fight over with the server's new enemies, closing the guild's screen.
     Tapping("GuildBuffUse", "share_guild_item", Json::Array(), FoundGuild,
             "tap BuyBuff\nwait-for \"창고에 10개\"\nwait 1", "UseBuff", Guild, "late"),
+    // The products are the table's and their purchases the store's, so they show whatever the answer holds.
+    [] {
+        BareAnswer row = Tapping("GuildExchangeProducts", "get_player_event_limit_product", Json::Array(), FoundGuild,
+                                 "", "\"교환소\"", [] { return Json(CountShown("Product")); }, "late");
+        row.stillOpened = {"GuildExchangeItemPopup"};
+        row.stillChanged = [](Json) {
+            return Json(std::ssize(RowsWhere<ContentsEventShopData>(
+                [](const ContentsEventShopData& product) { return product.contents_id == "GUILD"; })));
+        };
+        return row;
+    }(),
     // The exchanged item comes by mail, so the exchange says so whatever the answer holds.
     StillChanging(Tapping("GuildExchange", "buy_event_shop", Json::Array(), FoundGuild,
                           "tap \"교환소\"\nwait-for Product[1]/Exchange\nwait 0.5", "Product[1]/Exchange", Guild,
