@@ -1025,6 +1025,23 @@ const BareAnswer kShopAndItemRows[] = {
                 "Refresh", Ranking, "late"),
         [](Json kept) { return kept.Set("rows", 0).Set("locked", true).Set("me", "- 0 pt"); }),
     {
+        // The saved team shows as the store has it: without the answer's rows, the team that was stored before.
+        .name = "ArenaTeamSave",
+        .actions = {"get_player_party"},
+        .arrange = [](BareAnswers& game) { game.Play("open PvP\nwait-for Match\ntap Slot2/Stand\nwait-for Save"); },
+        .act = [](BareAnswers& game) { game.Play("tap Save"); },
+        .kept =
+            [](BareAnswers&) {
+                const auto shown = [](const char* name) {
+                    const Ref<Node> node = Node::Root().Find(name);
+                    return node && node->IsActive();
+                };
+                return Json::Object({{"unsaved", shown("Save")}, {"second hero", shown("Slot2/Targeting")}});
+            },
+        .stillChanged = [](Json) { return Json::Object({{"unsaved", false}, {"second hero", true}}); },
+        .account = "late",
+    },
+    {
         // The server has taken the fight: its ticket counts, and its replay follows, with the wallet as it was.
         .name = "ArenaFight",
         .actions = {"pvpdone"},
