@@ -832,6 +832,23 @@ Json Ranking() {
                          {"me", shown("myRankText") + " " + shown("myPointText")}});
 }
 
+/// Whether the arena's team has changes to save, and whether its second slot holds a hero.
+Json ArenaTeam() {
+    const auto shown = [](const char* name) {
+        const Ref<Node> node = Node::Root().Find(name);
+        return node && node->IsActive();
+    };
+    return Json::Object({{"unsaved", shown("Save")}, {"second hero", shown("Slot2/Targeting")}});
+}
+
+/// What an arena fight counts and costs, and whether its replay runs.
+Json ArenaFight() {
+    return Json::Object({{"tickets used", BareAnswers::Count(GoalType::USE_RESOURCE, "PVP_TICKET")},
+                         {"tickets", PlayerInfo()->pvp_ticket},
+                         {"honor coins", PlayerInfo()->h_coin},
+                         {"in the arena", ModeController::Is(BattleMode::PvP)}});
+}
+
 /// Takes the first of the sample players who have applied to a new guild, and shows the members.
 const std::string kWithAMember =
     "tap \"신청 목록\"\nwait-for Member[3]\ntap Member[1]/\"수락\"\nwait-for \"2/10\"\ntap \"길드원 목록\"\nwait 0.5\n";
@@ -1024,44 +1041,18 @@ const BareAnswer kShopAndItemRows[] = {
                 "open PvP\nwait-for Match\ntap RankTab\nwait-for MyList\ntap MyList\nwait-for PvPRankerView\nwait 11",
                 "Refresh", Ranking, "late"),
         [](Json kept) { return kept.Set("rows", 0).Set("locked", true).Set("me", "- 0 pt"); }),
-    {
-        // The saved team shows as the store has it: without the answer's rows, the team that was stored before.
-        .name = "ArenaTeamSave",
-        .actions = {"get_player_party"},
-        .arrange = [](BareAnswers& game) { game.Play("open PvP\nwait-for Match\ntap Slot2/Stand\nwait-for Save"); },
-        .act = [](BareAnswers& game) { game.Play("tap Save"); },
-        .kept =
-            [](BareAnswers&) {
-                const auto shown = [](const char* name) {
-                    const Ref<Node> node = Node::Root().Find(name);
-                    return node && node->IsActive();
-                };
-                return Json::Object({{"unsaved", shown("Save")}, {"second hero", shown("Slot2/Targeting")}});
-            },
-        .stillChanged = [](Json) { return Json::Object({{"unsaved", false}, {"second hero", true}}); },
-        .account = "late",
-    },
-    {
-        // The server has taken the fight: its ticket counts, and its replay follows, with the wallet as it was.
-        .name = "ArenaFight",
-        .actions = {"pvpdone"},
-        .arrange =
-            [](BareAnswers& game) { game.Play("open PvP\nwait-for Match\ntap Match\nwait-for Fight/\"FIGHT!\""); },
-        .act = [](BareAnswers& game) { game.Play("tap Fight"); },
-        .kept =
-            [](BareAnswers&) {
-                return Json::Object({{"tickets used", BareAnswers::Count(GoalType::USE_RESOURCE, "PVP_TICKET")},
-                                     {"tickets", PlayerInfo()->pvp_ticket},
-                                     {"honor coins", PlayerInfo()->h_coin},
-                                     {"in the arena", ModeController::Is(BattleMode::PvP)}});
-            },
-        .stillChanged =
-            [](Json before) {
-                return before.Set("tickets used", std::to_string(std::stoll(before["tickets used"].AsString()) + 1))
-                    .Set("in the arena", true);
-            },
-        .account = "late",
-    },
+    // The saved team shows as the store has it: without the answer's rows, the team that was stored before.
+    StillChanging(Tapping("ArenaTeamSave", "get_player_party", Json(), nullptr,
+                          "open PvP\nwait-for Match\ntap Slot2/Stand\nwait-for Save", "Save", ArenaTeam, "late"),
+                  [](Json) { return Json::Object({{"unsaved", false}, {"second hero", true}}); }),
+    // The server has taken the fight: its ticket counts, and its replay follows, with the wallet as it was.
+    StillChanging(Tapping("ArenaFight", "pvpdone", Json(), nullptr,
+                          "open PvP\nwait-for Match\ntap Match\nwait-for Fight/\"FIGHT!\"", "Fight", ArenaFight,
+                          "late"),
+                  [](Json kept) {
+                      const long long used = std::stoll(kept["tickets used"].AsString());
+                      return kept.Set("tickets used", std::to_string(used + 1)).Set("in the arena", true);
+                  }),
     {
         // The popup of the clear is the way out of the event's fight, so it opens all the same, empty.
         .name = "CollectEventClear",
