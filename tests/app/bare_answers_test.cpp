@@ -635,20 +635,30 @@ const BareAnswer kRows[] = {
     },
 };
 
+/// The account, as most answers carry it beside their object, emptied, so that it shows when applied: no albacoin, no
+/// dia, and none of the chips that the player holds.
+Json EmptiedAccount() {
+    Json chips = Json::Array();
+    for (const Row<PlayerChipData>& stack : AllRows<PlayerChipData>()) {
+        chips.Add(Json::Object({{"chip_id", stack->chip_id}, {"count", 0}}));
+    }
+    return Json::Object({{"albacoin", "0"}, {"dia", 0}, {"chip", chips}});
+}
+
 TEST_P(BareAnswers, ApplyNothing) {
     const BareAnswer& row = GetParam();
     if (row.arrange) {
         row.arrange(*this);
     }
     const Json before = row.kept(*this);
+    const Json account = EmptiedAccount();
 
     int answered = 0;
     std::vector<std::unique_ptr<ReplacedAction>> bare;
     for (const std::string& action : row.actions) {
         bare.push_back(std::make_unique<ReplacedAction>(action, [&](server::Context& context, const server::Params&) {
             ++answered;
-            // The account, as most answers carry it beside their object, emptied, so that it shows when applied.
-            context.beside.Set("player_account_info", Json::Object({{"albacoin", "0"}, {"dia", 0}}));
+            context.beside.Set("player_account_info", account);
             return row.inPlace;
         }));
     }
@@ -786,7 +796,12 @@ Json Cards() {
     const Json collections = Lines<CharacterCardCollectionData>([](const CharacterCardCollectionData& collection) {
         return BareAnswers::Count(GoalType::CARD_COLLECTION, collection.id);
     });
+    Json chips = Json::Object();
+    for (const Row<PlayerChipData>& stack : AllRows<PlayerChipData>()) {
+        chips.Set(stack->chip_id, stack->count);
+    }
     return Json::Object({{"cards", shown},
+                         {"chips", chips},
                          {"levels", BareAnswers::Count(GoalType::CARD_LEVEL_UPGRADE)},
                          {"collections", collections},
                          {"dia", PlayerInfo()->dia},
@@ -862,9 +877,31 @@ Json Guild() {
                          {"may attend", Node::Root().Find("AttendDot") && Node::Root().Find("AttendDot")->IsActive()}});
 }
 
+/// The lists' rows, the refresh's lock, and the player's own place and points.
 Json Ranking() {
-    return Json::Object(
-        {{"rows", CountShown("PvPRankerView")}, {"locked", Node::Root().Find("refreshCountText")->IsActive()}});
+    const auto shown = [](const char* name) {
+        return Node::Root().Find(std::string("Ranking/MyRank/") + name)->GetComponent<Text>()->GetText();
+    };
+    return Json::Object({{"rows", CountShown("PvPRankerView")},
+                         {"locked", Node::Root().Find("refreshCountText")->IsActive()},
+                         {"me", shown("myRankText") + " " + shown("myPointText")}});
+}
+
+/// Whether the arena's team has changes to save, and whether its second slot holds a hero.
+Json ArenaTeam() {
+    const auto shown = [](const char* name) {
+        const Ref<Node> node = Node::Root().Find(name);
+        return node && node->IsActive();
+    };
+    return Json::Object({{"unsaved", shown("Save")}, {"second hero", shown("Slot2/Targeting")}});
+}
+
+/// What an arena fight counts and costs, and whether its replay runs.
+Json ArenaFight() {
+    return Json::Object({{"tickets used", BareAnswers::Count(GoalType::USE_RESOURCE, "PVP_TICKET")},
+                         {"tickets", PlayerInfo()->pvp_ticket},
+                         {"honor coins", PlayerInfo()->h_coin},
+                         {"in the arena", ModeController::Is(BattleMode::PvP)}});
 }
 
 /// The arena's entry, and its tickets and coins.
@@ -893,12 +930,15 @@ const BareAnswer kShopAndItemRows[] = {
     Tapping("EventPassPurchase", "get_server_time", Json::Array(), nullptr,
             "tap PassEventButton\nwait-for \"별사탕 축제\"\nwait 0.5", "BuyPass", Holdings, "late"),
     Tapping("CardEnchant", "card_enchant", Json::Array(), OpenCards, "", "Card/Enchant", Cards),
-    // The card stays as it was, and the server's level-up is counted and reported.
+    // The card stays as it was, and the server's level-up is counted and reported; its chips, which come beside the
+    // object, are taken.
     StillChanging(
         Tapping("CardLevelUp", "card_level_up", Json("done"), OpenCards,
                 "tap Card/Enchant\nwait-for Card/\"합성 강화 +1 (21)\"\ntap EnchantAll\nwait-for Card/LevelUp",
                 "Card/LevelUp", Cards),
         [](Json kept) {
+            const Row<PlayerCharacterCardData> shown = AllRows<PlayerCharacterCardData>().front();
+            kept["chips"].Set(GetRow<CharacterCardData>(shown->card_id)->chip_id, 0);
             return kept.Set("levels", std::to_string(std::stoll(kept["levels"].AsString()) + 1))
                 .Set("toast", "레벨 업 성공 !");
         }),
@@ -1005,6 +1045,22 @@ const BareAnswer kShopAndItemRows[] = {
     // The buff would start the fight over with the server's new enemies, closing the guild's screen.
     Tapping("GuildBuffUse", "share_guild_item", Json::Array(), FoundGuild,
             "tap BuyBuff\nwait-for \"창고에 10개\"\nwait 1", "UseBuff", Guild, "late"),
+    // The products are the table's and their purchases the store's, so they show whatever the answer holds.
+    [] {
+        BareAnswer row = Tapping("GuildExchangeProducts", "get_player_event_limit_product", Json::Array(), FoundGuild,
+                                 "", "\"교환소\"", [] { return Json(CountShown("Product")); }, "late");
+        row.stillOpened = {"GuildExchangeItemPopup"};
+        row.stillChanged = [](Json) {
+            return Json(std::ssize(RowsWhere<ContentsEventShopData>(
+                [](const ContentsEventShopData& product) { return product.contents_id == "GUILD"; })));
+        };
+        return row;
+    }(),
+    // The exchanged item comes by mail, so the exchange says so whatever the answer holds.
+    StillChanging(Tapping("GuildExchange", "buy_event_shop", Json::Array(), FoundGuild,
+                          "tap \"교환소\"\nwait-for Product[1]/Exchange\nwait 0.5", "Product[1]/Exchange", Guild,
+                          "late"),
+                  [](Json kept) { return kept.Set("toast", "교환 완료. 우편함에서 보상을 확인하세요 !"); }),
     // The form stays open on the promotion as the guild has it, and says that it has begun.
     StillChanging(Tapping("GuildPromotion", "set_guild_promotion", Json("done"), FoundGuild,
                           "tap Manage\nwait-for Promote", "Promote", Guild, "late"),
@@ -1047,12 +1103,24 @@ const BareAnswer kShopAndItemRows[] = {
     // The arena's lobby opens all the same, on a record of none, and the arena's wallet stays as it was.
     ArenaEntry("ArenaEntry", Json()),
     ArenaEntry("ArenaEntryWithoutAccount", Json::Object({{"player_pvp", Json::Object({{"point", 1000}})}})),
-    // Both lists show empty, and the refresh waits as after any answer.
+    // Both lists show empty, the player unplaced with no points, and the refresh waits as after any answer.
     StillChanging(
         Tapping("ArenaRankingRefresh", "pvp_ranking", Json::Array(), nullptr,
                 "open PvP\nwait-for Match\ntap RankTab\nwait-for MyList\ntap MyList\nwait-for PvPRankerView\nwait 11",
                 "Refresh", Ranking, "late"),
-        [](Json kept) { return kept.Set("rows", 0).Set("locked", true); }),
+        [](Json kept) { return kept.Set("rows", 0).Set("locked", true).Set("me", "- 0 pt"); }),
+    // The saved team shows as the store has it: without the answer's rows, the team that was stored before.
+    StillChanging(Tapping("ArenaTeamSave", "get_player_party", Json(), nullptr,
+                          "open PvP\nwait-for Match\ntap Slot2/Stand\nwait-for Save", "Save", ArenaTeam, "late"),
+                  [](Json) { return Json::Object({{"unsaved", false}, {"second hero", true}}); }),
+    // The server has taken the fight: its ticket counts, and its replay follows, with the wallet as it was.
+    StillChanging(Tapping("ArenaFight", "pvpdone", Json(), nullptr,
+                          "open PvP\nwait-for Match\ntap Match\nwait-for Fight/\"FIGHT!\"", "Fight", ArenaFight,
+                          "late"),
+                  [](Json kept) {
+                      const long long used = std::stoll(kept["tickets used"].AsString());
+                      return kept.Set("tickets used", std::to_string(used + 1)).Set("in the arena", true);
+                  }),
     {
         // The popup of the clear is the way out of the event's fight, so it opens all the same, empty.
         .name = "CollectEventClear",
