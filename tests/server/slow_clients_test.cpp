@@ -1349,13 +1349,17 @@ TEST(HttpsListener, PastTheBoundARequestThatTricklesGivesWayAndTheOneBehindItIsR
 }
 
 // At the cap a reader that has taken nothing for a second makes no progress: it goes before clients in the midst of
-// their handshakes, though the system took a part of its answer into its buffers after their last steps.
+// their handshakes, though the system took a part of its answer into its buffers after their last steps. The listener
+// may hear that part late, as a second of the answer ends or at the next choice of a place, so the test fixes the order
+// by a first choice, which hears it at the latest and gives the place of one heard before everyone: the reader is then
+// judged a second after that choice, however late a busy machine runs the listener.
 TEST(HttpsListener, AReaderThatTakesNothingForASecondGivesItsPlaceBeforeClientsInTheMidstOfTheirHandshakes) {
     // The clients in their handshakes are not cut for the time that they take, which may pass the default time to
     // arrive on a busy machine.
-    constexpr ListenerLimits kLimits{.idle = 1s, .arrival = 60s, .send = 60s, .connections = 4};
+    constexpr ListenerLimits kLimits{.idle = 1s, .arrival = 60s, .send = 60s, .connections = 5};
     std::optional<HttpsListener> listener(std::in_place, AnswersOfSize(8 << 20), ServerFolder(), 0, kLimits);
     const int port = PortOf(*listener);
+    const std::vector<std::unique_ptr<SteppedClient>> first = MidwayThroughTheirHandshakes(port, 1);
     TlsClient reader(port);
     ASSERT_TRUE(reader.Write(kGet));
     AwaitFull(reader.Raw());
@@ -1375,30 +1379,39 @@ TEST(HttpsListener, AReaderThatTakesNothingForASecondGivesItsPlaceBeforeClientsI
         ioctl(readerEnd, FIONREAD, &queued);
     }
     ASSERT_GT(queued, before);
-    AwaitFull(reader.Raw());
-    // Until the system has moved nothing of the answer for longer than the idle limit, however late a busy machine
-    // lets it make the last room, and the listener has heard the last room made: it looks at what the reader
-    // acknowledged as each second of its answer ends, so it may hear it up to a second late, and the idle limit counts
-    // from then.
+    // Until the reader's buffer is full again, after which it acknowledges nothing more.
     const int serverEnd = ServerEnd(reader.Raw());
     ASSERT_GE(serverEnd, 0);
-    const auto unsent = [serverEnd] { return UnsentAt(serverEnd); };
     auto stillSince = Clock::now();
-    for (int last = unsent(); Clock::now() - stillSince < 2 * kLimits.idle + 300ms;) {
-        std::this_thread::sleep_for(50ms);
-        if (const int now = unsent(); now != last) {
+    for (auto last = listener::Acknowledged(serverEnd); Clock::now() - stillSince < 300ms;) {
+        std::this_thread::sleep_for(10ms);
+        if (const auto now = listener::Acknowledged(serverEnd); now != last) {
             last = now;
             stillSince = Clock::now();
         }
     }
+    const auto isReaderGone = [&reader] { return ServerEnd(reader.Raw()) < 0; };
+    const auto isFirstGone = [&first] { return first.front()->Raw().IsHungUp(); };
+    const auto awaitGone = [](const auto& isGone) {
+        for (const auto end = Clock::now() + 10s; !isGone() && Clock::now() < end;) {
+            std::this_thread::sleep_for(10ms);
+        }
+    };
 
+    // The first choice hears the reader's last part if nothing did before; the first client, heard before everyone,
+    // gives its place, unless the reader has already taken nothing for a second.
+    SteppedClient heardLater(port);
+    ASSERT_TRUE(heardLater.ReachLastFlight());
+    awaitGone([&] { return isReaderGone() || isFirstGone(); });
+    ASSERT_TRUE(isReaderGone() || isFirstGone());
+    // The reader has taken nothing since that choice for the idle limit at the next.
+    std::this_thread::sleep_for(kLimits.idle);
     const Socket newcomer(port);
     // The listener's end is gone. Reading would have the reader take a part, and the system cannot send the close
     // behind what it holds.
-    for (const auto end = Clock::now() + 5s; ServerEnd(reader.Raw()) >= 0 && Clock::now() < end;) {
-        std::this_thread::sleep_for(10ms);
-    }
-    EXPECT_LT(ServerEnd(reader.Raw()), 0);
+    awaitGone([&] { return isReaderGone() && isFirstGone(); });
+    EXPECT_TRUE(isReaderGone());
+    EXPECT_TRUE(isFirstGone());
     for (const auto& client : midway) {
         ASSERT_TRUE(client->SendLastFlight());
         EXPECT_EQ(client->Get(), "HTTP/1.1 200 OK");
