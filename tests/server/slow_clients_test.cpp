@@ -1677,7 +1677,7 @@ TEST(HttpsListener, AtTheCapTheNextConnectionIsTakenOnceTheOneThatGaveItsPlaceHa
     for (int i = 0; i < 4; ++i) {
         idle.emplace_back(port);
     }
-    // Long enough unheard to give their places at once.
+    // Past the moment that their places are kept.
     std::this_thread::sleep_for(300ms);
     // Opened before the files are taken; a connect takes none.
     std::vector<int> crowd(kCrowd);
