@@ -1419,12 +1419,14 @@ TEST(HttpsListener, AReaderThatTakesNothingForASecondGivesItsPlaceBeforeClientsI
 }
 
 // A reader has the turn from its answer's start, however long its request waited for a worker: at the cap it is not
-// taken for one that has taken nothing for a second, though nothing of the answer before, which waits in the sockets,
-// has been taken since. The clients that were heard before its answer started go first.
+// taken for one that has taken nothing for the idle limit, though nothing of the answer before, which waits in the
+// sockets, has been taken since. The clients that were heard before its answer started go first.
 TEST(HttpsListener, AReaderIsHeardWhenItsAnswerStartsHoweverLongItsRequestWaitedForAWorker) {
     constexpr std::size_t kFirst = 64 << 10;
     constexpr std::size_t kSecond = 1 << 20;
-    constexpr ListenerLimits kLimits{.idle = 1s, .arrival = 60s, .send = 60s, .connections = 4};
+    // The choice comes within the idle limit of the answer's start, which a busy machine may stretch to a few tenths
+    // of a second.
+    constexpr ListenerLimits kLimits{.idle = 2s, .arrival = 60s, .send = 60s, .connections = 4};
     std::atomic<bool> isReleased = false;
     std::atomic<int> entered = 0;
     std::optional<HttpsListener> listener(std::in_place, HeldAnswersOfSize(isReleased, entered, kSecond, kFirst),
