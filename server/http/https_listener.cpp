@@ -33,8 +33,8 @@ constexpr int kAcceptsAtOnce = 64;
 /// where the listener counts it. A reader is heard by what it has acknowledged, however seldom the listener writes.
 constexpr int kSendBuffer = 64 << 10;
 /// Files that the program opens beside the connections once the listener has counted those open (the save and its
-/// journals, the log): the io context's and the listening socket, a content file for each worker, and a connection that
-/// is being closed while the next one is taken.
+/// journals, the log): the io context's and the listening socket, a content file for each worker, and as many
+/// again to spare. A connection that gives its place holds none of them: the next is taken once it has closed.
 constexpr std::size_t kFilesKept = 16;
 /// The places that the files leave at least, however few: more than the game opens at once. A program whose files
 /// leave fewer meets its file limit below the cap: there a new connection that finds no file closes one that keeps

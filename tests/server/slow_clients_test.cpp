@@ -1349,13 +1349,17 @@ TEST(HttpsListener, PastTheBoundARequestThatTricklesGivesWayAndTheOneBehindItIsR
 }
 
 // At the cap a reader that has taken nothing for a second makes no progress: it goes before clients in the midst of
-// their handshakes, though the system took a part of its answer into its buffers after their last steps.
+// their handshakes, though the system took a part of its answer into its buffers after their last steps. The listener
+// may hear that part late, as a second of the answer ends or at the next choice of a place, so the test fixes the order
+// by a first choice, which hears it at the latest and gives the place of one heard before everyone: the reader is then
+// judged a second after that choice, however late a busy machine runs the listener.
 TEST(HttpsListener, AReaderThatTakesNothingForASecondGivesItsPlaceBeforeClientsInTheMidstOfTheirHandshakes) {
     // The clients in their handshakes are not cut for the time that they take, which may pass the default time to
     // arrive on a busy machine.
-    constexpr ListenerLimits kLimits{.idle = 1s, .arrival = 60s, .send = 60s, .connections = 4};
+    constexpr ListenerLimits kLimits{.idle = 1s, .arrival = 60s, .send = 60s, .connections = 5};
     std::optional<HttpsListener> listener(std::in_place, AnswersOfSize(8 << 20), ServerFolder(), 0, kLimits);
     const int port = PortOf(*listener);
+    const std::vector<std::unique_ptr<SteppedClient>> first = MidwayThroughTheirHandshakes(port, 1);
     TlsClient reader(port);
     ASSERT_TRUE(reader.Write(kGet));
     AwaitFull(reader.Raw());
@@ -1375,30 +1379,39 @@ TEST(HttpsListener, AReaderThatTakesNothingForASecondGivesItsPlaceBeforeClientsI
         ioctl(readerEnd, FIONREAD, &queued);
     }
     ASSERT_GT(queued, before);
-    AwaitFull(reader.Raw());
-    // Until the system has moved nothing of the answer for longer than the idle limit, however late a busy machine
-    // lets it make the last room, and the listener has heard the last room made: it looks at what the reader
-    // acknowledged as each second of its answer ends, so it may hear it up to a second late, and the idle limit counts
-    // from then.
+    // Until the reader's buffer is full again, after which it acknowledges nothing more.
     const int serverEnd = ServerEnd(reader.Raw());
     ASSERT_GE(serverEnd, 0);
-    const auto unsent = [serverEnd] { return UnsentAt(serverEnd); };
     auto stillSince = Clock::now();
-    for (int last = unsent(); Clock::now() - stillSince < 2 * kLimits.idle + 300ms;) {
-        std::this_thread::sleep_for(50ms);
-        if (const int now = unsent(); now != last) {
+    for (auto last = listener::Acknowledged(serverEnd); Clock::now() - stillSince < 300ms;) {
+        std::this_thread::sleep_for(10ms);
+        if (const auto now = listener::Acknowledged(serverEnd); now != last) {
             last = now;
             stillSince = Clock::now();
         }
     }
+    const auto isReaderGone = [&reader] { return ServerEnd(reader.Raw()) < 0; };
+    const auto isFirstGone = [&first] { return first.front()->Raw().IsHungUp(); };
+    const auto awaitGone = [](const auto& isGone) {
+        for (const auto end = Clock::now() + 10s; !isGone() && Clock::now() < end;) {
+            std::this_thread::sleep_for(10ms);
+        }
+    };
 
+    // The first choice hears the reader's last part if nothing did before; the first client, heard before everyone,
+    // gives its place, unless the reader has already taken nothing for a second.
+    SteppedClient heardLater(port);
+    ASSERT_TRUE(heardLater.ReachLastFlight());
+    awaitGone([&] { return isReaderGone() || isFirstGone(); });
+    ASSERT_TRUE(isReaderGone() || isFirstGone());
+    // The reader has taken nothing since that choice for the idle limit at the next.
+    std::this_thread::sleep_for(kLimits.idle);
     const Socket newcomer(port);
     // The listener's end is gone. Reading would have the reader take a part, and the system cannot send the close
     // behind what it holds.
-    for (const auto end = Clock::now() + 5s; ServerEnd(reader.Raw()) >= 0 && Clock::now() < end;) {
-        std::this_thread::sleep_for(10ms);
-    }
-    EXPECT_LT(ServerEnd(reader.Raw()), 0);
+    awaitGone([&] { return isReaderGone() && isFirstGone(); });
+    EXPECT_TRUE(isReaderGone());
+    EXPECT_TRUE(isFirstGone());
     for (const auto& client : midway) {
         ASSERT_TRUE(client->SendLastFlight());
         EXPECT_EQ(client->Get(), "HTTP/1.1 200 OK");
@@ -1406,12 +1419,14 @@ TEST(HttpsListener, AReaderThatTakesNothingForASecondGivesItsPlaceBeforeClientsI
 }
 
 // A reader has the turn from its answer's start, however long its request waited for a worker: at the cap it is not
-// taken for one that has taken nothing for a second, though nothing of the answer before, which waits in the sockets,
-// has been taken since. The clients that were heard before its answer started go first.
+// taken for one that has taken nothing for the idle limit, though nothing of the answer before, which waits in the
+// sockets, has been taken since. The clients that were heard before its answer started go first.
 TEST(HttpsListener, AReaderIsHeardWhenItsAnswerStartsHoweverLongItsRequestWaitedForAWorker) {
     constexpr std::size_t kFirst = 64 << 10;
     constexpr std::size_t kSecond = 1 << 20;
-    constexpr ListenerLimits kLimits{.idle = 1s, .arrival = 60s, .send = 60s, .connections = 4};
+    // The choice comes within the idle limit of the answer's start, which a busy machine may stretch to a few tenths
+    // of a second.
+    constexpr ListenerLimits kLimits{.idle = 2s, .arrival = 60s, .send = 60s, .connections = 4};
     std::atomic<bool> isReleased = false;
     std::atomic<int> entered = 0;
     std::optional<HttpsListener> listener(std::in_place, HeldAnswersOfSize(isReleased, entered, kSecond, kFirst),
@@ -1664,7 +1679,7 @@ TEST(HttpsListener, AtTheCapTheNextConnectionIsTakenOnceTheOneThatGaveItsPlaceHa
     for (int i = 0; i < 4; ++i) {
         idle.emplace_back(port);
     }
-    // Long enough unheard to give their places at once.
+    // Past the moment that their places are kept.
     std::this_thread::sleep_for(300ms);
     // Opened before the files are taken; a connect takes none.
     std::vector<int> crowd(kCrowd);
