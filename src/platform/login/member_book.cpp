@@ -45,10 +45,16 @@ std::optional<Json> ParseBook(const std::optional<std::string>& text) {
     return book;
 }
 
+/// A book or a copy that is there but does not open is no damage: it is refused, and nothing is set aside.
+void RefuseUnopened() {
+    Files::CheckReadable(BookFile());
+    Files::CheckReadable(CopyFile());
+}
+
 /// A damaged book is set aside, so that nothing is lost, and its copy takes its place; the members, and with them
 /// their accounts on the game server, stay as they were.
 Json LoadBook() {
-    MemberBook::CheckReadable();
+    RefuseUnopened();
     std::error_code missing;
     if (!std::filesystem::exists(BookFile(), missing)) {
         return NewBook();
@@ -79,9 +85,9 @@ Json LoadBook() {
 
 MemberBook::MemberBook() : book(LoadBook()) {}
 
-void MemberBook::CheckReadable() {
-    Files::CheckReadable(BookFile());
-    Files::CheckReadable(CopyFile());
+void MemberBook::CheckSave() {
+    Files::CheckWritable(Folder());
+    RefuseUnopened();
 }
 
 PlatformUser MemberBook::SignIn(LoginType type) {
