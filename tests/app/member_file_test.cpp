@@ -63,6 +63,26 @@ TEST(MemberFile, AfterItIsDamagedTheGameStartsWithTheAccountAsItWas) {
     EXPECT_EQ(log.Count("members.json: damaged, and without a copy"), 1);
 }
 
+// A book, or a copy, that does not open at all is no damage: the book refuses it by name and keeps the files, also
+// when no start checked them before. A link that leads back to itself opens as little as a file of another user, for
+// root too.
+TEST(MemberFile, ABookThatDoesNotOpenIsRefusedAndKept) {
+    const PlayerInfoData before = LogInOnce();
+    const auto folder = Paths::Data() / "platform";
+    for (const auto* name : {"members.json", "members.copy.json"}) {
+        const auto kept = folder / "kept.json";
+        std::filesystem::rename(folder / name, kept);
+        std::filesystem::create_symlink(name, folder / name);
+        EXPECT_THAT([] { MemberBook(); }, testing::ThrowsMessage<FileError>(testing::HasSubstr(fmt::format(
+                                              "{}: cannot read: Too many levels of symbolic links", name))));
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / name));
+        EXPECT_FALSE(std::filesystem::exists(folder / "members.damaged.json"));
+        std::filesystem::remove(folder / name);
+        std::filesystem::rename(kept, folder / name);
+    }
+    EXPECT_EQ(LogInOnce().pid, before.pid);
+}
+
 /// A file in the place of the book's folder, and then the folder again. Root may write where the folder's rights forbid it, so a file
 /// takes the folder's place.
 class BlockedBook {
