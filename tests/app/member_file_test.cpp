@@ -42,6 +42,15 @@ TEST(MemberFile, AfterItIsDamagedTheGameStartsWithTheAccountAsItWas) {
         EXPECT_EQ(Files::Read(Paths::Data() / "platform" / "members.damaged.json"), damage);
     }
 
+    // A book that is gone beside its copy, as when the disk was full as the copy was to take the place of a damaged
+    // one, is its copy again.
+    std::filesystem::remove(file);
+    {
+        const LogCapture log;
+        EXPECT_EQ(LogInOnce().pid, before.pid);
+        EXPECT_EQ(log.Count("members.json: missing; its copy of the last change applies"), 1);
+    }
+
     // A folder in the book's place is set aside the same way, even over an earlier damaged book. A book that does not
     // open at all is no damage: the start refuses it (tests/app/check-command-line).
     std::filesystem::remove(file);
