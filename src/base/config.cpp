@@ -95,10 +95,6 @@ std::string Get(std::string_view name) {
     return Copy(name).AsString();
 }
 
-int GetInt(std::string_view name) {
-    return Copy(name).AsInt();
-}
-
 bool GetBool(std::string_view name) {
     return Copy(name).AsBool();
 }

@@ -14,7 +14,6 @@ void Load(const std::filesystem::path& file);
 
 /// Throws for a setting that content/config.json does not have.
 std::string Get(std::string_view name);
-int GetInt(std::string_view name);
 bool GetBool(std::string_view name);
 
 /// A setting whose name ends in "_file". A relative path starts at the file that gave it; a default, at the data

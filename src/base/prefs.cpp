@@ -22,18 +22,22 @@ struct Store {
 };
 
 Json Load(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / kFileName;
     // Defaults in place of a file that is only closed to us would replace the player's settings at the next save.
-    Files::CheckReadable(folder / kFileName);
-    const auto text = Files::TryRead(folder / kFileName);
-    if (!text) {
+    Files::CheckReadable(file);
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) {
         return Json::Object();
     }
-    if (auto values = Json::TryParse(*text); values && values->IsObject()) {
+    // A folder in the file's place is as damaged as a file cut short, and would refuse every save.
+    const auto text = Files::TryRead(file);
+    if (auto values = text ? Json::TryParse(*text) : std::nullopt; values && values->IsObject()) {
         return std::move(*values);
     }
-    Log::Warning("{}: damaged; it is set aside and the defaults apply", (folder / kFileName).string());
+    Log::Warning("{}: damaged; it is set aside and the defaults apply", file.string());
     std::error_code ignored;
-    std::filesystem::rename(folder / kFileName, folder / kDamagedFileName, ignored);
+    std::filesystem::remove_all(folder / kDamagedFileName, ignored);
+    std::filesystem::rename(file, folder / kDamagedFileName, ignored);
     return Json::Object();
 }
 

@@ -42,6 +42,15 @@ TEST(MemberFile, AfterItIsDamagedTheGameStartsWithTheAccountAsItWas) {
         EXPECT_EQ(Files::Read(Paths::Data() / "platform" / "members.damaged.json"), damage);
     }
 
+    // A book that is gone beside its copy, as when the disk was full as the copy was to take the place of a damaged
+    // one, is its copy again.
+    std::filesystem::remove(file);
+    {
+        const LogCapture log;
+        EXPECT_EQ(LogInOnce().pid, before.pid);
+        EXPECT_EQ(log.Count("members.json: missing; its copy of the last change applies"), 1);
+    }
+
     // A folder in the book's place is set aside the same way, even over an earlier damaged book. A book that does not
     // open at all is no damage: the start refuses it (tests/app/check-command-line).
     std::filesystem::remove(file);
@@ -61,6 +70,26 @@ TEST(MemberFile, AfterItIsDamagedTheGameStartsWithTheAccountAsItWas) {
     const LogCapture log;
     EXPECT_EQ(MemberBook().LastLoginType(), LoginType::None);
     EXPECT_EQ(log.Count("members.json: damaged, and without a copy"), 1);
+}
+
+// A book, or a copy, that does not open at all is no damage: the book refuses it by name and keeps the files, also
+// when no start checked them before. A link that leads back to itself opens as little as a file of another user, for
+// root too.
+TEST(MemberFile, ABookThatDoesNotOpenIsRefusedAndKept) {
+    const PlayerInfoData before = LogInOnce();
+    const auto folder = Paths::Data() / "platform";
+    for (const auto* name : {"members.json", "members.copy.json"}) {
+        const auto kept = folder / "kept.json";
+        std::filesystem::rename(folder / name, kept);
+        std::filesystem::create_symlink(name, folder / name);
+        EXPECT_THAT([] { MemberBook(); }, testing::ThrowsMessage<FileError>(testing::HasSubstr(fmt::format(
+                                              "{}: cannot read: Too many levels of symbolic links", name))));
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / name));
+        EXPECT_FALSE(std::filesystem::exists(folder / "members.damaged.json"));
+        std::filesystem::remove(folder / name);
+        std::filesystem::rename(kept, folder / name);
+    }
+    EXPECT_EQ(LogInOnce().pid, before.pid);
 }
 
 /// A file in the place of the book's folder, and then the folder again. Root may write where the folder's rights forbid it, so a file

@@ -24,11 +24,32 @@ TEST(Prefs, OnlySavedValuesSurviveAndKeepTheirTypes) {
     EXPECT_FALSE(Prefs::HasKey("Unsaved"));
 }
 
-TEST(Prefs, ADamagedFileIsSetAside) {
-    Files::Write(Paths::Data() / "settings.json", R"({"SkillAuto": 0)");
+// A file cut short, or a folder in its place, is set aside, also over what an earlier damage set aside, and the next
+// save writes the file anew. One that does not open at all is no damage: it is refused and kept.
+TEST(Prefs, ADamagedFileIsSetAsideAndOneThatDoesNotOpenIsKept) {
+    const auto file = Paths::Data() / "settings.json";
+    const auto aside = Paths::Data() / "settings.damaged.json";
+    Files::Write(file, R"({"SkillAuto": 0)");
     Prefs::Reload();
     EXPECT_EQ(Prefs::GetInt("SkillAuto", 1), 1);
-    EXPECT_EQ(Files::Read(Paths::Data() / "settings.damaged.json"), R"({"SkillAuto": 0)");
+    EXPECT_EQ(Files::Read(aside), R"({"SkillAuto": 0)");
+
+    std::filesystem::create_directories(file / "inside");
+    Prefs::Reload();
+    EXPECT_TRUE(std::filesystem::exists(aside / "inside"));
+    Prefs::SetInt("SkillAuto", 0);
+    Prefs::Save();
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("SkillAuto", 1), 0);
+
+    // A link that leads back to itself opens as little as a file of another user, for root too.
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink(file.filename(), file);
+    EXPECT_THAT([] { Prefs::Reload(); },
+                ThrowsMessage<FileError>(HasSubstr("settings.json: cannot read: Too many levels of symbolic links")));
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_TRUE(std::filesystem::exists(aside / "inside"));
+    std::filesystem::remove(file);
 }
 
 // A disk that stays full refuses every save that the game tries, twice a second: the terminal hears of it once, and

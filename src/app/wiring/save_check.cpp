@@ -10,7 +10,7 @@ void Wiring::CheckSave() {
     Files::CheckWritable(Paths::Data());
     // The saved tables need no look: one that does not open costs a download, and is then written anew.
     Prefs::CheckReadable();
-    MemberBook::CheckReadable();
+    MemberBook::CheckSave();
 }
 
 }  // namespace asteron

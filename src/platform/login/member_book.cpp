@@ -45,33 +45,43 @@ std::optional<Json> ParseBook(const std::optional<std::string>& text) {
     return book;
 }
 
+/// A book or a copy that is there but does not open is no damage: it is refused, and nothing is set aside.
+void RefuseUnopened() {
+    Files::CheckReadable(BookFile());
+    Files::CheckReadable(CopyFile());
+}
+
 /// A damaged book is set aside, so that nothing is lost, and its copy takes its place; the members, and with them
-/// their accounts on the game server, stay as they were.
+/// their accounts on the game server, stay as they were. A book that is gone, as when the disk was full as the copy
+/// was to take the place of a damaged one, is its copy again.
 Json LoadBook() {
-    MemberBook::CheckReadable();
+    RefuseUnopened();
     std::error_code missing;
-    if (!std::filesystem::exists(BookFile(), missing)) {
-        return NewBook();
-    }
+    const bool isThere = std::filesystem::exists(BookFile(), missing);
     // A book that breaks off as it is read, or a folder in its place, is as damaged as one cut short.
-    const std::optional<std::string> text = Files::TryRead(BookFile());
+    const std::optional<std::string> text = isThere ? Files::TryRead(BookFile()) : std::nullopt;
     if (auto book = ParseBook(text)) {
         if (Files::TryRead(CopyFile()) != text) {
             Files::Write(CopyFile(), *text);
         }
         return std::move(*book);
     }
-    // What an earlier damage set aside gives way, or a folder could not take its place and the book not be written.
-    std::error_code ignored;
-    std::filesystem::remove_all(DamagedFile(), ignored);
-    std::filesystem::rename(BookFile(), DamagedFile(), ignored);
+    if (isThere) {
+        // What an earlier damage set aside gives way, or a folder could not take its place and the book not be written.
+        std::error_code ignored;
+        std::filesystem::remove_all(DamagedFile(), ignored);
+        std::filesystem::rename(BookFile(), DamagedFile(), ignored);
+    }
     if (auto copy = ParseBook(Files::TryRead(CopyFile()))) {
-        Log::Warning("{}: damaged; it is set aside, and its copy of the last change applies", BookFile().string());
+        Log::Warning("{}: {} its copy of the last change applies", BookFile().string(),
+                     isThere ? "damaged; it is set aside, and" : "missing;");
         Files::Write(BookFile(), copy->DumpPretty());
         return std::move(*copy);
     }
-    Log::Warning("{}: damaged, and without a copy; it is set aside, and the device starts without members",
-                 BookFile().string());
+    if (isThere) {
+        Log::Warning("{}: damaged, and without a copy; it is set aside, and the device starts without members",
+                     BookFile().string());
+    }
     return NewBook();
 }
 
@@ -79,9 +89,9 @@ Json LoadBook() {
 
 MemberBook::MemberBook() : book(LoadBook()) {}
 
-void MemberBook::CheckReadable() {
-    Files::CheckReadable(BookFile());
-    Files::CheckReadable(CopyFile());
+void MemberBook::CheckSave() {
+    Files::CheckWritable(Folder());
+    RefuseUnopened();
 }
 
 PlatformUser MemberBook::SignIn(LoginType type) {

@@ -13,12 +13,13 @@ namespace asteron {
 class MemberBook {
 public:
     /// A damaged file is set aside and its copy read instead, rather than start a new account over the player's own;
-    /// one that cannot be opened throws, as `CheckReadable` does.
+    /// one that cannot be opened throws, as `CheckSave` does.
     MemberBook();
 
-    /// Throws a `FileError` for a book, or its copy, that is there but cannot be opened: that is no damage, and the
-    /// player keeps their members once the file is theirs again.
-    static void CheckReadable();
+    /// Throws a `FileError` for a book that the game could not keep: its folder cannot be written, so that no login
+    /// could be saved, or the book or its copy is there but cannot be opened. That is no damage, and the player keeps
+    /// their members once the folder and the files are theirs again.
+    static void CheckSave();
 
     /// The member behind a login type; a new one when it has none.
     PlatformUser SignIn(LoginType type);
