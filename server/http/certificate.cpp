@@ -8,6 +8,8 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include "base/files.h"
+
 namespace asteron::server {
 namespace {
 
@@ -59,6 +61,9 @@ void WritePem(const std::filesystem::path& file, Writer write) {
 CertificateFiles EnsureCertificate(const std::filesystem::path& folder) {
     const CertificateFiles files{folder / "certificate.pem", folder / "private_key.pem"};
     if (std::filesystem::exists(files.certificate) && std::filesystem::exists(files.privateKey)) {
+        // Left to another user by a run of theirs, they are named with the cause rather than made anew.
+        Files::CheckReadable(files.certificate);
+        Files::CheckReadable(files.privateKey);
         return files;
     }
     std::filesystem::create_directories(folder);

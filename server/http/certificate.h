@@ -10,7 +10,8 @@ struct CertificateFiles {
     std::filesystem::path privateKey;
 };
 
-/// Makes a certificate for the loopback address in `folder`, unless it is there already.
+/// Makes a certificate for the loopback address in `folder`, unless it is there already; throws for one that is there
+/// and cannot be read.
 CertificateFiles EnsureCertificate(const std::filesystem::path& folder);
 
 }  // namespace asteron::server

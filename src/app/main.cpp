@@ -103,12 +103,14 @@ int Run(const Options& options) {
         fmt::print("{}\n", kUsage);
         return 0;
     }
-    // A bad settings file or save is refused the same way whether or not the window can open.
+    // A bad settings file, save or certificate of the local server is refused the same way whether or not the window
+    // can open.
     const bool needsServer = LoadSettings(options.configFile);
     ChooseDataFolder(options);
     Wiring::CheckSave();
     if (needsServer) {
         server::GameServer::CheckSave(server::ServerFolder());
+        server::EnsureCertificate(server::ServerFolder());
     }
     if (std::getenv("SDL_VIDEODRIVER") == nullptr && !Window::HasDisplay()) {
         fmt::print(stderr, "asteron: there is no display to open the window on\n");
