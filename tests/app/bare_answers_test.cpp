@@ -587,6 +587,22 @@ const BareAnswer kRows[] = {
             },
     },
     {
+        // The daily missions are the answer's list: anything else, an object too, leaves them as they were.
+        .name = "EquipmentMissions",
+        .actions = {"get_player_mission"},
+        .inPlace = Json::Object({{"player_mission", Json::Array()}}),
+        .act = [](BareAnswers& game) { game.Play("tap InventoryButton"); },
+        .kept =
+            [](BareAnswers&) {
+                Json missions = Json::Array();
+                for (const auto& [id, mission] : AchievementManager::Instance().playerDailyMissionInfoDic) {
+                    missions.Add(id + " " + std::to_string(mission.goal_start_amount));
+                }
+                return missions;
+            },
+        .stillOpened = {"EquipPopup"},
+    },
+    {
         .name = "StageRanking",
         .actions = {"get_stage_ranking"},
         .inPlace = Json(""),

@@ -62,7 +62,7 @@ void AchievementManager::InitPlayerTrackingJsonData(const Json& object) {
 }
 
 void AchievementManager::InitPlayerDailyMissionInfoJsonData(const Json& array) {
-    if (array.IsEmpty()) {
+    if (!array.IsArray() || array.IsEmpty()) {
         return;
     }
     playerDailyMissionInfoDic.clear();

@@ -34,7 +34,7 @@ public:
                       const Json& playerDailyMissionInfo);
     void InitPlayerAchievementClearInfoJsonData(const Json& array);
     void InitPlayerTrackingJsonData(const Json& object);
-    /// An empty array leaves the states as they were.
+    /// An empty array, or anything that is no array, leaves the states as they were.
     void InitPlayerDailyMissionInfoJsonData(const Json& array);
 
     /// Sorts the achievement table into chains and missions, once the answers above and the tables are loaded.
