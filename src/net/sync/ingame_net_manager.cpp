@@ -154,7 +154,7 @@ Routine IngameNetManager::CoSync(bool isWait, bool isShotLoading, bool isDroneCh
     if (!instance) {
         co_return;
     }
-    Request request = instance->BuildSyncRequest(isDroneCheck).SetOnSucceed(std::move(onSucceed));
+    Request request = instance->BuildSyncRequest(isDroneCheck).SetOnSucceedEvenBare(std::move(onSucceed));
     instance->syncTermCheckTime = 0;
     // A pending restart drops the request. Waiting for it would put the indicator over the restart alert.
     instance->isSyncing = !NetConnection::isNeedRestart;

@@ -55,7 +55,9 @@ public:
     /// Starts `CoSync`; does nothing outside the game scene.
     static void Sync(bool isWait = false, bool isShotLoading = true, bool isDroneCheck = true,
                      ResponseDelegate onSucceed = {});
-    /// Waits for a free line and queues the sync; with `isWait` it ends only after the answer.
+    /// Waits for a free line and queues the sync; with `isWait` it ends only after the answer. `onSucceed` runs on every
+    /// success, whatever the answer holds, since the sync's own handler applies what it holds: a screen that waits for
+    /// the sync goes on from there.
     static Routine CoSync(bool isWait, bool isShotLoading, bool isDroneCheck, ResponseDelegate onSucceed = {});
 
     /// Only the latest level of a hero, or of one of its stats, is sent.
