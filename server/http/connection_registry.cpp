@@ -97,10 +97,7 @@ bool Registry::Admit(const std::shared_ptr<Connection>& connection, int socket) 
 
 Registry::Room Registry::MakeRoomForNext(Clock::time_point now) {
     const std::scoped_lock lock(mutex);
-    if (closing > 0) {
-        return {.isClosing = true};
-    }
-    if (isClosed || open.size() < hub.limits.connections) {
+    if (open.size() < hub.limits.connections) {
         return {};
     }
     Room room = GiveWayToNew(now);
@@ -112,29 +109,22 @@ Registry::Room Registry::MakeRoomForNext(Clock::time_point now) {
 
 Registry::Room Registry::DropForFile(Clock::time_point now) {
     const std::scoped_lock lock(mutex);
-    if (closing > 0) {
-        return {.isClosing = true};
-    }
     return GiveWayToNew(now);
 }
 
-bool Registry::WhenClosed(std::function<void()> then) {
+void Registry::WhenClosed(std::function<void()> then) {
     const std::scoped_lock lock(mutex);
-    if (closing == 0 || isClosed) {
-        return false;
-    }
     whenClosed = std::move(then);
-    return true;
 }
 
 void Registry::Closed(Connection& connection) {
     std::function<void()> then;
     {
         const std::scoped_lock lock(mutex);
-        if (!std::exchange(connection.holding.isGivingWay, false) || --closing > 0) {
+        if (!std::exchange(connection.holding.isGivingWay, false)) {
             return;
         }
-        then = std::exchange(whenClosed, {});
+        then = whenClosed;
     }
     if (then) {
         then();
@@ -162,7 +152,7 @@ Registry::Room Registry::GiveWayToNew(Clock::time_point now) {
     std::vector<std::shared_ptr<Connection>> cut;
     Remove(*chosen, cut);
     cut.front()->holding.isGivingWay = true;
-    ++closing;
+    CloseAll(cut);
     return {.dropped = cut.front()};
 }
 

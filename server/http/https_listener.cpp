@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -94,38 +95,13 @@ public:
 
 private:
     void LoadCertificate(const CertificateFiles& files);
-    /// What the acceptor does after it has taken what waits.
-    enum class Accepted {
-        /// Waits for more.
-        WaitForMore,
-        /// Waits a moment first: no file is left, and no connection can give its own.
-        Paused,
-        /// Waits until a place that could be given is no longer kept: see `kPlaceKept`.
-        PlaceKept,
-        /// Waits until the connection that gave its place, at the cap or for want of a file, has closed, so that its
-        /// file is free before the next is taken, however many wait: see `Registry::MakeRoomForNext`.
-        GaveWay,
-    };
-
-    /// Takes the new connections until the listener closes; it pauses a moment when the wait for them fails, or when
-    /// there is no file left for them and no connection can give its own.
-    void AwaitConnections();
-    /// Takes them again after `pause`; on the acceptor's strand.
-    void PauseAccepting(Clock::duration pause = kAcceptPause);
-    /// Takes what waits in the queue, some at a time.
-    Accepted Accept();
-    /// Waits for a kept place, or closes the connection that gave its place, and takes the new ones again once every
-    /// one that gave its place has closed.
-    Accepted TakeRoom(const Registry::Room& room);
-    void Admit(int socket);
     void FlushWarnings();
     void RunIo();
 
     Hub hub;
     Registry registry{hub};
-    tcp::acceptor acceptor{asio::make_strand(hub.io)};
-    asio::steady_timer acceptPause{acceptor.get_executor()};
-    asio::steady_timer warningFlush{acceptor.get_executor()};
+    std::optional<Acceptor> acceptor;
+    asio::steady_timer warningFlush{asio::make_strand(hub.io)};
     asio::executor_work_guard<asio::io_context::executor_type> keepRunning{hub.io.get_executor()};
     int port;
     std::vector<std::thread> ioThreads;
@@ -139,8 +115,7 @@ HttpsListener::Service::Service(Handler handler, const CertificateFiles& files, 
     if (socket < 0) {
         throw std::runtime_error(fmt::format("cannot listen on {}:{}", kLoopback, wantedPort));
     }
-    acceptor.assign(tcp::v4(), socket);
-    AwaitConnections();
+    acceptor.emplace(hub, registry, socket);
     FlushWarnings();
     for (int i = 0; i < kIoThreads; ++i) {
         ioThreads.emplace_back([this] { RunIo(); });
@@ -149,12 +124,8 @@ HttpsListener::Service::Service(Handler handler, const CertificateFiles& files, 
 
 HttpsListener::Service::~Service() {
     hub.isClosing = true;
-    asio::post(acceptor.get_executor(), [this] {
-        ErrorCode ignored;
-        acceptor.close(ignored);
-        acceptPause.cancel();
-        warningFlush.cancel();
-    });
+    acceptor->Close();
+    asio::post(warningFlush.get_executor(), [this] { warningFlush.cancel(); });
     for (const auto& connection : registry.Close()) {
         asio::post(connection->Executor(), [connection] { connection->Close(); });
     }
@@ -183,7 +154,27 @@ void HttpsListener::Service::LoadCertificate(const CertificateFiles& files) {
     }
 }
 
-void HttpsListener::Service::AwaitConnections() {
+Acceptor::Acceptor(Hub& hub, Registry& registry, int listening)
+    : hub(hub), registry(registry), acceptor(asio::make_strand(hub.io), tcp::v4(), listening) {
+    registry.WhenClosed([this] {
+        asio::post(acceptor.get_executor(), [this] {
+            if (!this->hub.isClosing) {
+                AwaitConnections();
+            }
+        });
+    });
+    AwaitConnections();
+}
+
+void Acceptor::Close() {
+    asio::post(acceptor.get_executor(), [this] {
+        ErrorCode ignored;
+        acceptor.close(ignored);
+        acceptPause.cancel();
+    });
+}
+
+void Acceptor::AwaitConnections() {
     acceptor.async_wait(tcp::acceptor::wait_read, [this](ErrorCode error) {
         if (hub.isClosing) {
             return;
@@ -207,7 +198,7 @@ void HttpsListener::Service::AwaitConnections() {
     });
 }
 
-void HttpsListener::Service::PauseAccepting(Clock::duration pause) {
+void Acceptor::PauseAccepting(Clock::duration pause) {
     acceptPause.expires_after(pause);
     acceptPause.async_wait([this](ErrorCode paused) {
         if (!paused && !hub.isClosing) {
@@ -216,7 +207,7 @@ void HttpsListener::Service::PauseAccepting(Clock::duration pause) {
     });
 }
 
-HttpsListener::Service::Accepted HttpsListener::Service::Accept() {
+Acceptor::Accepted Acceptor::Accept() {
     for (int i = 0; i < kAcceptsAtOnce && !hub.isClosing; ++i) {
         // A place is made only for one that waits in the queue.
         pollfd queue{.fd = acceptor.native_handle(), .events = POLLIN, .revents = 0};
@@ -224,7 +215,7 @@ HttpsListener::Service::Accepted HttpsListener::Service::Accept() {
             return Accepted::WaitForMore;
         }
         const Registry::Room room = registry.MakeRoomForNext(Clock::now());
-        if (room.dropped || room.isClosing || room.wait > Clock::duration::zero()) {
+        if (room.dropped || room.wait > Clock::duration::zero()) {
             return TakeRoom(room);
         }
         const int socket = accept4(acceptor.native_handle(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
@@ -242,7 +233,7 @@ HttpsListener::Service::Accepted HttpsListener::Service::Accept() {
             const Registry::Room forFile = registry.DropForFile(Clock::now());
             if (forFile.dropped) {
                 hub.outOfFiles.Count();
-            } else if (!forFile.isClosing && forFile.wait == Clock::duration::zero()) {
+            } else if (forFile.wait == Clock::duration::zero()) {
                 hub.noFileToGive.Count();
                 return Accepted::Paused;
             }
@@ -253,26 +244,17 @@ HttpsListener::Service::Accepted HttpsListener::Service::Accept() {
     return Accepted::WaitForMore;
 }
 
-HttpsListener::Service::Accepted HttpsListener::Service::TakeRoom(const Registry::Room& room) {
-    if (!room.dropped && !room.isClosing) {
-        hub.placesKept.Count();
-        PauseAccepting(room.wait);
-        return Accepted::PlaceKept;
-    }
+Acceptor::Accepted Acceptor::TakeRoom(const Registry::Room& room) {
     if (room.dropped) {
-        asio::post(room.dropped->Executor(), [dropped = room.dropped] { dropped->Close(); });
+        // Taken again once it has closed: see `Registry::WhenClosed`.
+        return Accepted::GaveWay;
     }
-    const bool isWaiting = registry.WhenClosed([this] {
-        asio::post(acceptor.get_executor(), [this] {
-            if (!hub.isClosing) {
-                AwaitConnections();
-            }
-        });
-    });
-    return isWaiting ? Accepted::GaveWay : Accepted::WaitForMore;
+    hub.placesKept.Count();
+    PauseAccepting(room.wait);
+    return Accepted::PlaceKept;
 }
 
-void HttpsListener::Service::Admit(int socket) {
+void Acceptor::Admit(int socket) {
     const int isOn = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &isOn, sizeof isOn);
     setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);

@@ -128,22 +128,18 @@ public:
     struct Room {
         /// How long the new ones wait in the queue first, while every place that could be given is kept.
         Clock::duration wait{};
-        /// The connection that gives its place, for the caller to close.
+        /// The connection that gives its place, which the registry closes on its own thread. No new one is taken,
+        /// at the cap or below it, until it has closed (`WhenClosed`), so that the places given never hold a file more.
         std::shared_ptr<Connection> dropped;
-        /// One that gave its place has yet to close: the new ones wait for it (`WhenClosed`).
-        bool isClosing = false;
     };
-    /// The one order in which connections give way to new ones. At the cap, unlists the connection that
+    /// The one order in which connections give way to new ones. At the cap, unlists and closes the connection that
     /// `ChooseToMakeRoom` gives for the next new one, among those whose place is no longer kept at `now`
-    /// (`kPlaceKept`); when every place is kept, the new ones wait until the first is not. While one that gave its
-    /// place has yet to close, no new one is taken, at the cap or below it, so that the places given never hold a file
-    /// more.
+    /// (`kPlaceKept`); when every place is kept, the new ones wait until the first is not.
     Room MakeRoomForNext(Clock::time_point now);
     /// The same for a new one that finds no file, below the cap too.
     Room DropForFile(Clock::time_point now);
-    /// Has `then` called once every connection that gave its place has closed; false, and no call, when none is
-    /// closing.
-    bool WhenClosed(std::function<void()> then);
+    /// Has `then` called each time that a connection that gave its place has closed, until the registry closes.
+    void WhenClosed(std::function<void()> then);
     /// Notes that the connection's socket is closed.
     void Closed(Connection& connection);
     /// Notes that the listener has handled all that came and waits for the client.
@@ -200,9 +196,7 @@ private:
     std::size_t heldBytes = 0;
     /// Tells which wait began first, and which client was heard first.
     std::uint64_t sequence = 0;
-    /// Those that gave their place to a new one and have yet to close.
-    std::size_t closing = 0;
-    /// What `WhenClosed` waits to call.
+    /// What `WhenClosed` calls.
     std::function<void()> whenClosed;
     bool isClosed = false;
 };
@@ -347,6 +341,47 @@ private:
     /// What the reader had acknowledged as the watch of stillness began, against which the watch tells whether it took
     /// anything in its second, however often the registry heard it meanwhile.
     std::uint64_t acknowledgedInWatch = 0;
+};
+
+/// Takes the new connections that wait in the queue of a listening socket, as the registry makes room for them, and
+/// starts them. Its steps run in turn, on one strand of the io threads.
+class Acceptor {
+public:
+    /// Takes over `listening`, a socket that listens, and waits for new connections on it at once.
+    Acceptor(Hub& hub, Registry& registry, int listening);
+
+    /// Takes no new connection any more, once the hub is closing; on any thread.
+    void Close();
+
+private:
+    /// What the acceptor does after it has taken what waits.
+    enum class Accepted {
+        /// Waits for more.
+        WaitForMore,
+        /// Waits a moment first: no file is left, and no connection can give its own.
+        Paused,
+        /// Waits until a place that could be given is no longer kept: see `kPlaceKept`.
+        PlaceKept,
+        /// Waits until the connection that gave its place, at the cap or for want of a file, has closed, so that its
+        /// file is free before the next is taken, however many wait: see `Registry::WhenClosed`.
+        GaveWay,
+    };
+
+    /// Takes the new connections until the hub closes; it pauses a moment when the wait for them fails, or when
+    /// there is no file left for them and no connection can give its own.
+    void AwaitConnections();
+    /// Takes them again after `pause`; on the acceptor's strand.
+    void PauseAccepting(Clock::duration pause = kAcceptPause);
+    /// Takes what waits in the queue, some at a time.
+    Accepted Accept();
+    /// Waits for a kept place, or for the connection that gave its place to close.
+    Accepted TakeRoom(const Registry::Room& room);
+    void Admit(int socket);
+
+    Hub& hub;
+    Registry& registry;
+    tcp::acceptor acceptor;
+    asio::steady_timer acceptPause{acceptor.get_executor()};
 };
 
 }  // namespace asteron::server::listener

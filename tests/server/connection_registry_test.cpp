@@ -2,6 +2,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +13,7 @@
 #include <linux/sockios.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -20,6 +22,7 @@
 #include "server/http/listener_parts.h"
 #include "server/local_server.h"
 #include "server/server_options.h"
+#include "tests/support/open_files.h"
 
 namespace asteron::server::listener {
 namespace {
@@ -37,11 +40,14 @@ struct Registered {
     Registry registry{hub};
     std::vector<int> peers;
 
-    std::shared_ptr<Connection> Open() {
+    std::shared_ptr<Connection> Open() { return OpenOn(hub.io); }
+
+    /// Opens one whose steps, its close among them, run in `context`, when the test runs that.
+    std::shared_ptr<Connection> OpenOn(asio::io_context& context) {
         int ends[2] = {-1, -1};
         EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends), 0);
         peers.push_back(ends[1]);
-        tcp::socket socket(asio::make_strand(hub.io));
+        tcp::socket socket(asio::make_strand(context));
         socket.assign(tcp::v4(), ends[0]);
         const auto connection = std::make_shared<Connection>(hub, registry, std::move(socket));
         EXPECT_TRUE(registry.Admit(connection, ends[0]));
@@ -303,41 +309,79 @@ TEST(ConnectionRegistry, APlaceIsKeptForAMomentFromTheAcceptAloneHoweverOftenIts
     }
 }
 
-// A new connection is taken only once the one that gave its place has closed, at the cap or for want of a file, so that
-// the places given never hold a file more: until then no other gives its place, the cap or not, and the acceptor is
-// told once it has closed.
-TEST(ConnectionRegistry, ANewConnectionIsTakenOnlyOnceTheOneThatGaveItsPlaceHasClosed) {
+/// A socket that listens on loopback without blocking, as the listener's own does; its address goes to `address`.
+int ListenOnLoopback(sockaddr_in& address) {
+    const int listening = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    address = {.sin_family = AF_INET, .sin_port = 0};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    socklen_t size = sizeof address;
+    auto* const raw = reinterpret_cast<sockaddr*>(&address);
+    EXPECT_EQ(bind(listening, raw, size), 0);
+    EXPECT_EQ(listen(listening, 8), 0);
+    EXPECT_EQ(getsockname(listening, raw, &size), 0);
+    return listening;
+}
+
+/// Whether a new connection waits in the queue of `listening`, not taken yet; waits up to `limit` for one.
+bool IsQueued(int listening, std::chrono::milliseconds limit = 0ms) {
+    pollfd queue{.fd = listening, .events = POLLIN, .revents = 0};
+    return poll(&queue, 1, static_cast<int>(limit.count())) > 0;
+}
+
+// The acceptor takes no new connection while the one that gave its place for it has yet to close, at the cap or for
+// want of a file, and no other gives its place meanwhile; it takes the new one once that one has closed, so that the
+// places given never hold a file more. The test holds the close: the connections that fill the places close in a
+// context of their own, which runs only when the test says.
+TEST(Acceptor, ANewConnectionIsTakenOnlyOnceTheOneThatGaveItsPlaceHasClosed) {
     for (const bool isOutOfFiles : {false, true}) {
-        Registered test(4);
-        const auto makeRoom = [&test, isOutOfFiles](Clock::time_point now) {
-            return isOutOfFiles ? test.registry.DropForFile(now) : test.registry.MakeRoomForNext(now);
-        };
+        asio::io_context closes;
+        // Out of files below the cap.
+        Registered test(isOutOfFiles ? 5 : 4);
         std::vector<std::shared_ptr<Connection>> open;
         for (int i = 0; i < 4; ++i) {
-            open.push_back(test.Open());
+            open.push_back(test.OpenOn(closes));
         }
-        const Clock::time_point later = open.back()->holding.acceptedAt + kPlaceKept;
-        EXPECT_FALSE(test.registry.WhenClosed([] {}));
-        const Registry::Room given = makeRoom(later);
-        ASSERT_EQ(given.dropped, open.front()) << isOutOfFiles;
-
-        // Its close has yet to run.
-        for (int look = 0; look < 2; ++look) {
-            const Registry::Room room = makeRoom(later);
-            EXPECT_EQ(room.dropped, nullptr) << isOutOfFiles;
-            EXPECT_TRUE(room.isClosing) << isOutOfFiles;
+        std::this_thread::sleep_for(kPlaceKept);
+        sockaddr_in address{};
+        // The acceptor's from now on; the test only looks whether a new connection waits in its queue.
+        const int listening = ListenOnLoopback(address);
+        std::optional<Acceptor> acceptor(std::in_place, test.hub, test.registry, listening);
+        const int newcomer = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_EQ(connect(newcomer, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ASSERT_TRUE(IsQueued(listening, 5000ms));
+        std::optional<FilesTakenUp> files;
+        if (isOutOfFiles) {
+            files.emplace();
         }
-        int told = 0;
-        EXPECT_TRUE(test.registry.WhenClosed([&told] { ++told; }));
-        EXPECT_EQ(told, 0);
-        given.dropped->Close();
-        EXPECT_EQ(told, 1) << isOutOfFiles;
 
-        // Closed, its place is free: below the cap no other gives its own, but for a new one that finds no file.
-        const Registry::Room next = makeRoom(later);
-        EXPECT_FALSE(next.isClosing) << isOutOfFiles;
-        EXPECT_EQ(next.dropped, isOutOfFiles ? open[1] : nullptr) << isOutOfFiles;
-        EXPECT_EQ(told, 1);
+        const auto run = [&test](const std::function<bool()>& isDone) {
+            for (const auto end = Clock::now() + 5s; !isDone() && Clock::now() < end;) {
+                test.hub.io.restart();
+                test.hub.io.run_for(10ms);
+            }
+        };
+        run([&open] { return !open.front()->holding.isListed; });
+        ASSERT_FALSE(open.front()->holding.isListed) << isOutOfFiles;
+        // Its close has yet to run, however long the acceptor goes on meanwhile.
+        test.hub.io.restart();
+        test.hub.io.run_for(100ms);
+        EXPECT_TRUE(IsQueued(listening)) << isOutOfFiles;
+        for (std::size_t i = 1; i < open.size(); ++i) {
+            EXPECT_TRUE(open[i]->holding.isListed) << isOutOfFiles << " " << i;
+        }
+
+        closes.restart();
+        ASSERT_GT(closes.poll(), 0U);
+        run([listening] { return !IsQueued(listening); });
+        EXPECT_FALSE(IsQueued(listening)) << isOutOfFiles;
+        for (std::size_t i = 1; i < open.size(); ++i) {
+            EXPECT_TRUE(open[i]->holding.isListed) << isOutOfFiles << " " << i;
+        }
+        files.reset();
+        close(newcomer);
+        test.hub.isClosing = true;
+        acceptor->Close();
+        test.Posted();
     }
 }
 
@@ -368,17 +412,12 @@ struct Carried {
         const CertificateFiles files = EnsureCertificate(ServerFolder());
         hub.tls.use_certificate_chain_file(files.certificate.string());
         hub.tls.use_private_key_file(files.privateKey.string(), ssl::context::pem);
-        const int listening = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        socklen_t size = sizeof address;
-        auto* const raw = reinterpret_cast<sockaddr*>(&address);
-        EXPECT_EQ(bind(listening, raw, size), 0);
-        EXPECT_EQ(listen(listening, 1), 0);
-        EXPECT_EQ(getsockname(listening, raw, &size), 0);
+        sockaddr_in address{};
+        const int listening = ListenOnLoopback(address);
         client = socket(AF_INET, SOCK_STREAM, 0);
         setsockopt(client, SOL_SOCKET, SO_SNDBUF, &kBuffer, sizeof kBuffer);
-        EXPECT_EQ(connect(client, raw, size), 0);
+        EXPECT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        EXPECT_TRUE(IsQueued(listening, 5000ms));
         serverEnd = accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         close(listening);
         setsockopt(serverEnd, SOL_SOCKET, SO_RCVBUF, &kBuffer, sizeof kBuffer);
