@@ -1,10 +1,12 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -52,6 +54,16 @@ struct Registered {
         const auto connection = std::make_shared<Connection>(hub, registry, std::move(socket));
         EXPECT_TRUE(registry.Admit(connection, ends[0]));
         return connection;
+    }
+
+    /// Opens one connection for each size, in turn, each stopped with that much of a request that has not begun.
+    std::vector<std::shared_ptr<Connection>> OpenStopped(std::initializer_list<std::size_t> held) {
+        std::vector<std::shared_ptr<Connection>> stopped;
+        for (const std::size_t bytes : held) {
+            stopped.push_back(Open());
+            EXPECT_TRUE(registry.Hold(*stopped.back(), bytes, false));
+        }
+        return stopped;
     }
 
     /// Takes the turn to read for a request larger than a small one.
@@ -146,12 +158,8 @@ TEST(ConnectionRegistry, PastTwiceTheBoundOnlyASmallRequestMayBeRead) {
 TEST(ConnectionRegistry, WhenThoseThatStoppedHoldAllTheFirstReadsOnBegunOrNot) {
     for (const bool hasFirstBegun : {true, false}) {
         Registered test;
-        const auto first = test.Open();
-        const auto second = test.Open();
-        const auto third = test.Open();
-        ASSERT_TRUE(test.registry.Hold(*first, 120, false));
-        ASSERT_TRUE(test.registry.Hold(*second, 90, false));
-        ASSERT_TRUE(test.registry.Hold(*third, 10, false));
+        const auto stopped = test.OpenStopped({120, 90, 10});
+        const auto& [first, second, third] = std::tie(stopped[0], stopped[1], stopped[2]);
         EXPECT_FALSE(test.MayRead(*first, hasFirstBegun));
         EXPECT_FALSE(test.MayRead(*second, true));
         EXPECT_EQ(test.Posted(), 0U);
@@ -170,15 +178,11 @@ TEST(ConnectionRegistry, WhenThoseThatStoppedHoldAllTheFirstReadsOnBegunOrNot) {
 TEST(ConnectionRegistry, ThoseThatWaitToReadKeepTheOrderInWhichTheyStopped) {
     Registered test;
     const auto whole = test.Open();
-    const auto first = test.Open();
-    const auto second = test.Open();
-    const auto third = test.Open();
     ASSERT_TRUE(test.registry.Hold(*whole, 50, true));
-    ASSERT_TRUE(test.registry.Hold(*first, 30, false));
-    ASSERT_TRUE(test.registry.Hold(*second, 60, false));
-    ASSERT_TRUE(test.registry.Hold(*third, 70, false));
-    for (const auto& stopped : {first, second, third}) {
-        EXPECT_FALSE(test.MayRead(*stopped, true));
+    const auto stopped = test.OpenStopped({30, 60, 70});
+    const auto& [first, second, third] = std::tie(stopped[0], stopped[1], stopped[2]);
+    for (const auto& connection : stopped) {
+        EXPECT_FALSE(test.MayRead(*connection, true));
     }
     // A worker makes room and all three may go on: the third takes it, and the others find it taken, the second first.
     ASSERT_TRUE(test.registry.TakeForWorker(*whole));
